@@ -1,0 +1,10 @@
+# Runs one test executable in a fresh scratch folder (HOME, XDG folders, TMPDIR).
+file(REMOVE_RECURSE ${SCRATCH})
+foreach(sub home config data cache runtime tmp)
+  file(MAKE_DIRECTORY ${SCRATCH}/${sub})
+endforeach()
+file(CHMOD ${SCRATCH}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(COMMAND ${TEST_EXE} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${TEST_EXE} failed: ${rc}")
+endif()

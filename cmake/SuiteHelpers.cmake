@@ -1,0 +1,71 @@
+# Shared shapes of the build: one helper per repeated target kind.
+
+# suite_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [TIMEOUT <s>])
+# Builds a Qt Test executable and registers it with CTest. Every test runs
+# offscreen with HOME and the XDG folders inside its own scratch folder, so no
+# test touches the real user's files.
+function(suite_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
+  set(scratch ${CMAKE_BINARY_DIR}/test-home/${name})
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -E env
+             HOME=${scratch}/home
+             XDG_CONFIG_HOME=${scratch}/config
+             XDG_DATA_HOME=${scratch}/data
+             XDG_CACHE_HOME=${scratch}/cache
+             XDG_RUNTIME_DIR=${scratch}/runtime
+             TMPDIR=${scratch}/tmp
+             QT_QPA_PLATFORM=offscreen
+             QT_LOGGING_RULES=qt.qpa.*=false
+             ${T_ENV}
+             ${CMAKE_COMMAND} -DSCRATCH=${scratch} -DTEST_EXE=$<TARGET_FILE:${name}>
+               -P ${CMAKE_SOURCE_DIR}/cmake/RunTest.cmake)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
+
+# suite_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+# A benchmark program: prints its figures, asserts nothing, is not a test.
+function(suite_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# suite_add_program(<name> SOURCES <files...> LIBS <targets...>)
+# One of the suite's programs: built into <build>/bin beside its siblings and
+# installed into <prefix>/bin.
+function(suite_add_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# suite_add_helper_program(<name> ...): like a program, but lives in lib/kiru.
+function(suite_add_helper_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/kiru)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR}/kiru)
+endfunction()
+
+# suite_add_tool(<name> ...): a test tool (simulators, file checkers); built
+# into <build>/tools, never installed.
+function(suite_add_tool name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+// Where the suite keeps its files on Linux. One place for all four programs.
+
+#include <QString>
+
+namespace SuitePaths {
+
+// The user's documents folder, absolute, without a trailing "/".
+QString documentsFolder();
+
+// "<documents>/Kiru/Log/Velor_Zadoz/": the log folder of Corvik2 and Miniband.
+QString logFolder();
+
+// The suite's data location ("data location" of the original programs):
+// GenericDataLocation, absolute, without a trailing "/". Callers append
+// "/Kiru/...".
+QString dataLocation();
+
+// A private per-user temporary folder "<TempLocation>/kiru-<uid>", created
+// with mode 0700. Answers an empty string when the folder is a symbolic link,
+// belongs to someone else or cannot be made private; all temporary names of
+// the suite go below it.
+QString privateTempFolder();
+
+// Creates `path` (and missing parents) and restricts it to the owner (0700).
+bool makePrivateFolder(const QString& path);
+
+// The suite's installed data: "<prefix>/share/kiru" (next to the running
+// program when it runs from a build or install tree).
+QString shareFolder();
+
+// "<share>/languages/<code>/"; empty when `code` is not a plain language code
+// (letters, digits, "_" and "-" only).
+QString languageFolder(const QString& code);
+bool isValidLanguageCode(const QString& code);
+
+// The full path of a sibling program (corvik2, tunewell, miniband, freshet or
+// a helper under lib/kiru); the bare name when it is found nowhere, so that
+// the launcher can still search PATH.
+QString siblingProgram(const QString& name);
+
+// File used for the per-user lock `name`, in the user's runtime folder.
+QString lockFilePath(const QString& name);
+
+}

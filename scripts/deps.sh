@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the suite builds and runs with.
+# Runs apt-get only when something is missing, so it is cheap to call again.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libqt6svg6
+  libgl-dev libxkbcommon-dev
+  qtkeychain-qt6-dev
+  libv4l-dev libudev-dev
+  libespeak-ng-dev espeak-ng-data
+  libtesseract-dev tesseract-ocr-eng
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+  libcurl4-openssl-dev
+  libminizip-dev zlib1g-dev
+  fonts-dejavu-core
+  sqlite3 python3 python3-pyftpdlib iproute2
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,78 @@
+#include "Corvik2Main.h"
+
+#include "AutoSerialFileLogger.h"
+#include "KiruMacSystem.h"
+#include "KiruVision.h"
+#include "LogHousekeeping.h"
+#include "LogSystem.h"
+#include "ModuleLogs.h"
+#include "SuitePaths.h"
+#include "SuiteVersion.h"
+#include "TerminationSignals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QScreen>
+
+#include <memory>
+
+void centerOnAvailableArea(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !window)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+namespace {
+void mapVendorFonts()
+{
+    for (const char* family : {"Microsoft Sans Serif", "MS Sans Serif", "PMingLiU"})
+        QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("DejaVu Sans"));
+}
+}
+
+int runCorvik2(int argc, char** argv)
+{
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvik2"));
+    QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
+
+    OsalIpcHandle lock = osalIpcLock(QStringLiteral("Corvik2"));
+    if (!lock)
+        return 0; // another instance runs: leave without a trace
+
+    LogSystem* logSystem = LogSystem::getSysLogSystem();
+    const QString logFolder = SuitePaths::logFolder();
+    QDir().mkpath(logFolder);
+    cleanLogFiles(QStringLiteral("Corvik2-"));
+
+    auto logger = std::make_unique<AutoSerialFileLogger>(logFolder + QStringLiteral("Corvik2-YYMMDD-999.log"));
+    logSystem->setLogLevel(4);
+    logSystem->setLogger(logger.get());
+    logSystem->startLog();
+    _visionWidgetLog::log(4, "Corvik2 %s started.", SUITE_VERSION_STRING);
+
+    installQuitOnTerminationSignals();
+    mapVendorFonts();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto window = std::make_unique<KiruVision>();
+    window->setWindowTitle(QStringLiteral("Corvik2"));
+    window->show();
+    window->resize(909, 600);
+    centerOnAvailableArea(window.get());
+
+    const int exitCode = QApplication::exec();
+
+    _visionWidgetLog::log(4, "Corvik2 stopped with exit code %d.", exitCode);
+    logSystem->stopLog();
+    logSystem->setLogger(nullptr);
+    logger.reset();
+    window.reset();
+    osalIpcUnlock(lock);
+    return exitCode;
+}

@@ -1,0 +1,68 @@
+#include "Prompt.h"
+
+#include <QInputDialog>
+
+namespace {
+class DialogPrompt final : public Prompt
+{
+public:
+    QMessageBox::StandardButton showMessage(QWidget* parent, const Message& message) override
+    {
+        QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+        if (message.defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(message.defaultButton);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+
+    QString getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
+                    const QString& text, bool* ok) override
+    {
+        return QInputDialog::getText(parent, title, label, mode, text, ok);
+    }
+};
+
+DialogPrompt g_dialogPrompt;
+Prompt* g_prompt = nullptr;
+
+QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                 QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    return Prompt::instance()->showMessage(parent, {icon, title, text, buttons, defaultButton});
+}
+}
+
+Prompt* Prompt::instance()
+{
+    return g_prompt ? g_prompt : &g_dialogPrompt;
+}
+
+void Prompt::setInstance(Prompt* prompt)
+{
+    g_prompt = prompt;
+}
+
+QMessageBox::StandardButton Prompt::information(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons)
+{
+    return show(parent, QMessageBox::Information, title, text, buttons);
+}
+
+QMessageBox::StandardButton Prompt::warning(QWidget* parent, const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons buttons)
+{
+    return show(parent, QMessageBox::Warning, title, text, buttons);
+}
+
+QMessageBox::StandardButton Prompt::critical(QWidget* parent, const QString& title, const QString& text,
+                                             QMessageBox::StandardButtons buttons)
+{
+    return show(parent, QMessageBox::Critical, title, text, buttons);
+}
+
+QMessageBox::StandardButton Prompt::question(QWidget* parent, const QString& title, const QString& text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    return show(parent, QMessageBox::Question, title, text, buttons, defaultButton);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A prompt that answers from a queue and records what was asked.
+
+#include "Prompt.h"
+
+#include <QList>
+#include <QQueue>
+
+class RecordingPrompt : public Prompt
+{
+public:
+    struct Asked
+    {
+        Message message;
+        QString label; // for text questions
+    };
+
+    RecordingPrompt() { Prompt::setInstance(this); }
+    ~RecordingPrompt() override { Prompt::setInstance(nullptr); }
+
+    QMessageBox::StandardButton showMessage(QWidget*, const Message& message) override
+    {
+        asked.append({message, {}});
+        if (!buttonAnswers.isEmpty())
+            return buttonAnswers.dequeue();
+        return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
+    }
+
+    QString getText(QWidget*, const QString& title, const QString& label, QLineEdit::EchoMode,
+                    const QString&, bool* ok) override
+    {
+        Message m;
+        m.title = title;
+        asked.append({m, label});
+        const bool answered = !textAnswers.isEmpty();
+        if (ok)
+            *ok = answered;
+        return answered ? textAnswers.dequeue() : QString();
+    }
+
+    QList<Asked> asked;
+    QQueue<QMessageBox::StandardButton> buttonAnswers;
+    QQueue<QString> textAnswers;
+};

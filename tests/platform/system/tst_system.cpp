@@ -1,0 +1,119 @@
+#include "KiruInterProcessLock.h"
+#include "KiruMacSystem.h"
+#include "KiruSystem.h"
+#include "SuitePaths.h"
+
+#include "RecordingLauncher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestSystem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lockIsExclusiveAndReleased()
+    {
+        OsalIpcHandle first = osalIpcLock(QStringLiteral("TestLock"));
+        QVERIFY(first);
+        QVERIFY(!osalIpcLock(QStringLiteral("TestLock")));
+        KiruInterProcessLock other(QStringLiteral("TestLock"));
+        QVERIFY(!other.lock());
+        osalIpcUnlock(first);
+        QVERIFY(other.lock());
+        QVERIFY(other.lock()); // holding it already counts as held
+        other.unlock();
+        osalIpcUnlock(nullptr);
+    }
+
+    void lockOfACrashedProcessIsTakenOver()
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Take the lock and die without giving it back.
+            _exit(osalIpcLock(QStringLiteral("CrashLock")) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFileInfo::exists(SuitePaths::lockFilePath(QStringLiteral("CrashLock"))));
+        OsalIpcHandle handle = osalIpcLock(QStringLiteral("CrashLock"));
+        QVERIFY(handle);
+        osalIpcUnlock(handle);
+    }
+
+    void launchGoesThroughTheLauncherWithArguments()
+    {
+        RecordingLauncher launcher;
+        QCOMPARE(osalLunchProgram(QStringLiteral("/opt/x/freshet"), {QStringLiteral("KiruVision"), QStringLiteral("inStealth")}), 0);
+        QCOMPARE(launcher.calls.size(), 1);
+        QCOMPARE(launcher.calls.at(0).first, QStringLiteral("/opt/x/freshet"));
+        QCOMPARE(launcher.calls.at(0).second, QStringList({QStringLiteral("KiruVision"), QStringLiteral("inStealth")}));
+        launcher.succeed = false;
+        QVERIFY(osalLunchProgram(QStringLiteral("freshet")) < 0);
+    }
+
+    void realLaunch()
+    {
+        QCOMPARE(osalLunchProgram(QStringLiteral("/bin/true")), 0);
+        QVERIFY(osalLunchProgram(QStringLiteral("/nonexistent/program")) < 0);
+    }
+
+    void privateTempFolderIsPrivate()
+    {
+        const QString folder = SuitePaths::privateTempFolder();
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    void plantedTempFolderIsRefused()
+    {
+        QTemporaryDir tmp;
+        QTemporaryDir elsewhere;
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        QVERIFY(QFile::link(elsewhere.path(), tmp.path() + QStringLiteral("/kiru-%1").arg(::getuid())));
+        QVERIFY(SuitePaths::privateTempFolder().isEmpty());
+        qputenv("TMPDIR", oldTmp);
+    }
+
+    void languageCodesMustBePlain_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << QStringLiteral("en") << true;
+        QTest::newRow("region") << QStringLiteral("zh_TW") << true;
+        QTest::newRow("dash") << QStringLiteral("pt-BR") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("parent folder") << QStringLiteral("..") << false;
+        QTest::newRow("slash") << QStringLiteral("en/../../etc") << false;
+        QTest::newRow("blank") << QStringLiteral("e n") << false;
+    }
+    void languageCodesMustBePlain()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, valid);
+        QCOMPARE(SuitePaths::isValidLanguageCode(code), valid);
+        QCOMPARE(SuitePaths::languageFolder(code).isEmpty(), !valid);
+    }
+
+    void freeSpaceOfAMissingFolderIsItsParents()
+    {
+        QTemporaryDir dir;
+        const qint64 free = KiruSystem::freeSpace(dir.path());
+        QVERIFY(free > 0);
+        QVERIFY(KiruSystem::freeSpace(dir.path() + QStringLiteral("/not/yet/there")) > 0);
+        QCOMPARE(KiruSystem::freeSpace(QString()), qint64(-1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystem)
+#include "tst_system.moc"
