@@ -69,3 +69,9 @@ function(suite_add_tool name)
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endfunction()
+
+# suite_expose_forms(<library>): headers of a library that include its
+# generated form classes (ui_*.h) become usable by the library's users.
+function(suite_expose_forms target)
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+endfunction()
