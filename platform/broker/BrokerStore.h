@@ -1,0 +1,87 @@
+#pragma once
+// The per-user store behind every VelorDataManager of a process.
+
+#include "BrokerIniFormat.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QFileSystemWatcher;
+class QTimer;
+
+// One INI file under the user's config folder, shared by all processes of the
+// user. Writers take a QLockFile, re-read the file, merge their values and
+// replace the file atomically (QSaveFile, mode 0600), so no process loses
+// another's change and a writer killed half-way leaves the old or the new
+// file, never a broken one. Every process watches the file and reports the
+// values that changed. A store that cannot be read or parsed is renamed
+// aside and the defaults apply.
+//
+// All clients of a process share one store (shared()); it lives in the
+// application's main thread. Reads and writes may come from any thread.
+class BrokerStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The store of the current store path, made on first use.
+    static std::shared_ptr<BrokerStore> shared();
+    // "<GenericConfigLocation>/Kiru/broker/settings.ini".
+    static QString defaultPath();
+
+    explicit BrokerStore(const QString& path);
+    ~BrokerStore() override;
+
+    QString path() const { return m_path; }
+
+    // The key's value in the key's type, its default when nothing valid is
+    // stored; an invalid QVariant for a key the broker does not know.
+    QVariant value(const QString& key) const;
+
+    // Stores `values` (known keys, values in the keys' types) in one step.
+    // False when the store could not be locked or written; nothing changed then.
+    bool write(const QVariantMap& values);
+    // Sets (or, with an empty `entryValue`, removes) one entry of the map
+    // setting `key`, merged with the map on disk under the lock, so that two
+    // processes adding different entries keep both.
+    bool writeMapEntry(const QString& key, const QString& entry, const QString& entryValue);
+
+    // Reads the file again now and reports what changed.
+    void reload();
+
+    // How long a writer waits for another process's lock.
+    static constexpr int LockTimeoutMs = 5000;
+    // Notifications of the folder are gathered for this long before reading.
+    static constexpr int SettleMs = 5;
+    // Check interval when the file cannot be watched.
+    static constexpr int PollMs = 250;
+
+signals:
+    // Keys whose value changed, with old and new values (defaults filled in).
+    // Emitted once per change, in the process that wrote it as in the others.
+    void changed(QVariantMap oldValues, QVariantMap newValues);
+
+private:
+    enum class ReadStatus { Read, Missing, Bad };
+    ReadStatus readFile(QByteArray* text, BrokerIniFormat::Contents* contents, QString* error) const;
+    void setAside(const QString& why);
+    void adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents);
+    void watch();
+    using Edit = std::function<void(BrokerIniFormat::Contents&)>;
+    bool edit(const Edit& change);
+
+    const QString m_path;
+    mutable QMutex m_mutex;  // guards m_contents and m_text
+    QRecursiveMutex m_writeMutex; // one writer per process at a time; re-entered by slots that write
+    BrokerIniFormat::Contents m_contents;
+    QByteArray m_text;       // file text last adopted
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_settle = nullptr;
+    QTimer* m_poll = nullptr;
+};

@@ -1,0 +1,544 @@
+#include "VelorDataManager.h"
+
+#include "BrokerKeys.h"
+#include "BrokerStore.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QMutex>
+#include <QPointer>
+#include <QTimer>
+
+using namespace BrokerKeys;
+
+namespace {
+
+QMutex readinessMutex;
+bool readinessHeld = false;
+QList<QPointer<VelorDataManager>> heldClients;
+
+// Date and time part of a generated file name, by suffix style.
+QString nameSuffix(int style, const QDateTime& now)
+{
+    const QLocale locale = QLocale::system();
+    const QString time = now.time().toString(QStringLiteral("hhmmss"));
+    switch (style) {
+    case 1:
+        return locale.toString(now.date(), QStringLiteral("MMM-dd-yy")) + QLatin1Char('_') + time;
+    case 2:
+        return locale.toString(now.date(), QStringLiteral("dd-MMM-yy")) + QLatin1Char('_') + time;
+    default:
+        return now.date().toString(QStringLiteral("MM-dd-yy")) + QLatin1Char('_') + time;
+    }
+}
+
+// File extension of a stored image format name ("JPEG" -> "jpg").
+QString imageExtension(const QString& format)
+{
+    const QString lower = format.trimmed().toLower();
+    if (lower.isEmpty() || lower == QLatin1String("jpeg"))
+        return QStringLiteral("jpg");
+    if (lower == QLatin1String("tif"))
+        return QStringLiteral("tiff");
+    return lower;
+}
+
+int readyDelayFromEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("KIRU_BROKER_READY_DELAY_MS", &ok);
+    return ok && ms >= 0 ? ms : -1;
+}
+
+} // namespace
+
+VelorDataManager::VelorDataManager(QString name, QObject* parent)
+    : QObject(parent)
+    , m_name(std::move(name))
+    , m_store(BrokerStore::shared())
+{
+    connect(m_store.get(), &BrokerStore::changed, this, &VelorDataManager::onStoreChanged);
+
+    bool held = false;
+    {
+        QMutexLocker locker(&readinessMutex);
+        if (readinessHeld) {
+            heldClients.append(this);
+            held = true;
+        }
+    }
+    if (held)
+        return;
+    const int delay = readyDelayFromEnvironment();
+    if (delay >= 0)
+        QTimer::singleShot(delay, this, &VelorDataManager::becomeReady);
+    else
+        m_ready = true;
+}
+
+VelorDataManager::~VelorDataManager() = default;
+
+bool VelorDataManager::isReady() const
+{
+    return m_ready;
+}
+
+void VelorDataManager::becomeReady()
+{
+    if (m_ready)
+        return;
+    m_ready = true;
+    emit serverReady();
+}
+
+void VelorDataManager::holdReadiness()
+{
+    QMutexLocker locker(&readinessMutex);
+    readinessHeld = true;
+}
+
+void VelorDataManager::releaseReadiness()
+{
+    QList<QPointer<VelorDataManager>> clients;
+    {
+        QMutexLocker locker(&readinessMutex);
+        readinessHeld = false;
+        clients.swap(heldClients);
+    }
+    for (const QPointer<VelorDataManager>& client : std::as_const(clients)) {
+        if (client)
+            QMetaObject::invokeMethod(client.data(), &VelorDataManager::becomeReady);
+    }
+}
+
+int VelorDataManager::readsWhileNotReady() const
+{
+    return m_readsWhileNotReady;
+}
+
+QString VelorDataManager::storePath()
+{
+    return BrokerStore::defaultPath();
+}
+
+bool VelorDataManager::canRead()
+{
+    if (m_ready)
+        return true;
+    ++m_readsWhileNotReady;
+    return false;
+}
+
+QVariant VelorDataManager::value(const char* key) const
+{
+    return m_store->value(QString::fromLatin1(key));
+}
+
+int VelorDataManager::store(const QVariantMap& values)
+{
+    if (!m_ready)
+        return NotReady;
+    return m_store->write(values) ? Ok : StoreFailed;
+}
+
+// ---------------------------------------------------------------- language
+
+int VelorDataManager::getCurrentLang(QString& code)
+{
+    return getVisionCurrentLang(code);
+}
+
+int VelorDataManager::getVisionCurrentLang(QString& code)
+{
+    if (!canRead())
+        return NotReady;
+    code = value(Language).toString();
+    return Ok;
+}
+
+int VelorDataManager::setVisionCurrentLang(QString code)
+{
+    return store({{Language, code}});
+}
+
+int VelorDataManager::getSupportLang(QList<QString>& codes, QList<QString>& names)
+{
+    if (!canRead())
+        return NotReady;
+    codes.clear();
+    names.clear();
+    for (const LanguageEntry& l : supportedLanguages()) {
+        codes << l.code;
+        names << l.name;
+    }
+    return Ok;
+}
+
+// ----------------------------------------------------------------- capture
+
+int VelorDataManager::getVisionCaptureData(QString& prefix, QString& folder, bool& alwaysSave, bool& openViewer,
+                                           QString& format, int& suffixStyle)
+{
+    if (!canRead())
+        return NotReady;
+    prefix = value(CapturePrefix).toString();
+    folder = value(CaptureFolder).toString();
+    alwaysSave = value(CaptureAlwaysSave).toBool();
+    openViewer = value(CaptureOpenViewer).toBool();
+    format = value(CaptureFormat).toString();
+    suffixStyle = value(CaptureSuffixStyle).toInt();
+    return Ok;
+}
+
+int VelorDataManager::setVisionCaptureData(QString prefix, QString folder, bool alwaysSave, bool openViewer,
+                                           QString format, int suffixStyle)
+{
+    return store({{CapturePrefix, prefix},
+                  {CaptureFolder, folder},
+                  {CaptureAlwaysSave, alwaysSave},
+                  {CaptureOpenViewer, openViewer},
+                  {CaptureFormat, format},
+                  {CaptureSuffixStyle, qlonglong(suffixStyle)}});
+}
+
+bool VelorDataManager::getVisionCapturedFileFormat(QString& format)
+{
+    if (!canRead())
+        return false;
+    const QString stored = value(CaptureFormat).toString();
+    if (stored.isEmpty())
+        return false;
+    format = stored;
+    return true;
+}
+
+QString VelorDataManager::getCurVisionCaptureName()
+{
+    if (!canRead())
+        return {};
+    return value(CapturePrefix).toString() + nameSuffix(value(CaptureSuffixStyle).toInt(), QDateTime::currentDateTime())
+        + QLatin1Char('.') + imageExtension(value(CaptureFormat).toString());
+}
+
+int VelorDataManager::setCurHqCaptureAp(QString program)
+{
+    return store({{HqCaptureProgram, program}});
+}
+
+QString VelorDataManager::getLastHqCaptureAp()
+{
+    if (!canRead())
+        return {};
+    return value(HqCaptureProgram).toString();
+}
+
+// --------------------------------------------------------------- recording
+
+int VelorDataManager::getVisionRecordData(QString& prefix, QString& folder, RECORD_QUALITY& quality, bool& openPlayer,
+                                          int& suffixStyle, QString& microphone, int& extra)
+{
+    if (!canRead())
+        return NotReady;
+    getVisionRecordData(prefix, folder, quality, openPlayer);
+    suffixStyle = value(RecordSuffixStyle).toInt();
+    microphone = value(RecordMicrophone).toString();
+    extra = value(RecordExtra).toInt();
+    return Ok;
+}
+
+int VelorDataManager::getVisionRecordData(QString& prefix, QString& folder, RECORD_QUALITY& quality, bool& openPlayer)
+{
+    if (!canRead())
+        return NotReady;
+    prefix = value(RecordPrefix).toString();
+    folder = value(RecordFolder).toString();
+    quality = RECORD_QUALITY(value(RecordQuality).toInt());
+    openPlayer = value(RecordOpenPlayer).toBool();
+    return Ok;
+}
+
+int VelorDataManager::setVisionRecordData(QString prefix, QString folder, RECORD_QUALITY quality, bool openPlayer,
+                                          int suffixStyle, QString microphone, int extra)
+{
+    return store({{RecordPrefix, prefix},
+                  {RecordFolder, folder},
+                  {RecordQuality, qlonglong(quality)},
+                  {RecordOpenPlayer, openPlayer},
+                  {RecordSuffixStyle, qlonglong(suffixStyle)},
+                  {RecordMicrophone, microphone},
+                  {RecordExtra, qlonglong(extra)}});
+}
+
+QString VelorDataManager::getCurVisionRecordName(QString extension)
+{
+    if (!canRead())
+        return {};
+    return value(RecordPrefix).toString() + nameSuffix(value(RecordSuffixStyle).toInt(), QDateTime::currentDateTime())
+        + QLatin1Char('.') + extension;
+}
+
+int VelorDataManager::getCurPptProperty(bool& first, bool& second)
+{
+    if (!canRead())
+        return NotReady;
+    first = value(PptPropertyFirst).toBool();
+    second = value(PptPropertySecond).toBool();
+    return Ok;
+}
+
+// -------------------------------------------- image processing and tuning
+
+int VelorDataManager::getVisionAutoAdjSettings()
+{
+    if (!canRead())
+        return 0;
+    return value(AutoAdjSettings).toInt();
+}
+
+int VelorDataManager::setVisionAutoAdjSettings(int mask)
+{
+    return store({{AutoAdjSettings, qlonglong(mask)}});
+}
+
+int VelorDataManager::getVisionFlickerHz()
+{
+    if (!canRead())
+        return 0;
+    return value(FlickerHz).toInt();
+}
+
+int VelorDataManager::setVisionFlickerHz(int hertz)
+{
+    return store({{FlickerHz, qlonglong(hertz)}});
+}
+
+int VelorDataManager::getVisionWDCBitrate(unsigned* bitsPerSecond)
+{
+    if (!bitsPerSecond)
+        return InvalidArgument;
+    if (!canRead())
+        return NotReady;
+    *bitsPerSecond = unsigned(value(WdcBitrate).toLongLong());
+    return Ok;
+}
+
+int VelorDataManager::setVisionWDCBitrate(unsigned bitsPerSecond)
+{
+    return store({{WdcBitrate, qlonglong(bitsPerSecond)}});
+}
+
+int VelorDataManager::getVisionTextModeNoiseReduction(bool& on)
+{
+    if (!canRead())
+        return NotReady;
+    on = value(TextModeNoiseReduction).toBool();
+    return Ok;
+}
+
+int VelorDataManager::setVisionTextModeNoiseReduction(bool on)
+{
+    return store({{TextModeNoiseReduction, on}});
+}
+
+int VelorDataManager::getVisionTtsVars(int& voice, int& speed)
+{
+    if (!canRead())
+        return NotReady;
+    voice = value(TtsVoice).toInt();
+    speed = value(TtsSpeed).toInt();
+    return Ok;
+}
+
+// ------------------------------------------------------------------ cameras
+
+int VelorDataManager::askForMainVision(VISION_TYPE& kind, QString& id, QString unused)
+{
+    Q_UNUSED(unused)
+    if (!canRead())
+        return NotReady;
+    kind = VISION_TYPE(value(MainVisionType).toInt());
+    id = value(MainVisionId).toString();
+    return Ok;
+}
+
+int VelorDataManager::setMainVision(VISION_TYPE kind, QString id)
+{
+    QVariantMap values {{MainVisionType, qlonglong(kind)}, {MainVisionId, id}};
+    if (kind == VISION_WIRELESS)
+        values.insert(CurrentPadlensMac, id);
+    return store(values);
+}
+
+int VelorDataManager::getCurrentPadlensMac(QString& mac)
+{
+    if (!canRead())
+        return NotReady;
+    mac = value(CurrentPadlensMac).toString();
+    return Ok;
+}
+
+int VelorDataManager::getWifiVisionPasscode(QString mac, QString& passcode)
+{
+    if (!canRead())
+        return NotReady;
+    passcode = value(WifiPasscodes).toMap().value(mac).toString();
+    return Ok;
+}
+
+int VelorDataManager::setWifiVisionPasscode(QString mac, QString passcode)
+{
+    if (!m_ready)
+        return NotReady;
+    return m_store->writeMapEntry(QString::fromLatin1(WifiPasscodes), mac, passcode) ? Ok : StoreFailed;
+}
+
+QList<QString> VelorDataManager::getFavotiteDocCams()
+{
+    if (!canRead())
+        return {};
+    return value(FavoriteDocCams).toStringList();
+}
+
+int VelorDataManager::setFavotiteDocCams(QList<QString> ids)
+{
+    return store({{FavoriteDocCams, QStringList(ids)}});
+}
+
+bool VelorDataManager::getVisionIsEnableResolution()
+{
+    if (!canRead())
+        return false;
+    return value(ResolutionEnabled).toBool();
+}
+
+bool VelorDataManager::getVisionIsHighResolution()
+{
+    if (!canRead())
+        return false;
+    return value(HighResolution).toBool();
+}
+
+int VelorDataManager::setVisionIsHighResolution(bool high)
+{
+    return store({{HighResolution, high}});
+}
+
+// --------------------------------------------------------------------- pens
+
+bool VelorDataManager::getIsPenIPriorityPlayGame()
+{
+    if (!canRead())
+        return false;
+    return value(PenFirstModel).toBool();
+}
+
+int VelorDataManager::setIsPenIPriorityPlayGame(bool first)
+{
+    return store({{PenFirstModel, first}});
+}
+
+int VelorDataManager::getTeacherPenIsPresentationMode(bool& presenter)
+{
+    if (!canRead())
+        return NotReady;
+    presenter = value(TeacherPenPresentation).toBool();
+    return Ok;
+}
+
+int VelorDataManager::setTeacherPenIsPresentationMode(bool presenter)
+{
+    return store({{TeacherPenPresentation, presenter}});
+}
+
+// -------------------------------------------------------------- sort orders
+
+int VelorDataManager::getVisionClassDisplaySort(int& order, bool& activeOnly)
+{
+    if (!canRead())
+        return NotReady;
+    order = value(ClassSortOrder).toInt();
+    activeOnly = value(ClassSortActive).toBool();
+    return Ok;
+}
+
+int VelorDataManager::setVisionClassDisplaySort(int order, bool activeOnly)
+{
+    return store({{ClassSortOrder, qlonglong(order)}, {ClassSortActive, activeOnly}});
+}
+
+int VelorDataManager::getVisionStudentDisplaySort(int& order, bool& activeOnly)
+{
+    if (!canRead())
+        return NotReady;
+    order = value(StudentSortOrder).toInt();
+    activeOnly = value(StudentSortActive).toBool();
+    return Ok;
+}
+
+int VelorDataManager::setVisionStudentDisplaySort(int order, bool activeOnly)
+{
+    return store({{StudentSortOrder, qlonglong(order)}, {StudentSortActive, activeOnly}});
+}
+
+// ------------------------------------------------------------------ updater
+
+bool VelorDataManager::getIsOpenCheck4UpdateWhenOpenAP()
+{
+    if (!canRead())
+        return false;
+    return value(CheckUpdateAtStart).toBool();
+}
+
+int VelorDataManager::setIsOpenCheck4UpdateWhenOpenAP(bool open)
+{
+    return store({{CheckUpdateAtStart, open}});
+}
+
+// ----------------------------------------------------------------- messages
+
+int VelorDataManager::setIsReceiveMessage(bool receive)
+{
+    m_receiveMessages = receive;
+    return Ok;
+}
+
+// ------------------------------------------------------------ change signals
+
+void VelorDataManager::onStoreChanged(const QVariantMap& oldValues, const QVariantMap& newValues)
+{
+    Q_UNUSED(oldValues)
+    if (!m_ready)
+        return; // a client that is not ready reports nothing either
+    auto has = [&](const char* key) { return newValues.contains(QString::fromLatin1(key)); };
+    auto now = [&](const char* key) { return newValues.value(QString::fromLatin1(key)); };
+
+    if (has(Language))
+        emit languageSettingChanged(now(Language).toString());
+    if (has(FavoriteDocCams))
+        emit favotiteDocCamsChanged(now(FavoriteDocCams).toStringList());
+    if (has(MainVisionType) || has(MainVisionId))
+        emit mainVisionChanged(VISION_TYPE(value(MainVisionType).toInt()), value(MainVisionId).toString());
+    if (has(WifiPasscodes)) {
+        const QVariantMap before = oldValues.value(QString::fromLatin1(WifiPasscodes)).toMap();
+        const QVariantMap after = now(WifiPasscodes).toMap();
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key()) != it.value())
+                emit visionPasscodeChanged(it.key(), it.value().toString());
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()))
+                emit visionPasscodeChanged(it.key(), QString());
+        }
+    }
+    if (has(CaptureFolder))
+        emit visionMediaSaveFolderChanged(MEDIA_IMAGE, now(CaptureFolder).toString());
+    if (has(RecordFolder))
+        emit visionMediaSaveFolderChanged(MEDIA_VIDEO, now(RecordFolder).toString());
+    if (has(FlickerHz))
+        emit visionFlickerHzChanged(now(FlickerHz).toInt());
+    if (has(ResolutionEnabled))
+        emit visionResolutionEnableChanged(now(ResolutionEnabled).toBool());
+    if (has(HighResolution))
+        emit visionResolutionChanged(now(HighResolution).toBool());
+}
