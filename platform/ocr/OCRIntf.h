@@ -29,6 +29,9 @@ public:
         RecognitionFailed = 4,
         // The progress dialog was cancelled while recognising.
         Cancelled = 5,
+        // A recognition of this engine is already running (a call made from
+        // the event loop that an earlier call keeps turning).
+        Busy = 6,
     };
 
     // Drops the caller's hold; the engine is deleted with the last one.
@@ -43,7 +46,6 @@ public:
     // Languages without installed data fall back to English, the data the
     // suite ships with. Takes effect at the next recognition.
     virtual void setLanguage(const QLocale& language) = 0;
-    virtual QLocale language() const = 0;
 
     // Dots per inch of the pictures to come; values below 70 mean "unknown"
     // and let the engine guess from the text size.
