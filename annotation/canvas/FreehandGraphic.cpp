@@ -1,0 +1,359 @@
+#include "FreehandGraphic.h"
+
+#include "GeometryHelpers.h"
+
+#include <QGraphicsSceneContextMenuEvent>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Nearest integer, halves away from zero.
+int roundAway(double v)
+{
+    return int(std::lround(v));
+}
+
+QPoint roundAway(const QPointF& p)
+{
+    return QPoint(roundAway(p.x()), roundAway(p.y()));
+}
+
+// The pen used to draw into the creation cache: fully opaque, so that
+// overlapping segments do not darken each other.
+QPen opaque(QPen pen)
+{
+    QColor c = pen.color();
+    c.setAlpha(255);
+    pen.setColor(c);
+    return pen;
+}
+
+QRect squareAround(const QPoint& c, int n)
+{
+    return QRect(c.x() - n, c.y() - n, 2 * n, 2 * n);
+}
+
+} // namespace
+
+FreehandGraphic::FreehandGraphic(QGraphicsItem* parent)
+    : QAbstractGraphicsShapeItem(parent)
+    , BaseGraphic(Capabilities, *this)
+{
+    setFlag(ItemIsMovable, true);
+    setFlag(ItemIsSelectable, true);
+}
+
+FreehandGraphic::~FreehandGraphic() = default;
+
+QPixmap FreehandGraphic::allocateCache(const QSize& size) const
+{
+    return QPixmap(size);
+}
+
+QRectF FreehandGraphic::boundingRect() const
+{
+    const double w = pen().widthF();
+    QRectF r = m_strokePath.boundingRect().adjusted(-w / 2, -w / 2, w / 2, w / 2);
+    const QRectF heads = helperAnchorsBoundingRect(w);
+    if (!heads.isNull())
+        r = r.united(heads);
+    return r.adjusted(-1, -1, 1, 1);
+}
+
+QPainterPath FreehandGraphic::shape() const
+{
+    if (isSelected()) {
+        QPainterPath box;
+        box.addRect(boundingRect());
+        return box;
+    }
+    return m_shapePath;
+}
+
+void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    painter->setPen(pen());
+    painter->setBrush(Qt::NoBrush);
+    if (m_creating) {
+        if (m_cachePix.isNull()) {
+            // The cache could not grow: draw the stroke from its path.
+            painter->drawPath(m_strokePath);
+        } else {
+            const int alpha = pen().color().alpha();
+            const double opacity = painter->opacity();
+            if (alpha < 255)
+                painter->setOpacity(alpha / 255.0);
+            painter->drawPixmap(m_cacheOrigin, m_cachePix);
+            if (alpha < 255)
+                painter->setOpacity(opacity);
+        }
+    } else {
+        painter->fillPath(m_shapePath, QBrush(pen().color(), Qt::SolidPattern));
+    }
+    if (option && (option->state & QStyle::State_Selected)) {
+        const QPalette::ColorGroup group =
+            (option->state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        QPen frame(option->palette.brush(group, QPalette::WindowText), 0, Qt::DashLine);
+        painter->setPen(frame);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(boundingRect());
+    }
+}
+
+QPen FreehandGraphic::strokePen() const
+{
+    return pen();
+}
+
+void FreehandGraphic::setStrokePen(const QPen& p)
+{
+    if (!hasCapability(CapStrokePen))
+        return;
+    prepareGeometryChange();
+    setPen(p);
+    generateShapePath();
+    update();
+}
+
+void FreehandGraphic::setAnchor(StrokeAnchor& stored, StrokeAnchor kind)
+{
+    if (!hasCapability(CapAnchors) || kind == stored)
+        return;
+    prepareGeometryChange();
+    stored = kind;
+    helperCreateAnchor(m_strokePath);
+    generateShapePath();
+    update();
+}
+
+void FreehandGraphic::setStartAnchor(StrokeAnchor kind)
+{
+    setAnchor(m_startAnchor, kind);
+}
+
+void FreehandGraphic::setEndAnchor(StrokeAnchor kind)
+{
+    setAnchor(m_endAnchor, kind);
+}
+
+void FreehandGraphic::setPath(const QPainterPath& path)
+{
+    if (path == m_strokePath)
+        return;
+    prepareGeometryChange();
+    m_strokePath = path;
+    helperCreateAnchor(m_strokePath);
+    generateShapePath();
+    update();
+}
+
+bool FreehandGraphic::beginCreation(const QPointF& p)
+{
+    setCacheMode(NoCache);
+    prepareGeometryChange();
+    const QPointF dotStart(p.x() - FirstSegmentLength, p.y());
+    m_strokePath = QPainterPath(dotStart);
+    m_strokePath.lineTo(p);
+    m_lastInputPoint = p;
+    m_lastPathPoint = p;
+    helperCreateAnchor(m_strokePath);
+
+    m_cachePix = allocateCache(QSize(FirstCacheSize, FirstCacheSize));
+    if (m_cachePix.isNull())
+        return false;
+    m_cachePix.fill(QColor(0, 0, 0, 0));
+    m_cacheOrigin = roundAway(p) - QPoint(FirstCacheSize / 2, FirstCacheSize / 2);
+    paintIntoCache({QLineF(dotStart, p)});
+
+    m_creating = true;
+    m_firstSegment = true;
+    update();
+    return true;
+}
+
+QRectF FreehandGraphic::endAnchorRect() const
+{
+    if (m_anchors.isEmpty() || m_endAnchor == NoAnchor)
+        return {};
+    const AnchorPair& pair = m_anchors.last();
+    const QPainterPath head = helperCreateAnchorPath(pen().widthF(), m_endAnchor, pair.endPoint, pair.endDir);
+    return head.isEmpty() ? QRectF() : head.boundingRect();
+}
+
+bool FreehandGraphic::proceedCreation(const QPointF& p)
+{
+    if (!m_creating)
+        return false;
+    if (_calcSquaredDistance(&m_lastInputPoint, &p) < MinSquaredInputDistance)
+        return true;
+
+    // Every accepted point grows the stroke and so its bounding rectangle.
+    prepareGeometryChange();
+    const QRectF oldHead = endAnchorRect();
+    if (!oldHead.isNull())
+        update(oldHead);
+    if (m_firstSegment)
+        m_strokePath = QPainterPath(m_lastInputPoint);
+
+    const bool painted = insertSmoothPath(p, false);
+    helperCreateAnchor(m_strokePath);
+    m_firstSegment = false;
+    if (!painted)
+        return false;
+    const QRectF newHead = endAnchorRect();
+    if (!newHead.isNull())
+        update(newHead);
+    return true;
+}
+
+bool FreehandGraphic::insertSmoothPath(const QPointF& p, bool last)
+{
+    const QPointF a = m_lastInputPoint;
+    const QPointF b = m_lastPathPoint;
+    const QPointF m = (a + p) / 2.0;
+    const QPointF q = (b + 2.0 * a + m) / 4.0;
+    const QVector2D u = QVector2D(q - b).normalized();
+    const QVector2D v = QVector2D(m - q).normalized();
+    const double d = QVector2D::dotProduct(u, v);
+    const bool corner = _calcSquaredDistance(&b, &m) > CornerSquaredDistance || std::abs(d) < CollinearCosine;
+    if (corner)
+        m_strokePath.lineTo(q);
+    m_strokePath.lineTo(m);
+    if (last)
+        m_strokePath.lineTo(p);
+
+    const double w = pen().widthF();
+    QRectF dirty = QRectF(b, m_strokePath.currentPosition()).normalized();
+    if (dirty.width() < 1e-8)
+        dirty.setWidth(1);
+    if (dirty.height() < 1e-8)
+        dirty.setHeight(1);
+    update(dirty.adjusted(-w / 2, -w / 2, w / 2, w / 2));
+
+    bool ok = true;
+    if (!last && !m_cachePix.isNull()) {
+        const int n = std::max(1, int(w / 2 + 0.5));
+        QRect area = squareAround(roundAway(b), n).united(squareAround(roundAway(m), n));
+        if (corner)
+            area = area.united(squareAround(roundAway(q), n));
+        if (expandCachePix(area)) {
+            if (corner)
+                paintIntoCache({QLineF(b, q), QLineF(q, m)});
+            else
+                paintIntoCache({QLineF(b, m)});
+        } else {
+            // Drop the cache: the stroke is drawn from its path from now on,
+            // and the points still advance so no segment is added twice.
+            m_cachePix = QPixmap();
+            ok = false;
+        }
+    }
+    m_lastPathPoint = m;
+    m_lastInputPoint = p;
+    return ok;
+}
+
+bool FreehandGraphic::expandCachePix(const QRect& r)
+{
+    const int left = m_cacheOrigin.x();
+    const int top = m_cacheOrigin.y();
+    const int right = left + m_cachePix.width() - 1;
+    const int bottom = top + m_cachePix.height() - 1;
+    const int newLeft = r.left() < left ? left - std::max(left - r.left(), CacheGrowth) : left;
+    const int newTop = r.top() < top ? top - std::max(top - r.top(), CacheGrowth) : top;
+    const int newRight = r.right() > right ? right + std::max(r.right() - right, CacheGrowth) : right;
+    const int newBottom = r.bottom() > bottom ? bottom + std::max(r.bottom() - bottom, CacheGrowth) : bottom;
+    if (newLeft == left && newTop == top && newRight == right && newBottom == bottom)
+        return true;
+
+    QPixmap grown = allocateCache(QSize(newRight - newLeft + 1, newBottom - newTop + 1));
+    if (grown.isNull())
+        return false;
+    grown.fill(QColor(0, 0, 0, 0));
+    {
+        QPainter painter(&grown);
+        painter.drawPixmap(QPoint(left - newLeft, top - newTop), m_cachePix);
+    }
+    m_cachePix = grown;
+    m_cacheOrigin = QPoint(newLeft, newTop);
+    return true;
+}
+
+void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
+{
+    QPainter painter(&m_cachePix);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(opaque(pen()));
+    painter.translate(-m_cacheOrigin);
+    for (const QLineF& l : lines)
+        painter.drawLine(l);
+}
+
+void FreehandGraphic::endCreation()
+{
+    m_cachePix = QPixmap();
+    prepareGeometryChange();
+    if (!m_firstSegment) {
+        insertSmoothPath(m_lastInputPoint, true);
+        helperCreateAnchor(m_strokePath);
+    }
+    m_firstSegment = false;
+    m_creating = false;
+    setCacheMode(DeviceCoordinateCache);
+    generateShapePath();
+    update();
+}
+
+bool FreehandGraphic::generateShapePath()
+{
+    m_shapePath = QPainterPath();
+    const QPen p = pen();
+    if (p.style() == Qt::NoPen || m_strokePath.isEmpty())
+        return true;
+    QPainterPathStroker stroker;
+    stroker.setCapStyle(p.capStyle());
+    stroker.setWidth(p.widthF());
+    stroker.setJoinStyle(p.joinStyle());
+    stroker.setMiterLimit(p.miterLimit());
+    if (p.style() == Qt::CustomDashLine)
+        stroker.setDashPattern(p.dashPattern());
+    else if (p.style() != Qt::SolidLine)
+        stroker.setDashPattern(p.style());
+    m_shapePath = stroker.createStroke(m_strokePath);
+    if (m_shapePath.isEmpty())
+        return false;
+    const QPainterPath heads = helperAnchorsPath(p.widthF());
+    if (!heads.isEmpty())
+        m_shapePath = m_shapePath.united(heads);
+    return true;
+}
+
+double FreehandGraphic::calcSquaredPathLength() const
+{
+    if (m_strokePath.elementCount() < 2)
+        return 0.0;
+    double sum = 0.0;
+    QPointF current;
+    for (int i = 0; i < m_strokePath.elementCount(); ++i) {
+        const QPainterPath::Element e = m_strokePath.elementAt(i);
+        const QPointF pt(e.x, e.y);
+        if (e.isMoveTo()) {
+            current = pt;
+        } else if (e.isLineTo()) {
+            sum += _calcSquaredDistance(&current, &pt);
+            current = pt;
+        }
+    }
+    return sum;
+}
+
+void FreehandGraphic::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    helperShowStandardGraphicMenu(event->screenPos());
+    event->accept();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A pen stroke drawn by dragging. While drawing, each accepted point is
+// smoothed into `strokePath` and painted into an off-screen cache, so a long
+// stroke is never repainted whole; once finished the item fills the stroker
+// outline of its path.
+
+#include "BaseGraphic.h"
+
+#include <QAbstractGraphicsShapeItem>
+#include <QPixmap>
+
+class FreehandGraphic : public QAbstractGraphicsShapeItem, public BaseGraphic
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 2 };
+    static constexpr unsigned int Capabilities = 0x2F9FB;
+
+    static constexpr double MinSquaredInputDistance = 1.0;
+    static constexpr double CornerSquaredDistance = 25.0;
+    static constexpr double CollinearCosine = 0.9961946980917455; // cos 5 degrees
+    static constexpr int FirstCacheSize = 512;
+    static constexpr int CacheGrowth = 128;
+    static constexpr double FirstSegmentLength = 0.1;
+
+    explicit FreehandGraphic(QGraphicsItem* parent = nullptr);
+    ~FreehandGraphic() override;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return Type; }
+
+    QPen strokePen() const override;
+    void setStrokePen(const QPen& pen) override;
+    void setStartAnchor(StrokeAnchor kind) override;
+    void setEndAnchor(StrokeAnchor kind) override;
+    bool beginCreation(const QPointF& point) override;
+    bool proceedCreation(const QPointF& point) override;
+    void endCreation() override;
+
+    // Replaces the stroke (file reading); rebuilds heads and outline.
+    void setPath(const QPainterPath& path);
+    const QPainterPath& strokePath() const { return m_strokePath; }
+    const QPainterPath& shapePath() const { return m_shapePath; }
+    const QPixmap& cachePixmap() const { return m_cachePix; }
+    QPoint cacheOrigin() const { return m_cacheOrigin; }
+
+    // Sum of the squared segment lengths of the stroke.
+    double calcSquaredPathLength() const;
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    // Pixmap allocation of the creation cache; a seam so that tests can
+    // refuse it.
+    virtual QPixmap allocateCache(const QSize& size) const;
+
+    bool insertSmoothPath(const QPointF& point, bool last);
+    bool expandCachePix(const QRect& rect);
+    bool generateShapePath();
+
+private:
+    void paintIntoCache(const QList<QLineF>& lines);
+    QRectF endAnchorRect() const;
+    void setAnchor(StrokeAnchor& stored, StrokeAnchor kind);
+
+    QPainterPath m_strokePath;
+    QPainterPath m_shapePath;
+    QPointF m_lastInputPoint;
+    QPointF m_lastPathPoint;
+    bool m_firstSegment = false;
+    QPixmap m_cachePix;
+    QPoint m_cacheOrigin;
+};
