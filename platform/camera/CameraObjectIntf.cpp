@@ -1,0 +1,8 @@
+#include "CameraObjectIntf.h"
+
+CameraObjectIntf::CameraObjectIntf(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CameraObjectIntf::~CameraObjectIntf() = default;

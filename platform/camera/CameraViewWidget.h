@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class KiruCameraObject;
+
+// A live view: paints the newest frame of its camera stretched over the
+// widget (the caller sizes the widget to the picture's aspect), black when
+// there is none. Frame notices are coalesced by the camera, so a slow paint
+// skips frames instead of queueing them; the view counts both.
+class CameraViewWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    CameraViewWidget(QWidget* parent, int viewKind);
+
+    void setCamera(KiruCameraObject* camera);
+    KiruCameraObject* camera() const { return m_camera; }
+    int viewKind() const { return m_viewKind; }
+
+    // Figures for benchmarks and tests: frames painted, and frames the camera
+    // delivered that were replaced before they could be painted.
+    quint64 framesShown() const { return m_shown; }
+    quint64 framesSkipped() const { return m_skipped; }
+    void resetCounters();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<KiruCameraObject> m_camera;
+    const int m_viewKind;
+    quint64 m_lastSerial = 0;
+    quint64 m_shown = 0;
+    quint64 m_skipped = 0;
+};

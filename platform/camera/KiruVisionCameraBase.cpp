@@ -1,0 +1,8 @@
+#include "KiruVisionCameraBase.h"
+
+KiruVisionCameraBase::KiruVisionCameraBase(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KiruVisionCameraBase::~KiruVisionCameraBase() = default;

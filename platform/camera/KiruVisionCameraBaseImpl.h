@@ -1,0 +1,93 @@
+#pragma once
+
+#include "KiruVisionCameraBase.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class CameraBackend;
+class CameraViewWidget;
+class KiruCameraObject;
+
+// The camera engine behind KiruVisionCameraBase. Backends are handed in (the
+// acquire function builds them from KIRU_CAMERA_BACKEND), so tests can run an
+// engine over exactly the backends they need.
+class KiruVisionCameraBaseImpl : public KiruVisionCameraBase
+{
+    Q_OBJECT
+public:
+    // Takes ownership of the backends and starts them.
+    explicit KiruVisionCameraBaseImpl(const QList<CameraBackend*>& backends, QObject* parent = nullptr);
+    ~KiruVisionCameraBaseImpl() override;
+
+    // Backends named by `spec` ("synthetic,wireless"; empty: the default).
+    static QList<CameraBackend*> backendsFromSpec(const QString& spec);
+
+    void release() override;
+    void init() override;
+    void setLanguage(const QString& code) override;
+    QString language() const { return m_language; }
+
+    QList<CameraObjectIntf*> getCameraList(int kind) override;
+    QWidget* allocateCameraView(QWidget* parent, int viewKind) override;
+    void releaseCameraView(QWidget* view) override;
+    void setViewCamera(QWidget* view, CameraObjectIntf* camera) override;
+    void setMainCamera(CameraObjectIntf* camera) override;
+    CameraObjectIntf* mainCamera() const;
+    QSize getFitVisionSize(int width, int height, CameraObjectIntf* camera) override;
+
+    void captureImage(QImage* image = nullptr) override;
+    void getPushImage(QImage* image = nullptr) override;
+    void captureHQImage() override;
+    void captureVisionArea(int viewWidth, int viewHeight, QRect area) override;
+
+    void startTimeLapseCapture(int totalSeconds, int intervalSeconds) override;
+    void stopTimeLapseCapture() override;
+    void startTimeLapseHQCapture(int totalSeconds, int intervalSeconds) override;
+    void stopTimeLapseHQCapture() override;
+    bool isTimeLapseCaptureRunning() const override;
+    bool isTimeLapseHQCaptureRunning() const override;
+    // Length of a time-lapse "second" in ms (1000); tests shorten it.
+    void setTimeLapseUnitMs(int ms) { m_timeLapseUnitMs = ms; }
+
+    void beginVisionRecording() override;
+    void endVisionRecording() override;
+    bool isRecording() const override { return m_recording; }
+    void stopRecording() override;
+
+    void searchCameraByIp(const QString& address) override;
+
+    // The action status word last emitted.
+    quint32 currentActionStatus() const { return m_lastStatus; }
+
+private:
+    struct Series;
+
+    void addCamera(KiruCameraObject* camera);
+    void removeCamera(KiruCameraObject* camera);
+    void forwardReport(KiruCameraObject* camera, int what);
+    void emitAllMainReports();
+    void emitActionStatus();
+    void startSeries(bool hq, int totalSeconds, int intervalSeconds);
+    void stopSeries(bool hq);
+    void seriesTick(bool hq);
+    void deliverHQ(bool inSeries);
+
+    QList<CameraBackend*> m_backends;
+    QList<KiruCameraObject*> m_cameras;
+    QList<QPointer<CameraViewWidget>> m_views;
+    QPointer<KiruCameraObject> m_main;
+    QString m_language;
+    bool m_recording = false;
+    bool m_hqRunning = false;
+    quint32 m_lastStatus = 0;
+    bool m_statusSent = false;
+    int m_timeLapseUnitMs = 1000;
+    std::unique_ptr<Series> m_series;
+    std::unique_ptr<Series> m_hqSeries;
+    int m_pendingSearches = 0;
+    bool m_searchFound = false;
+};
