@@ -1,0 +1,260 @@
+// The broker between real processes: a second client runs in broker_peer.
+
+#include "BrokerIniFormat.h"
+#include "VelorDataManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using VDM = VelorDataManager;
+
+namespace {
+
+// Generous: a loaded machine must not fail the test; the benchmark reports
+// the real figures.
+constexpr int WaitMs = 10000;
+
+QString peerProgram()
+{
+    return QString::fromLocal8Bit(qgetenv("BROKER_PEER"));
+}
+
+// Reads lines of `peer` until one starts with `prefix` (after the arrival
+// time that listen lines carry, when `timed`).
+QByteArray waitForLine(QProcess& peer, const QByteArray& prefix, bool timed)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < WaitMs) {
+        while (peer.canReadLine()) {
+            QByteArray line = peer.readLine().trimmed();
+            if (timed)
+                line = line.mid(line.indexOf(' ') + 1);
+            if (line.startsWith(prefix))
+                return line;
+        }
+        peer.waitForReadyRead(100);
+    }
+    return {};
+}
+
+void startPeer(QProcess& peer, const QStringList& arguments)
+{
+    peer.setProgram(peerProgram());
+    peer.setArguments(arguments);
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start();
+    QVERIFY2(peer.waitForStarted(WaitMs), qPrintable(peer.errorString()));
+}
+
+} // namespace
+
+class TestBrokerProcesses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void valueSetHereReachesOtherProcess_data();
+    void valueSetHereReachesOtherProcess();
+    void valueSetElsewhereReachesThisProcess_data();
+    void valueSetElsewhereReachesThisProcess();
+    void interleavedWritesLoseNothing();
+    void killedWriterLeavesLoadableStore();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void TestBrokerProcesses::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path())); // inherited by the peers
+}
+
+void TestBrokerProcesses::cleanup()
+{
+    m_config.reset();
+}
+
+void TestBrokerProcesses::valueSetHereReachesOtherProcess_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("language") << "language" << QByteArray("languageSettingChanged zh_TW");
+    QTest::newRow("favourites") << "favourites" << QByteArray("favotiteDocCamsChanged 0A-00-00-00-00-01|0A-00-00-00-00-02");
+    QTest::newRow("main camera") << "mainVision" << QByteArray("mainVisionChanged 1|0A-00-00-00-00-01");
+    QTest::newRow("passcode") << "passcode" << QByteArray("visionPasscodeChanged 0A-00-00-00-00-01|s3cret");
+    QTest::newRow("capture folder") << "captureFolder" << QByteArray("visionMediaSaveFolderChanged 1|/srv/pictures");
+    QTest::newRow("flicker") << "flicker" << QByteArray("visionFlickerHzChanged 50");
+}
+
+void TestBrokerProcesses::valueSetHereReachesOtherProcess()
+{
+    QFETCH(QString, what);
+    QFETCH(QByteArray, line);
+    VDM dm {QString()};
+    QProcess peer;
+    startPeer(peer, {QStringLiteral("listen")});
+    QCOMPARE(waitForLine(peer, "ready", false), QByteArray("ready"));
+
+    const QByteArray signalName = line.left(line.indexOf(' '));
+    QSignalSpy own(&dm, ("2" + signalName + (what == QLatin1String("language") ? "(QString)"
+                                             : what == QLatin1String("favourites") ? "(QList<QString>)"
+                                             : what == QLatin1String("mainVision") ? "(VelorDataManager::VISION_TYPE,QString)"
+                                             : what == QLatin1String("passcode") ? "(QString,QString)"
+                                             : what == QLatin1String("captureFolder") ? "(VelorDataManager::MEDIA_TYPE,QString)"
+                                                                                      : "(int)"))
+                             .constData());
+    QVERIFY(own.isValid());
+
+    int result = -1;
+    if (what == QLatin1String("language"))
+        result = dm.setVisionCurrentLang(QStringLiteral("zh_TW"));
+    else if (what == QLatin1String("favourites"))
+        result = dm.setFavotiteDocCams({QStringLiteral("0A-00-00-00-00-01"), QStringLiteral("0A-00-00-00-00-02")});
+    else if (what == QLatin1String("mainVision"))
+        result = dm.setMainVision(VDM::VISION_WIRELESS, QStringLiteral("0A-00-00-00-00-01"));
+    else if (what == QLatin1String("passcode"))
+        result = dm.setWifiVisionPasscode(QStringLiteral("0A-00-00-00-00-01"), QStringLiteral("s3cret"));
+    else if (what == QLatin1String("captureFolder"))
+        result = dm.setVisionCaptureData(QStringLiteral("C"), QStringLiteral("/srv/pictures"), true, false, QStringLiteral("jpg"), 0);
+    else
+        result = dm.setVisionFlickerHz(50);
+    QCOMPARE(result, int(VDM::Ok));
+
+    QCOMPARE(waitForLine(peer, signalName, true), line);
+    QCOMPARE(own.count(), 1);
+    peer.kill();
+    peer.waitForFinished(WaitMs);
+}
+
+void TestBrokerProcesses::valueSetElsewhereReachesThisProcess_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("language") << "language" << "ja_JP" << QByteArray(SIGNAL(languageSettingChanged(QString)))
+                              << QVariantList {QStringLiteral("ja_JP")};
+    QTest::newRow("favourites") << "favourites" << "A,B" << QByteArray(SIGNAL(favotiteDocCamsChanged(QList<QString>)))
+                                << QVariantList {QStringList {QStringLiteral("A"), QStringLiteral("B")}};
+    QTest::newRow("main camera") << "mainVision" << "0A-00-00-00-00-09"
+                                 << QByteArray(SIGNAL(mainVisionChanged(VelorDataManager::VISION_TYPE,QString)))
+                                 << QVariantList {1, QStringLiteral("0A-00-00-00-00-09")};
+    QTest::newRow("passcode") << "passcode" << "0A-00-00-00-00-09=pw" << QByteArray(SIGNAL(visionPasscodeChanged(QString,QString)))
+                              << QVariantList {QStringLiteral("0A-00-00-00-00-09"), QStringLiteral("pw")};
+    QTest::newRow("flicker") << "flicker" << "50" << QByteArray(SIGNAL(visionFlickerHzChanged(int))) << QVariantList {50};
+}
+
+void TestBrokerProcesses::valueSetElsewhereReachesThisProcess()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+    VDM dm {QString()};
+    QSignalSpy spy(&dm, signal.constData());
+    QVERIFY(spy.isValid());
+
+    QProcess peer;
+    startPeer(peer, {QStringLiteral("set"), what, value});
+    QVERIFY(peer.waitForFinished(WaitMs));
+    QCOMPARE(peer.exitCode(), 0);
+
+    QVERIFY(spy.wait(WaitMs));
+    QCOMPARE(spy.count(), 1);
+    const QVariantList got = spy.first();
+    QCOMPARE(got.size(), arguments.size());
+    for (int i = 0; i < got.size(); ++i) {
+        if (got[i].metaType() == arguments[i].metaType())
+            QCOMPARE(got[i], arguments[i]);
+        else
+            QCOMPARE(got[i].toInt(), arguments[i].toInt()); // enumerations
+    }
+}
+
+void TestBrokerProcesses::interleavedWritesLoseNothing()
+{
+    constexpr int Writes = 500;
+    QProcess a;
+    QProcess b;
+    startPeer(a, {QStringLiteral("writes"), QStringLiteral("A"), QString::number(Writes)});
+    startPeer(b, {QStringLiteral("writes"), QStringLiteral("B"), QString::number(Writes)});
+    QCOMPARE(waitForLine(a, "ready", false), QByteArray("ready"));
+    QCOMPARE(waitForLine(b, "ready", false), QByteArray("ready"));
+    a.write("go\n");
+    b.write("go\n");
+    QVERIFY(a.waitForFinished(120000));
+    QVERIFY(b.waitForFinished(120000));
+    QCOMPARE(a.exitCode(), 0);
+    QCOMPARE(b.exitCode(), 0);
+
+    VDM dm {QString()};
+    int missing = 0;
+    for (const QString& tag : {QStringLiteral("A"), QStringLiteral("B")}) {
+        for (int i = 0; i < Writes; i += 2) {
+            QString code;
+            dm.getWifiVisionPasscode(QStringLiteral("%1-%2").arg(tag).arg(i), code);
+            if (code != QStringLiteral("p%1").arg(i))
+                ++missing;
+        }
+    }
+    QCOMPARE(missing, 0);
+    QCOMPARE(dm.getVisionAutoAdjSettings(), Writes - 1);
+    unsigned bitrate = 0;
+    dm.getVisionWDCBitrate(&bitrate);
+    QCOMPARE(bitrate, unsigned(Writes - 1));
+}
+
+void TestBrokerProcesses::killedWriterLeavesLoadableStore()
+{
+    const QString path = VDM::storePath();
+    for (int round = 0; round < 5; ++round) {
+        QProcess writer;
+        startPeer(writer, {QStringLiteral("churn")});
+        // Let it write a while, a different number of times each round.
+        const int target = 10 + round * 7;
+        int last = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (last < target && clock.elapsed() < WaitMs) {
+            if (!writer.canReadLine())
+                writer.waitForReadyRead(100);
+            while (writer.canReadLine())
+                last = writer.readLine().trimmed().toInt();
+        }
+        QVERIFY(last >= target);
+        writer.kill(); // SIGKILL: no clean-up of any kind
+        QVERIFY(writer.waitForFinished(WaitMs));
+        // Lines written before the kill.
+        while (writer.canReadLine())
+            last = writer.readLine().trimmed().toInt();
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const BrokerIniFormat::ParseResult parsed = BrokerIniFormat::parse(file.readAll());
+        QVERIFY2(parsed.ok, qPrintable(parsed.error));
+
+        VDM dm {QString()};
+        const int stored = dm.getVisionAutoAdjSettings();
+        QVERIFY2(stored == last || stored == last + 1,
+                 qPrintable(QStringLiteral("stored %1, last reported %2").arg(stored).arg(last)));
+        const QFileInfo store(path);
+        QVERIFY(store.dir().entryList({store.fileName() + QStringLiteral(".corrupt-*")}).isEmpty());
+        // A lock the killed writer may have held does not block the others.
+        QCOMPARE(dm.setVisionFlickerHz(50 + round), int(VDM::Ok));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBrokerProcesses)
+#include "tst_broker_processes.moc"
