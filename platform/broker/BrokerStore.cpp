@@ -166,7 +166,7 @@ void BrokerStore::reload()
     ReadStatus status = readFile(&text, &contents, &error);
     if (status == ReadStatus::Bad) {
         QLockFile lock(m_path + QStringLiteral(".lock"));
-        if (!lock.tryLock(LockTimeoutMs)) {
+        if (!takeLock(lock)) {
             qCWarning(lcBroker, "Settings store %s is locked; its values are not read now",
                       qUtf8Printable(m_path));
             return;
@@ -215,7 +215,7 @@ bool BrokerStore::edit(const Edit& change)
 {
     QMutexLocker writer(&m_writeMutex);
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockTimeoutMs)) {
+    if (!takeLock(lock)) {
         qCWarning(lcBroker, "Settings store %s stayed locked; a setting was not stored", qUtf8Printable(m_path));
         return false;
     }
@@ -250,6 +250,12 @@ bool BrokerStore::edit(const Edit& change)
     lock.unlock();
     adopt(out, contents);
     return true;
+}
+
+bool BrokerStore::takeLock(QLockFile& lock) const
+{
+    lock.setStaleLockTime(StaleLockMs);
+    return lock.tryLock(LockTimeoutMs);
 }
 
 void BrokerStore::watch()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QFileSystemWatcher;
+class QLockFile;
 class QTimer;
 
 // One INI file under the user's config folder, shared by all processes of the
@@ -57,6 +58,11 @@ public:
 
     // How long a writer waits for another process's lock.
     static constexpr int LockTimeoutMs = 5000;
+    // A lock whose holder died is taken over at once when its file names the
+    // dead process; a lock file left empty by a writer killed while taking it
+    // names nobody and is taken over once it is this old. A write holds the
+    // lock for milliseconds, so no living writer loses it this way.
+    static constexpr int StaleLockMs = 2000;
     // Notifications of the folder are gathered for this long before reading.
     static constexpr int SettleMs = 5;
     // Check interval when the file cannot be watched.
@@ -75,6 +81,7 @@ private:
     void watch();
     using Edit = std::function<void(BrokerIniFormat::Contents&)>;
     bool edit(const Edit& change);
+    bool takeLock(QLockFile& lock) const;
 
     const QString m_path;
     mutable QMutex m_mutex;  // guards m_contents and m_text
