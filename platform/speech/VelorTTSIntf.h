@@ -33,8 +33,6 @@ public:
         SpeakBusy = -1000,
         // The text holds nothing to say (empty or only blanks).
         SpeakNothingToSay = -1,
-        // The synthesiser refused the voice or text.
-        SpeakEngineError = -2,
     };
 
     // Argument of speechEnded(int).
