@@ -21,15 +21,25 @@ Q_LOGGING_CATEGORY(lcBroker, "kiru.broker")
 
 namespace {
 
-QVariant effective(const BrokerIniFormat::Contents& contents, const BrokerKeys::Key& key)
+QVariant effective(const BrokerIniFormat::Contents& contents, const BrokerKeys::Key& key, const QVariantMap& defaults)
 {
-    const auto it = contents.values.constFind(QString::fromLatin1(key.name));
+    const QString name = QString::fromLatin1(key.name);
+    const auto it = contents.values.constFind(name);
     if (it != contents.values.cend()) {
         const QVariant v = BrokerKeys::normalise(key, it.value());
         if (v.isValid())
             return v;
     }
-    return BrokerKeys::normalise(key, key.defaultValue());
+    return defaults.value(name);
+}
+
+// The defaults, worked out once per store: some ask the system (folders, locale).
+QVariantMap computeDefaults()
+{
+    QVariantMap defaults;
+    for (const BrokerKeys::Key& key : BrokerKeys::all())
+        defaults.insert(QString::fromLatin1(key.name), BrokerKeys::normalise(key, key.defaultValue()));
+    return defaults;
 }
 
 } // namespace
@@ -69,6 +79,7 @@ QString BrokerStore::defaultPath()
 
 BrokerStore::BrokerStore(const QString& path)
     : m_path(path)
+    , m_defaults(computeDefaults())
 {
     SuitePaths::makePrivateFolder(QFileInfo(m_path).absolutePath());
     reload();
@@ -83,7 +94,7 @@ QVariant BrokerStore::value(const QString& key) const
     if (!entry)
         return {};
     QMutexLocker locker(&m_mutex);
-    return effective(m_contents, *entry);
+    return effective(m_contents, *entry, m_defaults);
 }
 
 BrokerStore::ReadStatus BrokerStore::readFile(QByteArray* text, BrokerIniFormat::Contents* contents,
@@ -145,8 +156,8 @@ void BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents&
         if (first)
             return; // the values a process starts with are no change
         for (const BrokerKeys::Key& key : BrokerKeys::all()) {
-            const QVariant before = effective(previous, key);
-            const QVariant after = effective(m_contents, key);
+            const QVariant before = effective(previous, key, m_defaults);
+            const QVariant after = effective(m_contents, key, m_defaults);
             if (before != after) {
                 oldValues.insert(QString::fromLatin1(key.name), before);
                 newValues.insert(QString::fromLatin1(key.name), after);
@@ -201,7 +212,7 @@ bool BrokerStore::writeMapEntry(const QString& key, const QString& entry, const 
     if (!table || table->type != BrokerKeys::Type::StringMap)
         return false;
     return edit([&](BrokerIniFormat::Contents& contents) {
-        QVariantMap map = effective(contents, *table).toMap();
+        QVariantMap map = effective(contents, *table, m_defaults).toMap();
         if (entryValue.isEmpty())
             map.remove(entry);
         else

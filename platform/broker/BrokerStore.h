@@ -84,6 +84,7 @@ private:
     bool takeLock(QLockFile& lock) const;
 
     const QString m_path;
+    const QVariantMap m_defaults;
     mutable QMutex m_mutex;  // guards m_contents and m_text
     QRecursiveMutex m_writeMutex; // one writer per process at a time; re-entered by slots that write
     BrokerIniFormat::Contents m_contents;
