@@ -1,0 +1,260 @@
+// Seeds a class database of a large school (5,000 students, 200 classes,
+// 10,000 memberships, 100,000 evaluations) in a scratch data folder and
+// prints how long the service's listings and writes take, each beside the
+// time the sqlite3 tool needs for the same SQL on the same file.
+
+#include "KiruVisionClassDBManagerIntf.h"
+#include "VisionDatabaseManager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Students = 5000;
+constexpr int Classes = 200;
+constexpr int Memberships = 10000;
+constexpr int BigClassMembers = 500;
+constexpr int Evaluations = 100000;
+constexpr int Creations = 5000;
+
+QTextStream out(stdout);
+
+double timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The sqlite3 tool's own "Run Time: real" for `sql` (a script), in ms.
+double sqlite3Ms(const QString& file, const QString& sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {file});
+    process.write(QStringLiteral(".timer on\n.once /dev/null\n").toUtf8() + sql.toUtf8() + "\n");
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000))
+        return -1;
+    double total = 0;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("Run Time: real ")))
+            total += line.section(QLatin1Char(' '), 3, 3).toDouble() * 1000.0;
+    }
+    return total;
+}
+
+void row(const QString& what, double ours, double tool, int rows)
+{
+    out << qSetFieldWidth(58) << Qt::left << what << qSetFieldWidth(12) << Qt::right
+        << QString::number(ours, 'f', 2) << QString::number(tool, 'f', 2) << QString::number(rows)
+        << qSetFieldWidth(0) << "\n";
+    out.flush();
+}
+
+QString sqlText(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+void seed()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    QRandomGenerator random(20261217);
+    static const char* const names[] = {"Ada", "bo", "Cy", "dana", "Eli", "fay", "Gus", "hal", "Ivy", "jo"};
+    db.transaction();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO Class (subject, description, grade, icon, isActive, password) "
+                                 "VALUES (?, 'Seeded', 1, 1, ?, 'pass')"));
+    for (int c = 0; c < Classes; ++c) {
+        query.addBindValue(QStringLiteral("Class %1").arg(c, 3, 10, QLatin1Char('0')));
+        query.addBindValue(c % 10 == 9 ? 0 : 1);
+        query.exec();
+    }
+    query.prepare(QStringLiteral("INSERT INTO Student (firstName, lastName, gender, studentId, deviceId, isActive) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (int s = 0; s < Students; ++s) {
+        query.addBindValue(QString::fromLatin1(names[random.bounded(10)]) + QString::number(random.bounded(1000)));
+        query.addBindValue(QString::fromLatin1(names[random.bounded(10)]) + QStringLiteral("son"));
+        query.addBindValue(random.bounded(2));
+        query.addBindValue(QStringLiteral("S%1").arg(s, 5, 10, QLatin1Char('0')));
+        query.addBindValue(random.bounded(60));
+        query.addBindValue(s % 20 == 19 ? 0 : 1);
+        query.exec();
+    }
+    // Class 1 (cid 1) has the 500 first students; the rest are spread.
+    QSet<QPair<int, int>> pairs;
+    for (int s = 1; s <= BigClassMembers; ++s)
+        pairs.insert({1, s});
+    while (pairs.size() < Memberships)
+        pairs.insert({2 + random.bounded(Classes - 1), 1 + random.bounded(Students)});
+    query.prepare(QStringLiteral("INSERT INTO ClassStudent (cid, sid) VALUES (?, ?)"));
+    for (const auto& pair : std::as_const(pairs)) {
+        query.addBindValue(pair.first);
+        query.addBindValue(pair.second);
+        query.exec();
+    }
+    const QDateTime start = QDateTime::currentDateTime().addDays(-365);
+    query.prepare(QStringLiteral("INSERT INTO StudentEvaluation (csid, dateTime, note) VALUES (?, ?, 'good')"));
+    for (int e = 0; e < Evaluations; ++e) {
+        query.addBindValue(1 + random.bounded(Memberships));
+        query.addBindValue(start.addSecs(random.bounded(365 * 24 * 3600)).toString("yyyy-MM-dd-hh-mm-ss-zzz"));
+        query.exec();
+    }
+    db.commit();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Never the user's own class database.
+    QTemporaryDir scratch;
+    qputenv("XDG_DATA_HOME", scratch.filePath("data").toUtf8());
+    qputenv("TMPDIR", scratch.filePath("tmp").toUtf8());
+    QCoreApplication app(argc, argv);
+
+    KiruVisionClassDBManagerIntf* service = acquireClassDBManager();
+    const QString file = VisionDatabaseManager::databasePath();
+    out << "Seeding " << Students << " students, " << Classes << " classes, " << Memberships << " memberships, "
+        << Evaluations << " evaluations: " << QString::number(timeMs(seed), 'f', 0) << " ms\n\n";
+    out << qSetFieldWidth(58) << Qt::left << "operation" << qSetFieldWidth(12) << Qt::right << "ours ms" << "sqlite3 ms"
+        << "rows" << qSetFieldWidth(0) << "\n";
+
+    static const char* const orderNames[] = {"firstName ASC", "firstName DESC", "lastName ASC", "lastName DESC",
+                                             "studentId ASC", "studentId DESC", "sid ASC", "sid DESC",
+                                             "deviceId ASC", "deviceId DESC"};
+    for (int order = 0; order <= 9; ++order) {
+        QList<KiruVisionStudent> list;
+        const double ours = timeMs([&] {
+            service->queryStudents(list, true, KiruVisionStudent::StudentOrderType(order));
+        });
+        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM Student WHERE isActive = 1 ORDER BY %1;")
+                                                .arg(QLatin1String(orderNames[order])));
+        row(QStringLiteral("all students, order %1 (%2)").arg(order).arg(QLatin1String(orderNames[order])), ours,
+            tool, list.size());
+    }
+    static const char* const classOrders[] = {"cid ASC", "cid DESC", "subject ASC", "subject DESC"};
+    for (int order = 0; order <= 3; ++order) {
+        QList<KiruVisionClass> list;
+        const double ours = timeMs([&] {
+            service->queryAvailableClasses(list, true, KiruVisionClass::ClassOrderType(order));
+        });
+        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM Class WHERE isActive = 1 ORDER BY %1;")
+                                                .arg(QLatin1String(classOrders[order])));
+        row(QStringLiteral("classes, order %1 (%2)").arg(order).arg(QLatin1String(classOrders[order])), ours, tool,
+            list.size());
+    }
+
+    KiruVisionClass big;
+    big.subject = QStringLiteral("Class 000");
+    const QString bigSubject = sqlText(big.subject);
+    {
+        QList<KiruVisionStudent> list;
+        const double ours = timeMs([&] {
+            service->queryStudents(big, list, true, KiruVisionStudent::FirstNameAscending);
+        });
+        const double tool = sqlite3Ms(
+            file, QStringLiteral("SELECT * FROM Student WHERE sid IN (SELECT sid FROM ClassStudent WHERE cid IN "
+                                 "(SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) AND sid IS NOT NULL) AND "
+                                 "isActive = 1 ORDER BY firstName ASC;").arg(bigSubject));
+        row(QStringLiteral("500-member class, by first name"), ours, tool, list.size());
+    }
+    {
+        QList<KiruVisionStudent> list;
+        const double ours = timeMs([&] {
+            service->queryStudents(big, list, true, KiruVisionStudent::CsidAscending);
+        });
+        const double tool = sqlite3Ms(
+            file, QStringLiteral("SELECT Student.* FROM ClassStudent JOIN Student ON Student.sid = ClassStudent.sid "
+                                 "WHERE ClassStudent.cid IN (SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) "
+                                 "AND Student.isActive = 1 ORDER BY ClassStudent.csid ASC;").arg(bigSubject));
+        row(QStringLiteral("500-member class, by joining order"), ours, tool, list.size());
+    }
+    {
+        QList<KiruVisionStudent> list;
+        const double ours = timeMs([&] {
+            service->queryStudentsNotInClass(big, list, true, KiruVisionStudent::FirstNameAscending);
+        });
+        const double tool = sqlite3Ms(
+            file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM ClassStudent WHERE cid IN "
+                                 "(SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) AND sid IS NOT NULL) AND "
+                                 "isActive = 1 ORDER BY firstName ASC;").arg(bigSubject));
+        row(QStringLiteral("students outside the 500-member class"), ours, tool, list.size());
+    }
+    {
+        QList<KiruVisionStudent> list;
+        const double ours = timeMs([&] {
+            service->queryStudentsNotInAnyClass(list, true, KiruVisionStudent::FirstNameAscending);
+        });
+        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM "
+                                                           "ClassStudent WHERE sid IS NOT NULL) AND isActive = 1 "
+                                                           "ORDER BY firstName ASC;"));
+        row(QStringLiteral("students in no class"), ours, tool, list.size());
+    }
+    {
+        // Evaluations of one membership of the big class over a year.
+        KiruVisionStudent student;
+        student.studentId = QStringLiteral("S00000");
+        student.sid = 1;
+        KiruVisionClass cls = big;
+        cls.cid = 1;
+        QList<KiruVisionEvaluation> list;
+        const QDateTime to = QDateTime::currentDateTime();
+        const double ours = timeMs([&] {
+            service->queryEvaluations(cls, student, to.addDays(-366), to, list);
+        });
+        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM StudentEvaluation WHERE csid = (SELECT csid "
+                                                           "FROM ClassStudent WHERE cid = 1 AND sid = 1) ORDER BY "
+                                                           "dateTime DESC;"));
+        row(QStringLiteral("evaluations of one membership over a year"), ours, tool, list.size());
+    }
+    {
+        QList<KiruVisionStudent> list;
+        const double ours = timeMs([&] { service->compareAllClassStudents(big, list); });
+        const double tool = sqlite3Ms(
+            file, QStringLiteral("SELECT DISTINCT Student.* FROM Student JOIN ClassStudent ON ClassStudent.sid = "
+                                 "Student.sid JOIN Class ON Class.cid = ClassStudent.cid WHERE Class.isActive = 1 AND "
+                                 "Class.subject <> %1 COLLATE NOCASE AND Student.sid NOT IN (SELECT sid FROM "
+                                 "ClassStudent WHERE cid = 1);").arg(bigSubject));
+        row(QStringLiteral("compareAllClassStudents (sqlite3: one set query)"), ours, tool, list.size());
+    }
+    {
+        int failures = 0;
+        const double ours = timeMs([&] {
+            for (int i = 0; i < Creations; ++i) {
+                KiruVisionStudent student;
+                student.studentId = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
+                student.firstName = QStringLiteral("New");
+                KiruVisionClass cls;
+                cls.subject = QStringLiteral("Class %1").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
+                if (service->createStudent(student) != 0 || service->joinClass(student, cls) != 0)
+                    ++failures;
+            }
+        });
+        QString script;
+        for (int i = 0; i < Creations; ++i) {
+            script += QStringLiteral("INSERT INTO Student (firstName, studentId, deviceId) VALUES ('New', 'T%1', 1);\n"
+                                     "INSERT INTO ClassStudent (cid, sid) VALUES (%2, last_insert_rowid());\n")
+                          .arg(i, 5, 10, QLatin1Char('0'))
+                          .arg(2 + i % (Classes - 1));
+        }
+        const double tool = sqlite3Ms(file, script);
+        row(QStringLiteral("%1 creations with joins (%2 failed)").arg(Creations).arg(failures), ours, tool, Creations);
+    }
+    return 0;
+}

@@ -1,0 +1,176 @@
+// Class membership: joining, ending a membership, asking for one.
+
+#include "VisionDatabaseManager.h"
+
+#include "ClassDBSupport.h"
+#include "ModuleLogs.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace ClassDB;
+
+namespace {
+
+// The first row id selected by `statement` with `value` bound: 1 found,
+// 0 none, -1 statement failed.
+int firstId(QSqlQuery& query, const char* statement, const QString& value, unsigned int& id)
+{
+    if (!query.prepare(QLatin1String(statement)))
+        return -1;
+    query.addBindValue(value);
+    if (!query.exec())
+        return -1;
+    if (!query.next()) {
+        query.finish();
+        return 0;
+    }
+    id = query.value(0).toUInt();
+    query.finish();
+    return 1;
+}
+
+constexpr const char* StudentSidOf = "SELECT sid FROM Student WHERE studentId = ? COLLATE NOCASE";
+constexpr const char* ClassCidOf = "SELECT cid FROM Class WHERE subject = ? COLLATE NOCASE";
+
+} // namespace
+
+int VisionDatabaseManager::joinClass(KiruVisionStudent student, KiruVisionClass cls, QSqlDatabase db)
+{
+    static constexpr const char* kSignature =
+        "int VisionDatabaseManager::joinClass(KiruVisionStudent, KiruVisionClass, QSqlDatabase)";
+    QMutexLocker locker(&mutex);
+    if (student.studentId.isEmpty() || cls.subject.isEmpty()) {
+        KCDB_LOCATED("Join class failed, invalid parameters!");
+        return InvalidArgument;
+    }
+    if (!db.isOpen())
+        db = connection();
+    Savepoint savepoint(db);
+    QSqlQuery query(db);
+    unsigned int sid = 0;
+    unsigned int cid = 0;
+    switch (firstId(query, StudentSidOf, student.studentId, sid)) {
+    case -1:
+        KCDB_QUERY_FAILED("Query Student exist failed", query);
+        return QueryFailed;
+    case 0:
+        KCDB_LOCATED("Join class failed, student does not exist");
+        return NotFound;
+    }
+    switch (firstId(query, ClassCidOf, cls.subject, cid)) {
+    case -1:
+        KCDB_QUERY_FAILED("Query class exist failed", query);
+        return QueryFailed;
+    case 0:
+        KCDB_LOCATED("Join class failed, class does not exist");
+        return NotFound;
+    }
+    if (!query.exec(QStringLiteral("SELECT * FROM ClassStudent WHERE cid=%1 AND sid=%2").arg(cid).arg(sid))) {
+        KCDB_QUERY_FAILED("Query ClassStudent exist failed", query);
+        return QueryFailed;
+    }
+    if (query.next())
+        return Success; // a member already
+    query.finish();
+    if (!query.prepare(QStringLiteral("INSERT INTO ClassStudent (cid, sid) VALUES (?, ?)"))) {
+        KCDB_QUERY_FAILED("Prepare ClassStudent insert failed", query);
+        return QueryFailed;
+    }
+    query.addBindValue(cid);
+    query.addBindValue(sid);
+    if (!query.exec()) {
+        KCDB_QUERY_FAILED("Execute ClassStudent insert failed", query);
+        return QueryFailed;
+    }
+    return savepoint.release() ? Success : QueryFailed;
+}
+
+int VisionDatabaseManager::disjoinClass(KiruVisionStudent& student, KiruVisionClass cls, QSqlDatabase db)
+{
+    static constexpr const char* kSignature =
+        "int VisionDatabaseManager::disjoinClass(KiruVisionStudent&, KiruVisionClass, QSqlDatabase)";
+    QMutexLocker locker(&mutex);
+    if (student.studentId.isEmpty() || cls.subject.isEmpty()) {
+        KCDB_LOCATED("Disjoin class failed, invalid parameters!");
+        return InvalidArgument;
+    }
+    if (!db.isOpen())
+        db = connection();
+    Savepoint savepoint(db);
+    QSqlQuery query(db);
+    unsigned int sid = 0;
+    unsigned int cid = 0;
+    switch (firstId(query, StudentSidOf, student.studentId, sid)) {
+    case -1:
+        KCDB_QUERY_FAILED("Query Student exist failed", query);
+        return QueryFailed;
+    case 0:
+        KCDB_LOCATED("Disjoin class failed, student does not exist");
+        return NotFound;
+    }
+    student.sid = sid;
+    switch (firstId(query, ClassCidOf, cls.subject, cid)) {
+    case -1:
+        KCDB_QUERY_FAILED("Query class exist failed", query);
+        return QueryFailed;
+    case 0:
+        KCDB_LOCATED("Disjoin class failed, class does not exist");
+        return NotFound;
+    }
+    if (!query.exec(QStringLiteral("SELECT csid FROM ClassStudent WHERE cid=%1 AND sid=%2").arg(cid).arg(sid))) {
+        KCDB_QUERY_FAILED("Query ClassStudent exist failed", query);
+        return QueryFailed;
+    }
+    if (!query.next())
+        return Success; // no membership to end
+    query.finish();
+
+    // Every membership row of the pair goes, with the notes and evaluations
+    // that hang on any of them; one unit, so a failure keeps them all.
+    const QString memberships = QStringLiteral("SELECT csid FROM ClassStudent WHERE cid = %1 AND sid = %2").arg(cid).arg(sid);
+    if (!query.exec(QStringLiteral("DELETE FROM StudentNote WHERE csid IN (%1)").arg(memberships))) {
+        KCDB_QUERY_FAILED("Execute StudentNote deletion failed", query);
+        return QueryFailed;
+    }
+    if (!query.exec(QStringLiteral("DELETE FROM StudentEvaluation WHERE csid IN (%1)").arg(memberships))) {
+        KCDB_QUERY_FAILED("Execute StudentEvaluation deletion failed", query);
+        return QueryFailed;
+    }
+    if (!query.prepare(QStringLiteral("DELETE FROM ClassStudent WHERE cid = ? AND sid = ?"))) {
+        KCDB_QUERY_FAILED("Prepare ClassStudent deletion failed", query);
+        return QueryFailed;
+    }
+    query.addBindValue(cid);
+    query.addBindValue(sid);
+    if (!query.exec()) {
+        KCDB_QUERY_FAILED("Execute ClassStudent deletion failed", query);
+        return QueryFailed;
+    }
+    return savepoint.release() ? Success : QueryFailed;
+}
+
+bool VisionDatabaseManager::isStudentInClass(KiruVisionClass& cls, QString studentId)
+{
+    static constexpr const char* kSignature = "bool VisionDatabaseManager::isStudentInClass(KiruVisionClass&, QString)";
+    QMutexLocker locker(&mutex);
+    if (cls.subject.isEmpty() || studentId.isEmpty()) {
+        KCDB_LOCATED("Invalid parameters!");
+        return false;
+    }
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral(
+            "SELECT * FROM ClassStudent WHERE cid IN (SELECT cid FROM Class WHERE isActive = 1 AND subject = ? "
+            "COLLATE NOCASE) AND sid IN (SELECT sid FROM Student WHERE isActive = 1 AND studentId = ? COLLATE NOCASE)"))) {
+        KCDB_QUERY_FAILED("Query studentId exist failed", query);
+        return false;
+    }
+    query.addBindValue(cls.subject);
+    query.addBindValue(studentId);
+    if (!query.exec()) {
+        KCDB_QUERY_FAILED("Query studentId exist failed", query);
+        return false;
+    }
+    return query.next();
+}
