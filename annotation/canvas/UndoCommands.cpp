@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 
 namespace {
 QString appText(const char* text)
@@ -118,6 +119,37 @@ void UndoMoveGraphic::undo()
 }
 
 void UndoMoveGraphic::redo()
+{
+    if (!m_undone)
+        return;
+    m_undone = false;
+    swap();
+}
+
+UndoEditText::UndoEditText(QGraphicsTextItem& item, const QString& otherHtml, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_item(&item)
+    , m_otherHtml(otherHtml)
+{
+    setText(appText("Undo Text"));
+}
+
+UndoEditText::~UndoEditText() = default;
+
+void UndoEditText::swap()
+{
+    const QString current = m_item->toHtml();
+    m_item->setHtml(m_otherHtml);
+    m_otherHtml = current;
+}
+
+void UndoEditText::undo()
+{
+    m_undone = true;
+    swap();
+}
+
+void UndoEditText::redo()
 {
     if (!m_undone)
         return;

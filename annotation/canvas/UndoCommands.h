@@ -60,3 +60,23 @@ private:
     QPointF m_otherPos;
     bool m_undone = false;
 };
+
+class QGraphicsTextItem;
+
+// A finished text edited again: undo and redo swap the document content.
+// Pushed when the edit ends, so the first redo is skipped as well.
+class UndoEditText : public QUndoCommand
+{
+public:
+    UndoEditText(QGraphicsTextItem& item, const QString& otherHtml, QUndoCommand* parent = nullptr);
+    ~UndoEditText() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    void swap();
+
+    QGraphicsTextItem* m_item;
+    QString m_otherHtml;
+    bool m_undone = false;
+};

@@ -1,0 +1,253 @@
+#include "CanvasView.h"
+
+#include "Canvas.h"
+#include "CanvasEditor.h"
+#include "GeometryHelpers.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QBrush _bkgndBrush(Qt::lightGray, Qt::SolidPattern);
+
+constexpr double TinyZoom = 1e-8;
+// Scene size is taken from the first resize at least this high.
+constexpr int MinFirstResizeHeight = 240;
+constexpr int OutsideAlpha = 63;
+
+bool fuzzyEqual(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::min(std::abs(a), std::abs(b));
+}
+
+} // namespace
+
+CanvasView::CanvasView(int opacity, ViewStyles flags, QWidget* parent)
+    : QGraphicsView(parent)
+    , m_flags(flags)
+    , m_opacity(std::clamp(opacity, 0, 255))
+{
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    setAcceptDrops(true);
+    if (m_flags & Transparent) {
+        if (QWidget* port = viewport()) {
+            port->setAutoFillBackground(false);
+            port->setAttribute(Qt::WA_NoSystemBackground, true);
+        }
+    } else {
+        setCacheMode(QGraphicsView::CacheBackground);
+        setBackgroundBrush(_bkgndBrush);
+    }
+    if (m_flags & Fixed) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+CanvasView::~CanvasView()
+{
+    if (m_editor)
+        m_editor->unregisterView(this);
+}
+
+QBrush CanvasView::dimmingBrush(int opacity)
+{
+    if (opacity == 0)
+        return QBrush(Qt::NoBrush);
+    return QBrush(QColor(0, 0, 0, opacity), Qt::SolidPattern);
+}
+
+void CanvasView::setCanvas(Canvas* canvas)
+{
+    setScene(canvas);
+    if (canvas && (m_flags & Transparent))
+        canvas->setBackgroundBrush(dimmingBrush(m_opacity));
+}
+
+Canvas* CanvasView::canvas() const
+{
+    return dynamic_cast<Canvas*>(scene());
+}
+
+void CanvasView::setCanvasOpacity(int opacity)
+{
+    if (!scene() || !(m_flags & Transparent))
+        return;
+    opacity = std::clamp(opacity, 0, 255);
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    scene()->setBackgroundBrush(dimmingBrush(opacity));
+    viewport()->update();
+}
+
+void CanvasView::helperTransform(double zoom, double angle, bool mirror)
+{
+    double sx = zoom;
+    double sy = zoom;
+    double a = angle;
+    if (mirror) {
+        // A picture on its side mirrors as an up-down flip of the view.
+        if (fuzzyEqual(m_baseAngle, 90) || fuzzyEqual(m_baseAngle, 270))
+            sy = -zoom;
+        else
+            sx = -zoom;
+    }
+    if (sx * sy < 0)
+        a = -angle;
+    setTransform(QTransform().scale(sx, sy).rotate(a));
+    if (scene()) {
+        const QRectF r = scene()->sceneRect();
+        centerOn(r.x() + r.width() / 2, r.y() + r.height() / 2);
+    }
+}
+
+void CanvasView::setMirror(bool mirrored)
+{
+    if (scene() && m_following) {
+        m_mirrored = m_baseMirror != mirrored;
+        helperTransform(m_zoom, m_angle, m_mirrored);
+    } else {
+        m_baseMirror = mirrored;
+    }
+}
+
+void CanvasView::setAngle(double degrees)
+{
+    if (scene() && m_following) {
+        m_angle = degrees - m_baseAngle;
+        helperTransform(m_zoom, m_angle, m_mirrored);
+    } else {
+        m_baseAngle = degrees;
+    }
+}
+
+void CanvasView::setDoccamZoom(double zoom)
+{
+    if (zoom <= TinyZoom)
+        return;
+    if (!scene() || !m_following) {
+        m_baseZoom = zoom;
+        return;
+    }
+    const double n = m_zoom * zoom / (m_zoomRatio * m_baseZoom);
+    if (n > TinyZoom && !fuzzyEqual(n, m_zoom)) {
+        m_zoom = n;
+        helperTransform(n, m_angle, m_mirrored);
+    }
+    m_zoomRatio = zoom / m_baseZoom;
+}
+
+void CanvasView::resetCanvasTx()
+{
+    m_zoom = 1.0;
+    m_zoomRatio = 1.0;
+    m_angle = 0.0;
+    m_mirrored = false;
+    resetTransform();
+}
+
+void CanvasView::fitInView()
+{
+    if (!scene())
+        return;
+    const QRectF r = scene()->sceneRect();
+    if (r.width() <= 0 || r.height() <= 0 || viewport()->width() <= 0 || viewport()->height() <= 0)
+        return;
+    QSizeF size = r.size();
+    if (!_isZeroF(m_angle))
+        size = QTransform().rotate(m_angle).mapRect(r).size();
+    const double s = std::min(viewport()->width() / size.width(), viewport()->height() / size.height()) * m_zoomRatio;
+    if (s > TinyZoom && !fuzzyEqual(s, m_zoom)) {
+        m_zoom = s;
+        helperTransform(s, m_angle, m_mirrored);
+    }
+}
+
+void CanvasView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (!scene())
+        return;
+    if (m_firstResizePending && event->size().height() >= MinFirstResizeHeight) {
+        scene()->setSceneRect(QRectF(0, 0, event->size().width(), event->size().height()));
+        m_firstResizePending = false;
+    }
+    if (m_flags & Fixed)
+        fitInView();
+}
+
+void CanvasView::paintEvent(QPaintEvent* event)
+{
+    m_lastPaintRegion = event->region();
+    QGraphicsView::paintEvent(event);
+}
+
+void CanvasView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    if (!scene())
+        return;
+    const QRect s = mapFromScene(scene()->sceneRect()).boundingRect();
+    const QRect p = s.intersected(m_lastPaintRegion.boundingRect());
+    if (!p.isEmpty())
+        painter->fillRect(mapToScene(p).boundingRect(), scene()->backgroundBrush());
+}
+
+void CanvasView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!scene())
+        return;
+    const QBrush outside(QColor(0, 0, 0, OutsideAlpha), backgroundBrush().style());
+    if (outside.style() == Qt::NoBrush)
+        return;
+    const int w = viewport()->width();
+    const int h = viewport()->height();
+    const QRect s = mapFromScene(scene()->sceneRect()).boundingRect();
+    const QRect r = m_lastPaintRegion.boundingRect();
+    const auto band = [](int l, int t, int rr, int b) { return QRect(QPoint(l, t), QPoint(rr, b)); };
+    QList<QRect> bands;
+    if (s.left() > 0)
+        bands << band(0, 0, s.left(), h - 1);
+    bands << band(s.right(), 0, w - 1, h - 1);
+    if (s.top() > 0)
+        bands << band(s.left() + 1, 0, s.right() - 1, s.top());
+    bands << band(s.left() + 1, s.bottom(), s.right() - 1, h - 1);
+    for (const QRect& b : bands) {
+        const QRect part = b.intersected(r);
+        if (!part.isEmpty())
+            painter->fillRect(mapToScene(part).boundingRect(), outside);
+    }
+}
+
+void CanvasView::keyPressEvent(QKeyEvent* event)
+{
+    if ((m_flags & Fixed) && event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event)
+{
+    if (m_editor)
+        m_editor->setView(this);
+    QGraphicsView::mousePressEvent(event);
+}
+
+void CanvasView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QGraphicsView::contextMenuEvent(event);
+    if (!isInteractive())
+        event->ignore();
+}

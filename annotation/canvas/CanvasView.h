@@ -1,0 +1,79 @@
+#pragma once
+// The drawing surface widget: shows one Canvas, follows the zoom, rotation and
+// mirroring of the picture beneath it once annotating has begun, fits the
+// scene into the viewport and paints the dimming.
+
+#include <QFlags>
+#include <QGraphicsView>
+#include <QRegion>
+
+class Canvas;
+class CanvasEditor;
+
+class CanvasView : public QGraphicsView
+{
+public:
+    enum ViewStyle {
+        // The viewport fills no background; the scene's brush dims.
+        Transparent = 1,
+        // No scroll bars, no key scrolling, every resize fits the scene.
+        Fixed = 2,
+    };
+    Q_DECLARE_FLAGS(ViewStyles, ViewStyle)
+
+    CanvasView(int opacity, ViewStyles flags, QWidget* parent = nullptr);
+    ~CanvasView() override;
+
+    CanvasEditor* canvasEditor() const { return m_editor; }
+    void setCanvasEditor(CanvasEditor* editor) { m_editor = editor; }
+    void setCanvas(Canvas* canvas);
+    Canvas* canvas() const;
+    int canvasOpacity() const { return m_opacity; }
+    void setCanvasOpacity(int opacity);
+    ViewStyles viewStyles() const { return m_flags; }
+
+    double zoom() const { return m_zoom; }
+    double angle() const { return m_angle; }
+    bool isMirrored() const { return m_mirrored; }
+    double baseAngle() const { return m_baseAngle; }
+    bool isSyncTransform() const { return m_following; }
+
+    void enableSyncTransform(bool on) { m_following = on; }
+    // The picture's mirror state, rotation (degrees) and zoom.
+    void setMirror(bool mirrored);
+    void setAngle(double degrees);
+    void setDoccamZoom(double zoom);
+    // Back to the identity transform; the base values and following stay.
+    void resetCanvasTx();
+    void helperTransform(double zoom, double angle, bool mirror);
+    void fitInView();
+
+    // The dimming brush of an opacity: none for 0, else black at that alpha.
+    static QBrush dimmingBrush(int opacity);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    ViewStyles m_flags;
+    int m_opacity;
+    CanvasEditor* m_editor = nullptr;
+    double m_zoom = 1.0;
+    double m_zoomRatio = 1.0;
+    double m_angle = 0.0;
+    bool m_mirrored = false;
+    double m_baseZoom = 1.0;
+    double m_baseAngle = 0.0;
+    bool m_baseMirror = false;
+    bool m_following = false;
+    QRegion m_lastPaintRegion;
+    bool m_firstResizePending = true;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CanvasView::ViewStyles)

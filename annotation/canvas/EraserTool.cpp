@@ -1,0 +1,114 @@
+#include "EraserTool.h"
+
+#include "BaseGraphic.h"
+#include "Canvas.h"
+#include "CanvasEditor.h"
+#include "CanvasView.h"
+#include "PendingDelItem.h"
+#include "ToolSupport.h"
+#include "UndoCommands.h"
+
+#include <QCoreApplication>
+#include <QGraphicsLineItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QTransform>
+#include <QUndoStack>
+
+#include <cmath>
+
+EraserTool::EraserTool(QObject* editor)
+    : BaseTool(editor)
+{
+}
+
+EraserTool::~EraserTool()
+{
+    // Items of an unfinished pass are out of their scene and owned by no one.
+    commitPass();
+}
+
+void EraserTool::erase(QGraphicsItem* item)
+{
+    m_passScene = item->scene();
+    m_passScene->removeItem(item);
+    m_erasedItems.append(item);
+}
+
+void EraserTool::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!canvasEditor())
+        return;
+    m_pressedButton = event->button();
+    Canvas* canvas = ToolSupport::currentCanvas(canvasEditor());
+    if (!canvas || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    commitPass();
+    QPainterPath spot;
+    spot.addRect(QRectF(event->scenePos(), QSizeF(1, 1)));
+    const QList<QGraphicsItem*> hits =
+        canvas->items(spot, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    if (!hits.isEmpty() && dynamic_cast<BaseGraphic*>(hits.first()))
+        erase(hits.first());
+    event->accept();
+}
+
+void EraserTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    Canvas* canvas = ToolSupport::currentCanvas(canvasEditor());
+    if (!canvas || m_pressedButton != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    QPainterPath sweep(event->lastScenePos());
+    sweep.lineTo(event->scenePos());
+
+    const QList<QGraphicsItem*> boxes =
+        canvas->items(sweep, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform());
+    if (!boxes.isEmpty() && boxes.first()->type() == QGraphicsLineItem::Type
+        && dynamic_cast<BaseGraphic*>(boxes.first())) {
+        // A zero-length line has no shape to hit: its box decides.
+        const QLineF l = static_cast<QGraphicsLineItem*>(boxes.first())->line();
+        if (std::abs(l.x1() - l.x2()) <= 1e-12 && std::abs(l.y1() - l.y2()) <= 1e-12) {
+            erase(boxes.first());
+            event->accept();
+            return;
+        }
+    }
+    const QList<QGraphicsItem*> hits =
+        canvas->items(sweep, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    if (!hits.isEmpty() && dynamic_cast<BaseGraphic*>(hits.first()))
+        erase(hits.first());
+    event->accept();
+}
+
+void EraserTool::commitPass()
+{
+    if (m_erasedItems.isEmpty())
+        return;
+    CanvasEditor* ed = canvasEditor();
+    QUndoStack* stack = ed ? ed->getUndoStack() : nullptr;
+    if (stack && m_passScene) {
+        stack->beginMacro(QCoreApplication::translate("QObject", "Undo Eraser"));
+        for (QGraphicsItem* item : std::as_const(m_erasedItems))
+            stack->push(new UndoDeleteGraphic(*m_passScene, *item));
+        stack->endMacro();
+    } else {
+        for (QGraphicsItem* item : std::as_const(m_erasedItems))
+            PendingDelItem::schedule(item);
+    }
+    m_erasedItems.clear();
+    m_passScene = nullptr;
+    reportChange();
+}
+
+void EraserTool::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!canvasEditor())
+        return;
+    if (ToolSupport::currentCanvas(canvasEditor()) && m_pressedButton == Qt::LeftButton)
+        commitPass();
+    m_pressedButton = Qt::NoButton;
+    event->accept();
+}

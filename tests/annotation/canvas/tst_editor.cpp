@@ -1,0 +1,526 @@
+// The canvas editor with its tools and edit commands: undo texts per action,
+// full undo/redo round trips, picture insertion, tool switching, text
+// editing, the eraser, and surfaces destroyed under a shared undo stack.
+
+#include "CanvasFixture.h"
+#include "FreehandGraphic.h"
+#include "HiliterGraphic.h"
+#include "ImageGraphic.h"
+#include "LineGraphic.h"
+#include "RecordingPrompt.h"
+#include "ShapeGraphic.h"
+#include "TextGraphic.h"
+#include "TextTool.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QString writePicture(const QTemporaryDir& dir, const QString& name, QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString path = dir.filePath(name);
+    img.save(path);
+    return path;
+}
+
+QList<QPointF> strokePoints(QPointF from, QPointF step, int count)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points << from + step * i;
+    return points;
+}
+
+TextGraphic* focusedText(QGraphicsScene* scene)
+{
+    QGraphicsItem* focus = scene->focusItem();
+    return focus && focus->type() == TextGraphic::Type ? static_cast<TextGraphic*>(focus) : nullptr;
+}
+
+} // namespace
+
+class TestEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void everyActionIsOneStep();
+    void clearAllAndClearView();
+    void insertWithUnreadableFile();
+    void insertNothing();
+    void switchMidStroke();
+    void switchSameToolKeepsSelection();
+    void clickLeavesItems();
+    void rightPress();
+    void textEscape();
+    void textReedit();
+    void eraserPassAndZeroLine();
+    void eraserCommitsOnSwitch();
+    void fastMoveOffThinLine();
+    void destroyedSurface();
+    void restyleSelection();
+    void penColourRules();
+
+private:
+    std::unique_ptr<RecordingPrompt> m_prompt;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestEditor::init()
+{
+    m_prompt = std::make_unique<RecordingPrompt>();
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestEditor::cleanup()
+{
+    m_prompt.reset();
+    m_dir.reset();
+}
+
+void TestEditor::everyActionIsOneStep()
+{
+    CanvasEditor editor;
+    editor.enableEventFilter(true);
+    Surface s(editor);
+    s.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.view));
+    Pointer pointer(s.view);
+    QUndoStack* stack = editor.getUndoStack();
+
+    editor.toolFreehand();
+    pointer.drag(strokePoints({50, 50}, {3, 1}, 30));
+    editor.toolLine();
+    pointer.drag({{50, 200}, {150, 200}, {250, 220}});
+    editor.toolHiliter();
+    pointer.drag(strokePoints({50, 300}, {4, 0}, 20));
+    editor.toolShape();
+    pointer.drag({{400, 50}, {450, 90}, {500, 120}});
+    editor.toolText();
+    pointer.click({400, 300});
+    TextGraphic* text = focusedText(s.canvas);
+    QVERIFY(text);
+    QTest::keyClicks(s.view->viewport(), QStringLiteral("Hello"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Hello"));
+    QTest::keyClick(s.view->viewport(), Qt::Key_Escape);
+    QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+    editor.insertImage(writePicture(*m_dir, "a.png", QSize(40, 30)));
+
+    // Move the shape by its outline.
+    editor.toolSelect();
+    pointer.press({400, 70});
+    pointer.move({410, 80});
+    pointer.move({430, 100});
+    pointer.release({430, 100});
+    editor.toolEraser();
+    pointer.drag({{60, 300}, {60, 310}});
+    editor.toolSelect();
+    pointer.click({150, 210});
+    QCOMPARE(s.canvas->selectedItems().size(), 1);
+    editor.editDelete();
+
+    const QStringList expected{"Undo Freehand", "Undo Line", "Undo Highlighter", "Undo Shape", "Undo Text",
+                               "Undo Insert Image File", "Undo Move", "Undo Eraser", "Undo Delete"};
+    QCOMPARE(undoTexts(*stack), expected);
+
+    const QList<ItemState> final = sceneState(*s.canvas);
+    QCOMPARE(final.size(), 4); // freehand, shape, text, picture
+    const int steps = stack->count();
+    for (int i = 0; i < steps; ++i)
+        editor.editUndo();
+    QVERIFY(s.canvas->items().isEmpty());
+    for (int i = 0; i < steps; ++i)
+        editor.editRedo();
+    QCOMPARE(sceneState(*s.canvas), final);
+    editor.enableEventFilter(false);
+}
+
+void TestEditor::clearAllAndClearView()
+{
+    CanvasEditor editor;
+    Surface a(editor);
+    Surface b(editor);
+    editor.toolFreehand();
+    Pointer(b.view).drag(strokePoints({20, 20}, {5, 0}, 5));
+    editor.setView(a.view);
+    Pointer(a.view).drag(strokePoints({20, 20}, {5, 5}, 5));
+    QSignalSpy changed(&editor, &CanvasEditor::canvasChanged);
+
+    editor.editClearView(nullptr, true, false);
+    QCOMPARE(editor.getUndoStack()->text(editor.getUndoStack()->count() - 1), QStringLiteral("Undo Clear All"));
+    QVERIFY(a.canvas->items().isEmpty() && b.canvas->items().isEmpty());
+    QCOMPARE(changed.count(), 1);
+    editor.editUndo();
+    QCOMPARE(a.canvas->items().size(), 1);
+    QCOMPARE(b.canvas->items().size(), 1);
+
+    // Clear all on the current surface, mid-stroke: the stroke goes too.
+    Pointer(a.view).press({300, 300});
+    Pointer(a.view).move({320, 320});
+    editor.editClearAll();
+    QVERIFY(a.canvas->items().isEmpty());
+    QVERIFY(!editor.activeTool()->isBusy());
+    editor.editUndo();
+    QCOMPARE(a.canvas->items().size(), 2);
+
+    // Without undo and with a reset: gone on the next event-loop pass.
+    a.view->enableSyncTransform(true);
+    a.view->setAngle(90);
+    const int count = editor.getUndoStack()->count();
+    editor.editClearView(a.view, false, true);
+    QVERIFY(!a.view->isSyncTransform());
+    QCOMPARE(a.view->transform(), QTransform());
+    QCOMPARE(editor.getUndoStack()->count(), count);
+    editor.getUndoStack()->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestEditor::insertWithUnreadableFile()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    QFile bogus(m_dir->filePath("notes.png"));
+    QVERIFY(bogus.open(QIODevice::WriteOnly));
+    bogus.write("not a picture");
+    bogus.close();
+    QSignalSpy changed(&editor, &CanvasEditor::canvasChanged);
+    editor.helperInsertImages({writePicture(*m_dir, "a.png", QSize(50, 50)), bogus.fileName(),
+                               writePicture(*m_dir, "b.jpg", QSize(60, 40))});
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("The format is not supported."));
+    QCOMPARE(m_prompt->asked.first().message.title, QApplication::applicationName());
+    QCOMPARE(s.canvas->items().size(), 2);
+    QCOMPARE(undoTexts(*editor.getUndoStack()), QStringList{"Undo Insert Image File"});
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(s.view->isSyncTransform());
+    // Cascade: the second picture sits 20 further.
+    QList<QPointF> positions;
+    for (QGraphicsItem* item : s.canvas->items(Qt::AscendingOrder))
+        positions << item->pos();
+    QCOMPARE(positions, (QList<QPointF>{{0, 0}, {20, 20}}));
+    editor.editUndo();
+    QVERIFY(s.canvas->items().isEmpty());
+}
+
+void TestEditor::insertNothing()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    editor.helperInsertImages({});
+    editor.helperInsertImages({m_dir->filePath("missing.png")});
+    QCOMPARE(editor.getUndoStack()->count(), 0);
+    QCOMPARE(m_prompt->asked.size(), 1);
+}
+
+void TestEditor::switchMidStroke()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    editor.toolFreehand();
+    const QCursor before = s.view->viewport()->cursor();
+    Pointer pointer(s.view);
+    pointer.press({100, 100});
+    pointer.move({120, 110});
+    editor.toolLine();
+    QCOMPARE(editor.activeTool(), editor.freehandTool());
+    QCOMPARE(s.view->viewport()->cursor().shape(), before.shape());
+    QCOMPARE(s.view->viewport()->cursor().pixmap().cacheKey(), before.pixmap().cacheKey());
+    QVERIFY(!before.pixmap().isNull()); // the drawn cursor was found
+    pointer.release({120, 110});
+    editor.toolLine();
+    QCOMPARE(editor.activeTool(), editor.lineTool());
+    QCOMPARE(s.view->viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+void TestEditor::switchSameToolKeepsSelection()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    editor.toolFreehand();
+    Pointer(s.view).drag(strokePoints({20, 20}, {5, 0}, 5));
+    s.canvas->items().first()->setSelected(true);
+    editor.toolFreehand();
+    QCOMPARE(s.canvas->selectedItems().size(), 1);
+    editor.toolSelect();
+    QCOMPARE(s.canvas->selectedItems().size(), 1);
+    editor.toolLine();
+    QVERIFY(s.canvas->selectedItems().isEmpty());
+
+    // A second surface takes the tool's cursor too.
+    Surface other(editor);
+    editor.toolHiliter();
+    QCOMPARE(other.view->viewport()->cursor().pixmap().cacheKey(),
+             s.view->viewport()->cursor().pixmap().cacheKey());
+    QCOMPARE(editor.registeredViews().size(), 2);
+    editor.setView(other.view);
+    QCOMPARE(editor.registeredViews().size(), 2);
+    editor.setView(nullptr);
+    QVERIFY(!editor.view());
+}
+
+void TestEditor::clickLeavesItems()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    Pointer pointer(s.view);
+    editor.toolFreehand();
+    pointer.click({100, 100});
+    editor.toolLine();
+    pointer.click({200, 100});
+    editor.toolShape();
+    pointer.click({300, 100});
+    QCOMPARE(undoTexts(*editor.getUndoStack()), (QStringList{"Undo Freehand", "Undo Line", "Undo Shape"}));
+    const QList<QGraphicsItem*> items = s.canvas->items(Qt::AscendingOrder);
+    QCOMPARE(items.size(), 3);
+    auto* line = static_cast<LineGraphic*>(items.at(1));
+    QCOMPARE(line->line().length(), 0.0);
+    QCOMPARE(line->rotationDegree(), 0.0);
+    QCOMPARE(static_cast<ShapeGraphic*>(items.at(2))->path().boundingRect().size(), QSizeF(1, 1));
+    QCOMPARE(items.at(2)->zValue(), 2.0);
+    QVERIFY(s.view->isSyncTransform());
+}
+
+void TestEditor::rightPress()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    Pointer pointer(s.view);
+    editor.toolFreehand();
+    pointer.press({100, 100}, Qt::RightButton);
+    pointer.release({100, 100}, Qt::RightButton);
+    QVERIFY(s.canvas->items().isEmpty());
+    // A release of another button still ends a stroke.
+    pointer.press({100, 100});
+    pointer.move({130, 100});
+    pointer.release({130, 100}, Qt::RightButton);
+    QVERIFY(!editor.activeTool()->isBusy());
+}
+
+void TestEditor::textEscape()
+{
+    CanvasEditor editor;
+    editor.enableEventFilter(true);
+    Surface s(editor);
+    s.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.view));
+    Pointer pointer(s.view);
+    editor.toolText();
+
+    pointer.click({100, 100});
+    QPointer<TextGraphic> empty = focusedText(s.canvas);
+    QVERIFY(empty);
+    QTest::keyClick(s.view->viewport(), Qt::Key_Escape);
+    QVERIFY(!empty->scene());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!empty);
+    QCOMPARE(editor.getUndoStack()->count(), 0);
+    QVERIFY(!editor.textTool()->hasDeferredUndo());
+
+    pointer.click({100, 200});
+    TextGraphic* text = focusedText(s.canvas);
+    QVERIFY(text);
+    QTest::keyClicks(s.view->viewport(), QStringLiteral("abc"));
+    // A press on the canvas elsewhere ends the edit and starts nothing.
+    pointer.click({500, 400});
+    QCOMPARE(text->toPlainText(), QStringLiteral("abc"));
+    QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(undoTexts(*editor.getUndoStack()), QStringList{"Undo Text"});
+    QCOMPARE(s.canvas->items().size(), 1);
+    editor.enableEventFilter(false);
+}
+
+void TestEditor::textReedit()
+{
+    CanvasEditor editor;
+    editor.enableEventFilter(true);
+    Surface s(editor);
+    s.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.view));
+    Pointer pointer(s.view);
+    editor.toolText();
+    pointer.click({100, 100});
+    TextGraphic* text = focusedText(s.canvas);
+    QVERIFY(text);
+    QTest::keyClicks(s.view->viewport(), QStringLiteral("one"));
+    QTest::keyClick(s.view->viewport(), Qt::Key_Escape);
+
+    editor.toolSelect();
+    const QPointF inside = text->mapToScene(text->boundingRect().center());
+    pointer.doubleClick(inside);
+    QCOMPARE(text->textInteractionFlags(), Qt::TextEditorInteraction);
+    QVERIFY(text->hasFocus());
+    QTextCursor c = text->textCursor();
+    c.movePosition(QTextCursor::End);
+    text->setTextCursor(c);
+    QTest::keyClicks(s.view->viewport(), QStringLiteral(" two"));
+    QTest::keyClick(s.view->viewport(), Qt::Key_Escape);
+    QCOMPARE(text->toPlainText(), QStringLiteral("one two"));
+    QCOMPARE(undoTexts(*editor.getUndoStack()), (QStringList{"Undo Text", "Undo Text"}));
+    editor.editUndo();
+    QCOMPARE(text->toPlainText(), QStringLiteral("one"));
+    editor.editRedo();
+    QCOMPARE(text->toPlainText(), QStringLiteral("one two"));
+    editor.enableEventFilter(false);
+}
+
+void TestEditor::eraserPassAndZeroLine()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    Pointer pointer(s.view);
+    editor.toolFreehand();
+    for (int i = 0; i < 3; ++i)
+        pointer.drag(strokePoints({100, 100.0 + 40 * i}, {10, 0}, 10));
+    editor.toolLine();
+    pointer.click({300, 300});
+    QCOMPARE(s.canvas->items().size(), 4);
+
+    editor.toolEraser();
+    // One slow pass down across the three strokes, then over the dot line.
+    QList<QPointF> sweep;
+    for (double y = 90; y <= 200; y += 10)
+        sweep << QPointF(150, y);
+    pointer.drag(sweep);
+    QCOMPARE(s.canvas->items().size(), 1);
+    pointer.drag({{290, 290}, {310, 310}});
+    QVERIFY(s.canvas->items().isEmpty());
+    const QStringList texts = undoTexts(*editor.getUndoStack());
+    QCOMPARE(texts.mid(4), (QStringList{"Undo Eraser", "Undo Eraser"}));
+    editor.editUndo();
+    editor.editUndo();
+    QCOMPARE(s.canvas->items().size(), 4);
+}
+
+void TestEditor::eraserCommitsOnSwitch()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    Pointer pointer(s.view);
+    editor.toolFreehand();
+    pointer.drag(strokePoints({100, 100}, {10, 0}, 10));
+    editor.toolEraser();
+    pointer.press({150, 100});
+    QVERIFY(s.canvas->items().isEmpty());
+    editor.toolFreehand(); // mid-pass
+    QCOMPARE(editor.getUndoStack()->text(editor.getUndoStack()->count() - 1), QStringLiteral("Undo Eraser"));
+    editor.editUndo();
+    QCOMPARE(s.canvas->items().size(), 1);
+    pointer.release({150, 100});
+}
+
+void TestEditor::fastMoveOffThinLine()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    Pointer pointer(s.view);
+    editor.setPenWidth(2);
+    editor.toolLine();
+    pointer.drag({{100, 100}, {300, 100}});
+    editor.toolSelect();
+    // One big first step lands far from the line.
+    pointer.press({200, 100});
+    pointer.move({200, 250});
+    pointer.release({200, 250});
+    auto* line = s.canvas->items().first();
+    QCOMPARE(line->pos(), QPointF(0, 150));
+    QCOMPARE(editor.getUndoStack()->text(editor.getUndoStack()->count() - 1), QStringLiteral("Undo Move"));
+    editor.editUndo();
+    QCOMPARE(line->pos(), QPointF(0, 0));
+
+    // A rubber band records nothing.
+    const int count = editor.getUndoStack()->count();
+    pointer.drag({{500, 500}, {520, 520}, {560, 560}});
+    QCOMPARE(editor.getUndoStack()->count(), count);
+}
+
+void TestEditor::destroyedSurface()
+{
+    CanvasEditor editor;
+    Surface keep(editor);
+    auto* gone = new Surface(editor);
+    editor.toolFreehand();
+    Pointer(gone->view).drag(strokePoints({10, 10}, {4, 2}, 20));
+    Pointer(gone->view).drag(strokePoints({10, 90}, {4, 2}, 20));
+    editor.editUndo();
+    QCOMPARE(editor.getUndoStack()->count(), 2);
+    delete gone->view;
+    delete gone;
+    QCOMPARE(editor.getUndoStack()->count(), 0);
+    QCOMPARE(editor.registeredViews().size(), 1);
+    QVERIFY(!editor.view());
+    editor.editUndo();
+    editor.editRedo();
+    editor.setView(keep.view);
+    Pointer(keep.view).drag(strokePoints({10, 10}, {4, 2}, 5));
+    QCOMPARE(editor.getUndoStack()->count(), 1);
+}
+
+void TestEditor::restyleSelection()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    Pointer pointer(s.view);
+    editor.toolShape();
+    pointer.drag({{100, 100}, {300, 200}});
+    editor.toolText();
+    pointer.click({500, 500});
+    auto* text = focusedText(s.canvas);
+    QVERIFY(text);
+    CanvasEditor::endTextEditing(*text);
+    QSignalSpy changed(&editor, &CanvasEditor::canvasChanged);
+    for (QGraphicsItem* item : s.canvas->items())
+        item->setSelected(true);
+    auto* shape = static_cast<ShapeGraphic*>(s.canvas->items(Qt::AscendingOrder).first());
+
+    editor.setCurrentShape(ShapeGraphic::Ellipse);
+    QCOMPARE(shape->currentShape(), 1u);
+    QCOMPARE(shape->pen().joinStyle(), Qt::RoundJoin);
+    editor.setBrushColor(Qt::green);
+    QCOMPARE(shape->brush(), QBrush(Qt::green));
+    editor.setBrushColor(QColor());
+    QCOMPARE(shape->brush().style(), Qt::NoBrush);
+    QVERIFY(!editor.currentBrushColor().isValid());
+    editor.setPenColor(Qt::red);
+    QCOMPARE(shape->pen().color(), QColor(Qt::red));
+    QCOMPARE(text->currentFontColor(), QColor(Qt::red));
+    editor.setFontBold(true);
+    QCOMPARE(editor.currentFont().weight(), QFont::Bold);
+    editor.setFontBold(false);
+    QCOMPARE(editor.currentFont().weight(), QFont::Normal);
+    QCOMPARE(changed.count(), 6);
+    QCOMPARE(editor.getUndoStack()->count(), 1); // restyling records nothing
+
+    s.canvas->clearSelection();
+    changed.clear();
+    editor.setPenWidth(8);
+    QCOMPARE(editor.currentPen().width(), 8);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestEditor::penColourRules()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    editor.toolFreehand();
+    Pointer(s.view).drag(strokePoints({20, 20}, {5, 0}, 5));
+    auto* stroke = static_cast<FreehandGraphic*>(s.canvas->items().first());
+    stroke->setSelected(true);
+    editor.setPenColor(QColor());
+    QCOMPARE(editor.currentPen().style(), Qt::NoPen);
+    QCOMPARE(stroke->strokePen().style(), Qt::NoPen);
+    editor.setPenColor(Qt::blue);
+    QCOMPARE(editor.currentPen().style(), Qt::SolidLine);
+    editor.setPenStyle(Qt::DotLine);
+    editor.setPenColor(QColor());
+    editor.setPenColor(Qt::blue);
+    QCOMPARE(editor.currentPen().style(), Qt::DotLine);
+    QCOMPARE(stroke->strokePen().style(), Qt::DotLine);
+}
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
