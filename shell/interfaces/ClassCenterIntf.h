@@ -2,9 +2,6 @@
 // The class centre: opens and closes a class on the network and reports what
 // the students do. Implemented by ClassCenter. Every student id carried by
 // its signals is lower-cased.
-//
-// The meta-object of this header is compiled by the library that implements
-// it (which links the class database), not by the shell's base library.
 
 #include "KiruVisionClassDBManagerIntf.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 // The open class: students, evaluations, pushing pictures. Implemented by
 // ClassImpl.
-//
-// The meta-object of this header is compiled by the library that implements
-// it (which links the class database), not by the shell's base library.
 
 #include "KiruVisionClassDBManagerIntf.h"
 

@@ -1,9 +1,5 @@
 #pragma once
 // The class-management windows module. Implemented by ClassManagementImpl.
-//
-// Its signal carries the class record, so the meta-object of this header is
-// compiled by the library that implements it (which links the class
-// database), not by the shell's base library.
 
 #include "KiruVisionClassDBManagerIntf.h"
 
