@@ -6,6 +6,7 @@
 #include "CameraViewWidget.h"
 #include "KiruCameraObject.h"
 #include "SyntheticCameraBackend.h"
+#include "WirelessCameraBackend.h"
 
 #include <QMetaObject>
 #include <QRecursiveMutex>
@@ -54,6 +55,8 @@ QList<CameraBackend*> KiruVisionCameraBaseImpl::backendsFromSpec(const QString& 
     for (const QString& n : std::as_const(names)) {
         if (n == QLatin1String("synthetic"))
             backends << new SyntheticCameraBackend(qEnvironmentVariable(SyntheticCamerasEnvVar));
+        else if (n == QLatin1String("wireless"))
+            backends << new WirelessCameraBackend();
         else if (n != QLatin1String("none"))
             _CameraLog::log(3, "unknown camera backend %s", qUtf8Printable(n));
     }

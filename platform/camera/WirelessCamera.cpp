@@ -1,0 +1,213 @@
+#include "WirelessCamera.h"
+
+#include "CameraConstants.h"
+#include "CameraLog.h"
+#include "MjpegStreamThread.h"
+#include "WirelessControlChannel.h"
+
+#include <QUrl>
+
+using namespace KiruCamera;
+using namespace WirelessProtocol;
+
+WirelessCamera::WirelessCamera(WirelessControlChannel* channel, QObject* parent)
+    : KiruCameraObject(KindWirelessCamera, channel->hello().field("id"), channel->hello().field("name"), parent)
+{
+    m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setInterval(ReconnectDelayMs);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &WirelessCamera::tryReconnect);
+    adopt(channel);
+}
+
+WirelessCamera::~WirelessCamera()
+{
+    closeStream();
+}
+
+QString WirelessCamera::host() const { return m_host; }
+quint16 WirelessCamera::controlPort() const { return m_port; }
+
+void WirelessCamera::adopt(WirelessControlChannel* channel)
+{
+    if (m_channel && m_channel != channel)
+        m_channel->deleteLater();
+    m_channel = channel;
+    channel->setParent(this);
+    m_host = channel->host();
+    m_port = channel->port();
+    const Message& hello = channel->hello();
+    m_streamPort = quint16(hello.field("stream").toUInt());
+    m_nonce = hello.field("nonce").toLatin1();
+    m_reconnectsLeft = ReconnectAttempts;
+    connect(channel, &WirelessControlChannel::eventReceived, this, &WirelessCamera::handleEvent);
+    connect(channel, &WirelessControlChannel::closed, this, &WirelessCamera::handleClosed);
+    if (hello.field("name") != getCameraName()) {
+        setCameraName(hello.field("name"));
+        emit padlensNameChange(getCameraId());
+    }
+    setOwner(*parseOwner(hello.field("owner")));
+}
+
+int WirelessCamera::ownStatus() const
+{
+    return m_owner == Owner::Other ? OwnHeldByOther : OwnMayStream;
+}
+
+int WirelessCamera::connectStatus() const
+{
+    if (m_owner == Owner::Other)
+        return ConnectOccupied;
+    return isOccupied() ? ConnectConnected : ConnectFree;
+}
+
+void WirelessCamera::setOwner(Owner owner)
+{
+    if (owner == m_owner)
+        return;
+    m_owner = owner;
+    // The callers follow ownership changes through this signal.
+    emit padlensIPChange(getCameraId());
+}
+
+int WirelessCamera::openStream()
+{
+    if (!m_channel || !m_channel->isOpen())
+        return StartTryLater;
+    const std::optional<Message> reply
+        = m_channel->request("STREAM", {{"proof", QString::fromLatin1(passwordProof(passcode(), m_nonce))}});
+    if (!reply)
+        return StartTryLater;
+    if (reply->verb == "ERR") {
+        const QByteArray reason = reply->words.first();
+        _CameraLog::log(4, "wireless camera %s refused the stream: %s", qUtf8Printable(getCameraId()),
+                        reason.constData());
+        if (reason == "PASSWORD") {
+            emit wirelessCameraPasswordFailed(getCameraId());
+            return StartPasswordFailed;
+        }
+        if (reason == "LATER")
+            return StartTryLater;
+        if (reason == "BUSY")
+            setOwner(Owner::Other);
+        return StartFailed;
+    }
+    const QString token = reply->field("token");
+    if (token.isEmpty() || token.size() > 64) {
+        m_channel->close(QStringLiteral("stream grant without token"));
+        return StartFailed;
+    }
+    m_owner = Owner::You; // our own grant: not an ownership change to report
+    const QByteArray path = "/stream.mjpg?token=" + QUrl::toPercentEncoding(token);
+    m_stream = std::make_unique<MjpegStreamThread>(
+        m_host, m_streamPort, path, [this](const QImage& frame) { publishFrame(frame); },
+        [this](const QString& why) {
+            _CameraLog::log(3, "wireless camera %s stream ended: %s", qUtf8Printable(getCameraId()),
+                            qUtf8Printable(why));
+            notifyStreamLost();
+        });
+    m_stream->start();
+    return StartOk;
+}
+
+void WirelessCamera::endStream()
+{
+    if (m_stream) {
+        m_stream->stop();
+        m_stream.reset();
+    }
+}
+
+void WirelessCamera::closeStream()
+{
+    endStream();
+    if (m_channel && m_channel->isOpen() && m_owner == Owner::You) {
+        m_channel->send("RELEASE");
+        m_owner = Owner::Free;
+    }
+}
+
+bool WirelessCamera::applyControl(Control control, int value)
+{
+    if (!m_channel || !m_channel->isOpen())
+        return false;
+    if (control == Control::Bitrate) {
+        m_channel->send("BITRATE", {{"value", QString::number(value)}});
+        return true;
+    }
+    if (control == Control::NoiseReduction) {
+        m_channel->send("NOISE", {{"value", QString::number(value ? 1 : 0)}});
+        return true;
+    }
+    return false;
+}
+
+void WirelessCamera::handleEvent(const Message& event)
+{
+    const QByteArray what = event.words.first();
+    if (what == "OWNER") {
+        setOwner(*parseOwner(event.field("value")));
+    } else if (what == "STOLEN") {
+        const bool wasStreaming = isOccupied();
+        m_owner = Owner::Other;
+        if (wasStreaming)
+            stopStreaming();
+        emit wifiCameraIsStealed(getCameraId());
+        emit padlensIPChange(getCameraId());
+    } else if (what == "NAME") {
+        setCameraName(event.field("value"));
+        emit padlensNameChange(getCameraId());
+    } else if (what == "ADDRESS") {
+        QString host;
+        parseAddress(event.field("host"), &host, nullptr, 1);
+        m_host = host;
+        m_port = quint16(event.field("port").toUInt());
+        // The camera closes the old connection; reach it at the new address.
+        if (m_channel)
+            m_channel->disconnect(this);
+        if (m_channel)
+            m_channel->deleteLater();
+        m_channel = nullptr;
+        if (isOccupied())
+            stopStreaming();
+        m_reconnectsLeft = ReconnectAttempts;
+        tryReconnect();
+        emit padlensIPChange(getCameraId());
+    }
+}
+
+void WirelessCamera::handleClosed()
+{
+    if (m_channel)
+        m_channel->deleteLater();
+    m_channel = nullptr;
+    if (m_reconnectsLeft > 0)
+        m_reconnectTimer.start();
+    else
+        emit gone(this);
+}
+
+void WirelessCamera::tryReconnect()
+{
+    if (isRemoved())
+        return;
+    --m_reconnectsLeft;
+    auto* channel = new WirelessControlChannel(this);
+    connect(channel, &WirelessControlChannel::helloReceived, this, [this, channel] {
+        if (channel->hello().field("id") != getCameraId()) {
+            channel->close(QStringLiteral("another camera answers at this address"));
+            return;
+        }
+        channel->disconnect(this);
+        adopt(channel);
+    });
+    connect(channel, &WirelessControlChannel::closed, this, [this, channel] {
+        if (channel == m_channel)
+            return; // adopted; handled by handleClosed
+        channel->deleteLater();
+        if (m_reconnectsLeft > 0)
+            m_reconnectTimer.start();
+        else
+            emit gone(this);
+    });
+    channel->connectTo(m_host, m_port);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "KiruCameraObject.h"
+#include "WirelessProtocol.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class MjpegStreamThread;
+class WirelessControlChannel;
+
+// A wireless camera reached through its control channel; its picture comes
+// as MJPEG over HTTP once the camera granted a stream. When the control
+// connection drops the camera tries to reach its address again a few times
+// and then reports itself gone.
+class WirelessCamera : public KiruCameraObject
+{
+    Q_OBJECT
+public:
+    static constexpr int ReconnectAttempts = 3;
+    static constexpr int ReconnectDelayMs = 1000;
+
+    // Takes over `channel`, which has received a valid HELLO.
+    WirelessCamera(WirelessControlChannel* channel, QObject* parent = nullptr);
+
+    QString host() const;
+    quint16 controlPort() const;
+    WirelessProtocol::Owner owner() const { return m_owner; }
+
+signals:
+    // Reaching the camera failed for good: the backend drops it.
+    void gone(WirelessCamera* camera);
+
+protected:
+    ~WirelessCamera() override;
+    int openStream() override;
+    void closeStream() override;
+    int ownStatus() const override;
+    int connectStatus() const override;
+    bool applyControl(Control control, int value) override;
+
+private:
+    void adopt(WirelessControlChannel* channel);
+    void handleEvent(const WirelessProtocol::Message& event);
+    void handleClosed();
+    void tryReconnect();
+    void setOwner(WirelessProtocol::Owner owner);
+    void endStream();
+
+    QPointer<WirelessControlChannel> m_channel;
+    QString m_host;
+    quint16 m_port = 0;
+    quint16 m_streamPort = 0;
+    QByteArray m_nonce;
+    WirelessProtocol::Owner m_owner = WirelessProtocol::Owner::Free;
+    std::unique_ptr<MjpegStreamThread> m_stream;
+    QTimer m_reconnectTimer;
+    int m_reconnectsLeft = 0;
+};

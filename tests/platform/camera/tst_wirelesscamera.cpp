@@ -1,0 +1,374 @@
+// The wireless backend against the camera simulator on 127.0.0.1: discovery,
+// search by address, passwords, ownership, take-over, renaming, new
+// addresses, broken streams, garbage and a simulator that goes away.
+#include "CameraConstants.h"
+#include "KiruCameraObject.h"
+#include "KiruVisionCameraBaseImpl.h"
+#include "LogSystem.h"
+#include "MemoryLogger.h"
+#include "WirelessCameraBackend.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace KiruCamera;
+
+namespace {
+
+const QString FirstId = QStringLiteral("02:4B:00:00:00:01");
+const QString SecondId = QStringLiteral("02:4B:00:00:00:02");
+const QString Password = QStringLiteral("s3cret-Pass");
+
+// The simulator as a child process, driven through its stdin and stdout.
+class Simulator
+{
+public:
+    bool start(const QStringList& cameras)
+    {
+        QStringList args;
+        for (const QString& c : cameras)
+            args << QStringLiteral("--camera") << c;
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QStringLiteral(WIRELESSCAM_SIM_PATH), args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        return !waitFor(QStringLiteral("READY")).isEmpty();
+    }
+
+    // The next output line starting with `prefix` (earlier lines are kept).
+    QString waitFor(const QString& prefix)
+    {
+        QDeadlineTimer deadline(10000);
+        for (;;) {
+            for (int i = 0; i < m_lines.size(); ++i)
+                if (m_lines[i].startsWith(prefix))
+                    return m_lines.takeAt(i);
+            if (deadline.hasExpired() || m_process.state() != QProcess::Running)
+                return {};
+            m_process.waitForReadyRead(100);
+            while (m_process.canReadLine())
+                m_lines << QString::fromUtf8(m_process.readLine()).trimmed();
+        }
+    }
+
+    quint16 port(const QString& key, const QString& id = QString())
+    {
+        for (const QString& line : std::as_const(m_seen))
+            if (id.isEmpty() || line.contains(QStringLiteral("id=") + id))
+                for (const QString& word : line.split(QLatin1Char(' ')))
+                    if (word.startsWith(key + QLatin1Char('=')))
+                        return quint16(word.section(QLatin1Char('='), 1).toUInt());
+        return 0;
+    }
+
+    bool startAndRecord(const QStringList& cameras)
+    {
+        if (!start(cameras))
+            return false;
+        m_seen << waitFor(QStringLiteral("DISCOVERY"));
+        for (int i = 0; i < cameras.size(); ++i)
+            m_seen << waitFor(QStringLiteral("CAMERA"));
+        return true;
+    }
+
+    bool command(const QString& line)
+    {
+        m_process.write((line + QLatin1Char('\n')).toUtf8());
+        return waitFor(QStringLiteral("DONE ") + line) == QStringLiteral("DONE ") + line;
+    }
+
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    ~Simulator()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.write("quit\n");
+            if (!m_process.waitForFinished(3000))
+                kill();
+        }
+    }
+
+    QStringList m_seen;
+
+private:
+    QProcess m_process;
+    QStringList m_lines;
+};
+
+CameraObjectIntf* cameraWithId(KiruVisionCameraBase* base, const QString& id)
+{
+    for (CameraObjectIntf* c : base->getCameraList(KindWirelessCamera))
+        if (c->getCameraId() == id)
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
+class TestWirelessCamera : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void discoveryFindsCameras();
+    void searchByAddress_data();
+    void searchByAddress();
+    void passwordDecidesTheStream();
+    void cameraHeldByAnotherComputer();
+    void takeOverByAnotherPresenter();
+    void renameAndNewAddress();
+    void brokenStreamIsReported();
+    void garbageEndsOnlyThatCamera();
+    void simulatorGoneMidStream();
+
+private:
+    // An engine over the wireless backend, discovering through the simulator.
+    KiruVisionCameraBaseImpl* engine(bool discover)
+    {
+        QStringList targets;
+        if (discover)
+            targets << QStringLiteral("127.0.0.1:%1").arg(m_sim->port(QStringLiteral("port")));
+        else
+            targets << QStringLiteral("127.0.0.1:9"); // nobody answers there
+        m_engine = new KiruVisionCameraBaseImpl({new WirelessCameraBackend(targets)});
+        return m_engine;
+    }
+    // The camera once detected; the test fails on the null it gives after 10 s.
+    CameraObjectIntf* found(const QString& id)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!cameraWithId(m_engine, id) && !deadline.hasExpired())
+            QTest::qWait(10);
+        CameraObjectIntf* camera = cameraWithId(m_engine, id);
+        if (!camera)
+            qFatal("camera %s not found", qPrintable(id));
+        return camera;
+    }
+
+    Simulator* m_sim = nullptr;
+    KiruVisionCameraBaseImpl* m_engine = nullptr;
+    MemoryLogger m_log;
+};
+
+void TestWirelessCamera::init()
+{
+    LogSystem::getSysLogSystem()->setLogger(&m_log);
+    LogSystem::getSysLogSystem()->setLogLevel(7);
+    LogSystem::getSysLogSystem()->startLog();
+    m_sim = new Simulator;
+    QVERIFY(m_sim->startAndRecord({QStringLiteral("id=%1,name=Room One,password=%2,fps=15").arg(FirstId, Password),
+                                   QStringLiteral("id=%1,name=Room Two,owner=other").arg(SecondId)}));
+}
+
+void TestWirelessCamera::cleanup()
+{
+    if (m_engine)
+        m_engine->release();
+    m_engine = nullptr;
+    delete m_sim;
+    m_sim = nullptr;
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << "camera log:\n" << m_log.lines().join(QLatin1Char('\n'));
+    // No password may reach the log, whatever the test did.
+    for (const QString& line : m_log.lines())
+        QVERIFY2(!line.contains(Password), qPrintable(line));
+    LogSystem::getSysLogSystem()->stopLog();
+    LogSystem::getSysLogSystem()->setLogger(nullptr);
+    m_log.clear();
+}
+
+void TestWirelessCamera::discoveryFindsCameras()
+{
+    KiruVisionCameraBaseImpl* base = engine(true);
+    QSignalSpy detected(base, &KiruVisionCameraBase::cameraDetected);
+    QTRY_COMPARE_WITH_TIMEOUT(base->getCameraList(KindWirelessCamera).size(), 2, 10000);
+    QCOMPARE(detected.size(), 2);
+    CameraObjectIntf* first = cameraWithId(base, FirstId);
+    QVERIFY(first);
+    QCOMPARE(first->getCameraType(), int(KindWirelessCamera));
+    QCOMPARE(first->getCameraName(), QStringLiteral("Room One"));
+    QCOMPARE(first->getOwnStatus(), int(OwnMayStream));
+    QCOMPARE(first->getConnectStatus(), int(ConnectFree));
+    QCOMPARE(cameraWithId(base, SecondId)->getCameraName(), QStringLiteral("Room Two"));
+
+    // A second discovery round adds nothing.
+    qobject_cast<WirelessCameraBackend*>(base->findChild<WirelessCameraBackend*>())->discover();
+    QTest::qWait(300);
+    QCOMPARE(detected.size(), 2);
+}
+
+void TestWirelessCamera::searchByAddress_data()
+{
+    QTest::addColumn<QString>("address"); // %1: the first camera's control port
+    QTest::addColumn<bool>("found");
+    QTest::newRow("address and port") << "127.0.0.1:%1" << true;
+    QTest::newRow("nobody listening") << "127.0.0.1:1" << false;
+    QTest::newRow("not an address") << "not-an-address" << false;
+    QTest::newRow("bad port") << "127.0.0.1:99999" << false;
+}
+
+void TestWirelessCamera::searchByAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, found);
+    KiruVisionCameraBaseImpl* base = engine(false);
+    QSignalSpy result(base, &KiruVisionCameraBase::searchByIpResult);
+    QSignalSpy detected(base, &KiruVisionCameraBase::cameraDetected);
+    base->searchCameraByIp(address.contains(QLatin1String("%1")) ? address.arg(m_sim->port(QStringLiteral("control"), FirstId))
+                                                                 : address);
+    QTRY_COMPARE_WITH_TIMEOUT(result.size(), 1, 10000);
+    QCOMPARE(result[0][0].toBool(), found);
+    QCOMPARE(detected.size(), found ? 1 : 0);
+    if (found)
+        QCOMPARE(detected[0][0].value<CameraObjectIntf*>()->getCameraId(), FirstId);
+}
+
+void TestWirelessCamera::passwordDecidesTheStream()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(FirstId);
+    QSignalSpy failed(camera, &CameraObjectIntf::wirelessCameraPasswordFailed);
+    QSignalSpy connected(m_engine, &KiruVisionCameraBase::cameraConnected);
+
+    camera->setPasscode(QStringLiteral("wrong"));
+    QCOMPARE(camera->startStreaming(), int(StartPasswordFailed));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(), FirstId);
+    QVERIFY(!camera->isOccupied());
+
+    camera->setPasscode(Password);
+    QCOMPARE(camera->startStreaming(), int(StartOk));
+    QVERIFY(camera->isOccupied());
+    QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
+    QImage frame;
+    QCOMPARE(camera->getCurrentImage(frame), 0);
+    QCOMPARE(frame.size(), QSize(640, 480));
+    QCOMPARE(camera->getConnectStatus(), int(ConnectConnected));
+    camera->setBitrate(1300234); // answered in order, nothing breaks
+    camera->enableTextModeNoiseReduction();
+
+    camera->stopStreaming();
+    QCOMPARE(camera->getConnectStatus(), int(ConnectFree));
+    QCOMPARE(camera->startStreaming(), int(StartOk)); // again, same password
+}
+
+void TestWirelessCamera::cameraHeldByAnotherComputer()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(SecondId);
+    QCOMPARE(camera->getOwnStatus(), int(OwnHeldByOther));
+    QCOMPARE(camera->getConnectStatus(), int(ConnectOccupied));
+    QCOMPARE(camera->startStreaming(), int(StartFailed));
+
+    QSignalSpy changed(camera, &CameraObjectIntf::padlensIPChange);
+    QVERIFY(m_sim->command(QStringLiteral("free ") + SecondId));
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(camera->getOwnStatus(), int(OwnMayStream));
+    QCOMPARE(camera->startStreaming(), int(StartOk));
+}
+
+void TestWirelessCamera::takeOverByAnotherPresenter()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(FirstId);
+    camera->setPasscode(Password);
+    QCOMPARE(camera->startStreaming(), int(StartOk));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->isConnected(), 10000);
+    QSignalSpy stolen(camera, &CameraObjectIntf::wifiCameraIsStealed);
+    QSignalSpy disconnected(camera, &CameraObjectIntf::cameraDisconnected);
+
+    QVERIFY(m_sim->command(QStringLiteral("steal ") + FirstId));
+    QTRY_COMPARE(stolen.size(), 1);
+    QCOMPARE(stolen[0][0].toString(), FirstId);
+    QCOMPARE(disconnected.size(), 1);
+    QVERIFY(!camera->isOccupied());
+    QCOMPARE(camera->getOwnStatus(), int(OwnHeldByOther));
+    QCOMPARE(camera->getConnectStatus(), int(ConnectOccupied));
+}
+
+void TestWirelessCamera::renameAndNewAddress()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(FirstId);
+    QSignalSpy renamed(camera, &CameraObjectIntf::padlensNameChange);
+    QSignalSpy moved(camera, &CameraObjectIntf::padlensIPChange);
+    QSignalSpy removed(m_engine, &KiruVisionCameraBase::cameraRemoved);
+
+    QVERIFY(m_sim->command(QStringLiteral("rename %1 Library Desk").arg(FirstId)));
+    QTRY_COMPARE(renamed.size(), 1);
+    QCOMPARE(camera->getCameraName(), QStringLiteral("Library Desk"));
+
+    QVERIFY(m_sim->command(QStringLiteral("readdress ") + FirstId));
+    QTRY_COMPARE(moved.size(), 1);
+    // Reached again at the new address: streaming works, nothing was removed.
+    camera->setPasscode(Password);
+    QTRY_COMPARE_WITH_TIMEOUT(camera->startStreaming(), int(StartOk), 10000);
+    QCOMPARE(removed.size(), 0);
+}
+
+void TestWirelessCamera::brokenStreamIsReported()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(FirstId);
+    camera->setPasscode(Password);
+    QCOMPARE(camera->startStreaming(), int(StartOk));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->isConnected(), 10000);
+    QSignalSpy aborted(camera, &CameraObjectIntf::cameraStreamingAborted);
+    QVERIFY(m_sim->command(QStringLiteral("abort ") + FirstId));
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 10000);
+    QVERIFY(!camera->isOccupied());
+    QCOMPARE(camera->getCurrentImage(nullptr), -1);
+}
+
+void TestWirelessCamera::garbageEndsOnlyThatCamera()
+{
+    engine(true);
+    found(FirstId);
+    found(SecondId);
+    QSignalSpy removed(m_engine, &KiruVisionCameraBase::cameraRemoved);
+    QVERIFY(m_sim->command(QStringLiteral("garbage ") + SecondId));
+    // The connection is dropped; the camera answers the reconnection with a
+    // greeting again, so it stays or comes back, and the other is untouched.
+    QTest::qWait(500);
+    QVERIFY(cameraWithId(m_engine, FirstId));
+    CameraObjectIntf* first = cameraWithId(m_engine, FirstId);
+    first->setPasscode(Password);
+    QCOMPARE(first->startStreaming(), int(StartOk));
+    for (const auto& args : removed)
+        QCOMPARE(args[0].value<CameraObjectIntf*>()->getCameraId(), SecondId);
+    QVERIFY(m_log.lines().join(QLatin1Char('\n')).contains(QLatin1String("malformed line")));
+}
+
+void TestWirelessCamera::simulatorGoneMidStream()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(FirstId);
+    camera->setPasscode(Password);
+    QCOMPARE(camera->startStreaming(), int(StartOk));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->isConnected(), 10000);
+    camera->incRef();
+    QSignalSpy aborted(camera, &CameraObjectIntf::cameraStreamingAborted);
+    QSignalSpy removed(m_engine, &KiruVisionCameraBase::cameraRemoved);
+
+    m_sim->kill();
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(removed.size() == 2, 15000);
+    bool sawFirst = false;
+    for (const auto& args : removed)
+        sawFirst |= args[0].value<CameraObjectIntf*>() == camera;
+    QVERIFY(sawFirst);
+    QVERIFY(m_engine->getCameraList(KindAllCameras).isEmpty());
+    camera->release();
+}
+
+QTEST_MAIN(TestWirelessCamera)
+#include "tst_wirelesscamera.moc"

@@ -1,0 +1,330 @@
+#include "WirelessCameraSimulator.h"
+
+#include <QBuffer>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+using namespace WirelessProtocol;
+
+struct WirelessCameraSimulator::Client
+{
+    QTcpSocket* socket = nullptr;
+    QByteArray nonce;
+};
+
+struct WirelessCameraSimulator::Camera
+{
+    CameraSpec spec;
+    QTcpServer* control = nullptr;
+    QTcpServer* stream = nullptr;
+    QList<Client*> clients;
+    Client* holder = nullptr;   // the client streaming, or null
+    bool heldByOther = false;   // another presenter (not a client of ours)
+    QByteArray token;           // the holder's stream grant
+    QList<QTcpSocket*> streams;
+    QTimer frameTimer;
+    std::unique_ptr<SyntheticPage> page;
+    quint64 frameNumber = 0;
+};
+
+WirelessCameraSimulator::WirelessCameraSimulator(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WirelessCameraSimulator::~WirelessCameraSimulator()
+{
+    for (Camera* camera : std::as_const(m_cameras)) {
+        for (Client* client : std::as_const(camera->clients))
+            delete client;
+        delete camera;
+    }
+}
+
+bool WirelessCameraSimulator::parseSpec(const QString& text, CameraSpec* spec)
+{
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
+        const QString value = part.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("id"))
+            spec->id = value.toUpper();
+        else if (key == QLatin1String("name"))
+            spec->name = value;
+        else if (key == QLatin1String("password"))
+            spec->password = value;
+        else if (key == QLatin1String("owner"))
+            spec->heldByOther = value == QLatin1String("other");
+        else if (key == QLatin1String("size")) {
+            const QStringList wh = value.split(QLatin1Char('x'));
+            if (wh.size() != 2)
+                return false;
+            spec->size = QSize(wh[0].toInt(), wh[1].toInt());
+        } else if (key == QLatin1String("fps"))
+            spec->fps = value.toInt();
+        else
+            return false;
+    }
+    return isValidCameraId(spec->id) && !spec->name.isEmpty() && spec->size.isValid() && spec->fps > 0;
+}
+
+bool WirelessCameraSimulator::listenDiscovery(quint16 port)
+{
+    m_discovery = new QUdpSocket(this);
+    if (!m_discovery->bind(QHostAddress::LocalHost, port))
+        return false;
+    connect(m_discovery, &QUdpSocket::readyRead, this, &WirelessCameraSimulator::readDiscovery);
+    return true;
+}
+
+quint16 WirelessCameraSimulator::discoveryPort() const
+{
+    return m_discovery ? m_discovery->localPort() : 0;
+}
+
+void WirelessCameraSimulator::readDiscovery()
+{
+    while (m_discovery->hasPendingDatagrams()) {
+        const QNetworkDatagram d = m_discovery->receiveDatagram();
+        if (d.data() != QByteArray(DiscoverRequest))
+            continue;
+        for (Camera* camera : std::as_const(m_cameras))
+            m_discovery->writeDatagram(format(DiscoverAnswerVerb, {"1"}, {{"port", QString::number(camera->control->serverPort())}}),
+                                       d.senderAddress(), quint16(d.senderPort()));
+    }
+}
+
+bool WirelessCameraSimulator::addCamera(const CameraSpec& spec)
+{
+    auto* camera = new Camera;
+    camera->spec = spec;
+    camera->heldByOther = spec.heldByOther;
+    camera->page = std::make_unique<SyntheticPage>(false);
+    camera->control = new QTcpServer(this);
+    camera->stream = new QTcpServer(this);
+    if (!camera->control->listen(QHostAddress::LocalHost, 0) || !camera->stream->listen(QHostAddress::LocalHost, 0)) {
+        delete camera;
+        return false;
+    }
+    QTcpServer* control = camera->control;
+    connect(control, &QTcpServer::newConnection, this, [this, camera, control] { acceptControl(camera, control); });
+    connect(camera->stream, &QTcpServer::newConnection, this, [this, camera] { acceptStream(camera); });
+    camera->frameTimer.setInterval(1000 / spec.fps);
+    connect(&camera->frameTimer, &QTimer::timeout, this, [this, camera] { sendFrame(camera); });
+    camera->frameTimer.start();
+    m_cameras.append(camera);
+    return true;
+}
+
+WirelessCameraSimulator::Camera* WirelessCameraSimulator::find(const QString& id) const
+{
+    for (Camera* camera : m_cameras)
+        if (camera->spec.id == id.toUpper())
+            return camera;
+    return nullptr;
+}
+
+quint16 WirelessCameraSimulator::controlPort(const QString& id) const
+{
+    const Camera* camera = find(id);
+    return camera ? camera->control->serverPort() : 0;
+}
+
+quint16 WirelessCameraSimulator::streamPort(const QString& id) const
+{
+    const Camera* camera = find(id);
+    return camera ? camera->stream->serverPort() : 0;
+}
+
+QStringList WirelessCameraSimulator::cameraIds() const
+{
+    QStringList ids;
+    for (const Camera* camera : m_cameras)
+        ids << camera->spec.id;
+    return ids;
+}
+
+static QString ownerFor(bool heldByOther, const void* holder, const void* client)
+{
+    if (heldByOther || (holder && holder != client))
+        return ownerWord(Owner::Other);
+    return holder == client ? ownerWord(Owner::You) : ownerWord(Owner::Free);
+}
+
+void WirelessCameraSimulator::acceptControl(Camera* camera, QTcpServer* server)
+{
+    while (QTcpSocket* socket = server->nextPendingConnection()) {
+        socket->setParent(this); // outlives its server when the address changes
+        auto* client = new Client{socket, newNonce()};
+        camera->clients.append(client);
+        socket->write(format("HELLO", {},
+                             {{"version", QString::number(Version)},
+                              {"id", camera->spec.id},
+                              {"name", camera->spec.name},
+                              {"owner", ownerFor(camera->heldByOther, camera->holder, client)},
+                              {"stream", QString::number(camera->stream->serverPort())},
+                              {"nonce", QString::fromLatin1(client->nonce)}}));
+        connect(socket, &QTcpSocket::readyRead, this, [this, camera, client] {
+            while (client->socket && client->socket->canReadLine()) {
+                QByteArray line = client->socket->readLine();
+                line.chop(1);
+                handleLine(camera, client, line);
+            }
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, camera, client] { removeClient(camera, client); });
+    }
+}
+
+void WirelessCameraSimulator::removeClient(Camera* camera, Client* client)
+{
+    if (!camera->clients.removeAll(client))
+        return;
+    if (camera->holder == client) {
+        camera->holder = nullptr;
+        dropStreams(camera);
+        announceOwner(camera);
+    }
+    client->socket->deleteLater();
+    delete client;
+}
+
+void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const QByteArray& line)
+{
+    const std::optional<Message> m = parse(line);
+    if (!m) {
+        client->socket->write("ERR SYNTAX UNKNOWN\n");
+        return;
+    }
+    QTcpSocket* s = client->socket;
+    if (m->verb == "STREAM") {
+        if (camera->heldByOther || (camera->holder && camera->holder != client)) {
+            s->write("ERR BUSY STREAM\n");
+        } else if (!camera->spec.password.isEmpty()
+                   && m->field("proof").toLatin1() != passwordProof(camera->spec.password, client->nonce)) {
+            s->write("ERR PASSWORD STREAM\n");
+        } else {
+            camera->holder = client;
+            camera->token = newNonce();
+            s->write(format("OK", {"STREAM"}, {{"token", QString::fromLatin1(camera->token)}}));
+            announceOwner(camera);
+        }
+    } else if (m->verb == "RELEASE") {
+        if (camera->holder == client) {
+            camera->holder = nullptr;
+            camera->token.clear();
+            dropStreams(camera);
+            announceOwner(camera);
+        }
+        s->write("OK RELEASE\n");
+    } else if (m->verb == "BITRATE" || m->verb == "NOISE" || m->verb == "PING") {
+        s->write("OK " + m->verb + "\n");
+    } else {
+        s->write("ERR UNKNOWN " + m->verb + "\n");
+    }
+}
+
+void WirelessCameraSimulator::announceOwner(Camera* camera)
+{
+    for (Client* client : std::as_const(camera->clients))
+        client->socket->write(format("EVENT", {"OWNER"},
+                                     {{"value", ownerFor(camera->heldByOther, camera->holder, client)}}));
+}
+
+void WirelessCameraSimulator::dropStreams(Camera* camera)
+{
+    const QList<QTcpSocket*> streams = camera->streams;
+    camera->streams.clear();
+    for (QTcpSocket* s : streams) {
+        s->abort();
+        s->deleteLater();
+    }
+}
+
+void WirelessCameraSimulator::acceptStream(Camera* camera)
+{
+    while (QTcpSocket* socket = camera->stream->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [camera, socket] {
+            if (camera->streams.contains(socket) || !socket->peek(4096).contains("\r\n\r\n"))
+                return;
+            const QByteArray request = socket->readAll();
+            const QByteArray first = request.left(request.indexOf("\r\n"));
+            const QByteArray expected = "GET /stream.mjpg?token=" + camera->token + " HTTP/1.";
+            if (camera->token.isEmpty() || !camera->holder || !first.startsWith(expected)) {
+                socket->write("HTTP/1.0 403 Forbidden\r\n\r\n");
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(QByteArray("HTTP/1.0 200 OK\r\nContent-Type: multipart/x-mixed-replace; boundary=") + Boundary
+                          + "\r\n\r\n");
+            camera->streams.append(socket);
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, [camera, socket] {
+            camera->streams.removeAll(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void WirelessCameraSimulator::sendFrame(Camera* camera)
+{
+    if (camera->streams.isEmpty())
+        return;
+    const QImage frame = camera->page->render(camera->spec.size, camera->frameNumber++);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    frame.save(&buffer, "JPEG", 75);
+    const QByteArray part = QByteArray("--") + Boundary + "\r\nContent-Type: image/jpeg\r\nContent-Length: "
+        + QByteArray::number(jpeg.size()) + "\r\n\r\n" + jpeg + "\r\n";
+    for (QTcpSocket* s : std::as_const(camera->streams))
+        s->write(part);
+}
+
+QString WirelessCameraSimulator::command(const QString& line)
+{
+    const QString verb = line.section(QLatin1Char(' '), 0, 0);
+    Camera* camera = find(line.section(QLatin1Char(' '), 1, 1));
+    if (!camera)
+        return QStringLiteral("no such camera");
+    if (verb == QLatin1String("steal")) {
+        if (camera->holder)
+            camera->holder->socket->write("EVENT STOLEN\n");
+        camera->holder = nullptr;
+        camera->token.clear();
+        camera->heldByOther = true;
+        dropStreams(camera);
+        announceOwner(camera);
+    } else if (verb == QLatin1String("free")) {
+        camera->heldByOther = false;
+        announceOwner(camera);
+    } else if (verb == QLatin1String("rename")) {
+        camera->spec.name = line.section(QLatin1Char(' '), 2);
+        for (Client* client : std::as_const(camera->clients))
+            client->socket->write(format("EVENT", {"NAME"}, {{"value", camera->spec.name}}));
+    } else if (verb == QLatin1String("readdress")) {
+        auto* server = new QTcpServer(this);
+        if (!server->listen(QHostAddress::LocalHost, 0))
+            return QStringLiteral("cannot listen");
+        connect(server, &QTcpServer::newConnection, this, [this, camera, server] { acceptControl(camera, server); });
+        const QList<Client*> clients = camera->clients;
+        for (Client* client : clients) {
+            client->socket->write(format("EVENT", {"ADDRESS"},
+                                         {{"host", QStringLiteral("127.0.0.1")}, {"port", QString::number(server->serverPort())}}));
+            client->socket->flush();
+            client->socket->disconnectFromHost();
+        }
+        camera->control->close();
+        camera->control->deleteLater();
+        camera->control = server;
+        emit addressChanged(camera->spec.id);
+    } else if (verb == QLatin1String("abort")) {
+        dropStreams(camera);
+    } else if (verb == QLatin1String("garbage")) {
+        for (Client* client : std::as_const(camera->clients))
+            client->socket->write("\x01 this is not a line of the protocol\n");
+    } else {
+        return QStringLiteral("unknown command");
+    }
+    return {};
+}

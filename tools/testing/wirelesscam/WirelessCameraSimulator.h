@@ -1,0 +1,74 @@
+#pragma once
+
+#include "SyntheticPage.h"
+#include "WirelessProtocol.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+class QUdpSocket;
+
+// Plays wireless cameras on 127.0.0.1 for tests: each camera has a control
+// server speaking the control protocol and an MJPEG stream server, and all
+// answer one discovery socket. Scripted events (take-over by another
+// presenter, renaming, a new address, a broken stream, garbage) are started
+// with command().
+class WirelessCameraSimulator : public QObject
+{
+    Q_OBJECT
+public:
+    struct CameraSpec
+    {
+        QString id;
+        QString name;
+        QString password;
+        bool heldByOther = false;
+        QSize size{640, 480};
+        int fps = 10;
+    };
+
+    explicit WirelessCameraSimulator(QObject* parent = nullptr);
+    ~WirelessCameraSimulator() override;
+
+    // Parses "id=..,name=..,password=..,owner=free|other,size=WxH,fps=N".
+    static bool parseSpec(const QString& text, CameraSpec* spec);
+
+    bool listenDiscovery(quint16 port);
+    quint16 discoveryPort() const;
+    bool addCamera(const CameraSpec& spec);
+    quint16 controlPort(const QString& id) const;
+    quint16 streamPort(const QString& id) const;
+    QStringList cameraIds() const;
+
+    // "steal ID", "free ID", "rename ID NAME", "readdress ID", "abort ID",
+    // "garbage ID"; answers an empty string or the reason for refusing.
+    QString command(const QString& line);
+
+signals:
+    void addressChanged(QString id);
+
+private:
+    struct Client;
+    struct Camera;
+
+    void acceptControl(Camera* camera, QTcpServer* server);
+    void acceptStream(Camera* camera);
+    void handleLine(Camera* camera, Client* client, const QByteArray& line);
+    void sendFrame(Camera* camera);
+    void announceOwner(Camera* camera);
+    void dropStreams(Camera* camera);
+    void removeClient(Camera* camera, Client* client);
+    Camera* find(const QString& id) const;
+    void readDiscovery();
+
+    QUdpSocket* m_discovery = nullptr;
+    QList<Camera*> m_cameras;
+};

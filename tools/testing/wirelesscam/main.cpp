@@ -1,0 +1,96 @@
+// kiru-wirelesscam-sim: plays wireless cameras on 127.0.0.1 for tests.
+//
+//   kiru-wirelesscam-sim [--discovery-port N] --camera SPEC [--camera SPEC ...]
+//   SPEC: id=02:00:00:00:00:01,name=Room 1,password=secret,owner=free|other,size=640x480,fps=10
+//
+// Prints "DISCOVERY port=N", one "CAMERA id=... control=P stream=P" per
+// camera (again after "readdress") and "READY". Reads commands from stdin,
+// one per line ("steal ID", "free ID", "rename ID NAME", "readdress ID",
+// "abort ID", "garbage ID", "quit") and answers each with "DONE <command>"
+// or "FAILED <reason>".
+#include "WirelessCameraSimulator.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+void announce(const WirelessCameraSimulator& sim, const QString& id)
+{
+    say(QStringLiteral("CAMERA id=%1 control=%2 stream=%3").arg(id).arg(sim.controlPort(id)).arg(sim.streamPort(id)));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Fonts for the drawn page need a GUI application; offscreen suffices.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    WirelessCameraSimulator sim;
+    quint16 discoveryPort = 0;
+    const QStringList args = app.arguments();
+    QList<WirelessCameraSimulator::CameraSpec> specs;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--discovery-port") && i + 1 < args.size()) {
+            discoveryPort = quint16(args[++i].toUInt());
+        } else if (args[i] == QLatin1String("--camera") && i + 1 < args.size()) {
+            WirelessCameraSimulator::CameraSpec spec;
+            if (!WirelessCameraSimulator::parseSpec(args[++i], &spec)) {
+                say(QStringLiteral("FAILED bad camera: %1").arg(args[i]));
+                return 2;
+            }
+            specs.append(spec);
+        } else {
+            say(QStringLiteral("FAILED unknown argument: %1").arg(args[i]));
+            return 2;
+        }
+    }
+    if (!sim.listenDiscovery(discoveryPort)) {
+        say(QStringLiteral("FAILED discovery port"));
+        return 1;
+    }
+    say(QStringLiteral("DISCOVERY port=%1").arg(sim.discoveryPort()));
+    for (const auto& spec : std::as_const(specs)) {
+        if (!sim.addCamera(spec)) {
+            say(QStringLiteral("FAILED cannot listen"));
+            return 1;
+        }
+        announce(sim, spec.id);
+    }
+    QObject::connect(&sim, &WirelessCameraSimulator::addressChanged, &sim, [&sim](const QString& id) { announce(sim, id); });
+    say(QStringLiteral("READY"));
+
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[1024];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            QCoreApplication::quit(); // stdin closed: the test is gone
+            return;
+        }
+        pending.append(buffer, n);
+        qsizetype nl;
+        while ((nl = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending.left(nl)).trimmed();
+            pending.remove(0, nl + 1);
+            if (line == QLatin1String("quit")) {
+                QCoreApplication::quit();
+                return;
+            }
+            const QString refused = sim.command(line);
+            say(refused.isEmpty() ? QStringLiteral("DONE ") + line : QStringLiteral("FAILED ") + refused);
+        }
+    });
+    return app.exec();
+}
