@@ -571,6 +571,28 @@ private slots:
         dropHostsWhiteboardUse();
     }
 
+    void sourceActionsSwitchTheMainCamera()
+    {
+        {
+            KiruVision window;
+            VelorTitleWidget* bar = window.host()->titleWidget();
+            // USB: the first document camera of the camera base becomes the
+            // main camera through the live view.
+            bar->usbAction->trigger();
+            QVERIFY(PlaceholderLog::events().contains(QStringLiteral("connectAndSetCamera VisionMain")));
+            QVERIFY(visionMain()->mainCamera);
+            QCOMPARE(visionMain()->mainCamera->getCameraType(), 0);
+            // Wi-Fi without a wireless camera: nothing changes, and the check
+            // goes back to the source in force.
+            CameraObjectIntf* before = visionMain()->mainCamera;
+            bar->wifiAction->trigger();
+            QCOMPARE(visionMain()->mainCamera, before);
+            QVERIFY(bar->usbAction->isChecked());
+            visionMain()->mainCamera = nullptr;
+        }
+        dropHostsWhiteboardUse();
+    }
+
     void viewCommandsReachTheModules()
     {
         {
