@@ -58,10 +58,13 @@ public:
     // text and no words.
     //
     // The work runs on a worker thread. While it runs, the calling thread, if
-    // it has an event loop, keeps processing events except user input, and
-    // `progress` (optional, not owned) follows the engine's progress from 0 to
-    // 100; a cancelled dialog ends the recognition with Cancelled. Without an
-    // event loop the call blocks until done.
+    // it has an event loop, keeps processing events other than user input
+    // (a window-modal `progress` lets input reach itself while it updates),
+    // and `progress` (optional, not owned) follows the engine's progress from
+    // 0 to 100; a dialog cancelled before or during the call ends it with
+    // Cancelled. A call made from those events on the same engine gets Busy,
+    // and a release() made from them takes effect when this call returns.
+    // Without an event loop the call blocks until done.
     virtual int recognizeSinglePage(const QImage& image, QList<SynthWord>* words, QString* text,
                                     QProgressDialog* progress) = 0;
 

@@ -202,7 +202,13 @@ private slots:
         Engine engine = loadedEngine();
         QVERIFY(engine);
         bool timerRan = false;
-        QTimer::singleShot(0, this, [&] { timerRan = true; });
+        int nestedResult = -1;
+        QTimer::singleShot(0, this, [&] {
+            timerRan = true;
+            QList<SynthWord> nestedWords;
+            QString nestedText;
+            nestedResult = engine->recognizeSinglePage(renderPage(QImage::Format_RGB32), &nestedWords, &nestedText, nullptr);
+        });
         QProgressDialog dialog(QString(), QString(), 0, 100);
         dialog.setWindowModality(Qt::WindowModal);
         dialog.setMinimumDuration(0);
@@ -210,6 +216,7 @@ private slots:
         QString text;
         QCOMPARE(engine->recognizeSinglePage(renderPage(QImage::Format_RGB32), &words, &text, &dialog), int(OCRIntf::Ok));
         QVERIFY(timerRan);
+        QCOMPARE(nestedResult, int(OCRIntf::Busy));
         QCOMPARE(words.size(), FirstLine.size() + SecondLine.size());
 
         dialog.cancel();
@@ -218,6 +225,24 @@ private slots:
         QCOMPARE(engine->recognizeSinglePage(renderPage(QImage::Format_RGB32), &words, &text, &dialog), int(OCRIntf::Cancelled));
         QVERIFY(words.isEmpty());
         QVERIFY(text.isEmpty());
+    }
+
+    // The last hold given up while the engine works: it goes when done.
+    void releaseDuringRecognition()
+    {
+        OCRIntf* engine = acquireOCREngine(QCoreApplication::applicationDirPath());
+        QVERIFY(engine);
+        QCOMPARE(engine->loadEngine(), int(OCRIntf::Ok));
+        bool released = false;
+        QTimer::singleShot(0, this, [&] {
+            engine->release();
+            released = true;
+        });
+        QList<SynthWord> words;
+        QString text;
+        QCOMPARE(engine->recognizeSinglePage(renderPage(QImage::Format_RGB32), &words, &text, nullptr), int(OCRIntf::Ok));
+        QVERIFY(released);
+        QCOMPARE(words.size(), FirstLine.size() + SecondLine.size());
     }
 
     void noneBackendGivesNoEngine()

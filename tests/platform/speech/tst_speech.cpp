@@ -90,7 +90,7 @@ private slots:
         if (m_engine)
             m_engine->stop();
         // Let the reports of that stop pass before the next test listens.
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
     }
 
     void speaksWordsInOrder_data()
@@ -133,7 +133,7 @@ private slots:
         m_engine->pause();
         m_engine->resume();
         m_engine->stop();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(recorder.events.isEmpty());
 
         QCOMPARE(m_engine->speak(QStringLiteral("First speech of two")), int(VelorTTSIntf::SpeakAccepted));
