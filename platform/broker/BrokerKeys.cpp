@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 namespace BrokerKeys {
 
 namespace {
@@ -103,6 +106,9 @@ QVariant normalise(const Key& key, const QVariant& value)
         return {};
     case Type::Int: {
         if (value.typeId() == QMetaType::Bool || value.typeId() == QMetaType::QString)
+            return {};
+        // JSON numbers arrive as doubles; 60.5 is no setting of ours.
+        if (value.typeId() == QMetaType::Double && value.toDouble() != std::trunc(value.toDouble()))
             return {};
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok);

@@ -495,10 +495,15 @@ void TestBroker::unknownAndBadValuesSurviveWrites()
 {
     const QString path = VDM::storePath();
     writeAll(path, "; kept by hand\n[Broker]\nvisionFlickerHz=fifty\nvisionAutoAdjSettings=\"3\"\n"
-                   "otherProgram=\"x\"\n");
+                   "visionRecordQuality=1.5\notherProgram=\"x\"\n");
     VDM dm {QString()};
     QCOMPARE(dm.getVisionFlickerHz(), 60);     // unreadable value: the default
     QCOMPARE(dm.getVisionAutoAdjSettings(), 0); // wrong type: the default
+    QString prefix, folder;
+    VDM::RECORD_QUALITY quality = VDM::RECORD_QUALITY_LOW;
+    bool open = true;
+    dm.getVisionRecordData(prefix, folder, quality, open);
+    QCOMPARE(quality, VDM::RECORD_QUALITY_HIGH); // not a whole number: the default
     QVERIFY(asideFiles().isEmpty());
 
     QCOMPARE(dm.setVisionTextModeNoiseReduction(true), int(VDM::Ok));

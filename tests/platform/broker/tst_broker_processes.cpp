@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using VDM = VelorDataManager;
@@ -21,6 +22,12 @@ namespace {
 // the real figures.
 constexpr int WaitMs = 10000;
 
+qint64 nowMicroseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 QString peerProgram()
 {
     return QString::fromLocal8Bit(qgetenv("BROKER_PEER"));
@@ -28,15 +35,18 @@ QString peerProgram()
 
 // Reads lines of `peer` until one starts with `prefix` (after the arrival
 // time that listen lines carry, when `timed`).
-QByteArray waitForLine(QProcess& peer, const QByteArray& prefix, bool timed)
+QByteArray waitForLine(QProcess& peer, const QByteArray& prefix, bool timed, qint64* arrival = nullptr)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < WaitMs) {
         while (peer.canReadLine()) {
             QByteArray line = peer.readLine().trimmed();
-            if (timed)
+            if (timed) {
+                if (arrival)
+                    *arrival = line.left(line.indexOf(' ')).toLongLong();
                 line = line.mid(line.indexOf(' ') + 1);
+            }
             if (line.startsWith(prefix))
                 return line;
         }
@@ -117,6 +127,7 @@ void TestBrokerProcesses::valueSetHereReachesOtherProcess()
                              .constData());
     QVERIFY(own.isValid());
 
+    const qint64 start = nowMicroseconds();
     int result = -1;
     if (what == QLatin1String("language"))
         result = dm.setVisionCurrentLang(QStringLiteral("zh_TW"));
@@ -132,8 +143,11 @@ void TestBrokerProcesses::valueSetHereReachesOtherProcess()
         result = dm.setVisionFlickerHz(50);
     QCOMPARE(result, int(VDM::Ok));
 
-    QCOMPARE(waitForLine(peer, signalName, true), line);
+    qint64 arrival = 0;
+    QCOMPARE(waitForLine(peer, signalName, true, &arrival), line);
     QCOMPARE(own.count(), 1);
+    // Reported, not asserted: bench_platform_broker measures it properly.
+    qInfo("arrived in the other process after %.1f ms", (arrival - start) / 1000.0);
     peer.kill();
     peer.waitForFinished(WaitMs);
 }
