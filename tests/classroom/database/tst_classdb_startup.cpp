@@ -4,6 +4,9 @@
 #include "ClassDBTestSupport.h"
 #include "VisionDatabaseManager.h"
 
+#include "LogSystem.h"
+#include "MemoryLogger.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,7 @@ private slots:
     void otherVersionIsMovedAside();
     void leftoverPreviousBackupDoesNotBlockRotation();
     void filesArePrivate();
+    void unopenableDatabaseAnswersQueryFailed();
 
 private:
     static QByteArray bytes(const QString& path)
@@ -193,6 +197,34 @@ void TestClassDBStartup::filesArePrivate()
         QVERIFY2((QFile::permissions(file) & others) == QFile::Permissions(), qPrintable(file));
         QVERIFY2((QFile::permissions(file) & ownerOnly) == ownerOnly, qPrintable(file));
     }
+}
+
+void TestClassDBStartup::unopenableDatabaseAnswersQueryFailed()
+{
+    MemoryLogger log;
+    LogSystem::getSysLogSystem()->setLogger(&log);
+    LogSystem::getSysLogSystem()->setLogLevel(7);
+    LogSystem::getSysLogSystem()->startLog();
+    // A link into a folder that does not exist: SQLite cannot make the file.
+    QVERIFY(QDir().mkpath(VisionDatabaseManager::classManagementFolder()));
+    QVERIFY(QFile::link("/nonexistent-kiru-folder/db", VisionDatabaseManager::databasePath()));
+    {
+        VisionDatabaseManager worker;
+        QList<KiruVisionClass> classes;
+        QCOMPARE(worker.queryAvailableClasses(classes, true, KiruVisionClass::CidAscending, worker.connection()),
+                 int(0xC0000004u));
+        QVERIFY(classes.isEmpty());
+        KiruVisionTeacher teacher;
+        QCOMPARE(worker.teacherInfo(teacher, worker.connection()), int(0xC0000004u));
+        KiruVisionClass cls;
+        cls.subject = "Math";
+        QCOMPARE(worker.createClass(cls, worker.connection()), int(0xC0000004u));
+    }
+    LogSystem::getSysLogSystem()->setLogger(nullptr);
+    const QString lines = log.lines().join('\n');
+    QVERIFY(lines.contains("VisionDatabaseManager::VisionDatabaseManager - Cannot open database"));
+    QVERIFY(lines.contains("DatabaseManager - Can't create Student table: "));
+    QFile::remove(VisionDatabaseManager::databasePath());
 }
 
 QTEST_GUILESS_MAIN(TestClassDBStartup)
