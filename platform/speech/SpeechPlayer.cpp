@@ -2,8 +2,8 @@
 #include "SpeechAudioOutput.h"
 #include "SpeechUtterance.h"
 
-SpeechPlayer::SpeechPlayer(QAudioDevice device, WordReport onWord, EndReport onEnd)
-    : m_device(std::move(device)), m_onWord(std::move(onWord)), m_onEnd(std::move(onEnd)), m_timer(new QTimer(this))
+SpeechPlayer::SpeechPlayer(WordReport onWord, EndReport onEnd)
+    : m_onWord(std::move(onWord)), m_onEnd(std::move(onEnd)), m_timer(new QTimer(this))
 {
     m_timer->setInterval(TickMs);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -12,7 +12,7 @@ SpeechPlayer::SpeechPlayer(QAudioDevice device, WordReport onWord, EndReport onE
 
 SpeechPlayer::~SpeechPlayer() = default;
 
-void SpeechPlayer::start(std::shared_ptr<SpeechUtterance> utterance)
+void SpeechPlayer::start(std::shared_ptr<SpeechUtterance> utterance, const QAudioDevice& device)
 {
     stop();
     m_utterance = std::move(utterance);
@@ -22,7 +22,7 @@ void SpeechPlayer::start(std::shared_ptr<SpeechUtterance> utterance)
     format.setSampleRate(m_utterance->sampleRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    m_output = SpeechAudioOutput::createDevice(m_device, format);
+    m_output = SpeechAudioOutput::createDevice(device, format);
     if (!m_output)
         m_output = SpeechAudioOutput::createSilent();
     m_timer->start();

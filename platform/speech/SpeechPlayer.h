@@ -23,11 +23,11 @@ public:
     using WordReport = std::function<void(quint64 generation, int index)>;
     using EndReport = std::function<void(quint64 generation, bool failed)>;
 
-    // A null `device` plays silently.
-    SpeechPlayer(QAudioDevice device, WordReport onWord, EndReport onEnd);
+    SpeechPlayer(WordReport onWord, EndReport onEnd);
     ~SpeechPlayer() override;
 
-    void start(std::shared_ptr<SpeechUtterance> utterance);
+    // Plays on `device`, or silently when it is null or cannot be opened.
+    void start(std::shared_ptr<SpeechUtterance> utterance, const QAudioDevice& device);
     void pause();
     void resume();
     void stop();
@@ -38,7 +38,6 @@ private:
 
     static constexpr int TickMs = 10;
 
-    QAudioDevice m_device;
     WordReport m_onWord;
     EndReport m_onEnd;
     QTimer* m_timer; // a child, so it moves to the playback thread with us

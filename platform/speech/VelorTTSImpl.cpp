@@ -8,7 +8,7 @@
 #include <QMediaDevices>
 #include <QPointer>
 
-VelorTTSImpl::VelorTTSImpl(int sampleRate, const QAudioDevice& device) : m_sampleRate(sampleRate)
+VelorTTSImpl::VelorTTSImpl(int sampleRate, bool silent) : m_sampleRate(sampleRate), m_silent(silent)
 {
     m_synthesisThread.setObjectName(QStringLiteral("speech synthesis"));
     m_playbackThread.setObjectName(QStringLiteral("speech playback"));
@@ -28,7 +28,7 @@ VelorTTSImpl::VelorTTSImpl(int sampleRate, const QAudioDevice& device) : m_sampl
             QMetaObject::invokeMethod(self, [self, generation, failed] { self->deliverEnd(generation, failed); },
                                       Qt::QueuedConnection);
     };
-    m_player = new SpeechPlayer(device, onWord, onEnd);
+    m_player = new SpeechPlayer(onWord, onEnd);
     m_player->moveToThread(&m_playbackThread);
     connect(&m_playbackThread, &QThread::finished, m_player, &QObject::deleteLater);
 
@@ -86,8 +86,12 @@ int VelorTTSImpl::speak(const QString& text)
     QMetaObject::invokeMethod(m_synthesizer, [synthesizer, utterance, voice, speed] {
         synthesizer->synthesize(utterance, voice, speed);
     }, Qt::QueuedConnection);
+    // The default device of the moment: one plugged in since the last speech
+    // is used, one gone is not.
+    const QAudioDevice device = m_silent ? QAudioDevice() : QMediaDevices::defaultAudioOutput();
     SpeechPlayer* player = m_player;
-    QMetaObject::invokeMethod(m_player, [player, utterance] { player->start(utterance); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_player, [player, utterance, device] { player->start(utterance, device); },
+                              Qt::QueuedConnection);
     return SpeakAccepted;
 }
 
@@ -214,8 +218,7 @@ VelorTTSIntf* acquireTTSImpl()
     const int sampleRate = EspeakSynthesizer::initialise();
     if (sampleRate <= 0)
         return nullptr;
-    const QAudioDevice device = wantsSilence() ? QAudioDevice() : QMediaDevices::defaultAudioOutput();
-    g_engine = new VelorTTSImpl(sampleRate, device);
+    g_engine = new VelorTTSImpl(sampleRate, wantsSilence());
     qAddPostRoutine(destroyEngine);
     return g_engine;
 }

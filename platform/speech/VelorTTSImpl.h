@@ -10,7 +10,6 @@
 class EspeakSynthesizer;
 class SpeechPlayer;
 class SpeechUtterance;
-class QAudioDevice;
 
 // The espeak-ng speech engine: synthesis on one thread, playback on another,
 // state kept here under a mutex so that calls act at once from any thread.
@@ -19,9 +18,9 @@ class VelorTTSImpl final : public VelorTTSIntf
     Q_OBJECT
 
 public:
-    // `sampleRate` from EspeakSynthesizer::initialise(); a null `device`
-    // plays silently.
-    VelorTTSImpl(int sampleRate, const QAudioDevice& device);
+    // `sampleRate` from EspeakSynthesizer::initialise(); `silent` never looks
+    // for an audio device.
+    VelorTTSImpl(int sampleRate, bool silent);
     ~VelorTTSImpl() override;
 
     void setVoice(int voice) override;
@@ -41,6 +40,7 @@ private:
     void postEnd(int reason);
 
     const int m_sampleRate;
+    const bool m_silent;
     mutable QMutex m_mutex;
     int m_voice = 0;
     int m_speed = 0;
