@@ -1,0 +1,365 @@
+#include "StagePorts.h"
+
+#include "AnnotationIntf.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+constexpr int StandInButtonSize = 36;
+constexpr int RecTimerTickMs = 1000;
+constexpr int PushBarShownMs = 1000;
+
+void addStandInButtons(QWidget* panel, const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    for (const QString& name : names) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(name);
+        b->setFixedSize(StandInButtonSize, StandInButtonSize);
+        b->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(b);
+    }
+    row->addStretch();
+    panel->resize(names.size() * (StandInButtonSize + 2), StandInButtonSize);
+}
+}
+
+// --- StagePanels ----------------------------------------------------------
+
+namespace StagePanels {
+void updateString(QWidget* panel)
+{
+    if (auto* p = qobject_cast<StagePanel*>(panel))
+        p->updateString();
+}
+
+void macOpenUrlPatch(QWidget* panel)
+{
+    if (auto* p = qobject_cast<StagePanel*>(panel)) {
+        p->macOpenUrlPatch();
+        return;
+    }
+    if (!panel)
+        return;
+    for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+        QCoreApplication::postEvent(b, new QEvent(QEvent::Leave));
+}
+
+QAbstractButton* button(const QWidget* panel, const QString& name)
+{
+    return panel ? panel->findChild<QAbstractButton*>(name) : nullptr;
+}
+}
+
+// --- StagePanel -------------------------------------------------------------
+
+StagePanel::StagePanel(QWidget* parent, const QStringList& buttonNames)
+    : BaseBehaviorPanel(parent)
+{
+    addStandInButtons(this, buttonNames);
+}
+
+StagePanel::~StagePanel() = default;
+
+void StagePanel::macOpenUrlPatch()
+{
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        QCoreApplication::postEvent(b, new QEvent(QEvent::Leave));
+}
+
+QAbstractButton* StagePanel::button(const QString& name) const
+{
+    return findChild<QAbstractButton*>(name);
+}
+
+// --- StageAnnotationBar -----------------------------------------------------
+
+StageAnnotationBar::StageAnnotationBar(QWidget* parent, const QStringList& buttonNames)
+    : StagePanel(parent, buttonNames)
+{
+    // Stand-in buttons choose their tool; a real tool bar wires its own form.
+    static const std::pair<const char*, int> toolButtons[] = {
+        {"btnFreehand", 1}, {"btnHightLighter", 2}, {"btnLine", 3}, {"btnText", 4},
+        {"btnShape", 5},    {"btnEraser", 6},       {"btnSelect", SelectTool},
+    };
+    for (const auto& [name, number] : toolButtons) {
+        if (QAbstractButton* b = button(QString::fromLatin1(name))) {
+            b->setCheckable(true);
+            b->setAutoExclusive(true);
+            const int t = number;
+            connect(b, &QAbstractButton::clicked, this, [this, t] { selectTool(t); });
+        }
+    }
+}
+
+StageAnnotationBar::~StageAnnotationBar() = default;
+
+void StageAnnotationBar::selectTool(int newTool)
+{
+    tool = newTool;
+    AnnotationIntf* annotation = acquireAnnotationImpl();
+    switch (tool) {
+    case 1: annotation->switchToFreehand(); break;
+    case 2: annotation->switchToHighlighter(); break;
+    case 3: annotation->switchToLine(); break;
+    case 4: annotation->switchToText(); break;
+    case 5: annotation->switchToShapeCreator(); break;
+    case 6: annotation->switchToEraser(); break;
+    case SelectTool: annotation->switchToSelect(); break;
+    default: annotation->switchToNone(); break;
+    }
+    emit changeAnnoTool(tool);
+}
+
+void StageAnnotationBar::change2Freehand()
+{
+    if (QAbstractButton* b = button(QStringLiteral("btnFreehand")))
+        b->setChecked(true);
+    selectTool(1);
+}
+
+void StageAnnotationBar::deleteSelectedAnnotation()
+{
+    if (tool == SelectTool)
+        acquireAnnotationImpl()->deleteGraphic();
+}
+
+void StageAnnotationBar::iniPanel()
+{
+    if (tool != 0)
+        selectTool(tool);
+}
+
+void StageAnnotationBar::registerStateUpdater()
+{
+    acquireAnnotationImpl()->setStateUpdater(this);
+}
+
+void StageAnnotationBar::enableUndo(bool enabled)
+{
+    if (QAbstractButton* b = button(QStringLiteral("btnUndo")))
+        b->setEnabled(enabled);
+}
+
+void StageAnnotationBar::enableRedo(bool enabled)
+{
+    if (QAbstractButton* b = button(QStringLiteral("btnRedo")))
+        b->setEnabled(enabled);
+}
+
+// --- pages --------------------------------------------------------------------
+
+void StageRecordPage::getVisionRecordingStatus(bool& recording, bool& paused, int& hours, int& minutes,
+                                               int& seconds)
+{
+    recording = false;
+    paused = false;
+    hours = minutes = seconds = 0;
+}
+
+void StageSpeechPage::setSpeechText(const QString& newText)
+{
+    text = newText;
+    if (QAbstractButton* b = button(QStringLiteral("btnSwitchPlay")))
+        b->setEnabled(!text.isEmpty());
+}
+
+void StageTeachToolPage::setVisorAndSpotlight(QWidget* visor, QWidget* spotlight)
+{
+    visorWidget = visor;
+    spotlightWidget = spotlight;
+}
+
+// --- StageViewBar -------------------------------------------------------------
+
+StageViewBar::StageViewBar(QWidget* parent, bool withStandInButtons)
+    : QWidget(parent)
+{
+    resize(684, 32);
+    if (withStandInButtons) {
+        auto* push = new QToolButton(this);
+        push->setObjectName(QStringLiteral("btnPushImage"));
+        push->setGeometry(0, 2, 44, 28);
+    }
+}
+
+StageViewBar::~StageViewBar() = default;
+
+QAbstractButton* StageViewBar::pushImageButton() const
+{
+    return findChild<QAbstractButton*>(QStringLiteral("btnPushImage"));
+}
+
+void StageViewBar::enterEvent(QEnterEvent*)
+{
+    emit mouseEnterPanel();
+}
+
+void StageViewBar::leaveEvent(QEvent*)
+{
+    emit mouseLeavePanel();
+}
+
+// --- StageRecTimer ------------------------------------------------------------
+
+StageRecTimer::StageRecTimer(QWidget* parent)
+    : QLabel(parent)
+    , ticker(new QTimer(this))
+{
+    ticker->setInterval(RecTimerTickMs);
+    connect(ticker, &QTimer::timeout, this, [this] {
+        ++elapsed;
+        showTime();
+    });
+    hide();
+}
+
+StageRecTimer::~StageRecTimer() = default;
+
+void StageRecTimer::showTime()
+{
+    setText(QStringLiteral("%1:%2:%3")
+                .arg(elapsed / 3600, 2, 10, QLatin1Char('0'))
+                .arg(elapsed / 60 % 60, 2, 10, QLatin1Char('0'))
+                .arg(elapsed % 60, 2, 10, QLatin1Char('0')));
+    adjustSize();
+}
+
+void StageRecTimer::startRecTimer(int hours, int minutes, int seconds)
+{
+    elapsed = hours * 3600 + minutes * 60 + seconds;
+    showTime();
+    show();
+    ticker->start();
+}
+
+void StageRecTimer::stopTimer()
+{
+    ticker->stop();
+    hide();
+    elapsed = 0;
+    showTime();
+}
+
+void StageRecTimer::pauseTimer(bool paused)
+{
+    if (paused)
+        ticker->stop();
+    else
+        ticker->start();
+}
+
+// --- StageTimeLapseStatus ------------------------------------------------------
+
+StageTimeLapseStatus::StageTimeLapseStatus(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+StageTimeLapseStatus::~StageTimeLapseStatus() = default;
+
+void StageTimeLapseStatus::updateProgress(unsigned done, unsigned total)
+{
+    if (done > total)
+        return;
+    setText(QStringLiteral("%1/%2").arg(done).arg(total));
+    adjustSize();
+    show();
+    emit sizeChanged();
+}
+
+void StageTimeLapseStatus::hideProgress()
+{
+    hide();
+}
+
+// --- StageAreaCapture ----------------------------------------------------------
+
+StageAreaCapture::StageAreaCapture(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+StageAreaCapture::~StageAreaCapture() = default;
+
+void StageAreaCapture::enterAreaCaptureMode()
+{
+    areaMode = true;
+    setCursor(Qt::CrossCursor);
+}
+
+void StageAreaCapture::leaveAreaCaptureMode()
+{
+    areaMode = false;
+    setCursor(Qt::ArrowCursor);
+}
+
+void StageAreaCapture::mousePressEvent(QMouseEvent* event)
+{
+    pressPos = event->position().toPoint();
+}
+
+void StageAreaCapture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!areaMode)
+        return;
+    const QRect area = QRect(pressPos, event->position().toPoint()).normalized();
+    if (area.width() > 1 && area.height() > 1)
+        emit captureVisionArea(area);
+}
+
+// --- StageSpeechView -----------------------------------------------------------
+
+StageSpeechView::StageSpeechView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+    setScene(new QGraphicsScene(this));
+    setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+StageSpeechView::~StageSpeechView() = default;
+
+void StageSpeechView::setToolMode(int mode)
+{
+    if (mode == ToolArea)
+        viewport()->setCursor(Qt::CrossCursor);
+    else
+        viewport()->setCursor(Qt::ArrowCursor);
+}
+
+// --- StagePushProgressBar ------------------------------------------------------
+
+StagePushProgressBar::StagePushProgressBar(QWidget* parent)
+    : QLabel(parent)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setText(tr("Sending..."));
+    setAlignment(Qt::AlignCenter);
+    adjustSize();
+}
+
+StagePushProgressBar::~StagePushProgressBar() = default;
+
+void StagePushProgressBar::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    QTimer::singleShot(PushBarShownMs, this, &QWidget::hide);
+}
+
+// Our meta-objects are compiled with this file, so that a user of these
+// classes does not link the meta-objects of the whole library.
+#include "moc_StagePorts.cpp"

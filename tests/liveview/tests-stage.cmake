@@ -1,0 +1,9 @@
+# Stage and picture-in-picture geometry: fit, original size, clamping, quarter
+# turns, visible part, inset sizes, corners and the pad.
+suite_add_test(test_liveview_stagegeometry SOURCES tst_stagegeometry.cpp LIBS liveview)
+# The live-view page and stage with the real camera base: layout, dragging,
+# panel rows and their time-outs, main control bar, full screen,
+# picture-in-picture, Delete, camera events, and a page made and destroyed
+# 100 times.
+suite_add_test(test_liveview_stage SOURCES tst_stage.cpp StageFakes.h StageFakes.cpp LIBS liveview
+  ENV KIRU_CAMERA_BACKEND=none)
