@@ -15,7 +15,7 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcurl4-openssl-dev
   libminizip-dev zlib1g-dev
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-image-formats-plugins
   sqlite3 python3 python3-pyftpdlib iproute2
 )
 
