@@ -6,6 +6,7 @@
 #include "CameraViewWidget.h"
 #include "KiruCameraObject.h"
 #include "SyntheticCameraBackend.h"
+#include "V4l2CameraBackend.h"
 #include "WirelessCameraBackend.h"
 
 #include <QMetaObject>
@@ -55,6 +56,8 @@ QList<CameraBackend*> KiruVisionCameraBaseImpl::backendsFromSpec(const QString& 
     for (const QString& n : std::as_const(names)) {
         if (n == QLatin1String("synthetic"))
             backends << new SyntheticCameraBackend(qEnvironmentVariable(SyntheticCamerasEnvVar));
+        else if (n == QLatin1String("v4l2"))
+            backends << new V4l2CameraBackend();
         else if (n == QLatin1String("wireless"))
             backends << new WirelessCameraBackend();
         else if (n != QLatin1String("none"))

@@ -1,0 +1,34 @@
+#include "DocumentCameraIds.h"
+
+#include "CameraConstants.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace {
+// Models certified as document cameras. Add a model here, and only here,
+// once its USB ids are confirmed.
+constexpr QPair<quint16, quint16> KnownDocumentCameras[] = {
+    {0x2b4b, 0x0001}, // KiruVision document camera, placeholder id of the first model
+};
+} // namespace
+
+bool DocumentCameraIds::isDocumentCamera(quint16 vendorId, quint16 productId)
+{
+    for (const auto& id : KnownDocumentCameras)
+        if (id.first == vendorId && id.second == productId)
+            return true;
+    const QStringList extra
+        = qEnvironmentVariable(KiruCamera::DocumentCameraIdsEnvVar).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& entry : extra) {
+        bool okV = false;
+        bool okP = false;
+        const uint v = entry.section(QLatin1Char(':'), 0, 0).trimmed().toUInt(&okV, 16);
+        const uint p = entry.section(QLatin1Char(':'), 1, 1).trimmed().toUInt(&okP, 16);
+        if (okV && okP && v == vendorId && p == productId)
+            return true;
+    }
+    return false;
+}
