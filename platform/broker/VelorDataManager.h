@@ -9,7 +9,6 @@
 #include <memory>
 
 class BrokerStore;
-class QTimer;
 
 // Every holder makes a client of its own with an empty name, keeps it for its
 // lifetime and deletes it. All clients of all programs of the user share one
