@@ -74,7 +74,7 @@ public:
     // Moves a file of another (or unreadable) version out of the database's
     // place: it is renamed beside it with the version and a time stamp added,
     // never deleted.
-    void handleDiffVerDatabase(const QString& path, int version);
+    void handleDiffVerDatabase(const QString& path, int version = 0);
 
     // Create the missing tables (a table present in any letter case is left
     // as it is). No lock; no result (failures are logged).
