@@ -37,6 +37,8 @@ public:
     bool beginCreation(const QPointF& point) override;
     bool proceedCreation(const QPointF& point) override;
     void endCreation() override;
+    void encode(CanvasEncoder& encoder) const override;
+    bool decode(CanvasDecoder& decoder) override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
     void setPath(const QPainterPath& path);

@@ -25,6 +25,8 @@ public:
     bool beginCreation(const QPointF& point) override;
     bool proceedCreation(const QPointF& point) override;
     void endCreation() override;
+    void encode(CanvasEncoder& encoder) const override;
+    bool decode(CanvasDecoder& decoder) override;
 
     // The clockwise screen angle of a line: 360 - QLineF::angle() when that
     // is positive, else 0.

@@ -55,6 +55,8 @@ public:
     bool beginCreation(const QPointF& point) override;
     bool proceedCreation(const QPointF& point) override;
     void endCreation() override;
+    void encode(CanvasEncoder& encoder) const override;
+    bool decode(CanvasDecoder& decoder) override;
 
     // The unit-square template stretched to `box`.
     static QPainterPath fitToBox(const QPainterPath& unit, const QRectF& box);

@@ -37,9 +37,10 @@ public:
     // holders normally do not call this (the service lives until exit).
     virtual void release() = 0;
 
-    // A new drawing surface of `size` under `parent`, made the active one.
-    // `kind` goes to the surface's view; `noFocus` keeps it from taking focus.
-    virtual QWidget* allocateCanvasWidget(QSize size, QWidget* parent, int kind, bool noFocus) = 0;
+    // A new drawing surface of `size` under `parent`, made the active one,
+    // with no tool active. `opacity` (0..255, clamped) dims the surface;
+    // `noFocus` keeps it from taking focus. Null when it cannot be made.
+    virtual QWidget* allocateCanvasWidget(QSize size, QWidget* parent, int opacity, bool noFocus) = 0;
     // Deletes a surface made by allocateCanvasWidget; null is ignored.
     virtual void releaseCanvasWidget(QWidget* surface) = 0;
     virtual void showCanvasWidgetScrollBar(QWidget* surface, bool show) = 0;
