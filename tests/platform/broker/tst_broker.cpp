@@ -275,14 +275,15 @@ void TestBroker::roundTrip()
     QCOMPARE(op.set(*setter), int(VDM::Ok));
     QCOMPARE(op.get(*setter), op.expectedAfterSet);
 
-    VDM other {QString()};
-    QCOMPARE(op.get(other), op.expectedAfterSet);
-
-    // Survives the end of every client: read back from the file.
-    setter.reset();
     {
-        VDM keep {QString()};
+        VDM other {QString()};
+        QCOMPARE(op.get(other), op.expectedAfterSet);
     }
+
+    // Survives the end of every client: the next one reads the file afresh.
+    const std::weak_ptr<BrokerStore> store = BrokerStore::shared();
+    setter.reset();
+    QVERIFY(store.expired());
     VDM later {QString()};
     QCOMPARE(op.get(later), op.expectedAfterSet);
 }
