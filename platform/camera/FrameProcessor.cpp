@@ -89,15 +89,14 @@ QImage FrameProcessor::process(const QImage& frame, const ProcessingState& s)
         img = zoomed(img, s.zoom);
     if (s.deskewDegrees != 0)
         img = deskewed(img, s.deskewDegrees);
-    if (s.rotation != 0 || s.mirrored) {
-        QTransform t;
-        t.rotate(s.rotation);
-        if (s.mirrored)
-            t.scale(-1, 1);
-        img = img.transformed(t);
+    if (s.rotation != 0) {
+        img = img.transformed(QTransform().rotate(s.rotation));
         if (img.format() != QImage::Format_RGB32)
             img = img.convertToFormat(QImage::Format_RGB32);
     }
+    // The mirror works on the picture as it is seen, after the turn.
+    if (s.mirrored)
+        img = img.mirrored(true, false);
     if (s.needsColourPass()) {
         img.detach();
         colourPass(img, s);
