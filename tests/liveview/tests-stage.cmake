@@ -7,3 +7,7 @@ suite_add_test(test_liveview_stagegeometry SOURCES tst_stagegeometry.cpp LIBS li
 # 100 times.
 suite_add_test(test_liveview_stage SOURCES tst_stage.cpp StageFakes.h StageFakes.cpp LIBS liveview
   ENV KIRU_CAMERA_BACKEND=none)
+# The stage driven by the synthetic camera through the real camera base:
+# streaming enables the page, size and turn reports, disconnect and reconnect.
+suite_add_test(test_liveview_stagecamera SOURCES tst_stagecamera.cpp StageFakes.h StageFakes.cpp LIBS liveview
+  ENV KIRU_CAMERA_BACKEND=synthetic)
