@@ -8,11 +8,10 @@
 #include <QStringList>
 
 namespace {
-// Models certified as document cameras. Add a model here, and only here,
-// once its USB ids are confirmed.
-constexpr QPair<quint16, quint16> KnownDocumentCameras[] = {
-    {0x2b4b, 0x0001}, // KiruVision document camera, placeholder id of the first model
-};
+// Models certified as document cameras, as {vendor, product}. Add a model
+// here, and only here, once its USB ids are confirmed; none are yet, so
+// until then document cameras are named through the environment.
+const QList<QPair<quint16, quint16>> KnownDocumentCameras{};
 } // namespace
 
 bool DocumentCameraIds::isDocumentCamera(quint16 vendorId, quint16 productId)

@@ -80,8 +80,12 @@ void V4l2CameraBackend::readUdev()
     const char* action = udev_device_get_action(dev);
     const char* node = udev_device_get_devnode(dev);
     if (action && node) {
-        if (qstrcmp(action, "add") == 0)
+        if (qstrcmp(action, "add") == 0) {
+            // A node may be refused while udev still sets its permissions;
+            // an event for it is always worth a new look.
+            m_rejected.removeAll(QByteArray(node));
             nodeAdded(node);
+        }
         else if (qstrcmp(action, "remove") == 0)
             nodeRemoved(node);
     }

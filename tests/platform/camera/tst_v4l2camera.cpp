@@ -283,7 +283,6 @@ void TestV4l2Camera::documentCameraIds_data()
     QTest::addColumn<int>("vendor");
     QTest::addColumn<int>("product");
     QTest::addColumn<bool>("document");
-    QTest::newRow("listed model") << QString() << 0x2b4b << 0x0001 << true;
     QTest::newRow("unknown camera is a web camera") << QString() << 0x046d << 0x082c << false;
     QTest::newRow("added by the environment") << "046d:082c, 1234:abcd" << 0x1234 << 0xabcd << true;
     QTest::newRow("malformed entries ignored") << "zzzz:0001,12345" << 0x1234 << 0x5 << false;
