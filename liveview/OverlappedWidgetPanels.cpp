@@ -168,7 +168,10 @@ void OverlappedWidget::placeSecondLayer()
         return;
     // Pages rest at the first row's left edge, so the button's x inside its
     // page is its x on the stage.
-    secondLayer->move(subPanelButton->x(), firstLayer->y() - secondLayer->height());
+    const int x = subPanelPage && subPanelPage->isAncestorOf(subPanelButton)
+                      ? subPanelButton->mapTo(subPanelPage, QPoint(0, 0)).x()
+                      : subPanelButton->x();
+    secondLayer->move(x, firstLayer->y() - secondLayer->height());
 }
 
 void OverlappedWidget::showSubPanelAt(int index, QWidget* page, QWidget* button)

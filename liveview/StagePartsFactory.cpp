@@ -133,6 +133,20 @@ StageFeatures* StagePartsFactory::createFeatures(OverlappedWidget* stage)
     return new StageFeatures(stage);
 }
 
+void StagePartsFactory::updatePanelString(QWidget* panel)
+{
+    if (auto* p = qobject_cast<StagePanel*>(panel))
+        p->updateString();
+}
+
+void StagePartsFactory::patchPanelHover(QWidget* panel)
+{
+    if (auto* p = qobject_cast<StagePanel*>(panel))
+        p->macOpenUrlPatch();
+    else if (panel)
+        StagePanels::postLeaveToButtons(panel);
+}
+
 static void initStageResourcesOnce()
 {
     Q_INIT_RESOURCE(stage);

@@ -104,4 +104,11 @@ public:
     virtual StagePushProgressBar* createPushProgressBar(QWidget* parent);
 
     virtual StageFeatures* createFeatures(OverlappedWidget* stage);
+
+    // Re-translates a page or panel this factory made; the default knows the
+    // ports (StagePanel).
+    virtual void updatePanelString(QWidget* panel);
+    // Takes the hover look off a panel's buttons after an outside
+    // application was opened.
+    virtual void patchPanelHover(QWidget* panel);
 };

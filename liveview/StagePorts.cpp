@@ -1,6 +1,7 @@
 #include "StagePorts.h"
 
 #include "AnnotationIntf.h"
+#include "StagePartsFactory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,18 +42,18 @@ void addStandInButtons(QWidget* panel, const QStringList& names)
 namespace StagePanels {
 void updateString(QWidget* panel)
 {
-    if (auto* p = qobject_cast<StagePanel*>(panel))
-        p->updateString();
+    if (panel)
+        StagePartsFactory::instance()->updatePanelString(panel);
 }
 
 void macOpenUrlPatch(QWidget* panel)
 {
-    if (auto* p = qobject_cast<StagePanel*>(panel)) {
-        p->macOpenUrlPatch();
-        return;
-    }
-    if (!panel)
-        return;
+    if (panel)
+        StagePartsFactory::instance()->patchPanelHover(panel);
+}
+
+void postLeaveToButtons(QWidget* panel)
+{
     for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
         QCoreApplication::postEvent(b, new QEvent(QEvent::Leave));
 }
@@ -75,8 +76,7 @@ StagePanel::~StagePanel() = default;
 
 void StagePanel::macOpenUrlPatch()
 {
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        QCoreApplication::postEvent(b, new QEvent(QEvent::Leave));
+    StagePanels::postLeaveToButtons(this);
 }
 
 QAbstractButton* StagePanel::button(const QString& name) const

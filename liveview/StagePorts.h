@@ -24,10 +24,13 @@ class QAbstractButton;
 class QTimer;
 class AnnotationIntf;
 
-// Operations on any page or panel of the rows, whatever its class.
+// Operations on any page or panel of the rows, whatever its class (through
+// the factory in force, which knows the classes it made).
 namespace StagePanels {
 void updateString(QWidget* panel);
 void macOpenUrlPatch(QWidget* panel);
+// Posts leave events to every button of the panel.
+void postLeaveToButtons(QWidget* panel);
 // The panel's button of that object name, null when there is none.
 QAbstractButton* button(const QWidget* panel, const QString& name);
 }
