@@ -84,10 +84,7 @@ private:
     bool m_recording = false;
     bool m_hqRunning = false;
     quint32 m_lastStatus = 0;
-    bool m_statusSent = false;
     int m_timeLapseUnitMs = 1000;
     std::unique_ptr<Series> m_series;
     std::unique_ptr<Series> m_hqSeries;
-    int m_pendingSearches = 0;
-    bool m_searchFound = false;
 };

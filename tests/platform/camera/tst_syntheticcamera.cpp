@@ -1,5 +1,6 @@
 // The camera engine over the synthetic backend: detection, plugging, views,
 // captures, series, adjustments and the reports of the main camera.
+#include "CameraBackend.h"
 #include "CameraConstants.h"
 #include "CameraViewWidget.h"
 #include "KiruCameraObject.h"
@@ -63,6 +64,8 @@ private slots:
     void cleanup();
 
     void detectsConfiguredCamerasThroughAcquire();
+    void backendListFromEnvironment_data();
+    void backendListFromEnvironment();
     void parsesDescriptions_data();
     void parsesDescriptions();
     void plugAndUnplugEmitDetectionSignals();
@@ -121,6 +124,36 @@ void TestSyntheticCamera::detectsConfiguredCamerasThroughAcquire()
     base->release();
     qunsetenv(BackendEnvVar);
     qunsetenv(SyntheticCamerasEnvVar);
+}
+
+void TestSyntheticCamera::backendListFromEnvironment_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("unset: USB and wireless") << QString() << QStringList{"v4l2", "wireless"};
+    QTest::newRow("synthetic only") << "synthetic" << QStringList{"synthetic"};
+    QTest::newRow("list, spaces and case") << " Synthetic , wireless" << QStringList{"synthetic", "wireless"};
+    QTest::newRow("none") << "none" << QStringList{};
+    QTest::newRow("unknown names dropped") << "webcams,synthetic" << QStringList{"synthetic"};
+}
+
+void TestSyntheticCamera::backendListFromEnvironment()
+{
+    QFETCH(QString, spec);
+    QFETCH(QStringList, names);
+    const QList<CameraBackend*> backends = KiruVisionCameraBaseImpl::backendsFromSpec(spec);
+    QStringList got;
+    for (CameraBackend* b : backends)
+        got << b->backendName();
+    qDeleteAll(backends); // never started
+    QCOMPARE(got, names);
+
+    // Without a backend that knows addresses, a search answers "not found".
+    KiruVisionCameraBaseImpl* base = makeEngine("doc:Desk:320x240");
+    QSignalSpy result(base, &KiruVisionCameraBase::searchByIpResult);
+    base->searchCameraByIp(QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE(result.size(), 1);
+    QCOMPARE(result[0][0].toBool(), false);
 }
 
 void TestSyntheticCamera::parsesDescriptions_data()
