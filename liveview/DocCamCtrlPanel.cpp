@@ -1,6 +1,7 @@
 #include "DocCamCtrlPanel.h"
 
 #include "KiruVisionCameraBase.h"
+#include "PanelResources.h"
 #include "VisionMainIntf.h"
 
 DocCamCtrlPanel::DocCamCtrlPanel(QWidget* parent, VisionMainIntf* controller)
@@ -8,6 +9,7 @@ DocCamCtrlPanel::DocCamCtrlPanel(QWidget* parent, VisionMainIntf* controller)
     , m_cameraBase(acquireKiruVisionCameraBaseImpl(QString()))
     , m_controller(controller)
 {
+    initPanelResources();
     if (!m_controller) {
         m_controller = acquireVisionMainImpl();
         m_ownsController = true;

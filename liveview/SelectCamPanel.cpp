@@ -3,6 +3,7 @@
 #include "CameraConstants.h"
 #include "CameraObjectIntf.h"
 #include "KiruVisionCameraBase.h"
+#include "PanelResources.h"
 #include "VelorDataManager.h"
 
 #include <QFont>
@@ -24,6 +25,7 @@ SelectCamPanel::SelectCamPanel(VisionMainIntf::CameraPriority priority, bool pip
     , priority(priority)
     , pipPanel(pipPanel)
 {
+    initPanelResources();
     setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 

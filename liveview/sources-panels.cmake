@@ -1,5 +1,6 @@
 # Camera control panels, adjustment pages, live-view bar and camera selection.
 target_sources(liveview PRIVATE
+  PanelResources.h PanelResources.cpp
   DocCamCtrlPanel.h DocCamCtrlPanel.cpp
   DocCamCtrlBar.h DocCamCtrlBar.cpp
   DocCamCtrlBase.h DocCamCtrlBase.cpp
