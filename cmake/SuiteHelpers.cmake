@@ -20,6 +20,8 @@ function(suite_add_test name)
              TMPDIR=${scratch}/tmp
              QT_QPA_PLATFORM=offscreen
              QT_LOGGING_RULES=qt.qpa.*=false
+             # No test reaches real cameras or the network unless it asks to.
+             KIRU_CAMERA_BACKEND=none
              ${T_ENV}
              ${CMAKE_COMMAND} -DSCRATCH=${scratch} -DTEST_EXE=$<TARGET_FILE:${name}>
                -P ${CMAKE_SOURCE_DIR}/cmake/RunTest.cmake)
