@@ -94,6 +94,8 @@ private slots:
     void pipPadButtons();
     void dragOverlay();
     void visorRestacksUnderSecondRow();
+    void firstRowSlidesPages();
+    void annotationPageHidesDragOverlay();
     void recreatePageManyTimes();
 
 private:
@@ -718,6 +720,49 @@ void StageTest::visorRestacksUnderSecondRow()
     QCOMPARE(order.indexOf(s->spotlightWidget), second - 2);
     QCOMPARE(order.indexOf(s->visorWidget), second - 3);
     QCOMPARE(order.indexOf(s->cameraView.data()), second - 4);
+}
+
+void StageTest::firstRowSlidesPages()
+{
+    makePage();
+    OverlappedWidget* s = stage();
+    FirstLayerWidget* row = s->firstLayer;
+    s->showHideWidget(OverlappedWidget::CameraControls, true);
+    QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(0, 0));
+    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase);
+    // The page on show again: no animation.
+    row->iniWidget(FirstLayerWidget::CameraControls);
+    QVERIFY(row->findChildren<QAbstractAnimation*>().isEmpty());
+
+    // The image-adjustment button slides its menu in and the bar out.
+    StagePanels::button(row->docCamCtrlBase, QStringLiteral("btnImageAdjust"))->click();
+    QTRY_COMPARE(row->imgAdjustPanel->pos(), QPoint(0, 0));
+    QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(-row->width(), 0));
+    s->showSubBrightness();
+    QVERIFY(s->secondLayer->isVisible());
+    // Return slides back and closes the second row.
+    StagePanels::button(row->imgAdjustPanel, QStringLiteral("btnReturn"))->click();
+    QVERIFY(!s->secondLayer->isVisible());
+    QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(0, 0));
+    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase);
+}
+
+void StageTest::annotationPageHidesDragOverlay()
+{
+    makePage();
+    OverlappedWidget* s = stage();
+    s->onVisionResolutionChanged(1920, 1080);
+    s->setOriginalMode(true);
+    QVERIFY(s->dragWidget->isVisible());
+    s->showHideWidget(OverlappedWidget::Annotation, true);
+    QVERIFY(!s->dragWidget->isVisible());
+    // Switching the display mode on the annotation page keeps it hidden.
+    s->setOriginalMode(false);
+    s->setOriginalMode(true);
+    QVERIFY(!s->dragWidget->isVisible());
+    s->showHideWidget(OverlappedWidget::Recording, true);
+    QVERIFY(s->dragWidget->isVisible());
+    QCOMPARE(FakeAnnotation::instance().calls.last(), QStringLiteral("none"));
 }
 
 void StageTest::recreatePageManyTimes()
