@@ -1,6 +1,9 @@
 #include "StagePartsFactory.h"
 
+#include "AreaCaptureWidget.h"
+#include "LiveStageFeatures.h"
 #include "OverlappedWidget.h"
+#include "SpeechView.h"
 #include "StagePorts.h"
 
 namespace {
@@ -115,12 +118,12 @@ StageTimeLapseStatus* StagePartsFactory::createTimeLapseStatus(QWidget* parent)
 
 StageAreaCapture* StagePartsFactory::createAreaCapture(QWidget* parent)
 {
-    return new StageAreaCapture(parent);
+    return new AreaCaptureWidget(parent);
 }
 
 StageSpeechView* StagePartsFactory::createSpeechView(QWidget* parent)
 {
-    return new StageSpeechView(parent);
+    return new SpeechView(parent);
 }
 
 StagePushProgressBar* StagePartsFactory::createPushProgressBar(QWidget* parent)
@@ -130,7 +133,7 @@ StagePushProgressBar* StagePartsFactory::createPushProgressBar(QWidget* parent)
 
 StageFeatures* StagePartsFactory::createFeatures(OverlappedWidget* stage)
 {
-    return new StageFeatures(stage);
+    return new LiveStageFeatures(stage);
 }
 
 void StagePartsFactory::updatePanelString(QWidget* panel)

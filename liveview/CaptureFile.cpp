@@ -1,0 +1,107 @@
+#include "CaptureFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace CaptureFile {
+
+namespace {
+// Candidates tried before giving up; far beyond what a folder of captures
+// holds under one name.
+constexpr int MaxCandidates = 100000;
+constexpr int CaptureQuality = 100;
+}
+
+QString captureFileName(const QString& brokerName)
+{
+    const QString name = brokerName.mid(brokerName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return name;
+}
+
+QString uniqueCandidate(const QString& path, int n)
+{
+    if (n <= 0)
+        return path;
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString number = QLatin1Char('_') + QString::number(n);
+    if (dot <= slash)
+        return path + number;
+    return path.left(dot) + number + path.mid(dot);
+}
+
+QByteArray writerFormat(const QString& format)
+{
+    const QString f = format.trimmed().toLower();
+    return f.isEmpty() ? QByteArrayLiteral("jpeg") : f.toLatin1();
+}
+
+WriteResult writeExclusive(const QImage& picture, const QString& path, const QString& format,
+                           QString* writtenPath)
+{
+    // Encode first: a failed encode leaves nothing on disk.
+    QByteArray data;
+    {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, writerFormat(format));
+        writer.setQuality(CaptureQuality);
+        if (!writer.write(picture))
+            return WriteResult::EncodeFailed;
+    }
+
+    const QString folder = QFileInfo(path).absolutePath();
+    // The data goes into a temporary file beside the target and is then
+    // linked to the free name: link() fails when the name exists, so nothing
+    // is replaced, and the name never shows a partial file.
+    QTemporaryFile staging(folder + QStringLiteral("/.capture-XXXXXX"));
+    const bool staged = staging.open() && staging.write(data) == data.size() && staging.flush();
+    if (staged)
+        staging.close();
+
+    for (int n = 0; n < MaxCandidates; ++n) {
+        const QString candidate = uniqueCandidate(path, n);
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        if (staged) {
+            const QByteArray from = QFile::encodeName(staging.fileName());
+            const QByteArray to = QFile::encodeName(candidate);
+            if (::link(from.constData(), to.constData()) == 0) {
+                if (writtenPath)
+                    *writtenPath = candidate;
+                return WriteResult::Written;
+            }
+            if (errno == EEXIST)
+                continue;
+            // File systems without hard links (FAT on USB sticks) fall
+            // through to an exclusive create.
+        }
+        QFile file(candidate);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;
+            return WriteResult::WriteFailed;
+        }
+        if (file.write(data) != data.size() || !file.flush()) {
+            file.close();
+            file.remove();
+            return WriteResult::WriteFailed;
+        }
+        file.close();
+        if (writtenPath)
+            *writtenPath = candidate;
+        return WriteResult::Written;
+    }
+    return WriteResult::NoFreeName;
+}
+
+}

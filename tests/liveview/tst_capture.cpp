@@ -1,0 +1,519 @@
+// The road of one capture on a live-view page with the synthetic camera, the
+// real camera base and the real annotation module: merge, clipboard, sound,
+// target folder, unique names, storage refusals, series stop, high quality,
+// area capture, print, push, and merges asked from another thread.
+#include "AnnotationIntf.h"
+#include "CaptureFakes.h"
+#include "CaptureSound.h"
+#include "KiruVisionCameraBase.h"
+#include "LiveStageFeatures.h"
+#include "OverlappedWidget.h"
+#include "PlatformUtils.h"
+#include "RecordingPrompt.h"
+#include "StagePorts.h"
+#include "SuitePaths.h"
+#include "VelorCheck4ProjectIntf.h"
+#include "VelorDataManager.h"
+#include "VisionMainWidget.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+// The rows and bars acquire the controller only when none is handed in.
+__attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
+{
+    static CaptureVisionMain unused;
+    return &unused;
+}
+
+namespace {
+QStringList opened;
+bool recordOpen(const QString& path)
+{
+    opened << path;
+    return true;
+}
+
+bool isRed(QRgb p)
+{
+    return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110;
+}
+
+// Freehand stroke through view points of the drawing surface.
+void drawStroke(QWidget* surface, QPoint from, QPoint to)
+{
+    auto* view = static_cast<QGraphicsView*>(surface);
+    QWidget* port = view->viewport();
+    auto send = [port](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(port->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(port, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / 10, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+int pdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.readAll();
+    return int(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page ")
+               + data.count("/Type /Page>") + data.count("/Type /Page/"));
+}
+}
+
+class CaptureTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void strokeReachesFileAndClipboard();
+    void targets_data();
+    void targets();
+    void sameNameGivesNumberedFiles();
+    void brokerNameIsReducedToFileName();
+    void refusedSingleCaptureTellsTeacher_data();
+    void refusedSingleCaptureTellsTeacher();
+    void smallTmpfsRefusesSave();
+    void seriesStopsAfterOneFailure();
+    void hqCaptureHonoursStarterAndZoom();
+    void areaCaptureModeAndCrop();
+    void printMakesOnePagePdf();
+    void pushGoesToClassInstead();
+    void pendingPushIsCancelled();
+    void mergeFromOtherThreadIsOneLate();
+
+private:
+    OverlappedWidget* stage() const { return page->overlappedWidget; }
+    LiveStageFeatures* features() const { return dynamic_cast<LiveStageFeatures*>(stage()->features.get()); }
+    void makePage();
+    QImage frame();
+    void setCapture(bool alwaysSave, bool openViewer, const QString& format = QStringLiteral("jpg"));
+    QStringList files(const QString& folder) const;
+
+    KiruVisionCameraBase* base = nullptr;
+    CameraObjectIntf* camera = nullptr;
+    std::unique_ptr<CaptureVisionMain> controller;
+    std::unique_ptr<VisionMainWidget> page;
+    std::unique_ptr<VelorDataManager> broker;
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<RecordingPrompt> prompt;
+    SetChecker checker;
+    QString folder;
+};
+
+void CaptureTest::initTestCase()
+{
+    base = acquireKiruVisionCameraBaseImpl(QString());
+    QTRY_VERIFY(!base->getCameraList(3).isEmpty());
+    camera = base->getCameraList(3).first();
+    QCOMPARE(camera->startStreaming(), 0);
+    base->setMainCamera(camera);
+    setFileOpener(&recordOpen);
+}
+
+void CaptureTest::init()
+{
+    scratch = std::make_unique<QTemporaryDir>();
+    folder = scratch->path() + QStringLiteral("/My.Captures");
+    broker = std::make_unique<VelorDataManager>(QString());
+    QTRY_VERIFY(broker->isReady());
+    setCapture(true, false);
+    broker->setCurHqCaptureAp(QString());
+    checker = SetChecker();
+    setVelorCheck4ProjectOverride(&checker);
+    prompt = std::make_unique<RecordingPrompt>();
+    opened.clear();
+    CaptureVisor::instance().state = OverlayState();
+    CaptureSpotlight::instance().state = OverlayState();
+    CaptureClass::instance().pushed.clear();
+    QGuiApplication::clipboard()->clear();
+}
+
+void CaptureTest::cleanup()
+{
+    page.reset();
+    controller.reset();
+    prompt.reset();
+    setVelorCheck4ProjectOverride(nullptr);
+    broker.reset();
+    scratch.reset();
+}
+
+void CaptureTest::makePage()
+{
+    controller = std::make_unique<CaptureVisionMain>();
+    controller->mainCamera = camera;
+    page = std::make_unique<VisionMainWidget>(controller.get(), nullptr);
+    page->resize(1024, 768);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    stage()->visionConnect(QString());
+    QVERIFY(features());
+    QVERIFY(stage()->canvasWidget);
+}
+
+QImage CaptureTest::frame()
+{
+    QImage picture;
+    QDeadlineTimer deadline(5000);
+    while ((camera->getCurrentImage(picture) != 0 || picture.isNull()) && !deadline.hasExpired())
+        QTest::qWait(10);
+    return picture;
+}
+
+void CaptureTest::setCapture(bool alwaysSave, bool openViewer, const QString& format)
+{
+    QCOMPARE(broker->setVisionCaptureData(QStringLiteral("Cap"), folder, alwaysSave, openViewer, format, 0), 0);
+}
+
+QStringList CaptureTest::files(const QString& where) const
+{
+    return QDir(where).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void CaptureTest::strokeReachesFileAndClipboard()
+{
+    makePage();
+    AnnotationIntf* annotation = stage()->annotation;
+    annotation->setFreehandColor(Qt::red);
+    annotation->setFreehandWidth(16);
+    annotation->switchToFreehand();
+    QWidget* surface = stage()->canvasWidget;
+    const int w = surface->width();
+    const int h = surface->height();
+    QVERIFY(w > 100 && h > 100);
+    drawStroke(surface, QPoint(w / 4, h / 2), QPoint(3 * w / 4, h / 2));
+
+    QSignalSpy captured(base, &KiruVisionCameraBase::imageCaptured);
+    base->captureImage();
+    QTRY_COMPARE(captured.size(), 1);
+    const QString path = features()->lastSavedPath();
+    QVERIFY2(!path.isEmpty(), "no file written");
+    QVERIFY(path.startsWith(folder + QLatin1Char('/')));
+    QVERIFY(path.endsWith(QLatin1String(".jpg")));
+
+    QImage written(path);
+    QVERIFY(!written.isNull());
+    const QSize size = written.size();
+    // The stroke's middle, mapped from the surface to the picture.
+    const QPoint mid(size.width() / 2, size.height() / 2);
+    QVERIFY2(isRed(written.pixel(mid)), qPrintable(QString::number(written.pixel(mid), 16)));
+    QVERIFY(isRed(written.pixel(size.width() * 3 / 8, size.height() / 2)));
+    QVERIFY(!isRed(written.pixel(size.width() / 2, size.height() / 8)));
+    QVERIFY(!isRed(written.pixel(size.width() / 8, size.height() / 2)));
+
+    const QImage clip = QGuiApplication::clipboard()->image();
+    QCOMPARE(clip.size(), size);
+    QVERIFY(isRed(clip.pixel(mid)));
+    QCOMPARE(features()->captureSound()->playCount(), 1);
+    annotation->switchToNone();
+}
+
+void CaptureTest::targets_data()
+{
+    QTest::addColumn<bool>("alwaysSave");
+    QTest::addColumn<bool>("openViewer");
+    QTest::addColumn<bool>("inSeries");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("where"); // "folder", "temp" or "none"
+    QTest::addColumn<QStringList>("names"); // after two captures, "" = broker's name
+    QTest::addColumn<int>("opens");
+
+    QTest::newRow("nothing written") << false << false << false << "jpg" << "none" << QStringList() << 0;
+    QTest::newRow("viewer copies in the private temporary folder")
+        << false << true << false << "jpg" << "temp" << QStringList{"capture.jpg", "capture_1.jpg"} << 2;
+    QTest::newRow("always save and open") << true << true << false << "png" << "folder" << QStringList() << 2;
+    QTest::newRow("series saved though not always, never opened")
+        << false << true << true << "jpg" << "folder" << QStringList() << 0;
+}
+
+void CaptureTest::targets()
+{
+    QFETCH(bool, alwaysSave);
+    QFETCH(bool, openViewer);
+    QFETCH(bool, inSeries);
+    QFETCH(QString, format);
+    QFETCH(QString, where);
+    QFETCH(QStringList, names);
+    QFETCH(int, opens);
+    setCapture(alwaysSave, openViewer, format);
+    makePage();
+    const QImage picture = frame();
+    const QString temp = SuitePaths::privateTempFolder();
+    for (const QString& f : files(temp))
+        QFile::remove(temp + QLatin1Char('/') + f);
+
+    stage()->saveOverlayImage(picture, inSeries);
+    stage()->saveOverlayImage(picture, inSeries);
+
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), picture.size());
+    QCOMPARE(features()->captureSound()->playCount(), 2);
+    QCOMPARE(opened.size(), opens);
+    QVERIFY(prompt->asked.isEmpty());
+    if (where == QLatin1String("none")) {
+        QVERIFY(!QDir(folder).exists() || files(folder).isEmpty());
+        QVERIFY(features()->lastSavedPath().isEmpty());
+    } else if (where == QLatin1String("temp")) {
+        QCOMPARE(files(temp), names);
+        QVERIFY(!QDir(folder).exists() || files(folder).isEmpty());
+    } else {
+        const QStringList saved = files(folder);
+        QCOMPARE(saved.size(), 2);
+        for (const QString& name : saved)
+            QVERIFY2(name.startsWith(QLatin1String("Cap")) && name.endsWith(QLatin1Char('.') + format),
+                     qPrintable(name));
+        QImage back(folder + QLatin1Char('/') + saved.first());
+        QCOMPARE(back.size(), picture.size());
+    }
+}
+
+void CaptureTest::sameNameGivesNumberedFiles()
+{
+    makePage();
+    const QImage picture = frame();
+    const QString path = folder + QStringLiteral("/Cap.jpg");
+    QStringList written;
+    for (int i = 0; i < 3; ++i) {
+        QString used;
+        QCOMPARE(features()->saveImageAndView(picture, path, QStringLiteral("JPG"), false, true, &used),
+                 LiveStageFeatures::SaveResult::Saved);
+        written << QFileInfo(used).fileName();
+    }
+    QCOMPARE(written, (QStringList{"Cap.jpg", "Cap_1.jpg", "Cap_2.jpg"}));
+    QCOMPARE(checker.bytesAsked, (QList<qint64>{2048000, 2048000, 2048000}));
+}
+
+void CaptureTest::brokerNameIsReducedToFileName()
+{
+    // A prefix that reaches out of the folder only names the file.
+    QCOMPARE(broker->setVisionCaptureData(QStringLiteral("../../Out"), folder, true, false, QStringLiteral("jpg"), 0),
+             0);
+    makePage();
+    stage()->saveOverlayImage(frame(), false);
+    const QString path = features()->lastSavedPath();
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    QVERIFY(QFileInfo(path).fileName().startsWith(QLatin1String("Out")));
+    QVERIFY(files(scratch->path()).isEmpty());
+}
+
+void CaptureTest::refusedSingleCaptureTellsTeacher_data()
+{
+    QTest::addColumn<int>("folderAnswer");
+    QTest::addColumn<int>("spaceAnswer");
+    QTest::newRow("folder refused") << 1 << 0;
+    QTest::newRow("no free space") << 0 << 1;
+}
+
+void CaptureTest::refusedSingleCaptureTellsTeacher()
+{
+    QFETCH(int, folderAnswer);
+    QFETCH(int, spaceAnswer);
+    checker.folderAnswer = folderAnswer;
+    checker.spaceAnswer = spaceAnswer;
+    makePage();
+    const QImage picture = frame();
+    stage()->saveOverlayImage(picture, false);
+    QVERIFY(files(folder).isEmpty());
+    QCOMPARE(prompt->asked.size(), 1);
+    QCOMPARE(prompt->asked.first().message.icon, QMessageBox::Warning);
+    QCOMPARE(prompt->asked.first().message.text,
+             QStringLiteral("Unable to save image because the destination directory does not exist or disk space is full."));
+    QCOMPARE(checker.interactiveFlags, QList<bool>{true});
+    // The picture still reached the clipboard.
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), picture.size());
+}
+
+void CaptureTest::smallTmpfsRefusesSave()
+{
+    const QString mountPoint = scratch->path() + QStringLiteral("/small");
+    QDir().mkpath(mountPoint);
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", mountPoint}) != 0)
+        QSKIP("cannot mount a small tmpfs here");
+    setVelorCheck4ProjectOverride(nullptr); // the real checker
+    QCOMPARE(broker->setVisionCaptureData(QStringLiteral("Cap"), mountPoint, true, false, QStringLiteral("jpg"), 0),
+             0);
+    makePage();
+    stage()->saveOverlayImage(frame(), false);
+    const QStringList left = files(mountPoint);
+    page.reset();
+    QProcess::execute(QStringLiteral("umount"), {mountPoint});
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    QCOMPARE(prompt->asked.size(), 1);
+}
+
+void CaptureTest::seriesStopsAfterOneFailure()
+{
+    checker.spaceAnswer = 1;
+    makePage();
+    frame();
+    QSignalSpy series(base, &KiruVisionCameraBase::imageCaptured);
+    QSignalSpy aborted(base, &KiruVisionCameraBase::timeLapseImageCaptureAborted);
+    base->startTimeLapseCapture(30, 1);
+    QTRY_COMPARE(aborted.size(), 1);
+    QVERIFY(!base->isTimeLapseCaptureRunning());
+    QCOMPARE(series.size(), 1);
+    QVERIFY(series.first().at(1).toBool());
+    QCOMPARE(prompt->asked.size(), 1);
+    QCOMPARE(checker.interactiveFlags.size(), 1);
+    QCOMPARE(checker.interactiveFlags.first(), false);
+    QTest::qWait(1200);
+    QCOMPARE(series.size(), 1);
+}
+
+void CaptureTest::hqCaptureHonoursStarterAndZoom()
+{
+    makePage();
+    const QImage picture = frame();
+    stage()->zoomFactor = 2.0;
+    broker->setCurHqCaptureAp(QStringLiteral("Miniband"));
+    stage()->saveHQOverlayImage(picture, false);
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    QCOMPARE(features()->captureSound()->playCount(), 0);
+    QVERIFY(files(folder).isEmpty());
+
+    broker->setCurHqCaptureAp(QStringLiteral("Corvik"));
+    CaptureVisor::instance().showVisorWidget(stage()->visorWidget);
+    QImage shade(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    shade.fill(QColor(0, 0, 255));
+    CaptureVisor::instance().state.image = shade;
+    CaptureVisor::instance().state.zooms.clear();
+    stage()->saveHQOverlayImage(picture, false);
+    QCOMPARE(files(folder).size(), 1);
+    QCOMPARE(CaptureVisor::instance().state.zooms, (QList<double>{1.0, 2.0}));
+    QCOMPARE(CaptureVisor::instance().state.keepAspects, QList<bool>{true});
+    const QImage back(folder + QLatin1Char('/') + files(folder).first());
+    const QRgb p = back.pixel(back.width() / 2, back.height() / 2);
+    QVERIFY2(qBlue(p) > 200 && qRed(p) < 60, "visor layer missing");
+    CaptureVisor::instance().hideVisorWidget(stage()->visorWidget);
+}
+
+void CaptureTest::areaCaptureModeAndCrop()
+{
+    makePage();
+    frame();
+    StageAreaCapture* overlay = stage()->areaCapture;
+    QVERIFY(overlay);
+    stage()->switchAreaCapture();
+    QVERIFY(overlay->isAreaCaptureMode() && overlay->isVisible());
+    stage()->switchAreaCapture();
+    QVERIFY(!overlay->isAreaCaptureMode() && !overlay->isVisible());
+
+    QSignalSpy areas(base, &KiruVisionCameraBase::saveAreaImageWithAnnotation);
+    stage()->switchAreaCapture();
+    // A click without dragging: the mode ends, nothing is captured.
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(50, 50));
+    QVERIFY(!overlay->isAreaCaptureMode());
+    QTest::qWait(50);
+    QCOMPARE(areas.size(), 0);
+
+    stage()->switchAreaCapture();
+    QTest::mousePress(overlay, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(110, 60), QPointF(overlay->mapToGlobal(QPoint(110, 60))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, QPoint(110, 60));
+    QVERIFY(!overlay->isAreaCaptureMode());
+    QTRY_COMPARE(areas.size(), 1);
+    const QRect area = areas.first().at(1).toRect();
+    const QString path = features()->lastSavedPath();
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(QImage(path).size(), area.size());
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), area.size());
+}
+
+void CaptureTest::printMakesOnePagePdf()
+{
+    makePage();
+    frame();
+    const QString pdf = scratch->path() + QStringLiteral("/print.pdf");
+    features()->setPrinter([pdf](const QImage& picture) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printQImageTo(printer, picture);
+    });
+    stage()->printCurrentVision();
+    QVERIFY(QFileInfo::exists(pdf));
+    QCOMPARE(pdfPages(pdf), 1);
+}
+
+void CaptureTest::pushGoesToClassInstead()
+{
+    makePage();
+    frame();
+    stage()->pushImage();
+    QVERIFY(features()->isPushPending());
+    QTRY_COMPARE(CaptureClass::instance().pushed.size(), 1);
+    QVERIFY(!features()->isPushPending());
+    QCOMPARE(features()->captureSound()->playCount(), 0);
+    QVERIFY(files(folder).isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), CaptureClass::instance().pushed.first().size());
+
+    // The next capture is saved as usual.
+    stage()->saveOverlayImage(frame(), false);
+    QCOMPARE(files(folder).size(), 1);
+    QCOMPARE(CaptureClass::instance().pushed.size(), 1);
+}
+
+void CaptureTest::pendingPushIsCancelled()
+{
+    makePage();
+    const QImage picture = frame();
+    // Pushing becomes impossible while the push waits.
+    stage()->pushPending = true;
+    CaptureClass::instance().setPushDataEnabled(false);
+    QVERIFY(!features()->isPushPending());
+    // The picture never comes (no camera base to ask).
+    features()->setPushPendingTimeout(20);
+    KiruVisionCameraBase* keep = stage()->cameraBase;
+    stage()->cameraBase = nullptr;
+    stage()->pushImage();
+    stage()->cameraBase = keep;
+    QVERIFY(features()->isPushPending());
+    QTRY_VERIFY(!features()->isPushPending());
+    // The next capture is saved, not sent.
+    stage()->saveOverlayImage(picture, false);
+    QVERIFY(CaptureClass::instance().pushed.isEmpty());
+    QCOMPARE(files(folder).size(), 1);
+}
+
+void CaptureTest::mergeFromOtherThreadIsOneLate()
+{
+    makePage();
+    const QImage picture = frame();
+    stage()->resetLastOverlayImage();
+    QImage first;
+    QImage second;
+    QThread* worker = QThread::create([&] { first = features()->overlayImageWithCanvas(picture, false); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QVERIFY(first.isNull());
+    QCoreApplication::processEvents(); // the queued merge runs here
+    worker = QThread::create([&] { second = features()->overlayImageWithCanvas(picture, false); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QCOMPARE(second.size(), picture.size());
+}
+
+QTEST_MAIN(CaptureTest)
+#include "tst_capture.moc"

@@ -1,0 +1,261 @@
+// The merge of layers onto a frame, the capture's file name, unique names
+// and exclusive writes: plain functions, no window.
+#include "CaptureFile.h"
+#include "CaptureMerge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class CaptureFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void insetTarget_data();
+    void insetTarget();
+    void layerTarget_data();
+    void layerTarget();
+    void layersStackInOrder();
+    void strokeLandsScaled();
+    void indexedFrameIsPainted();
+
+    void captureFileName_data();
+    void captureFileName();
+    void uniqueCandidate_data();
+    void uniqueCandidate();
+    void threeWritesGiveThreeNames();
+    void existingFileIsNeverReplaced();
+    void unknownFormatWritesNothing();
+    void formatsRoundTrip_data();
+    void formatsRoundTrip();
+};
+
+void CaptureFileTest::insetTarget_data()
+{
+    QTest::addColumn<QRect>("view");
+    QTest::addColumn<QRect>("vision");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("half-size view") << QRect(10, 20, 100, 50) << QRect(0, 0, 800, 600) << QSize(1600, 1200)
+                                    << QRect(20, 40, 200, 100);
+    // sx = 0.7: 8 / 0.7 = 11.43 -> 11, 49 / 0.5 = 98.
+    QTest::newRow("truncated toward zero") << QRect(8, 5, 70, 49) << QRect(0, 32, 700, 500) << QSize(1000, 1000)
+                                           << QRect(11, 10, 100, 98);
+    QTest::newRow("empty vision rect") << QRect(8, 5, 70, 49) << QRect() << QSize(1000, 1000) << QRect();
+}
+
+void CaptureFileTest::insetTarget()
+{
+    QFETCH(QRect, view);
+    QFETCH(QRect, vision);
+    QFETCH(QSize, picture);
+    QFETCH(QRect, expected);
+    QCOMPARE(CaptureMerge::insetTarget(view, vision, picture), expected);
+}
+
+void CaptureFileTest::layerTarget_data()
+{
+    QTest::addColumn<QSize>("layer");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("keepAspect");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("stretched") << QSize(400, 300) << QSize(1000, 500) << false << QRect(0, 0, 1000, 500);
+    QTest::newRow("fitted and centred") << QSize(400, 300) << QSize(1000, 500) << true << QRect(167, 0, 666, 500);
+    QTest::newRow("tall picture") << QSize(400, 300) << QSize(400, 1001) << true << QRect(0, 350, 400, 300);
+}
+
+void CaptureFileTest::layerTarget()
+{
+    QFETCH(QSize, layer);
+    QFETCH(QSize, picture);
+    QFETCH(bool, keepAspect);
+    QFETCH(QRect, expected);
+    QCOMPARE(CaptureMerge::layerTarget(layer, picture, keepAspect), expected);
+}
+
+void CaptureFileTest::layersStackInOrder()
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    auto layer = [](QColor colour, QRect where) {
+        QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        for (int y = where.top(); y <= where.bottom(); ++y)
+            for (int x = where.left(); x <= where.right(); ++x)
+                img.setPixelColor(x, y, colour);
+        return img;
+    };
+    CaptureMerge::Layers layers;
+    layers.inset = QImage(10, 10, QImage::Format_RGB32);
+    layers.inset.fill(Qt::yellow);
+    layers.insetViewRect = QRect(0, 0, 20, 20);
+    layers.visionRect = QRect(0, 0, 40, 40);
+    layers.canvas = layer(Qt::red, QRect(10, 10, 20, 20));
+    layers.visor = layer(Qt::green, QRect(15, 15, 20, 20));
+    layers.spotlight = layer(Qt::blue, QRect(20, 20, 20, 20));
+    CaptureMerge::paintLayers(picture, layers, false);
+    QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::yellow));   // inset only
+    QCOMPARE(picture.pixelColor(12, 12), QColor(Qt::red));    // canvas over inset
+    QCOMPARE(picture.pixelColor(17, 17), QColor(Qt::green));  // visor over canvas
+    QCOMPARE(picture.pixelColor(25, 25), QColor(Qt::blue));   // spotlight on top
+    QCOMPARE(picture.pixelColor(35, 5), QColor(Qt::white));
+
+    // Null layers are skipped.
+    QImage plain(40, 40, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    CaptureMerge::paintLayers(plain, CaptureMerge::Layers(), false);
+    QCOMPARE(plain.pixelColor(20, 20), QColor(Qt::white));
+}
+
+void CaptureFileTest::strokeLandsScaled()
+{
+    // A surface of 320 x 240 over a frame of 1280 x 960: a stroke at
+    // (100, 50) lands at (400, 200).
+    QImage frame(1280, 960, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    CaptureMerge::Layers layers;
+    layers.canvas = QImage(320, 240, QImage::Format_ARGB32_Premultiplied);
+    layers.canvas.fill(Qt::transparent);
+    for (int x = 90; x < 110; ++x)
+        for (int y = 48; y < 53; ++y)
+            layers.canvas.setPixelColor(x, y, Qt::red);
+    CaptureMerge::paintLayers(frame, layers, false);
+    QCOMPARE(frame.pixelColor(400, 200), QColor(Qt::red));
+    QCOMPARE(frame.pixelColor(400, 240), QColor(Qt::white));
+}
+
+void CaptureFileTest::indexedFrameIsPainted()
+{
+    QImage frame(20, 20, QImage::Format_Indexed8);
+    frame.setColorTable({qRgb(255, 255, 255)});
+    frame.fill(0);
+    CaptureMerge::Layers layers;
+    layers.canvas = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
+    layers.canvas.fill(Qt::red);
+    CaptureMerge::paintLayers(frame, layers, false);
+    QCOMPARE(frame.pixelColor(10, 10), QColor(Qt::red));
+}
+
+void CaptureFileTest::captureFileName_data()
+{
+    QTest::addColumn<QString>("broker");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Cap12-17-26_201500.jpg" << "Cap12-17-26_201500.jpg";
+    QTest::newRow("folder parts dropped") << "../../etc/Cap.jpg" << "Cap.jpg";
+    QTest::newRow("absolute") << "/tmp/x/Cap" << "Cap";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("dot") << "." << "";
+    QTest::newRow("dot dot") << "a/.." << "";
+    QTest::newRow("trailing slash") << "Cap/" << "";
+}
+
+void CaptureFileTest::captureFileName()
+{
+    QFETCH(QString, broker);
+    QFETCH(QString, expected);
+    QCOMPARE(CaptureFile::captureFileName(broker), expected);
+}
+
+void CaptureFileTest::uniqueCandidate_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first is the path") << "/t/cap.jpg" << 0 << "/t/cap.jpg";
+    QTest::newRow("before the extension") << "/t/cap.jpg" << 2 << "/t/cap_2.jpg";
+    QTest::newRow("last dot only") << "/t/cap.tar.gz" << 1 << "/t/cap.tar_1.gz";
+    QTest::newRow("dotted folder, no extension") << "/t/my.folder/cap" << 1 << "/t/my.folder/cap_1";
+    QTest::newRow("dotted folder with extension") << "/t/my.folder/cap.png" << 12 << "/t/my.folder/cap_12.png";
+}
+
+void CaptureFileTest::uniqueCandidate()
+{
+    QFETCH(QString, path);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QCOMPARE(CaptureFile::uniqueCandidate(path, n), expected);
+}
+
+void CaptureFileTest::threeWritesGiveThreeNames()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/v1.2");
+    QVERIFY(QDir().mkpath(folder));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (const QString& name : {QStringLiteral("shot.jpg"), QStringLiteral("shot")}) {
+        QStringList names;
+        for (int i = 0; i < 3; ++i) {
+            QString used;
+            QCOMPARE(CaptureFile::writeExclusive(picture, folder + QLatin1Char('/') + name, QStringLiteral("JPG"), &used),
+                     CaptureFile::WriteResult::Written);
+            names << QFileInfo(used).fileName();
+        }
+        const QStringList expected = name.contains(QLatin1Char('.'))
+            ? QStringList{"shot.jpg", "shot_1.jpg", "shot_2.jpg"}
+            : QStringList{"shot", "shot_1", "shot_2"};
+        QCOMPARE(names, expected);
+    }
+    // No staging files are left behind.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+void CaptureFileTest::existingFileIsNeverReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/cap.png");
+    for (const QString& existing : {path, dir.path() + QStringLiteral("/cap_1.png")}) {
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QString used;
+    QCOMPARE(CaptureFile::writeExclusive(picture, path, QStringLiteral("png"), &used),
+             CaptureFile::WriteResult::Written);
+    QCOMPARE(QFileInfo(used).fileName(), QStringLiteral("cap_2.png"));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    QCOMPARE(QImage(used).pixelColor(3, 3), QColor(Qt::red));
+}
+
+void CaptureFileTest::unknownFormatWritesNothing()
+{
+    QTemporaryDir dir;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QCOMPARE(CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/x.xyz"), QStringLiteral("XYZ"), nullptr),
+             CaptureFile::WriteResult::EncodeFailed);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void CaptureFileTest::formatsRoundTrip_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("JPG") << "JPG";
+    QTest::newRow("JPEG") << "JPEG";
+    QTest::newRow("PNG") << "PNG";
+    QTest::newRow("BMP") << "BMP";
+    QTest::newRow("TIFF") << "TIFF";
+}
+
+void CaptureFileTest::formatsRoundTrip()
+{
+    QFETCH(QString, format);
+    QTemporaryDir dir;
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    QString used;
+    QCOMPARE(CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/p.") + format.toLower(), format, &used),
+             CaptureFile::WriteResult::Written);
+    const QImage back(used);
+    QCOMPARE(back.size(), picture.size());
+    QVERIFY(qAbs(back.pixelColor(16, 16).red() - 200) < 8);
+}
+
+QTEST_GUILESS_MAIN(CaptureFileTest)
+#include "tst_capturefile.moc"
