@@ -1,31 +1,9 @@
 #include "Placeholders.h"
 
 #include "PlaceholderLog.h"
+#include "PlaceholderSupport.h"
 
-#include <QLabel>
-
-namespace {
-// A plain labelled widget stands in for each module's page.
-QWidget* makePage(const QString& module, QWidget* parent)
-{
-    auto* page = new QLabel(module, parent);
-    page->setAlignment(Qt::AlignCenter);
-    page->setStyleSheet(QStringLiteral("color: rgb(160, 160, 160);"));
-    return page;
-}
-
-void note(const char* what, const char* module)
-{
-    PlaceholderLog::record(QString::fromLatin1(what) + QLatin1Char(' ') + QString::fromLatin1(module));
-}
-
-template <class Impl>
-Impl* acquireRecorded(const char* module)
-{
-    note("acquire", module);
-    return ModuleInstance<Impl>::acquire();
-}
-}
+using namespace PlaceholderSupport;
 
 // --- Media library -----------------------------------------------------------
 
@@ -190,79 +168,6 @@ void PlaceholderWhiteboardUI::printWhiteboardImage()
 WhiteboardUIIntf* acquireWhiteboardUIImpl()
 {
     return acquireRecorded<PlaceholderWhiteboardUI>("WhiteboardUI");
-}
-
-// --- Live view -----------------------------------------------------------------
-
-PlaceholderVisionMain::PlaceholderVisionMain() = default;
-PlaceholderVisionMain::~PlaceholderVisionMain() = default;
-
-void PlaceholderVisionMain::release()
-{
-    note("release", "VisionMain");
-    ModuleInstance<PlaceholderVisionMain>::release();
-}
-
-QWidget* PlaceholderVisionMain::allocateVisionMainWidget(QWidget* parent)
-{
-    QMutexLocker locker(&ModuleInstance<PlaceholderVisionMain>::mutex());
-    note("allocate", "VisionMain");
-    QWidget* widget = makePage(QStringLiteral("Live view"), parent);
-    m_widgets.append(widget);
-    return widget;
-}
-
-void PlaceholderVisionMain::releaseVisionMainWidget(QWidget* page)
-{
-    QMutexLocker locker(&ModuleInstance<PlaceholderVisionMain>::mutex());
-    note("releaseWidget", "VisionMain");
-    if (m_widgets.take(page))
-        delete page;
-}
-
-void PlaceholderVisionMain::printVisionImage(QWidget*)
-{
-    note("print", "VisionMain");
-}
-
-void PlaceholderVisionMain::updateLanguageUI(QWidget*)
-{
-    note("updateLanguageUI", "VisionMain");
-}
-
-void PlaceholderVisionMain::enterFullScreen(QWidget*)
-{
-    note("enterFullScreen", "VisionMain");
-}
-
-void PlaceholderVisionMain::leaveFullScreen(QWidget*)
-{
-    note("leaveFullScreen", "VisionMain");
-}
-
-void PlaceholderVisionMain::setVisionDisplayMode(QWidget*, bool original)
-{
-    if (original == originalSize)
-        return;
-    originalSize = original;
-    emit currentDisplayModeChange(original);
-}
-
-void PlaceholderVisionMain::connectAndSetCamera(CameraObjectIntf* camera, VisionMainIntf::CameraPriority priority)
-{
-    note("connectAndSetCamera", "VisionMain");
-    if (priority == MainCamera)
-        mainCamera = camera;
-}
-
-CameraObjectIntf* PlaceholderVisionMain::getCameraObject(VisionMainIntf::CameraPriority priority)
-{
-    return priority == MainCamera ? mainCamera : nullptr;
-}
-
-VisionMainIntf* acquireVisionMainImpl()
-{
-    return acquireRecorded<PlaceholderVisionMain>("VisionMain");
 }
 
 // --- Settings ------------------------------------------------------------------
