@@ -1,0 +1,12 @@
+#pragma once
+// The live view's colour popup.
+
+#include "ColorPopup.h"
+#include "ui_AnnoCtrlColor.h"
+
+class AnnoCtrlColor : public ColorPopupOf<Ui_AnnoCtrlColor, LiveFamily>
+{
+    Q_OBJECT
+public:
+    using ColorPopupOf::ColorPopupOf;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The comparison screen's text popup.
+
+#include "TextPopup.h"
+#include "ui_AnnotationText.h"
+
+class AnnotationText : public TextPopupOf<Ui_AnnotationText, ComparisonFamily>
+{
+    Q_OBJECT
+public:
+    using TextPopupOf::TextPopupOf;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The whiteboard's colour popup.
+
+#include "ColorPopup.h"
+#include "ui_WbAnnotationColor.h"
+
+class WbAnnotationColor : public ColorPopupOf<Ui_WbAnnotationColor, WhiteboardFamily>
+{
+    Q_OBJECT
+public:
+    using ColorPopupOf::ColorPopupOf;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The whiteboard's line-style popup.
+
+#include "LineStylePopup.h"
+#include "ui_WbAnnotationLineStyle.h"
+
+class WbAnnotationLineStyle : public LineStylePopupOf<Ui_WbAnnotationLineStyle, WhiteboardFamily>
+{
+    Q_OBJECT
+public:
+    using LineStylePopupOf::LineStylePopupOf;
+};
