@@ -116,7 +116,7 @@ void SpeechView::addHighlight(int id, const QRectF& rect)
     item->setPen(glassPen);
     item->setBrush(glassBrush);
     item->setOpacity(glassOpacity);
-    showHighlight(id, item);
+    showHighlight(id, item, rect);
 }
 
 void SpeechView::addHighlight(int id, const QImage& word, const QRectF& rect)
@@ -138,15 +138,10 @@ void SpeechView::addHighlight(int id, const QImage& word, const QRectF& rect)
         item->setTransform(
             QTransform::fromScale(grown.width() / picture.width(), grown.height() / picture.height()));
     item->setOpacity(1.0);
-    showHighlight(id, item);
+    showHighlight(id, item, QRectF(item->pos(), grown));
 }
 
-QRectF SpeechView::currentHighlightRect() const
-{
-    return currentItem ? currentItem->sceneBoundingRect() : QRectF();
-}
-
-void SpeechView::showHighlight(int id, QGraphicsItem* item)
+void SpeechView::showHighlight(int id, QGraphicsItem* item, const QRectF& shownRect)
 {
     fadeOutAll();
     item->setZValue(HighlightZ);
@@ -154,6 +149,7 @@ void SpeechView::showHighlight(int id, QGraphicsItem* item)
     highlights.insert(item, item->opacity());
     currentItem = item;
     currentId = id;
+    currentRect = shownRect;
 }
 
 void SpeechView::speechEnded()

@@ -59,7 +59,7 @@ public:
     // Id of the highlight shown last and not fading, -1 when none.
     int currentHighlightId() const { return currentId; }
     // Scene box of that highlight (null when none).
-    QRectF currentHighlightRect() const;
+    QRectF currentHighlightRect() const { return currentId >= 0 ? currentRect : QRectF(); }
 
 public slots:
     // Fades every highlight out.
@@ -73,7 +73,7 @@ protected:
 
 private:
     void fadeOutAll();
-    void showHighlight(int id, QGraphicsItem* item);
+    void showHighlight(int id, QGraphicsItem* item, const QRectF& shownRect);
     QRectF dragRect(const QPointF& end) const;
 
     int mode = ToolNone;
@@ -89,6 +89,7 @@ private:
 
     QGraphicsItem* currentItem = nullptr;
     int currentId = -1;
+    QRectF currentRect;
     // Highlights on show, each with the opacity it was shown at.
     QHash<QGraphicsItem*, double> highlights;
 };
