@@ -6,6 +6,7 @@
 
 class KiruVisionCameraBase;
 class VisionMainIntf;
+class VisionMainImpl;
 
 // The live-view page: holds one stage (overlappedWidget), which fills it,
 // builds the stage's contents and gives the live view's tool buttons their
@@ -14,6 +15,10 @@ class VisionMainWidget : public QWidget, public Ui_VisionMainWidget
 {
     Q_OBJECT
 public:
+    // The page of the live-view controller, with the live view's own camera
+    // pages and view bar (LiveStageParts.cpp).
+    VisionMainWidget(VisionMainImpl* controller, QWidget* parent);
+    // A page on any controller, with the parts of the factory in force.
     VisionMainWidget(VisionMainIntf* controller, QWidget* parent);
     ~VisionMainWidget() override;
 

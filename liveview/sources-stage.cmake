@@ -15,6 +15,7 @@ target_sources(liveview PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OverlappedWidget.h ${CMAKE_CURRENT_LIST_DIR}/OverlappedWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlappedWidgetPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisionMainWidget.h ${CMAKE_CURRENT_LIST_DIR}/VisionMainWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveStageParts.h ${CMAKE_CURRENT_LIST_DIR}/LiveStageParts.cpp
   ${CMAKE_SOURCE_DIR}/resources/forms/MajorControlPanel.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/FirstLayerWidget.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/SecondLayerWidget.ui

@@ -11,3 +11,7 @@ suite_add_test(test_liveview_stage SOURCES tst_stage.cpp StageFakes.h StageFakes
 # streaming enables the page, size and turn reports, disconnect and reconnect.
 suite_add_test(test_liveview_stagecamera SOURCES tst_stagecamera.cpp StageFakes.h StageFakes.cpp LIBS liveview
   ENV KIRU_CAMERA_BACKEND=synthetic)
+# The page as the live-view controller makes it, with the synthetic camera:
+# the live view's own camera pages in the rows, a usable page once streaming.
+suite_add_test(test_liveview_stagelive SOURCES tst_stagelive.cpp StageFakes.h StageFakes.cpp LIBS liveview
+  ENV KIRU_CAMERA_BACKEND=synthetic)

@@ -1,0 +1,77 @@
+#include "LiveStageParts.h"
+
+#include "DocCamCtrlBase.h"
+#include "DocCamCtrlBrightness.h"
+#include "DocCamCtrlContrast.h"
+#include "DocCamCtrlEffect.h"
+#include "DocCamCtrlExposure.h"
+#include "DocCamCtrlImgAdjustPanel.h"
+#include "DocCamCtrlManualFocus.h"
+#include "DocCamCtrlMisc.h"
+#include "DocCamCtrlStraighten.h"
+#include "DocCamCtrlWhiteBalance.h"
+#include "SecondLayerWidget.h"
+#include "VisionMainImpl.h"
+#include "VisionMainWidget.h"
+
+LiveStagePartsFactory::LiveStagePartsFactory(VisionMainImpl* visionController)
+    : controller(visionController)
+{
+}
+
+void LiveStagePartsFactory::installFor(VisionMainImpl* visionController)
+{
+    // The controller is the process's one live-view module; the factory
+    // lives as long as the process.
+    static LiveStagePartsFactory* factory = nullptr;
+    static StagePartsFactory* const defaultFactory = StagePartsFactory::instance();
+    if (StagePartsFactory::instance() != defaultFactory && StagePartsFactory::instance() != factory)
+        return;
+    if (!factory || factory->controller != visionController) {
+        delete factory;
+        factory = new LiveStagePartsFactory(visionController);
+    }
+    StagePartsFactory::setInstance(factory);
+}
+
+QWidget* LiveStagePartsFactory::createCameraControlBar(QWidget* parent)
+{
+    return new DocCamCtrlBase(parent, controller);
+}
+
+QWidget* LiveStagePartsFactory::createImageAdjustMenu(QWidget* parent)
+{
+    return new DocCamCtrlImgAdjustPanel(parent, controller);
+}
+
+QWidget* LiveStagePartsFactory::createAdjustmentPanel(int index, QWidget* parent)
+{
+    switch (SecondLayerWidget::WIDGET_INDEX(index)) {
+    case SecondLayerWidget::Brightness: return new DocCamCtrlBrightness(parent, controller);
+    case SecondLayerWidget::Contrast: return new DocCamCtrlContrast(parent, controller);
+    case SecondLayerWidget::Effect: return new DocCamCtrlEffect(parent, controller);
+    case SecondLayerWidget::ManualFocus: return new DocCamCtrlManualFocus(parent, controller);
+    case SecondLayerWidget::Misc: return new DocCamCtrlMisc(parent, controller);
+    case SecondLayerWidget::WhiteBalance: return new DocCamCtrlWhiteBalance(parent, controller);
+    case SecondLayerWidget::Exposure: return new DocCamCtrlExposure(parent, controller);
+    case SecondLayerWidget::Straighten: return new DocCamCtrlStraighten(parent, controller);
+    default: break;
+    }
+    return StagePartsFactory::createAdjustmentPanel(index, parent);
+}
+
+void LiveStagePartsFactory::updatePanelString(QWidget* panel)
+{
+    if (auto* p = qobject_cast<DocCamCtrlPanel*>(panel))
+        p->updateString();
+    else
+        StagePartsFactory::updatePanelString(panel);
+}
+
+// The page the controller makes: the live view's own panels plug in first.
+VisionMainWidget::VisionMainWidget(VisionMainImpl* visionController, QWidget* parent)
+    : VisionMainWidget(
+          (LiveStagePartsFactory::installFor(visionController), static_cast<VisionMainIntf*>(visionController)),
+          parent)
+{
+}

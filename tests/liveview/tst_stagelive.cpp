@@ -1,0 +1,93 @@
+// The live-view page as the controller makes it: the real controller with
+// the synthetic camera, and the live view's own camera pages in the rows.
+#include "DocCamCtrlBase.h"
+#include "DocCamCtrlBrightness.h"
+#include "DocCamCtrlImgAdjustPanel.h"
+#include "FirstLayerWidget.h"
+#include "MajorControlPanel.h"
+#include "ModulePattern.h"
+#include "OverlappedWidget.h"
+#include "SecondLayerWidget.h"
+#include "StageFakes.h"
+#include "StagePartsFactory.h"
+#include "StagePorts.h"
+#include "VisionMainImpl.h"
+#include "VisionMainWidget.h"
+#include "WhiteboardUIIntf.h"
+
+#include <QAbstractButton>
+#include <QtTest>
+
+namespace {
+class NoWhiteboard : public WhiteboardUIIntf
+{
+public:
+    void release() override { ModuleInstance<NoWhiteboard>::release(); }
+    QWidget* allocateWhiteboardWidget(QWidget*) override { return nullptr; }
+    void releaseWhiteboardWidget(QWidget*) override {}
+    void showViewBar(bool) override {}
+    void enterFullScreen() override {}
+    void leaveFullScreen() override {}
+    bool addNewPage() override { return false; }
+    bool removeCurrentPage() override { return false; }
+    bool gotoNextPage() override { return false; }
+    bool gotoPrevPage() override { return false; }
+    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE) override {}
+    void updateLanguageUI() override {}
+    bool isWhiteboardStart() override { return false; }
+    void recordStatusChanged(bool) override {}
+    void printWhiteboardImage() override {}
+};
+}
+
+WhiteboardUIIntf* acquireWhiteboardUIImpl()
+{
+    return ModuleInstance<NoWhiteboard>::acquire();
+}
+
+class StageLiveTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void controllerPageCarriesLivePanels();
+};
+
+void StageLiveTest::controllerPageCarriesLivePanels()
+{
+    VisionMainIntf* controller = acquireVisionMainImpl();
+    QWidget host;
+    host.resize(1024, 768);
+    QWidget* page = controller->allocateVisionMainWidget(&host);
+    QVERIFY(page);
+    page->resize(1024, 768);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    OverlappedWidget* stage = static_cast<VisionMainWidget*>(page)->overlappedWidget;
+
+    // The controller's page gets the live view's own camera pages.
+    FirstLayerWidget* row = stage->firstLayer;
+    QVERIFY(qobject_cast<DocCamCtrlBase*>(row->docCamCtrlBase));
+    QVERIFY(qobject_cast<DocCamCtrlImgAdjustPanel*>(row->imgAdjustPanel));
+    QVERIFY(qobject_cast<DocCamCtrlBrightness*>(stage->secondLayer->getWidget(SecondLayerWidget::Brightness)));
+
+    // The synthetic camera becomes the main camera and streams: the page is
+    // usable and its picture is the main camera's view.
+    QTRY_VERIFY(controller->getCameraObject(VisionMainIntf::MainCamera));
+    QTRY_VERIFY(stage->majorControlPanel->btnControl->isEnabled());
+    QTRY_VERIFY(stage->visionReady);
+    QCOMPARE(stage->cameraView.data(), controller->getCameraVisionWidget(VisionMainIntf::MainCamera));
+
+    // The camera control bar's image-adjustment button slides its menu in.
+    stage->majorControlPanel->btnControl->click();
+    QAbstractButton* adjust = StagePanels::button(row->docCamCtrlBase, QStringLiteral("btnImageAdjust"));
+    QVERIFY(adjust);
+    adjust->click();
+    QTRY_COMPARE(row->imgAdjustPanel->pos(), QPoint(0, 0));
+    stage->updateString();
+
+    controller->releaseVisionMainWidget(page);
+    controller->release();
+}
+
+QTEST_MAIN(StageLiveTest)
+#include "tst_stagelive.moc"
