@@ -4,9 +4,9 @@
 #include "ColorPopup.h"
 #include "ui_AnnoCtrlColor.h"
 
-class AnnoCtrlColor : public ColorPopupOf<Ui_AnnoCtrlColor, LiveFamily>
+class AnnoCtrlColor : public PopupOf<ColorPopup, Ui_AnnoCtrlColor, LiveFamily>
 {
     Q_OBJECT
 public:
-    using ColorPopupOf::ColorPopupOf;
+    using PopupOf::PopupOf;
 };

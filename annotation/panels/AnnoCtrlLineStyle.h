@@ -4,9 +4,9 @@
 #include "LineStylePopup.h"
 #include "ui_AnnoCtrlLineStyle.h"
 
-class AnnoCtrlLineStyle : public LineStylePopupOf<Ui_AnnoCtrlLineStyle, LiveFamily>
+class AnnoCtrlLineStyle : public PopupOf<LineStylePopup, Ui_AnnoCtrlLineStyle, LiveFamily>
 {
     Q_OBJECT
 public:
-    using LineStylePopupOf::LineStylePopupOf;
+    using PopupOf::PopupOf;
 };

@@ -4,9 +4,9 @@
 #include "ShapePopup.h"
 #include "ui_AnnoCtrlShape.h"
 
-class AnnoCtrlShape : public ShapePopupOf<Ui_AnnoCtrlShape, LiveFamily>
+class AnnoCtrlShape : public PopupOf<ShapePopup, Ui_AnnoCtrlShape, LiveFamily>
 {
     Q_OBJECT
 public:
-    using ShapePopupOf::ShapePopupOf;
+    using PopupOf::PopupOf;
 };

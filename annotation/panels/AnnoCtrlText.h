@@ -4,9 +4,9 @@
 #include "TextPopup.h"
 #include "ui_AnnoCtrlText.h"
 
-class AnnoCtrlText : public TextPopupOf<Ui_AnnoCtrlText, LiveFamily>
+class AnnoCtrlText : public PopupOf<TextPopup, Ui_AnnoCtrlText, LiveFamily>
 {
     Q_OBJECT
 public:
-    using TextPopupOf::TextPopupOf;
+    using PopupOf::PopupOf;
 };

@@ -4,9 +4,9 @@
 #include "ColorPopup.h"
 #include "ui_AnnotationColor.h"
 
-class AnnotationColor : public ColorPopupOf<Ui_AnnotationColor, ComparisonFamily>
+class AnnotationColor : public PopupOf<ColorPopup, Ui_AnnotationColor, ComparisonFamily>
 {
     Q_OBJECT
 public:
-    using ColorPopupOf::ColorPopupOf;
+    using PopupOf::PopupOf;
 };

@@ -4,9 +4,9 @@
 #include "LineStylePopup.h"
 #include "ui_AnnotationLineStyle.h"
 
-class AnnotationLineStyle : public LineStylePopupOf<Ui_AnnotationLineStyle, ComparisonFamily>
+class AnnotationLineStyle : public PopupOf<LineStylePopup, Ui_AnnotationLineStyle, ComparisonFamily>
 {
     Q_OBJECT
 public:
-    using LineStylePopupOf::LineStylePopupOf;
+    using PopupOf::PopupOf;
 };

@@ -4,9 +4,9 @@
 #include "ShapePopup.h"
 #include "ui_AnnotationShape.h"
 
-class AnnotationShape : public ShapePopupOf<Ui_AnnotationShape, ComparisonFamily>
+class AnnotationShape : public PopupOf<ShapePopup, Ui_AnnotationShape, ComparisonFamily>
 {
     Q_OBJECT
 public:
-    using ShapePopupOf::ShapePopupOf;
+    using PopupOf::PopupOf;
 };

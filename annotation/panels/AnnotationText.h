@@ -4,9 +4,9 @@
 #include "TextPopup.h"
 #include "ui_AnnotationText.h"
 
-class AnnotationText : public TextPopupOf<Ui_AnnotationText, ComparisonFamily>
+class AnnotationText : public PopupOf<TextPopup, Ui_AnnotationText, ComparisonFamily>
 {
     Q_OBJECT
 public:
-    using TextPopupOf::TextPopupOf;
+    using PopupOf::PopupOf;
 };

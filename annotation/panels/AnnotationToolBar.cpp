@@ -35,32 +35,6 @@ void setEnabledIf(QAbstractButton* button, bool on)
 
 } // namespace
 
-const char* const toolBtnStyleSheet =
-    "QToolButton{border:none;}"
-    "QToolButton:hover{border: 1px solid #dfdfdf; border-radius: 5px; background: QLinearGradient( x1: 0, y1: 0, "
-    "x2: 0, y2: 1, stop: 0 #efefef, stop: 1 #ffffff );}"
-    "QToolButton:pressed{border: 1px solid grey; border-radius: 5px; background: QLinearGradient( x1: 0, y1: 0, "
-    "x2: 0, y2: 1, stop: 0 #2f2f2f, stop: 1 #afafaf );}"
-    "QToolButton:checked{border: 1px solid #dfdfdf; border-radius: 5px; background: QLinearGradient( x1: 0, y1: 0, "
-    "x2: 0, y2: 1, stop: 0 #4f4f4f, stop: 1 #afafaf );}";
-
-void ensureAnnotationPanelResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(annotation_panels);
-        return true;
-    }();
-    (void)registered;
-}
-
-AnnotationToolBar::AnnotationToolBar(QWidget* parent, AnnotationIntf* service, const FamilyTraits& traits)
-    : BaseBehaviorPanel(parent)
-    , m_traits(traits)
-{
-    ensureAnnotationPanelResources();
-    annoIntf = service ? service : acquireAnnotationImpl();
-}
-
 AnnotationToolBar::~AnnotationToolBar() = default;
 
 void AnnotationToolBar::attach(const ToolBarButtons& buttons)
@@ -70,7 +44,7 @@ void AnnotationToolBar::attach(const ToolBarButtons& buttons)
     m_buttons.redo->setEnabled(false);
     // Registered only now, so that the service's first report of undo and
     // redo availability is the one that stays on the buttons.
-    if (m_traits.barReceivesUndoState)
+    if (traits().barReceivesUndoState)
         annoIntf->setStateUpdater(this);
 
     connect(m_buttons.freehand, &QAbstractButton::clicked, this, &AnnotationToolBar::change2Freehand);
@@ -85,11 +59,10 @@ void AnnotationToolBar::attach(const ToolBarButtons& buttons)
     connect(m_buttons.select, &QAbstractButton::clicked, this, &AnnotationToolBar::selectAnn);
     if (m_buttons.hand) {
         connect(m_buttons.hand, &QAbstractButton::clicked, this, &AnnotationToolBar::change2Hand);
-        if (!m_traits.handButtonShown)
+        if (!traits().handButtonShown)
             m_buttons.hand->hide();
     }
-    if (m_traits.toolButtonSheet)
-        setStyleSheet(QString::fromLatin1(toolBtnStyleSheet));
+    applyFamilySheet();
 }
 
 void AnnotationToolBar::applyTool(int tool, QAbstractButton* check)
@@ -142,7 +115,7 @@ void AnnotationToolBar::change2Hand()
 
 void AnnotationToolBar::selectAnn()
 {
-    if (m_traits.selectAnnouncesSelect) {
+    if (traits().selectAnnouncesSelect) {
         applyTool(ToolSelect, m_buttons.select);
         return;
     }

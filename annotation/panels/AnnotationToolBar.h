@@ -4,11 +4,9 @@
 // (AnnotationBase, WbAnnotationBase, AnnotationBaseCtrl) are this class over
 // their own form and family traits; see ToolBarOf below.
 
-#include "AnnotationFamily.h"
-#include "BaseBehaviorPanel.h"
+#include "AnnotationPanel.h"
 #include "UpdateAnnoStateIntf.h"
 
-class AnnotationIntf;
 class QAbstractButton;
 
 // The form's buttons the bar works with; the last three are absent (null)
@@ -32,7 +30,7 @@ struct ToolBarButtons
     QAbstractButton* fullScreenCapture = nullptr;
 };
 
-class AnnotationToolBar : public BaseBehaviorPanel, public UpdateAnnoStateIntf
+class AnnotationToolBar : public AnnotationPanel, public UpdateAnnoStateIntf
 {
     Q_OBJECT
 public:
@@ -50,8 +48,6 @@ public:
 
     ~AnnotationToolBar() override;
 
-    // The annotation service; never released by the bar.
-    AnnotationIntf* annoIntf = nullptr;
     // The tool last chosen on this bar; the popups read it.
     int currentTool = ToolNone;
     // 0 outline, 1 filled; written and read by the shape popup, read by the
@@ -60,8 +56,6 @@ public:
 
     // With the select tool, deletes the selected items; otherwise nothing.
     void deleteSelectedAnnotation();
-    // Applies the form's translated texts again.
-    virtual void updateString() = 0;
 
     void enableUndo(bool on) override;
     void enableRedo(bool on) override;
@@ -82,8 +76,7 @@ public slots:
     void selectAnn();
 
 protected:
-    // `service` null: the process-wide annotation service.
-    AnnotationToolBar(QWidget* parent, AnnotationIntf* service, const FamilyTraits& traits);
+    using AnnotationPanel::AnnotationPanel;
 
     // Finishes construction once the form is built: undo and redo off, the
     // bar registered where its family wants it, the buttons connected.
@@ -102,7 +95,6 @@ protected:
     const ToolBarButtons& toolButtons() const { return m_buttons; }
 
 private:
-    const FamilyTraits& m_traits;
     ToolBarButtons m_buttons;
 };
 
@@ -110,19 +102,8 @@ private:
 template <class Form>
 ToolBarButtons toolBarButtonsOf(Form& f)
 {
-    ToolBarButtons b;
-    b.select = f.btnSelect;
-    b.freehand = f.btnFreehand;
-    b.highlighter = f.btnHightLighter;
-    b.line = f.btnLine;
-    b.text = f.btnText;
-    b.shape = f.btnShape;
-    b.eraser = f.btnEraser;
-    b.removeAll = f.btnRemoveAll;
-    b.color = f.btnColor;
-    b.lineStyle = f.btnLineStyle;
-    b.undo = f.btnUndo;
-    b.redo = f.btnRedo;
+    ToolBarButtons b{f.btnSelect, f.btnFreehand, f.btnHightLighter, f.btnLine,    f.btnText, f.btnShape,
+                     f.btnEraser, f.btnRemoveAll, f.btnColor,     f.btnLineStyle, f.btnUndo, f.btnRedo};
     if constexpr (requires { f.btnHand; })
         b.hand = f.btnHand;
     if constexpr (requires { f.btnFullScreenRecording; })

@@ -2,7 +2,6 @@
 
 #include "AnnotationIntf.h"
 #include "AnnotationToolBar.h"
-#include "PopupStrip.h"
 #include "VelorDataManager.h"
 
 #include <QAbstractButton>
@@ -13,6 +12,27 @@ namespace {
 // The colours of the five fixed buttons, in button order.
 const Qt::GlobalColor fixedColors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::black};
 constexpr int CustomButton = 5;
+
+// The service's colour of each tool that has one (for the shape tool, its
+// outline).
+struct ToolColour
+{
+    QColor (AnnotationIntf::*get)();
+    void (AnnotationIntf::*set)(QColor);
+};
+
+const ToolColour* colourOf(int tool)
+{
+    static constexpr ToolColour colours[] = {
+        {&AnnotationIntf::getFreehandColor, &AnnotationIntf::setFreehandColor},
+        {&AnnotationIntf::getHighlighterColor, &AnnotationIntf::setHighlighterColor},
+        {&AnnotationIntf::getLineColor, &AnnotationIntf::setLineColor},
+        {&AnnotationIntf::getFontColor, &AnnotationIntf::setFontColor},
+        {&AnnotationIntf::getShapeColor, &AnnotationIntf::setShapeColor},
+    };
+    return tool >= AnnotationToolBar::ToolFreehand && tool <= AnnotationToolBar::ToolShape ? &colours[tool - 1]
+                                                                                            : nullptr;
+}
 
 ColorPopup::ColorChooser& colorChooser()
 {
@@ -25,14 +45,6 @@ ColorPopup::ColorChooser& colorChooser()
 void ColorPopup::setColorChooser(ColorChooser chooser)
 {
     colorChooser() = std::move(chooser);
-}
-
-ColorPopup::ColorPopup(QWidget* parent, AnnotationIntf* service, const FamilyTraits& traits)
-    : BaseBehaviorPanel(parent)
-    , m_traits(traits)
-{
-    ensureAnnotationPanelResources();
-    annoIntf = service ? service : acquireAnnotationImpl();
 }
 
 ColorPopup::~ColorPopup() = default;
@@ -52,8 +64,7 @@ void ColorPopup::attach(const Buttons& buttons)
         updateAnnoColor();
     else
         connect(dataManager, &VelorDataManager::serverReady, this, &ColorPopup::updateAnnoColor);
-    if (m_traits.toolButtonSheet)
-        setStyleSheet(QString::fromLatin1(toolBtnStyleSheet));
+    applyFamilySheet();
 }
 
 void ColorPopup::tieToBar(AnnotationToolBar* bar)
@@ -66,29 +77,16 @@ void ColorPopup::setColor(QColor color)
 {
     if (!firstLayerWidget)
         return;
-    switch (firstLayerWidget->currentTool) {
-    case AnnotationToolBar::ToolFreehand:
-        annoIntf->setFreehandColor(color);
-        break;
-    case AnnotationToolBar::ToolHighlighter:
-        annoIntf->setHighlighterColor(color);
-        break;
-    case AnnotationToolBar::ToolLine:
-        annoIntf->setLineColor(color);
-        break;
-    case AnnotationToolBar::ToolText:
-        annoIntf->setFontColor(color);
-        break;
-    case AnnotationToolBar::ToolShape: {
+    const int tool = firstLayerWidget->currentTool;
+    const ToolColour* colour = colourOf(tool);
+    if (!colour)
+        return;
+    (annoIntf->*colour->set)(color);
+    if (tool == AnnotationToolBar::ToolShape) {
         // Outline and fill together while the bar's last shape was filled;
         // an invalid fill keeps an outline shape unfilled.
         static QColor nullColor;
-        annoIntf->setShapeColor(color);
         annoIntf->setShapeFillColor(firstLayerWidget->shapeFillMode == 1 ? color : nullColor);
-        break;
-    }
-    default:
-        break;
     }
 }
 
@@ -128,26 +126,8 @@ void ColorPopup::setColorCustom()
 
 void ColorPopup::updateWhenChangeTool(int tool)
 {
-    QColor color = Qt::red;
-    switch (tool) {
-    case AnnotationToolBar::ToolFreehand:
-        color = annoIntf->getFreehandColor();
-        break;
-    case AnnotationToolBar::ToolHighlighter:
-        color = annoIntf->getHighlighterColor();
-        break;
-    case AnnotationToolBar::ToolLine:
-        color = annoIntf->getLineColor();
-        break;
-    case AnnotationToolBar::ToolText:
-        color = annoIntf->getFontColor();
-        break;
-    case AnnotationToolBar::ToolShape:
-        color = annoIntf->getShapeColor();
-        break;
-    default:
-        break;
-    }
+    const ToolColour* colour = colourOf(tool);
+    const QColor color = colour ? (annoIntf->*colour->get)() : QColor(Qt::red);
     int index = CustomButton;
     for (int i = 0; i < CustomButton; ++i) {
         if (color == QColor(fixedColors[i])) {
@@ -164,9 +144,4 @@ void ColorPopup::updateAnnoColor()
     // and answers nothing the popup uses.
     if (dataManager)
         dataManager->isReady();
-}
-
-void ColorPopup::paintEvent(QPaintEvent*)
-{
-    paintPopupStrip(this, 0, m_traits);
 }

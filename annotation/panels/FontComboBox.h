@@ -1,18 +1,13 @@
 #pragma once
-// The text popup's font family box; popupOpen tells the popup holder that
-// its list is open, so that the holder stays up while the user chooses.
+// The text popup's font family box.
+
+#include "PopupFlag.h"
 
 #include <QFontComboBox>
 
-class FontComboBox : public QFontComboBox
+class FontComboBox : public PopupFlag<QFontComboBox>
 {
     Q_OBJECT
 public:
-    explicit FontComboBox(QWidget* parent = nullptr);
-
-    // True from showPopup() until hidePopup().
-    bool popupOpen = false;
-
-    void showPopup() override;
-    void hidePopup() override;
+    using PopupFlag::PopupFlag;
 };

@@ -2,44 +2,60 @@
 
 #include "AnnotationIntf.h"
 #include "AnnotationToolBar.h"
-#include "PopupStrip.h"
 
 #include <QAbstractButton>
 
 namespace {
+
 constexpr unsigned int widths[] = {4, 8, 12};
+
+// The service's width and style of each stroke tool.
+struct StrokeTool
+{
+    unsigned int (AnnotationIntf::*getWidth)();
+    void (AnnotationIntf::*setWidth)(unsigned int);
+    AnnotationIntf::STYLE (AnnotationIntf::*getStyle)();
+    void (AnnotationIntf::*setStyle)(AnnotationIntf::STYLE);
+};
+
+const StrokeTool* strokeOf(int tool)
+{
+    static constexpr StrokeTool strokes[] = {
+        {&AnnotationIntf::getFreehandWidth, &AnnotationIntf::setFreehandWidth, &AnnotationIntf::getFreehandStyle,
+         &AnnotationIntf::setFreehandStyle},
+        {&AnnotationIntf::getHighlighterWidth, &AnnotationIntf::setHighlighterWidth,
+         &AnnotationIntf::getHighlighterStyle, &AnnotationIntf::setHighlighterStyle},
+        {&AnnotationIntf::getLineWidth, &AnnotationIntf::setLineWidth, &AnnotationIntf::getLineStyle,
+         &AnnotationIntf::setLineStyle},
+    };
+    return tool >= AnnotationToolBar::ToolFreehand && tool <= AnnotationToolBar::ToolLine ? &strokes[tool - 1]
+                                                                                           : nullptr;
 }
 
-LineStylePopup::LineStylePopup(QWidget* parent, AnnotationIntf* service, const FamilyTraits& traits)
-    : BaseBehaviorPanel(parent)
-    , m_traits(traits)
-{
-    ensureAnnotationPanelResources();
-    annoIntf = service ? service : acquireAnnotationImpl();
-}
+} // namespace
 
 LineStylePopup::~LineStylePopup() = default;
 
-void LineStylePopup::attach(const SizeButtons& sizes, const StyleButtons& styles)
+void LineStylePopup::attach(const Buttons& buttons)
 {
-    m_sizes = sizes;
-    m_styles = styles;
+    m_buttons = buttons;
     // Every new popup starts the stroke tools at the small width; the
     // styles keep their values.
     annoIntf->setFreehandWidth(widths[0]);
     annoIntf->setHighlighterWidth(widths[0]);
     annoIntf->setLineWidth(widths[0]);
 
-    connect(m_sizes[0], &QAbstractButton::clicked, this, &LineStylePopup::sizeSmallClick);
-    connect(m_sizes[1], &QAbstractButton::clicked, this, &LineStylePopup::sizeMiddleClick);
-    connect(m_sizes[2], &QAbstractButton::clicked, this, &LineStylePopup::sizeLargeClick);
-    connect(m_styles[AnnotationIntf::StylePlain], &QAbstractButton::clicked, this, &LineStylePopup::styleNormalClick);
-    connect(m_styles[AnnotationIntf::StyleArrow], &QAbstractButton::clicked, this, &LineStylePopup::styleArrowClick);
-    connect(m_styles[AnnotationIntf::StyleDoubleArrow], &QAbstractButton::clicked, this,
+    const auto& sizes = m_buttons.sizes;
+    const auto& styles = m_buttons.styles;
+    connect(sizes[0], &QAbstractButton::clicked, this, &LineStylePopup::sizeSmallClick);
+    connect(sizes[1], &QAbstractButton::clicked, this, &LineStylePopup::sizeMiddleClick);
+    connect(sizes[2], &QAbstractButton::clicked, this, &LineStylePopup::sizeLargeClick);
+    connect(styles[AnnotationIntf::StylePlain], &QAbstractButton::clicked, this, &LineStylePopup::styleNormalClick);
+    connect(styles[AnnotationIntf::StyleArrow], &QAbstractButton::clicked, this, &LineStylePopup::styleArrowClick);
+    connect(styles[AnnotationIntf::StyleDoubleArrow], &QAbstractButton::clicked, this,
             &LineStylePopup::styleDoubleArrowClick);
-    connect(m_styles[AnnotationIntf::StyleDotted], &QAbstractButton::clicked, this, &LineStylePopup::styleDottedClick);
-    if (m_traits.toolButtonSheet)
-        setStyleSheet(QString::fromLatin1(toolBtnStyleSheet));
+    connect(styles[AnnotationIntf::StyleDotted], &QAbstractButton::clicked, this, &LineStylePopup::styleDottedClick);
+    applyFamilySheet();
 }
 
 void LineStylePopup::tieToBar(AnnotationToolBar* bar)
@@ -48,43 +64,25 @@ void LineStylePopup::tieToBar(AnnotationToolBar* bar)
     connect(bar, &AnnotationToolBar::changeAnnoTool, this, &LineStylePopup::updateWhenChangeTool);
 }
 
+int LineStylePopup::arrowX() const
+{
+    return traits().arrowFollowsShift ? shiftX : 0;
+}
+
 void LineStylePopup::setWidth(unsigned int width)
 {
     if (!firstLayerWidget)
         return;
-    switch (firstLayerWidget->currentTool) {
-    case AnnotationToolBar::ToolLine:
-        annoIntf->setLineWidth(width);
-        break;
-    case AnnotationToolBar::ToolHighlighter:
-        annoIntf->setHighlighterWidth(width);
-        break;
-    case AnnotationToolBar::ToolFreehand:
-        annoIntf->setFreehandWidth(width);
-        break;
-    default:
-        break;
-    }
+    if (const StrokeTool* stroke = strokeOf(firstLayerWidget->currentTool))
+        (annoIntf->*stroke->setWidth)(width);
 }
 
 void LineStylePopup::setStyle(int style)
 {
     if (!firstLayerWidget)
         return;
-    const auto value = static_cast<AnnotationIntf::STYLE>(style);
-    switch (firstLayerWidget->currentTool) {
-    case AnnotationToolBar::ToolLine:
-        annoIntf->setLineStyle(value);
-        break;
-    case AnnotationToolBar::ToolHighlighter:
-        annoIntf->setHighlighterStyle(value);
-        break;
-    case AnnotationToolBar::ToolFreehand:
-        annoIntf->setFreehandStyle(value);
-        break;
-    default:
-        break;
-    }
+    if (const StrokeTool* stroke = strokeOf(firstLayerWidget->currentTool))
+        (annoIntf->*stroke->setStyle)(static_cast<AnnotationIntf::STYLE>(style));
 }
 
 void LineStylePopup::sizeSmallClick()
@@ -124,32 +122,16 @@ void LineStylePopup::styleDottedClick()
 
 void LineStylePopup::updateWhenChangeTool(int tool)
 {
-    unsigned int width = 0;
-    int style = AnnotationIntf::StylePlain;
-    switch (tool) {
-    case AnnotationToolBar::ToolFreehand:
-        width = annoIntf->getFreehandWidth();
-        style = annoIntf->getFreehandStyle();
-        break;
-    case AnnotationToolBar::ToolHighlighter:
-        width = annoIntf->getHighlighterWidth();
-        style = annoIntf->getHighlighterStyle();
-        break;
-    case AnnotationToolBar::ToolLine:
-        width = annoIntf->getLineWidth();
-        style = annoIntf->getLineStyle();
-        break;
-    default:
-        // No width or style to show; the popup cannot be opened for it.
+    // Tools without a width or style leave the buttons alone: the popup
+    // cannot be opened for them.
+    const StrokeTool* stroke = strokeOf(tool);
+    if (!stroke)
         return;
-    }
+    const unsigned int width = (annoIntf->*stroke->getWidth)();
+    const int style = (annoIntf->*stroke->getStyle)();
+    // Widths and styles not offered show as small and plain.
     const int sizeIndex = width == widths[1] ? 1 : width == widths[2] ? 2 : 0;
-    m_sizes[sizeIndex]->setChecked(true);
+    m_buttons.sizes[sizeIndex]->setChecked(true);
     const bool known = style >= AnnotationIntf::StylePlain && style <= AnnotationIntf::StyleDoubleArrow;
-    m_styles[known ? style : AnnotationIntf::StylePlain]->setChecked(true);
-}
-
-void LineStylePopup::paintEvent(QPaintEvent*)
-{
-    paintPopupStrip(this, m_traits.arrowFollowsShift ? shiftX : 0, m_traits);
+    m_buttons.styles[known ? style : AnnotationIntf::StylePlain]->setChecked(true);
 }

@@ -1,21 +1,12 @@
 #include "ShapePopup.h"
 
 #include "AnnotationToolBar.h"
-#include "PopupStrip.h"
 
 #include <QAbstractButton>
 
 namespace {
 // Outline shapes are always drawn this wide.
 constexpr unsigned int OutlineWidth = 4;
-}
-
-ShapePopup::ShapePopup(QWidget* parent, AnnotationIntf* service, const FamilyTraits& traits)
-    : BaseBehaviorPanel(parent)
-    , m_traits(traits)
-{
-    ensureAnnotationPanelResources();
-    annoIntf = service ? service : acquireAnnotationImpl();
 }
 
 ShapePopup::~ShapePopup() = default;
@@ -33,13 +24,7 @@ void ShapePopup::attach(const Buttons& buttons)
     connect(m_buttons[1][AnnotationIntf::ShapeRectangle], &QAbstractButton::clicked, this, &ShapePopup::change2FillRect);
     connect(m_buttons[1][AnnotationIntf::ShapeTriangle], &QAbstractButton::clicked, this,
             &ShapePopup::change2FillTriangle);
-    if (m_traits.toolButtonSheet)
-        setStyleSheet(QString::fromLatin1(toolBtnStyleSheet));
-}
-
-void ShapePopup::tieToBar(AnnotationToolBar* bar)
-{
-    firstLayerWidget = bar;
+    applyFamilySheet();
 }
 
 void ShapePopup::pick(AnnotationIntf::SHAPE shape, bool filled)
@@ -107,9 +92,4 @@ void ShapePopup::change2FillRect()
 void ShapePopup::change2FillTriangle()
 {
     pick(AnnotationIntf::ShapeTriangle, true);
-}
-
-void ShapePopup::paintEvent(QPaintEvent*)
-{
-    paintPopupStrip(this, 0, m_traits);
 }

@@ -1,18 +1,13 @@
 #pragma once
-// The text popup's point-size box (not editable); popupOpen as in
-// FontComboBox.
+// The text popup's point-size box (not editable).
+
+#include "PopupFlag.h"
 
 #include <QComboBox>
 
-class SizeComboBox : public QComboBox
+class SizeComboBox : public PopupFlag<QComboBox>
 {
     Q_OBJECT
 public:
-    explicit SizeComboBox(QWidget* parent = nullptr);
-
-    // True from showPopup() until hidePopup().
-    bool popupOpen = false;
-
-    void showPopup() override;
-    void hidePopup() override;
+    using PopupFlag::PopupFlag;
 };

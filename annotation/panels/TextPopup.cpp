@@ -2,20 +2,11 @@
 
 #include "AnnotationIntf.h"
 #include "AnnotationToolBar.h"
-#include "PopupStrip.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QStringListModel>
-
-TextPopup::TextPopup(QWidget* parent, AnnotationIntf* service, const FamilyTraits& traits)
-    : BaseBehaviorPanel(parent)
-    , m_traits(traits)
-{
-    ensureAnnotationPanelResources();
-    annoIntf = service ? service : acquireAnnotationImpl();
-}
 
 TextPopup::~TextPopup() = default;
 
@@ -33,8 +24,8 @@ void TextPopup::attach(const Widgets& widgets)
         m_widgets.size->addItem(QString::number(size));
 
     if (annoIntf) {
-        if (m_traits.textPointSizeAtStart > 0)
-            annoIntf->setFontPointSize(m_traits.textPointSizeAtStart);
+        if (traits().textPointSizeAtStart > 0)
+            annoIntf->setFontPointSize(traits().textPointSizeAtStart);
         family->setCurrentFont(annoIntf->getFont());
     }
 
@@ -117,11 +108,4 @@ void TextPopup::underlineBtnClicked(bool on)
 {
     if (annoIntf)
         annoIntf->setFontUnderline(on);
-}
-
-void TextPopup::paintEvent(QPaintEvent*)
-{
-    // The strip is opaque and drawn over the arrow: only the arrow's tip
-    // below it shows. The child widgets paint on top.
-    paintPopupStrip(this, 0, m_traits);
 }

@@ -4,9 +4,9 @@
 #include "ColorPopup.h"
 #include "ui_WbAnnotationColor.h"
 
-class WbAnnotationColor : public ColorPopupOf<Ui_WbAnnotationColor, WhiteboardFamily>
+class WbAnnotationColor : public PopupOf<ColorPopup, Ui_WbAnnotationColor, WhiteboardFamily>
 {
     Q_OBJECT
 public:
-    using ColorPopupOf::ColorPopupOf;
+    using PopupOf::PopupOf;
 };

@@ -4,9 +4,9 @@
 #include "LineStylePopup.h"
 #include "ui_WbAnnotationLineStyle.h"
 
-class WbAnnotationLineStyle : public LineStylePopupOf<Ui_WbAnnotationLineStyle, WhiteboardFamily>
+class WbAnnotationLineStyle : public PopupOf<LineStylePopup, Ui_WbAnnotationLineStyle, WhiteboardFamily>
 {
     Q_OBJECT
 public:
-    using LineStylePopupOf::LineStylePopupOf;
+    using PopupOf::PopupOf;
 };

@@ -4,9 +4,9 @@
 #include "ShapePopup.h"
 #include "ui_WbAnnotationShape.h"
 
-class WbAnnotationShape : public ShapePopupOf<Ui_WbAnnotationShape, WhiteboardFamily>
+class WbAnnotationShape : public PopupOf<ShapePopup, Ui_WbAnnotationShape, WhiteboardFamily>
 {
     Q_OBJECT
 public:
-    using ShapePopupOf::ShapePopupOf;
+    using PopupOf::PopupOf;
 };

@@ -4,9 +4,9 @@
 #include "TextPopup.h"
 #include "ui_WbAnnotationText.h"
 
-class WbAnnotationText : public TextPopupOf<Ui_WbAnnotationText, WhiteboardFamily>
+class WbAnnotationText : public PopupOf<TextPopup, Ui_WbAnnotationText, WhiteboardFamily>
 {
     Q_OBJECT
 public:
-    using TextPopupOf::TextPopupOf;
+    using PopupOf::PopupOf;
 };
