@@ -92,8 +92,6 @@ protected:
     // not recording.
     void visionRecordingStatusChanged(bool recording);
 
-    const ToolBarButtons& toolButtons() const { return m_buttons; }
-
 private:
     ToolBarButtons m_buttons;
 };
