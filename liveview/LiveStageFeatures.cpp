@@ -30,13 +30,9 @@
 #include <QThread>
 
 namespace {
-QString stageText(const char* text)
-{
-    return QCoreApplication::translate("OverlappedWidget", text);
-}
-
-const char* const SaveFailedText =
-    "Unable to save image because the destination directory does not exist or disk space is full.";
+const char* const SaveFailedText = QT_TRANSLATE_NOOP(
+    "OverlappedWidget",
+    "Unable to save image because the destination directory does not exist or disk space is full.");
 }
 
 LiveStageFeatures::LiveStageFeatures(OverlappedWidget* stage)
@@ -132,7 +128,8 @@ QImage LiveStageFeatures::cropToVisible(const QImage& merged)
     if (!stage->originalMode || merged.isNull())
         return merged;
     const QRect visible = stage->getOrigianlSizeBaseVisionRect(merged.size());
-    if (visible != merged.rect())
+    // An empty part means the stage knows no picture size yet: keep it all.
+    if (!visible.isEmpty() && visible != merged.rect())
         return merged.copy(visible);
     return merged;
 }
@@ -234,7 +231,8 @@ void LiveStageFeatures::saveMerged(const QImage& merged, bool inSeries, bool hq)
     }
     // A picture that was to be written and was not is always reported: the
     // storage checker itself tells nobody.
-    Prompt::warning(stage, QCoreApplication::applicationName(), stageText(SaveFailedText));
+    Prompt::warning(stage, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("OverlappedWidget", SaveFailedText));
 }
 
 void LiveStageFeatures::saveOverlayImage(QImage picture, bool inSeries)

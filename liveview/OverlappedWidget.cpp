@@ -598,7 +598,11 @@ void OverlappedWidget::overlayImageWithCanvasInMainThread(QImage image, bool inS
 }
 void OverlappedWidget::resetLastOverlayImage()
 {
-    lastOverlayImage = QImage();
+    {
+        // Other threads read the merged picture under this lock.
+        QMutexLocker lock(&overlayMutex);
+        lastOverlayImage = QImage();
+    }
     if (features) features->resetLastOverlayImage();
 }
 void OverlappedWidget::switchAreaCapture() { if (features) features->switchAreaCapture(); }

@@ -21,7 +21,23 @@
 #include <QTransform>
 
 namespace {
-QString stageText(const char* text)
+// Texts of the read-aloud, translated in the stage's context.
+const char* const NoRuntimeText = QT_TRANSLATE_NOOP(
+    "OverlappedWidget", "Unable to start Text-to-Speech because the OCR runtime cannot be initialized.");
+const char* const NoPictureText = QT_TRANSLATE_NOOP(
+    "OverlappedWidget", "Unable to start Text-to-Speech because there is no camera picture.");
+const char* const NoMemoryText = QT_TRANSLATE_NOOP(
+    "OverlappedWidget", "There is not enough memory to run Text-to-Speech.");
+const char* const PleaseWaitText = QT_TRANSLATE_NOOP("OverlappedWidget", "Please Wait");
+const char* const RecognizingText = QT_TRANSLATE_NOOP("OverlappedWidget", "Recognizing...");
+const char* const OcrErrorText = QT_TRANSLATE_NOOP(
+    "OverlappedWidget",
+    "Unable to start Text-to-Speech because there is error reported from the OCR runtime.");
+const char* const NoTextText = QT_TRANSLATE_NOOP("OverlappedWidget", "No text was found in the picture.");
+const char* const BusyText = QT_TRANSLATE_NOOP(
+    "OverlappedWidget", "Unable to start Text-to-Speech because another Text-to-Speech is running.");
+
+QString translated(const char* text)
 {
     return QCoreApplication::translate("OverlappedWidget", text);
 }
@@ -132,7 +148,7 @@ void ReadAloudController::startTTS()
     }
     QApplication::restoreOverrideCursor();
 
-    const QString noRuntime = stageText("Unable to start Text-to-Speech because the OCR runtime cannot be initialized.");
+    const QString noRuntime = translated(NoRuntimeText);
     if (!ocrEngine || !ttsEngine) {
         tell(QMessageBox::Critical, noRuntime);
         _visionWidgetLog::log(2, "acquireOCREngine() or acquireTTSImpl() failed.");
@@ -162,7 +178,7 @@ void ReadAloudController::startTTS()
                                                  : nullptr;
     QImage frame;
     if (!camera || camera->getCurrentImage(&frame) != 0 || frame.isNull()) {
-        tell(QMessageBox::Critical, stageText("Unable to start Text-to-Speech because there is no camera picture."));
+        tell(QMessageBox::Critical, translated(NoPictureText));
         _visionWidgetLog::log(3, "No main camera or no frame for Text-to-Speech.");
         return;
     }
@@ -183,17 +199,17 @@ void ReadAloudController::startTTS()
     if (ttsSelection.isValid())
         ocrImage = ocrImage.copy(ttsSelection);
     if (ocrImage.isNull()) {
-        tell(QMessageBox::Critical, stageText("There is not enough memory to run Text-to-Speech."));
+        tell(QMessageBox::Critical, translated(NoMemoryText));
         _visionWidgetLog::log(3, "No doccam image or copy failed.");
         return;
     }
 
     auto* dialog = new QProgressDialog(QString(), QString(), 0, 100, stage,
                                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setWindowTitle(stageText("Please Wait"));
+    dialog->setWindowTitle(translated(PleaseWaitText));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(0);
-    dialog->setLabelText(stageText("Recognizing..."));
+    dialog->setLabelText(translated(RecognizingText));
     dialog->resize(ProgressDialogWidth, dialog->height());
     dialog->show();
     QCoreApplication::processEvents();
@@ -204,7 +220,7 @@ void ReadAloudController::startTTS()
     delete dialog;
     if (recognised != 0) {
         tell(QMessageBox::Critical,
-             stageText("Unable to start Text-to-Speech because there is error reported from the OCR runtime."));
+             translated(OcrErrorText));
         _visionWidgetLog::log(3, "recognizeSinglePage() failed: %d", recognised);
         return;
     }
@@ -216,7 +232,7 @@ void ReadAloudController::startTTS()
         }
     }
     if (text.trimmed().isEmpty()) {
-        tell(QMessageBox::Information, stageText("No text was found in the picture."));
+        tell(QMessageBox::Information, translated(NoTextText));
         _visionWidgetLog::log(5, "Text-to-Speech found no text.");
         return;
     }
@@ -227,7 +243,7 @@ void ReadAloudController::startTTS()
         if (stage->firstLayer && stage->firstLayer->ttsCtrl)
             stage->firstLayer->ttsCtrl->setSpeechText(text);
     } else if (spoken == VelorTTSIntf::SpeakBusy) {
-        tell(QMessageBox::Warning, stageText("Unable to start Text-to-Speech because another Text-to-Speech is running."));
+        tell(QMessageBox::Warning, translated(BusyText));
         _visionWidgetLog::log(3, "Another speech is on-going");
     }
 }

@@ -99,11 +99,12 @@ private slots:
     void pushGoesToClassInstead();
     void pendingPushIsCancelled();
     void mergeFromOtherThreadIsOneLate();
+    void originalSizeKeepsVisiblePart();
 
 private:
     OverlappedWidget* stage() const { return page->overlappedWidget; }
     LiveStageFeatures* features() const { return dynamic_cast<LiveStageFeatures*>(stage()->features.get()); }
-    void makePage();
+    void makePage(QSize size = QSize(1024, 768));
     QImage frame();
     void setCapture(bool alwaysSave, bool openViewer, const QString& format = QStringLiteral("jpg"));
     QStringList files(const QString& folder) const;
@@ -157,12 +158,12 @@ void CaptureTest::cleanup()
     scratch.reset();
 }
 
-void CaptureTest::makePage()
+void CaptureTest::makePage(QSize size)
 {
     controller = std::make_unique<CaptureVisionMain>();
     controller->mainCamera = camera;
     page = std::make_unique<VisionMainWidget>(controller.get(), nullptr);
-    page->resize(1024, 768);
+    page->resize(size);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     stage()->visionConnect(QString());
@@ -513,6 +514,23 @@ void CaptureTest::mergeFromOtherThreadIsOneLate()
     QVERIFY(worker->wait(5000));
     delete worker;
     QCOMPARE(second.size(), picture.size());
+}
+
+void CaptureTest::originalSizeKeepsVisiblePart()
+{
+    // A page smaller than the 640 x 480 frame shows only part of it.
+    makePage(QSize(500, 400));
+    const QImage picture = frame();
+    stage()->onVisionResolutionChanged(picture.width(), picture.height());
+    stage()->setOriginalMode(true);
+    const QRect visible = stage()->getOrigianlSizeBaseVisionRect(picture.size());
+    QVERIFY(visible.width() < picture.width() || visible.height() < picture.height());
+    stage()->saveOverlayImage(picture, false);
+    QCOMPARE(QImage(features()->lastSavedPath()).size(), visible.size());
+    QCOMPARE(stage()->getCurrentVisionWithCanvas().size(), visible.size());
+    // High-quality pictures keep the whole frame.
+    stage()->saveHQOverlayImage(picture, false);
+    QCOMPARE(QImage(features()->lastSavedPath()).size(), picture.size());
 }
 
 QTEST_MAIN(CaptureTest)
