@@ -353,7 +353,7 @@ LiveStageFeatures::SaveResult LiveStageFeatures::saveImageAndView(const QImage& 
     if (openAfterSave) {
         openWithDefaultViewer(written);
         if (stage->firstLayer)
-            StagePanels::macOpenUrlPatch(stage->firstLayer);
+            stage->firstLayer->macOpenUrlPatch();
     }
     return SaveResult::Saved;
 }

@@ -416,6 +416,11 @@ void CaptureTest::areaCaptureModeAndCrop()
     QVERIFY(overlay->isAreaCaptureMode() && overlay->isVisible());
     stage()->switchAreaCapture();
     QVERIFY(!overlay->isAreaCaptureMode() && !overlay->isVisible());
+    // Another page of the first row ends it.
+    stage()->switchAreaCapture();
+    stage()->showHideWidget(OverlappedWidget::Annotation, true);
+    QVERIFY(!overlay->isAreaCaptureMode() && !overlay->isVisible());
+    stage()->showHideWidget(OverlappedWidget::Capture, true);
 
     QSignalSpy areas(base, &KiruVisionCameraBase::saveAreaImageWithAnnotation);
     stage()->switchAreaCapture();
@@ -460,8 +465,11 @@ void CaptureTest::pushGoesToClassInstead()
 {
     makePage();
     frame();
+    stage()->switchAreaCapture();
     stage()->pushImage();
     QVERIFY(features()->isPushPending());
+    QVERIFY(!stage()->areaCapture->isAreaCaptureMode());
+    QVERIFY(stage()->pushProgressBar->isVisible());
     QTRY_COMPARE(CaptureClass::instance().pushed.size(), 1);
     QVERIFY(!features()->isPushPending());
     QCOMPARE(features()->captureSound()->playCount(), 0);
