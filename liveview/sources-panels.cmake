@@ -16,6 +16,7 @@ target_sources(liveview PRIVATE
   DocCamCtrlStraighten.h DocCamCtrlStraighten.cpp
   SelectCamPanel.h SelectCamPanel.cpp
   CamMenu.h CamMenu.cpp
+  ViewerBarPanel.h ViewerBarPanel.cpp
   ${CMAKE_SOURCE_DIR}/resources/forms/DocCamCtrlBase.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/DocCamCtrlImgAdjustPanel.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/DocCamCtrlBrightness.ui
@@ -27,6 +28,7 @@ target_sources(liveview PRIVATE
   ${CMAKE_SOURCE_DIR}/resources/forms/DocCamCtrlWhiteBalance.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/DocCamCtrlStraighten.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/SelectCamPanel.ui
+  ${CMAKE_SOURCE_DIR}/resources/forms/ViewerBarPanel.ui
   ${CMAKE_SOURCE_DIR}/resources/liveview/panels/panels.qrc
 )
 target_link_libraries(liveview PUBLIC platform_camera platform_broker Qt6::Widgets)
