@@ -1,6 +1,7 @@
 #include "StageFakes.h"
 
 #include "KiruVisionCameraBase.h"
+#include "WhiteboardUIIntf.h"
 
 FakeCamera::FakeCamera(QString cameraName, QSize size)
     : name(std::move(cameraName))
@@ -148,4 +149,36 @@ ClassIntf* acquireClassImpl()
 {
     ++FakeClass::instance().uses;
     return &FakeClass::instance();
+}
+
+namespace {
+// The controller asks for the whiteboard module when it is made; the stage's
+// tests never make it, but its object file comes with the library's
+// meta-objects.
+class UnusedWhiteboard : public WhiteboardUIIntf
+{
+public:
+    void release() override {}
+    QWidget* allocateWhiteboardWidget(QWidget*) override { return nullptr; }
+    void releaseWhiteboardWidget(QWidget*) override {}
+    void showViewBar(bool) override {}
+    void enterFullScreen() override {}
+    void leaveFullScreen() override {}
+    bool addNewPage() override { return false; }
+    bool removeCurrentPage() override { return false; }
+    bool gotoNextPage() override { return false; }
+    bool gotoPrevPage() override { return false; }
+    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE) override {}
+    void updateLanguageUI() override {}
+    bool isWhiteboardStart() override { return false; }
+    void recordStatusChanged(bool) override {}
+    void printWhiteboardImage() override {}
+};
+}
+
+// Weak: a test that brings its own whiteboard module keeps it.
+__attribute__((weak)) WhiteboardUIIntf* acquireWhiteboardUIImpl()
+{
+    static UnusedWhiteboard whiteboard;
+    return &whiteboard;
 }
