@@ -7,6 +7,8 @@
 #include "MediaLibraryIntf.h"
 #include "PanelsFakes.h"
 #include "PanelsNeighbours.h"
+#include "RecordingPrompt.h"
+#include "VisionMainImpl.h"
 #include "ModulePattern.h"
 #include "SelectCamPanel.h"
 #include "VelorDataManager.h"
@@ -303,6 +305,33 @@ private slots:
         bar->mediaLibraryAction()->trigger();
         QVERIFY(!library->isMediaLibraryShow());
         library->release();
+    }
+
+    // The view entries and the full-screen toggle reach the real controller,
+    // which relays them to the pages.
+    void viewEntriesReachTheController()
+    {
+        RecordingPrompt prompt;
+        auto* impl = static_cast<VisionMainImpl*>(acquireVisionMainImpl());
+        {
+            ViewerBarPanel bar(impl, nullptr, &source);
+            QSignalSpy toolbar(impl, &VisionMainIntf::requestShowViewPanel);
+            QSignalSpy enter(impl, &VisionMainIntf::requestEnterFullScreenMode);
+            QSignalSpy leave(impl, &VisionMainIntf::requestLeaveFullScreenMode);
+            bar.toolbarAction()->trigger();
+            QCOMPARE(toolbar.size(), 1);
+            QCOMPARE(toolbar.at(0).at(0).toBool(), false);
+            bar.fullscreenButton->click();
+            QCOMPARE(enter.size(), 1);
+            bar.fullscreenButton->click();
+            QCOMPARE(leave.size(), 1);
+            bar.fullScreenAction()->trigger();
+            QCOMPARE(enter.size(), 2);
+            // Without a stage the display-mode entries do nothing.
+            bar.originalSizeAction()->trigger();
+            bar.fitToScreenAction()->trigger();
+        }
+        impl->release();
     }
 
     void modeTabsStartTheirScreens()
