@@ -225,6 +225,7 @@ void CaptureTest::strokeReachesFileAndClipboard()
     QCOMPARE(clip.size(), size);
     QVERIFY(isRed(clip.pixel(mid)));
     QCOMPARE(features()->captureSound()->playCount(), 1);
+    QVERIFY(QFile::exists(QStringLiteral(":/liveview/capture/capture.wav")));
     annotation->switchToNone();
 }
 
