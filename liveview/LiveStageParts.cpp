@@ -10,7 +10,9 @@
 #include "DocCamCtrlMisc.h"
 #include "DocCamCtrlStraighten.h"
 #include "DocCamCtrlWhiteBalance.h"
+#include "LiveAnnotationPanels.h"
 #include "SecondLayerWidget.h"
+#include "ViewerBarPanel.h"
 #include "VisionMainImpl.h"
 #include "VisionMainWidget.h"
 
@@ -58,6 +60,21 @@ QWidget* LiveStagePartsFactory::createAdjustmentPanel(int index, QWidget* parent
     default: break;
     }
     return StagePartsFactory::createAdjustmentPanel(index, parent);
+}
+
+StageAnnotationBar* LiveStagePartsFactory::createAnnotationBar(QWidget* parent)
+{
+    return new LiveAnnotationBar(parent);
+}
+
+StageStylePanel* LiveStagePartsFactory::createStylePanel(int index, QWidget* parent)
+{
+    return new LiveStylePanel(index, parent);
+}
+
+StageViewBar* LiveStagePartsFactory::createViewBar(VisionMainIntf*, OverlappedWidget* stage)
+{
+    return new ViewerBarPanel(controller, stage);
 }
 
 void LiveStagePartsFactory::updatePanelString(QWidget* panel)

@@ -4,9 +4,10 @@
 
 class VisionMainImpl;
 
-// The parts of the live view's own library that plug into the stage: the
-// camera control bar, the image-adjustment menu and the eight camera
-// adjustment pages. Installed by the page the controller makes
+// The real parts that plug into the stage: the live view's own camera
+// control bar, image-adjustment menu, eight camera adjustment pages and
+// live-view bar, and the annotation subsystem's live tool bar and style
+// popups. Installed by the page the controller makes
 // (VisionMainWidget(VisionMainImpl*, QWidget*)), so that tests of the stage
 // that make pages with a stand-in controller keep the ports' stand-ins.
 class LiveStagePartsFactory : public StagePartsFactory
@@ -21,6 +22,9 @@ public:
     QWidget* createCameraControlBar(QWidget* parent) override;
     QWidget* createImageAdjustMenu(QWidget* parent) override;
     QWidget* createAdjustmentPanel(int index, QWidget* parent) override;
+    StageAnnotationBar* createAnnotationBar(QWidget* parent) override;
+    StageStylePanel* createStylePanel(int index, QWidget* parent) override;
+    StageViewBar* createViewBar(VisionMainIntf* controller, OverlappedWidget* stage) override;
     void updatePanelString(QWidget* panel) override;
 
 private:

@@ -65,7 +65,7 @@ public:
     explicit StageAnnotationBar(QWidget* parent, const QStringList& buttonNames = {});
     ~StageAnnotationBar() override;
 
-    int currentTool() const { return tool; }
+    virtual int currentTool() const { return tool; }
     // Freehand becomes the current tool; emits changeAnnoTool(1).
     virtual void change2Freehand();
     // With the select tool current: deletes the selected items.

@@ -16,6 +16,7 @@ target_sources(liveview PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OverlappedWidgetPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisionMainWidget.h ${CMAKE_CURRENT_LIST_DIR}/VisionMainWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveStageParts.h ${CMAKE_CURRENT_LIST_DIR}/LiveStageParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveAnnotationPanels.h ${CMAKE_CURRENT_LIST_DIR}/LiveAnnotationPanels.cpp
   ${CMAKE_SOURCE_DIR}/resources/forms/MajorControlPanel.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/FirstLayerWidget.ui
   ${CMAKE_SOURCE_DIR}/resources/forms/SecondLayerWidget.ui
@@ -24,4 +25,6 @@ target_sources(liveview PRIVATE
   ${CMAKE_SOURCE_DIR}/resources/forms/VisionMainWidget.ui
   ${CMAKE_SOURCE_DIR}/resources/liveview/stage/stage.qrc
 )
-target_link_libraries(liveview PUBLIC platform_camera platform_broker platform_storagecheck suite_version)
+# The annotation tool bar and popups hosted by the controller's pages.
+target_link_libraries(liveview PUBLIC platform_camera platform_broker platform_storagecheck suite_version
+  annotation_panels)

@@ -4,6 +4,7 @@
 #include "DocCamCtrlBrightness.h"
 #include "DocCamCtrlImgAdjustPanel.h"
 #include "FirstLayerWidget.h"
+#include "LiveAnnotationPanels.h"
 #include "MajorControlPanel.h"
 #include "ModulePattern.h"
 #include "OverlappedWidget.h"
@@ -11,6 +12,7 @@
 #include "StageFakes.h"
 #include "StagePartsFactory.h"
 #include "StagePorts.h"
+#include "ViewerBarPanel.h"
 #include "VisionMainImpl.h"
 #include "VisionMainWidget.h"
 #include "WhiteboardUIIntf.h"
@@ -69,6 +71,12 @@ void StageLiveTest::controllerPageCarriesLivePanels()
     QVERIFY(qobject_cast<DocCamCtrlBase*>(row->docCamCtrlBase));
     QVERIFY(qobject_cast<DocCamCtrlImgAdjustPanel*>(row->imgAdjustPanel));
     QVERIFY(qobject_cast<DocCamCtrlBrightness*>(stage->secondLayer->getWidget(SecondLayerWidget::Brightness)));
+    QVERIFY(qobject_cast<ViewerBarPanel*>(stage->viewerBarPanel));
+    // And the annotation subsystem's tool bar and popups.
+    auto* annotationBar = qobject_cast<LiveAnnotationBar*>(row->annotationCtrl);
+    QVERIFY(annotationBar);
+    QVERIFY(annotationBar->toolBar());
+    QVERIFY(qobject_cast<LiveStylePanel*>(stage->secondLayer->getWidget(SecondLayerWidget::AnnoText)));
 
     // The synthetic camera becomes the main camera and streams: the page is
     // usable and its picture is the main camera's view.
@@ -84,6 +92,23 @@ void StageLiveTest::controllerPageCarriesLivePanels()
     adjust->click();
     QTRY_COMPARE(row->imgAdjustPanel->pos(), QPoint(0, 0));
     stage->updateString();
+
+    // The annotation page: its colour button opens the colour popup on the
+    // first row; Delete with the select tool deletes the selection.
+    stage->majorControlPanel->btnAnnotation->click();
+    QTRY_COMPARE(annotationBar->pos(), QPoint(0, 0));
+    QAbstractButton* color = annotationBar->button(QStringLiteral("btnColor"));
+    QVERIFY(color);
+    color->click();
+    QVERIFY(stage->secondLayer->isVisible());
+    QCOMPARE(stage->secondLayer->currentPanelWidget(),
+             stage->secondLayer->getWidget(SecondLayerWidget::AnnoColor));
+    QCOMPARE(stage->secondLayer->x(), color->mapTo(annotationBar, QPoint(0, 0)).x());
+    annotationBar->button(QStringLiteral("btnSelect"))->click();
+    QCOMPARE(annotationBar->currentTool(), int(StageAnnotationBar::SelectTool));
+    FakeAnnotation::instance().calls.clear();
+    QTest::keyClick(stage, Qt::Key_Delete);
+    QCOMPARE(FakeAnnotation::instance().calls.count(QStringLiteral("deleteGraphic")), 1);
 
     controller->releaseVisionMainWidget(page);
     controller->release();
