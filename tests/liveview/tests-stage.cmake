@@ -12,6 +12,7 @@ suite_add_test(test_liveview_stage SOURCES tst_stage.cpp StageFakes.h StageFakes
 suite_add_test(test_liveview_stagecamera SOURCES tst_stagecamera.cpp StageFakes.h StageFakes.cpp LIBS liveview
   ENV KIRU_CAMERA_BACKEND=synthetic)
 # The page as the live-view controller makes it, with the synthetic camera:
-# the live view's own camera pages in the rows, a usable page once streaming.
+# the real camera pages, view bar and annotation panels in place, a usable
+# page once streaming, and 100 pages made and released by the controller.
 suite_add_test(test_liveview_stagelive SOURCES tst_stagelive.cpp StageFakes.h StageFakes.cpp LIBS liveview
   ENV KIRU_CAMERA_BACKEND=synthetic)

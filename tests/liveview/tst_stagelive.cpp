@@ -52,6 +52,7 @@ class StageLiveTest : public QObject
     Q_OBJECT
 private slots:
     void controllerPageCarriesLivePanels();
+    void controllerRecreatesPages();
 };
 
 void StageLiveTest::controllerPageCarriesLivePanels()
@@ -111,6 +112,31 @@ void StageLiveTest::controllerPageCarriesLivePanels()
     QCOMPARE(FakeAnnotation::instance().calls.count(QStringLiteral("deleteGraphic")), 1);
 
     controller->releaseVisionMainWidget(page);
+    controller->release();
+}
+
+void StageLiveTest::controllerRecreatesPages()
+{
+    VisionMainIntf* controller = acquireVisionMainImpl();
+    QTRY_VERIFY(controller->getCameraObject(VisionMainIntf::MainCamera));
+    QPointer<QWidget> view = controller->getCameraVisionWidget(VisionMainIntf::MainCamera);
+    QVERIFY(view);
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    for (int i = 0; i < 100; ++i) {
+        QWidget* page = controller->allocateVisionMainWidget(&host);
+        page->resize(800, 600);
+        auto* stage = static_cast<VisionMainWidget*>(page)->overlappedWidget;
+        QCOMPARE(stage->cameraView.data(), view.data());
+        stage->showHideWidget(OverlappedWidget::Annotation, true);
+        controller->releaseVisionMainWidget(page);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The controller's view outlives every page and comes back empty.
+        QVERIFY(view);
+        QVERIFY(view->parentWidget() != stage);
+        QVERIFY(view->findChildren<QWidget*>().isEmpty());
+    }
     controller->release();
 }
 
