@@ -256,14 +256,13 @@ OverlappedWidget::~OverlappedWidget()
     delete viewerBarPanel;
     delete firstLayer;
     delete secondLayer;
-    delete pipWidget;
+    delete pipWidget.data();
     timerBase = nullptr;
     timeLapseStatus = nullptr;
     majorControlPanel = nullptr;
     viewerBarPanel = nullptr;
     firstLayer = nullptr;
     secondLayer = nullptr;
-    pipWidget = nullptr;
 
     // 3. The visor and spotlight overlays go back to their modules.
     if (visor) {
@@ -277,10 +276,8 @@ OverlappedWidget::~OverlappedWidget()
     visorWidget = spotlightWidget = nullptr;
 
     // 4. Overlays inside the camera view.
-    delete areaCapture;
-    delete speechView;
-    areaCapture = nullptr;
-    speechView = nullptr;
+    delete areaCapture.data();
+    delete speechView.data();
 
     // 5.
     if (checker)
@@ -291,14 +288,12 @@ OverlappedWidget::~OverlappedWidget()
     // itself stays.
     if (annotation && canvasWidget)
         annotation->releaseCanvasWidget(canvasWidget);
-    canvasWidget = nullptr;
 
     // The drag overlay lives in the borrowed camera view; it must not outlive
     // the stage there. The view itself is the controller's: it is taken out of
     // the stage so that Qt does not destroy it with us, and the controller
     // frees it once, through the camera library.
-    delete dragWidget;
-    dragWidget = nullptr;
+    delete dragWidget.data();
     if (cameraView) {
         cameraView->hide();
         cameraView->setParent(nullptr);
@@ -369,8 +364,8 @@ void OverlappedWidget::syncChildrenSizes()
         pipWidget->setStartPosition(visionRect);
         pipWidget->adjustPipView(visionRect);
     }
-    for (QWidget* w : {canvasWidget, static_cast<QWidget*>(dragWidget), static_cast<QWidget*>(areaCapture),
-                       static_cast<QWidget*>(speechView)}) {
+    for (QWidget* w : {canvasWidget.data(), static_cast<QWidget*>(dragWidget.data()),
+                       static_cast<QWidget*>(areaCapture.data()), static_cast<QWidget*>(speechView.data())}) {
         if (w)
             w->setGeometry(inView);
     }

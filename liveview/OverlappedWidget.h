@@ -196,7 +196,9 @@ public:
     // The main camera's view: borrowed from the controller, given back (taken
     // out of the stage) before the stage's children are destroyed.
     QPointer<QWidget> cameraView;
-    QWidget* canvasWidget = nullptr;
+    // The overlays inside the borrowed view are guarded: should the view go
+    // first, they go with it and the stage sees null.
+    QPointer<QWidget> canvasWidget;
     QWidget* visorWidget = nullptr;
     QWidget* spotlightWidget = nullptr;
     MajorControlPanel* majorControlPanel = nullptr;
@@ -208,14 +210,14 @@ public:
     int currentWidgetId = CameraControls;
     QWidget* subPanelPage = nullptr;
     QWidget* subPanelButton = nullptr;
-    StageAreaCapture* areaCapture = nullptr;
+    QPointer<StageAreaCapture> areaCapture;
     VelorCheck4ProjectIntf* checker = nullptr;
     VelorDataManager* dataManager = nullptr;
     double zoomFactor = 1.0;
     QMutex zoomMutex;
     QRecursiveMutex layoutMutex;
     QMutex overlayMutex;
-    StageSpeechView* speechView = nullptr;
+    QPointer<StageSpeechView> speechView;
     bool viewPanelEnabled = true;
     VisionMainIntf* visionMain = nullptr;
     bool fullScreen = false;
@@ -228,12 +230,12 @@ public:
     int dragOffsetY = 0;
     int dragOffsetX = 0;
     bool visionReady = false;
-    MouseDragDetectionWidget* dragWidget = nullptr;
+    QPointer<MouseDragDetectionWidget> dragWidget;
     ImageComparsionIntf* imageComparison = nullptr;
     bool quarterTurn = false;
     QTimer viewBarHideTimer;
     QImage lastOverlayImage;
-    PipWidget* pipWidget = nullptr;
+    QPointer<PipWidget> pipWidget;
     PipBarPanel* pipBar = nullptr;
     KiruVisionCameraBase* cameraBase = nullptr;
     CameraObjectIntf* pipCamera = nullptr;

@@ -338,6 +338,8 @@ void OverlappedWidget::showMajorControlPanel()
 
 void OverlappedWidget::showPipMode(bool on)
 {
+    if (!pipWidget)
+        return;
     if (on) {
         pipCamera = visionMain ? visionMain->getCameraObject(VisionMainIntf::SubCamera) : nullptr;
         pipWidget->startPipView(pipCamera);
@@ -358,7 +360,8 @@ void OverlappedWidget::showPipMode(bool on)
 
 void OverlappedWidget::pipHide()
 {
-    pipWidget->hide();
+    if (pipWidget)
+        pipWidget->hide();
     pipBar->hide();
     if (visionMain)
         visionMain->stopCamera(VisionMainIntf::SubCamera);
@@ -370,7 +373,8 @@ void OverlappedWidget::visionRemoved(VisionMainIntf::CameraPriority priority)
     if (priority != VisionMainIntf::SubCamera)
         return;
     pipCamera = nullptr;
-    pipWidget->hide();
+    if (pipWidget)
+        pipWidget->hide();
     pipBar->hide();
     if (visionMain)
         visionMain->stopCamera(VisionMainIntf::SubCamera);
@@ -402,7 +406,7 @@ void OverlappedWidget::onSwitchBackToVision()
     } else if (annotation) {
         annotation->switchToNone();
     }
-    if (pipWidget->isVisible()) {
+    if (pipWidget && pipWidget->isVisible()) {
         pipBar->closeBtn->setEnabled(false);
         pipWidget->startPipView(pipCamera);
         if (visionMain)

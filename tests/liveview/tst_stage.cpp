@@ -97,6 +97,7 @@ private slots:
     void firstRowSlidesPages();
     void annotationPageHidesDragOverlay();
     void recreatePageManyTimes();
+    void viewGoesBeforeThePage();
 
 private:
     void makePage(QSize size = QSize(1024, 768));
@@ -792,6 +793,26 @@ void StageTest::recreatePageManyTimes()
     // The controller frees the view once, through the camera library.
     controller.reset();
     QTRY_VERIFY(!view);
+}
+
+void StageTest::viewGoesBeforeThePage()
+{
+    makePage();
+    stage()->showPipMode(true);
+    // The controller frees its view while the page still shows it: the
+    // overlays inside go with it and the page ends cleanly afterwards.
+    QPointer<QWidget> view = controller->mainView;
+    KiruVisionCameraBase* base = acquireKiruVisionCameraBaseImpl(QString());
+    base->releaseCameraView(view);
+    base->release();
+    QTRY_VERIFY(!view);
+    QVERIFY(!stage()->pipWidget);
+    QVERIFY(!stage()->dragWidget);
+    stage()->syncChildrenSizes();
+    stage()->showPipMode(false);
+    stage()->visionDisconnect(QString());
+    page.reset();
+    QCOMPARE(FakeAnnotation::instance().liveSurfaces(), 0);
 }
 
 QTEST_MAIN(StageTest)
