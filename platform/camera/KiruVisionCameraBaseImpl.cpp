@@ -37,7 +37,7 @@ KiruVisionCameraBase* acquireKiruVisionCameraBaseImpl(const QString&)
     QMutexLocker lock(&s_instanceMutex);
     if (!s_instance) {
         s_instance = new KiruVisionCameraBaseImpl(
-            KiruVisionCameraBaseImpl::backendsFromSpec(qEnvironmentVariable(BackendEnvVar)));
+            KiruVisionCameraBaseImpl::backendsFromList(qEnvironmentVariable(BackendEnvVar)));
         s_instanceRefs = 1;
     } else {
         ++s_instanceRefs;
@@ -45,9 +45,9 @@ KiruVisionCameraBase* acquireKiruVisionCameraBaseImpl(const QString&)
     return s_instance;
 }
 
-QList<CameraBackend*> KiruVisionCameraBaseImpl::backendsFromSpec(const QString& spec)
+QList<CameraBackend*> KiruVisionCameraBaseImpl::backendsFromList(const QString& plan)
 {
-    QStringList names = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList names = plan.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString& n : names)
         n = n.trimmed().toLower();
     if (names.isEmpty())

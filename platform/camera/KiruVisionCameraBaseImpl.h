@@ -23,8 +23,8 @@ public:
     explicit KiruVisionCameraBaseImpl(const QList<CameraBackend*>& backends, QObject* parent = nullptr);
     ~KiruVisionCameraBaseImpl() override;
 
-    // Backends named by `spec` ("synthetic,wireless"; empty: the default).
-    static QList<CameraBackend*> backendsFromSpec(const QString& spec);
+    // Backends named by `plan` ("synthetic,wireless"; empty: the default).
+    static QList<CameraBackend*> backendsFromList(const QString& plan);
 
     void release() override;
     void init() override;

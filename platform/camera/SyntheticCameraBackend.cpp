@@ -25,12 +25,12 @@ SyntheticCameraBackend::~SyntheticCameraBackend()
         camera->release();
 }
 
-QList<SyntheticCameraBackend::Spec> SyntheticCameraBackend::parse(const QString& description)
+QList<SyntheticCameraBackend::CameraPlan> SyntheticCameraBackend::parse(const QString& description)
 {
-    QList<Spec> specs;
+    QList<CameraPlan> plans;
     if (description.trimmed().isEmpty()) {
-        specs.append(Spec{KindDocumentCamera, QStringLiteral("KiruVision Synthetic"), {QSize(1920, 1080)}, 30});
-        return specs;
+        plans.append(CameraPlan{KindDocumentCamera, QStringLiteral("KiruVision Synthetic"), {QSize(1920, 1080)}, 30});
+        return plans;
     }
     static const QRegularExpression sizeRe(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
     const QStringList entries = description.split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -40,22 +40,22 @@ QList<SyntheticCameraBackend::Spec> SyntheticCameraBackend::parse(const QString&
             _CameraLog::log(3, "synthetic camera entry not understood: %s", qUtf8Printable(entry));
             continue;
         }
-        Spec spec;
+        CameraPlan plan;
         const QString kind = parts[0].trimmed().toLower();
         if (kind == QLatin1String("doc"))
-            spec.kind = KindDocumentCamera;
+            plan.kind = KindDocumentCamera;
         else if (kind == QLatin1String("web"))
-            spec.kind = KindWebCamera;
+            plan.kind = KindWebCamera;
         else {
             _CameraLog::log(3, "synthetic camera kind not understood: %s", qUtf8Printable(entry));
             continue;
         }
-        spec.name = parts[1].trimmed();
+        plan.name = parts[1].trimmed();
         QString sizes = parts[2].trimmed();
         const int at = sizes.indexOf(QLatin1Char('@'));
         bool ok = true;
         if (at >= 0) {
-            spec.fps = sizes.mid(at + 1).toInt(&ok);
+            plan.fps = sizes.mid(at + 1).toInt(&ok);
             sizes.truncate(at);
         }
         for (const QString& s : sizes.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
@@ -64,28 +64,28 @@ QList<SyntheticCameraBackend::Spec> SyntheticCameraBackend::parse(const QString&
                 ok = false;
                 break;
             }
-            spec.sizes.append(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
+            plan.sizes.append(QSize(m.captured(1).toInt(), m.captured(2).toInt()));
         }
-        if (!ok || spec.sizes.isEmpty() || spec.name.isEmpty() || spec.fps < 1 || spec.fps > 120) {
+        if (!ok || plan.sizes.isEmpty() || plan.name.isEmpty() || plan.fps < 1 || plan.fps > 120) {
             _CameraLog::log(3, "synthetic camera entry not understood: %s", qUtf8Printable(entry));
             continue;
         }
         // The two special-format models offer their whole size tables.
-        const QList<QSize> start{spec.sizes.first()};
-        if (spec.name == QLatin1String(Zx3ModelName))
+        const QList<QSize> start{plan.sizes.first()};
+        if (plan.name == QLatin1String(Zx3ModelName))
             for (const auto& r : Zx3Resolutions)
-                spec.sizes.append(QSize(r.width, r.height));
-        if (spec.name == QLatin1String(Hq8nModelName))
+                plan.sizes.append(QSize(r.width, r.height));
+        if (plan.name == QLatin1String(Hq8nModelName))
             for (const auto& r : Hq8nQualities)
-                spec.sizes.append(QSize(r.width, r.height));
+                plan.sizes.append(QSize(r.width, r.height));
         QList<QSize> unique;
-        for (const QSize& s : std::as_const(spec.sizes))
+        for (const QSize& s : std::as_const(plan.sizes))
             if (!unique.contains(s))
                 unique.append(s);
-        spec.sizes = unique;
-        specs.append(spec);
+        plan.sizes = unique;
+        plans.append(plan);
     }
-    return specs;
+    return plans;
 }
 
 void SyntheticCameraBackend::start()
@@ -94,14 +94,14 @@ void SyntheticCameraBackend::start()
         return;
     m_started = true;
     s_running.append(this);
-    for (const Spec& spec : std::as_const(m_initial))
-        plugSpec(spec);
+    for (const CameraPlan& plan : std::as_const(m_initial))
+        plugSpec(plan);
 }
 
-QString SyntheticCameraBackend::plugSpec(const Spec& spec)
+QString SyntheticCameraBackend::plugSpec(const CameraPlan& plan)
 {
     const QString id = QStringLiteral("SYN-%1").arg(m_nextId++);
-    auto* camera = new SyntheticCamera(spec.kind, id, spec.name, spec.sizes, spec.fps);
+    auto* camera = new SyntheticCamera(plan.kind, id, plan.name, plan.sizes, plan.fps);
     camera->incRef(); // the backend's own hold
     m_cameras.append(camera);
     emit cameraAppeared(camera);
@@ -125,12 +125,12 @@ QString SyntheticCameraBackend::plug(const QString& description)
 {
     if (s_running.isEmpty())
         return {};
-    const QList<Spec> specs = parse(description);
-    if (specs.isEmpty() || description.trimmed().isEmpty())
+    const QList<CameraPlan> plans = parse(description);
+    if (plans.isEmpty() || description.trimmed().isEmpty())
         return {};
     QString first;
-    for (const Spec& spec : specs) {
-        const QString id = s_running.last()->plugSpec(spec);
+    for (const CameraPlan& plan : plans) {
+        const QString id = s_running.last()->plugSpec(plan);
         if (first.isEmpty())
             first = id;
     }

@@ -15,7 +15,7 @@ class SyntheticCameraBackend : public CameraBackend
 {
     Q_OBJECT
 public:
-    struct Spec
+    struct CameraPlan
     {
         int kind = 0;
         QString name;
@@ -31,7 +31,7 @@ public:
 
     // Parses one description; entries that do not parse are logged and left
     // out. An empty description gives the default document camera.
-    static QList<Spec> parse(const QString& description);
+    static QList<CameraPlan> parse(const QString& description);
 
     // Plugging at run time (tests): into the most recently started synthetic
     // backend. plug answers the new camera's id, or "" when the description
@@ -40,10 +40,10 @@ public:
     static bool unplug(const QString& id);
 
 private:
-    QString plugSpec(const Spec& spec);
+    QString plugSpec(const CameraPlan& plan);
     bool unplugId(const QString& id);
 
-    QList<Spec> m_initial;
+    QList<CameraPlan> m_initial;
     QList<SyntheticCamera*> m_cameras;
     int m_nextId = 1;
     bool m_started = false;

@@ -128,7 +128,7 @@ void TestSyntheticCamera::detectsConfiguredCamerasThroughAcquire()
 
 void TestSyntheticCamera::backendListFromEnvironment_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("plan");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("unset: USB and wireless") << QString() << QStringList{"v4l2", "wireless"};
     QTest::newRow("synthetic only") << "synthetic" << QStringList{"synthetic"};
@@ -139,9 +139,9 @@ void TestSyntheticCamera::backendListFromEnvironment_data()
 
 void TestSyntheticCamera::backendListFromEnvironment()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, plan);
     QFETCH(QStringList, names);
-    const QList<CameraBackend*> backends = KiruVisionCameraBaseImpl::backendsFromSpec(spec);
+    const QList<CameraBackend*> backends = KiruVisionCameraBaseImpl::backendsFromList(plan);
     QStringList got;
     for (CameraBackend* b : backends)
         got << b->backendName();
@@ -178,11 +178,11 @@ void TestSyntheticCamera::parsesDescriptions()
     QFETCH(int, count);
     QFETCH(QSize, firstSize);
     QFETCH(int, firstFps);
-    const auto specs = SyntheticCameraBackend::parse(description);
-    QCOMPARE(specs.size(), count);
+    const auto plans = SyntheticCameraBackend::parse(description);
+    QCOMPARE(plans.size(), count);
     if (count > 0) {
-        QCOMPARE(specs[0].sizes.first(), firstSize);
-        QCOMPARE(specs[0].fps, firstFps);
+        QCOMPARE(plans[0].sizes.first(), firstSize);
+        QCOMPARE(plans[0].fps, firstFps);
     }
 }
 

@@ -16,7 +16,7 @@ struct WirelessCameraSimulator::Client
 
 struct WirelessCameraSimulator::Camera
 {
-    CameraSpec spec;
+    CameraPlan plan;
     QTcpServer* control = nullptr;
     QTcpServer* stream = nullptr;
     QList<Client*> clients;
@@ -43,30 +43,30 @@ WirelessCameraSimulator::~WirelessCameraSimulator()
     }
 }
 
-bool WirelessCameraSimulator::parseSpec(const QString& text, CameraSpec* spec)
+bool WirelessCameraSimulator::parsePlan(const QString& text, CameraPlan* plan)
 {
     for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = part.section(QLatin1Char('='), 1);
         if (key == QLatin1String("id"))
-            spec->id = value.toUpper();
+            plan->id = value.toUpper();
         else if (key == QLatin1String("name"))
-            spec->name = value;
+            plan->name = value;
         else if (key == QLatin1String("password"))
-            spec->password = value;
+            plan->password = value;
         else if (key == QLatin1String("owner"))
-            spec->heldByOther = value == QLatin1String("other");
+            plan->heldByOther = value == QLatin1String("other");
         else if (key == QLatin1String("size")) {
             const QStringList wh = value.split(QLatin1Char('x'));
             if (wh.size() != 2)
                 return false;
-            spec->size = QSize(wh[0].toInt(), wh[1].toInt());
+            plan->size = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (key == QLatin1String("fps"))
-            spec->fps = value.toInt();
+            plan->fps = value.toInt();
         else
             return false;
     }
-    return isValidCameraId(spec->id) && !spec->name.isEmpty() && spec->size.isValid() && spec->fps > 0;
+    return isValidCameraId(plan->id) && !plan->name.isEmpty() && plan->size.isValid() && plan->fps > 0;
 }
 
 bool WirelessCameraSimulator::listenDiscovery(quint16 port)
@@ -95,11 +95,11 @@ void WirelessCameraSimulator::readDiscovery()
     }
 }
 
-bool WirelessCameraSimulator::addCamera(const CameraSpec& spec)
+bool WirelessCameraSimulator::addCamera(const CameraPlan& plan)
 {
     auto* camera = new Camera;
-    camera->spec = spec;
-    camera->heldByOther = spec.heldByOther;
+    camera->plan = plan;
+    camera->heldByOther = plan.heldByOther;
     camera->page = std::make_unique<SyntheticPage>(false);
     camera->control = new QTcpServer(this);
     camera->stream = new QTcpServer(this);
@@ -110,7 +110,7 @@ bool WirelessCameraSimulator::addCamera(const CameraSpec& spec)
     QTcpServer* control = camera->control;
     connect(control, &QTcpServer::newConnection, this, [this, camera, control] { acceptControl(camera, control); });
     connect(camera->stream, &QTcpServer::newConnection, this, [this, camera] { acceptStream(camera); });
-    camera->frameTimer.setInterval(1000 / spec.fps);
+    camera->frameTimer.setInterval(1000 / plan.fps);
     connect(&camera->frameTimer, &QTimer::timeout, this, [this, camera] { sendFrame(camera); });
     camera->frameTimer.start();
     m_cameras.append(camera);
@@ -120,7 +120,7 @@ bool WirelessCameraSimulator::addCamera(const CameraSpec& spec)
 WirelessCameraSimulator::Camera* WirelessCameraSimulator::find(const QString& id) const
 {
     for (Camera* camera : m_cameras)
-        if (camera->spec.id == id.toUpper())
+        if (camera->plan.id == id.toUpper())
             return camera;
     return nullptr;
 }
@@ -141,7 +141,7 @@ QStringList WirelessCameraSimulator::cameraIds() const
 {
     QStringList ids;
     for (const Camera* camera : m_cameras)
-        ids << camera->spec.id;
+        ids << camera->plan.id;
     return ids;
 }
 
@@ -160,8 +160,8 @@ void WirelessCameraSimulator::acceptControl(Camera* camera, QTcpServer* server)
         camera->clients.append(client);
         socket->write(format("HELLO", {},
                              {{"version", QString::number(Version)},
-                              {"id", camera->spec.id},
-                              {"name", camera->spec.name},
+                              {"id", camera->plan.id},
+                              {"name", camera->plan.name},
                               {"owner", ownerFor(camera->heldByOther, camera->holder, client)},
                               {"stream", QString::number(camera->stream->serverPort())},
                               {"nonce", QString::fromLatin1(client->nonce)}}));
@@ -200,8 +200,8 @@ void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const Q
     if (m->verb == "STREAM") {
         if (camera->heldByOther || (camera->holder && camera->holder != client)) {
             s->write("ERR BUSY STREAM\n");
-        } else if (!camera->spec.password.isEmpty()
-                   && m->field("proof").toLatin1() != passwordProof(camera->spec.password, client->nonce)) {
+        } else if (!camera->plan.password.isEmpty()
+                   && m->field("proof").toLatin1() != passwordProof(camera->plan.password, client->nonce)) {
             s->write("ERR PASSWORD STREAM\n");
         } else {
             camera->holder = client;
@@ -270,7 +270,7 @@ void WirelessCameraSimulator::sendFrame(Camera* camera)
 {
     if (camera->streams.isEmpty())
         return;
-    const QImage frame = camera->page->render(camera->spec.size, camera->frameNumber++);
+    const QImage frame = camera->page->render(camera->plan.size, camera->frameNumber++);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -299,9 +299,9 @@ QString WirelessCameraSimulator::command(const QString& line)
         camera->heldByOther = false;
         announceOwner(camera);
     } else if (verb == QLatin1String("rename")) {
-        camera->spec.name = line.section(QLatin1Char(' '), 2);
+        camera->plan.name = line.section(QLatin1Char(' '), 2);
         for (Client* client : std::as_const(camera->clients))
-            client->socket->write(format("EVENT", {"NAME"}, {{"value", camera->spec.name}}));
+            client->socket->write(format("EVENT", {"NAME"}, {{"value", camera->plan.name}}));
     } else if (verb == QLatin1String("readdress")) {
         auto* server = new QTcpServer(this);
         if (!server->listen(QHostAddress::LocalHost, 0))
@@ -317,7 +317,7 @@ QString WirelessCameraSimulator::command(const QString& line)
         camera->control->close();
         camera->control->deleteLater();
         camera->control = server;
-        emit addressChanged(camera->spec.id);
+        emit addressChanged(camera->plan.id);
     } else if (verb == QLatin1String("abort")) {
         dropStreams(camera);
     } else if (verb == QLatin1String("garbage")) {

@@ -25,7 +25,7 @@ class WirelessCameraSimulator : public QObject
 {
     Q_OBJECT
 public:
-    struct CameraSpec
+    struct CameraPlan
     {
         QString id;
         QString name;
@@ -39,11 +39,11 @@ public:
     ~WirelessCameraSimulator() override;
 
     // Parses "id=..,name=..,password=..,owner=free|other,size=WxH,fps=N".
-    static bool parseSpec(const QString& text, CameraSpec* spec);
+    static bool parsePlan(const QString& text, CameraPlan* plan);
 
     bool listenDiscovery(quint16 port);
     quint16 discoveryPort() const;
-    bool addCamera(const CameraSpec& spec);
+    bool addCamera(const CameraPlan& plan);
     quint16 controlPort(const QString& id) const;
     quint16 streamPort(const QString& id) const;
     QStringList cameraIds() const;

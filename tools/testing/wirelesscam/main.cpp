@@ -1,7 +1,7 @@
 // kiru-wirelesscam-sim: plays wireless cameras on 127.0.0.1 for tests.
 //
-//   kiru-wirelesscam-sim [--discovery-port N] --camera SPEC [--camera SPEC ...]
-//   SPEC: id=02:00:00:00:00:01,name=Room 1,password=secret,owner=free|other,size=640x480,fps=10
+//   kiru-wirelesscam-sim [--discovery-port N] --camera PLAN [--camera PLAN ...]
+//   PLAN: id=02:00:00:00:00:01,name=Room 1,password=secret,owner=free|other,size=640x480,fps=10
 //
 // Prints "DISCOVERY port=N", one "CAMERA id=... control=P stream=P" per
 // camera (again after "readdress") and "READY". Reads commands from stdin,
@@ -39,17 +39,17 @@ int main(int argc, char** argv)
     WirelessCameraSimulator sim;
     quint16 discoveryPort = 0;
     const QStringList args = app.arguments();
-    QList<WirelessCameraSimulator::CameraSpec> specs;
+    QList<WirelessCameraSimulator::CameraPlan> plans;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--discovery-port") && i + 1 < args.size()) {
             discoveryPort = quint16(args[++i].toUInt());
         } else if (args[i] == QLatin1String("--camera") && i + 1 < args.size()) {
-            WirelessCameraSimulator::CameraSpec spec;
-            if (!WirelessCameraSimulator::parseSpec(args[++i], &spec)) {
+            WirelessCameraSimulator::CameraPlan plan;
+            if (!WirelessCameraSimulator::parsePlan(args[++i], &plan)) {
                 say(QStringLiteral("FAILED bad camera: %1").arg(args[i]));
                 return 2;
             }
-            specs.append(spec);
+            plans.append(plan);
         } else {
             say(QStringLiteral("FAILED unknown argument: %1").arg(args[i]));
             return 2;
@@ -60,12 +60,12 @@ int main(int argc, char** argv)
         return 1;
     }
     say(QStringLiteral("DISCOVERY port=%1").arg(sim.discoveryPort()));
-    for (const auto& spec : std::as_const(specs)) {
-        if (!sim.addCamera(spec)) {
+    for (const auto& plan : std::as_const(plans)) {
+        if (!sim.addCamera(plan)) {
             say(QStringLiteral("FAILED cannot listen"));
             return 1;
         }
-        announce(sim, spec.id);
+        announce(sim, plan.id);
     }
     QObject::connect(&sim, &WirelessCameraSimulator::addressChanged, &sim, [&sim](const QString& id) { announce(sim, id); });
     say(QStringLiteral("READY"));
