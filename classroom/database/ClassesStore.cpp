@@ -23,6 +23,39 @@ bool lookUpSubject(QSqlQuery& query, const QString& subject)
     return query.exec();
 }
 
+// Puts `query` on the stored class named `subject`. QueryFailed and NotFound
+// are logged under the caller's `kSignature`.
+int findClass(QSqlQuery& query, const QString& subject, const char* kSignature)
+{
+    if (!lookUpSubject(query, subject)) {
+        KCDB_QUERY_FAILED("Query class exist failed", query);
+        return QueryFailed;
+    }
+    if (!query.next()) {
+        _KCDBLog::log(3, "Class does not exist in db");
+        return NotFound;
+    }
+    return Success;
+}
+
+// Success when no stored class is named `subject` (the query is then
+// finished); otherwise QueryFailed with `failed` or ClassExists with `taken`,
+// both logged under the caller's `kSignature`.
+int requireFreeSubject(QSqlQuery& query, const QString& subject, const char* failed, const char* taken,
+                       const char* kSignature)
+{
+    if (!lookUpSubject(query, subject)) {
+        KCDB_QUERY_FAILED(failed, query);
+        return QueryFailed;
+    }
+    if (query.next()) {
+        KCDB_LOCATED(taken);
+        return ClassExists;
+    }
+    query.finish();
+    return Success;
+}
+
 } // namespace
 
 int VisionDatabaseManager::getClassBySubject(QString subject, KiruVisionClass& cls, QSqlDatabase db)
@@ -93,15 +126,10 @@ int VisionDatabaseManager::createClass(KiruVisionClass& cls, QSqlDatabase db)
     }
     Savepoint savepoint(db);
     QSqlQuery query(db);
-    if (!lookUpSubject(query, cls.subject)) {
-        KCDB_QUERY_FAILED("Query class error", query);
-        return QueryFailed;
-    }
-    if (query.next()) {
-        KCDB_LOCATED("Create class failed, subject already exists!");
-        return ClassExists;
-    }
-    query.finish();
+    if (const int found = requireFreeSubject(query, cls.subject, "Query class error",
+                                             "Create class failed, subject already exists!", kSignature);
+        found != Success)
+        return found;
     if (!query.prepare(QStringLiteral("INSERT INTO Class (subject, description, grade, icon, isActive, password) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"))) {
         KCDB_QUERY_FAILED("Prepare create class error", query);
@@ -136,14 +164,8 @@ int VisionDatabaseManager::writeClass(KiruVisionClass cls)
     QSqlDatabase db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);
-    if (!lookUpSubject(query, cls.subject)) {
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, "Class does not exist in db");
-        return NotFound;
-    }
+    if (const int found = findClass(query, cls.subject, kSignature); found != Success)
+        return found;
     const unsigned int cid = query.value(0).toUInt();
     query.finish();
     // The row that the lookup found, by its id: the stored subject takes the
@@ -190,15 +212,10 @@ int VisionDatabaseManager::changeClassSubject(KiruVisionClass& cls, QString newS
     }
     const unsigned int cid = query.value(0).toUInt();
     query.finish();
-    if (!lookUpSubject(query, newSubject)) {
-        KCDB_QUERY_FAILED("Query class error", query);
-        return QueryFailed;
-    }
-    if (query.next()) {
-        KCDB_LOCATED("Change class subject failed, new subject already exists!");
-        return ClassExists;
-    }
-    query.finish();
+    if (const int found = requireFreeSubject(query, newSubject, "Query class error",
+                                             "Change class subject failed, new subject already exists!", kSignature);
+        found != Success)
+        return found;
     // By id: the class found above is renamed even when the record holds its
     // subject in another letter case.
     if (!query.prepare(QStringLiteral("UPDATE Class SET subject = ? WHERE cid = %1").arg(cid))) {
@@ -223,23 +240,12 @@ int VisionDatabaseManager::duplicateClass(KiruVisionClass source, QString newSub
     QSqlDatabase db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);
-    if (!lookUpSubject(query, newSubject)) {
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    }
-    if (query.next()) {
-        KCDB_LOCATED("Duplicate class failed, new class subject already exists");
-        return ClassExists;
-    }
-    query.finish();
-    if (!lookUpSubject(query, source.subject)) {
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, "Class does not exist in db");
-        return NotFound;
-    }
+    if (const int found = requireFreeSubject(query, newSubject, "Query class exist failed",
+                                             "Duplicate class failed, new class subject already exists", kSignature);
+        found != Success)
+        return found;
+    if (const int found = findClass(query, source.subject, kSignature); found != Success)
+        return found;
     // The settings come from the stored source, not from the record passed in.
     const KiruVisionClass stored = classFromRow(query);
     query.finish();
@@ -276,14 +282,8 @@ int VisionDatabaseManager::deleteClass(KiruVisionClass& cls)
     QSqlDatabase db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);
-    if (!lookUpSubject(query, cls.subject)) {
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, "Class does not exist in db");
-        return NotFound;
-    }
+    if (const int found = findClass(query, cls.subject, kSignature); found != Success)
+        return found;
     query.finish();
 
     // The memberships of the class end with their notes and evaluations; the

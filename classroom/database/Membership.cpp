@@ -33,6 +33,38 @@ int firstId(QSqlQuery& query, const char* statement, const QString& value, unsig
 constexpr const char* StudentSidOf = "SELECT sid FROM Student WHERE studentId = ? COLLATE NOCASE";
 constexpr const char* ClassCidOf = "SELECT cid FROM Class WHERE subject = ? COLLATE NOCASE";
 
+// The not-found lines of one membership operation.
+struct PairTexts
+{
+    const char* studentMissing;
+    const char* classMissing;
+};
+
+// Finds the student's sid, then the class's cid. `sid` is written as soon as
+// the student is found, even when the class then is not. QueryFailed and
+// NotFound are logged under the caller's `kSignature`.
+int findPair(QSqlQuery& query, const KiruVisionStudent& student, const KiruVisionClass& cls, unsigned int& sid,
+             unsigned int& cid, const PairTexts& texts, const char* kSignature)
+{
+    switch (firstId(query, StudentSidOf, student.studentId, sid)) {
+    case -1:
+        KCDB_QUERY_FAILED("Query Student exist failed", query);
+        return QueryFailed;
+    case 0:
+        KCDB_LOCATED(texts.studentMissing);
+        return NotFound;
+    }
+    switch (firstId(query, ClassCidOf, cls.subject, cid)) {
+    case -1:
+        KCDB_QUERY_FAILED("Query class exist failed", query);
+        return QueryFailed;
+    case 0:
+        KCDB_LOCATED(texts.classMissing);
+        return NotFound;
+    }
+    return Success;
+}
+
 } // namespace
 
 int VisionDatabaseManager::joinClass(KiruVisionStudent student, KiruVisionClass cls, QSqlDatabase db)
@@ -50,22 +82,10 @@ int VisionDatabaseManager::joinClass(KiruVisionStudent student, KiruVisionClass 
     QSqlQuery query(db);
     unsigned int sid = 0;
     unsigned int cid = 0;
-    switch (firstId(query, StudentSidOf, student.studentId, sid)) {
-    case -1:
-        KCDB_QUERY_FAILED("Query Student exist failed", query);
-        return QueryFailed;
-    case 0:
-        KCDB_LOCATED("Join class failed, student does not exist");
-        return NotFound;
-    }
-    switch (firstId(query, ClassCidOf, cls.subject, cid)) {
-    case -1:
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    case 0:
-        KCDB_LOCATED("Join class failed, class does not exist");
-        return NotFound;
-    }
+    static constexpr PairTexts texts{"Join class failed, student does not exist",
+                                     "Join class failed, class does not exist"};
+    if (const int found = findPair(query, student, cls, sid, cid, texts, kSignature); found != Success)
+        return found;
     if (!query.exec(QStringLiteral("SELECT * FROM ClassStudent WHERE cid=%1 AND sid=%2").arg(cid).arg(sid))) {
         KCDB_QUERY_FAILED("Query ClassStudent exist failed", query);
         return QueryFailed;
@@ -99,25 +119,13 @@ int VisionDatabaseManager::disjoinClass(KiruVisionStudent& student, KiruVisionCl
         db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);
-    unsigned int sid = 0;
+    // The caller's record learns its sid even when the class is missing.
+    unsigned int& sid = student.sid;
     unsigned int cid = 0;
-    switch (firstId(query, StudentSidOf, student.studentId, sid)) {
-    case -1:
-        KCDB_QUERY_FAILED("Query Student exist failed", query);
-        return QueryFailed;
-    case 0:
-        KCDB_LOCATED("Disjoin class failed, student does not exist");
-        return NotFound;
-    }
-    student.sid = sid;
-    switch (firstId(query, ClassCidOf, cls.subject, cid)) {
-    case -1:
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    case 0:
-        KCDB_LOCATED("Disjoin class failed, class does not exist");
-        return NotFound;
-    }
+    static constexpr PairTexts texts{"Disjoin class failed, student does not exist",
+                                     "Disjoin class failed, class does not exist"};
+    if (const int found = findPair(query, student, cls, sid, cid, texts, kSignature); found != Success)
+        return found;
     if (!query.exec(QStringLiteral("SELECT csid FROM ClassStudent WHERE cid=%1 AND sid=%2").arg(cid).arg(sid))) {
         KCDB_QUERY_FAILED("Query ClassStudent exist failed", query);
         return QueryFailed;

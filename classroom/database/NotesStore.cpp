@@ -97,15 +97,13 @@ int listRecords(QSqlDatabase db, unsigned int csid, QList<typename Kind::Record>
     return Success;
 }
 
+// Runs the existence check `statement` for the row `id`, leaving the query
+// finished. QueryFailed and NotFound are logged under the caller's
+// `kSignature`.
 template <typename Kind>
-int updateRecord(QSqlDatabase db, typename Kind::Record& record, const char* kSignature)
+int requireRecord(QSqlQuery& query, const QString& statement, unsigned int id, const char* kSignature)
 {
-    const unsigned int id = Kind::id(record);
-    Savepoint savepoint(db);
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
-                        .arg(QLatin1String(Kind::table), QLatin1String(Kind::idColumn))
-                        .arg(id))) {
+    if (!query.exec(statement)) {
         KCDB_QUERY_FAILED(Kind::existFailed, query);
         return QueryFailed;
     }
@@ -114,6 +112,20 @@ int updateRecord(QSqlDatabase db, typename Kind::Record& record, const char* kSi
         return NotFound;
     }
     query.finish();
+    return Success;
+}
+
+template <typename Kind>
+int updateRecord(QSqlDatabase db, typename Kind::Record& record, const char* kSignature)
+{
+    const unsigned int id = Kind::id(record);
+    Savepoint savepoint(db);
+    QSqlQuery query(db);
+    const QString exists = QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
+                               .arg(QLatin1String(Kind::table), QLatin1String(Kind::idColumn))
+                               .arg(id);
+    if (const int found = requireRecord<Kind>(query, exists, id, kSignature); found != Success)
+        return found;
     if (!query.prepare(QStringLiteral("UPDATE %1 SET note = ? WHERE %2 = ? AND csid = ?")
                            .arg(QLatin1String(Kind::table), QLatin1String(Kind::idColumn)))) {
         KCDB_QUERY_FAILED(Kind::prepareUpdateFailed, query);
@@ -140,18 +152,12 @@ int deleteRecord(QSqlDatabase db, typename Kind::Record& record, const char* kSi
     const unsigned int id = Kind::id(record);
     Savepoint savepoint(db);
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 AND csid = %4")
-                        .arg(QLatin1String(Kind::table), QLatin1String(Kind::idColumn))
-                        .arg(id)
-                        .arg(record.csid))) {
-        KCDB_QUERY_FAILED(Kind::existFailed, query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, Kind::notFound, id);
-        return NotFound;
-    }
-    query.finish();
+    const QString exists = QStringLiteral("SELECT * FROM %1 WHERE %2 = %3 AND csid = %4")
+                               .arg(QLatin1String(Kind::table), QLatin1String(Kind::idColumn))
+                               .arg(id)
+                               .arg(record.csid);
+    if (const int found = requireRecord<Kind>(query, exists, id, kSignature); found != Success)
+        return found;
     if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND csid = ?")
                            .arg(QLatin1String(Kind::table), QLatin1String(Kind::idColumn)))) {
         KCDB_QUERY_FAILED(Kind::prepareDeleteFailed, query);

@@ -23,6 +23,22 @@ bool lookUpStudentId(QSqlQuery& query, const QString& studentId)
     return query.exec();
 }
 
+// Puts `query` on the stored student whose identifier is `studentId`.
+// QueryFailed (with `failed`) and NotFound are logged under the caller's
+// `kSignature`.
+int findStudent(QSqlQuery& query, const QString& studentId, const char* failed, const char* kSignature)
+{
+    if (!lookUpStudentId(query, studentId)) {
+        KCDB_QUERY_FAILED(failed, query);
+        return QueryFailed;
+    }
+    if (!query.next()) {
+        _KCDBLog::log(3, "Student does not exist in db");
+        return NotFound;
+    }
+    return Success;
+}
+
 // The seventeen written columns, in the order of the statements' lists.
 void bindStudent(QSqlQuery& query, const KiruVisionStudent& student)
 {
@@ -119,14 +135,9 @@ int VisionDatabaseManager::writeStudent(KiruVisionStudent& student, QSqlDatabase
     }
     Savepoint savepoint(db);
     QSqlQuery query(db);
-    if (!lookUpStudentId(query, student.studentId)) {
-        KCDB_QUERY_FAILED("Query student exist failed", query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, "Student does not exist in db");
-        return NotFound;
-    }
+    if (const int found = findStudent(query, student.studentId, "Query student exist failed", kSignature);
+        found != Success)
+        return found;
     const unsigned int sid = query.value(0).toUInt();
     const QString storedPhoto = query.value(11).toString();
     query.finish();
@@ -234,14 +245,9 @@ int VisionDatabaseManager::deleteStudent(KiruVisionStudent& student)
     {
         Savepoint savepoint(db);
         QSqlQuery query(db);
-        if (!lookUpStudentId(query, student.studentId)) {
-            KCDB_QUERY_FAILED("Query student exist failed", query);
-            return QueryFailed;
-        }
-        if (!query.next()) {
-            _KCDBLog::log(3, "Student does not exist in db");
-            return NotFound;
-        }
+        if (const int found = findStudent(query, student.studentId, "Query student exist failed", kSignature);
+            found != Success)
+            return found;
         const unsigned int sid = query.value(0).toUInt();
         storedPhoto = query.value(11).toString();
         query.finish();
@@ -279,14 +285,9 @@ int VisionDatabaseManager::getStudentById(QString studentId, KiruVisionStudent& 
     if (!db.isOpen())
         db = connection();
     QSqlQuery query(db);
-    if (!lookUpStudentId(query, studentId)) {
-        KCDB_QUERY_FAILED("Query class student exist failed", query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, "Student does not exist in db");
-        return NotFound;
-    }
+    if (const int found = findStudent(query, studentId, "Query class student exist failed", kSignature);
+        found != Success)
+        return found;
     student = studentFromRow(query);
     return Success;
 }
