@@ -67,9 +67,10 @@ public:
     bool nextElement();
     // Raises `message` unless the reader already is in error.
     void fail(const QString& message);
+    // Reads the next start element and checks its name; another name makes
+    // the data corrupt.
+    bool enterElement(const QString& name);
 
 private:
-    // Reads the next start element and checks its name.
-    bool enterElement(const QString& name);
     bool attributeText(const QString& name, QString& text);
 };

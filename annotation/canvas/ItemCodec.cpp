@@ -12,6 +12,7 @@
 #include <QGraphicsItem>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,6 +22,22 @@ bool takesAnchors(int type)
 }
 
 const QString GraphicElement = QStringLiteral("graphic");
+
+// Steps to the next element and, when it is the optional pen, reads it into
+// `pen` with the items' cap style. False when stepping or reading failed.
+bool readOptionalPen(CanvasDecoder& decoder, std::optional<QPen>& pen)
+{
+    if (!decoder.nextElement())
+        return false;
+    if (decoder.name() == QStringLiteral("pen")) {
+        QPen p;
+        if (!decoder.readPen(p))
+            return false;
+        p.setCapStyle(BaseGraphic::preferredPenCap());
+        pen = p;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -100,15 +117,12 @@ bool ShapeGraphic::decode(CanvasDecoder& decoder)
         return false;
     m_shapeType = ShapeType(type);
 
-    if (!decoder.nextElement())
+    std::optional<QPen> p;
+    if (!readOptionalPen(decoder, p))
         return false;
-    if (decoder.name() == QStringLiteral("pen")) {
-        QPen p;
-        if (!decoder.readPen(p))
-            return false;
-        p.setJoinStyle(preferredJoinStyle(m_shapeType));
-        p.setCapStyle(preferredPenCap());
-        setPen(p);
+    if (p) {
+        p->setJoinStyle(preferredJoinStyle(m_shapeType));
+        setPen(*p);
     }
     if (!decoder.nextElement())
         return false;
@@ -118,12 +132,8 @@ bool ShapeGraphic::decode(CanvasDecoder& decoder)
             return false;
         setBrush(b);
     }
-    if (!decoder.nextElement())
+    if (!decoder.enterElement(QStringLiteral("path")))
         return false;
-    if (decoder.name() != QStringLiteral("path")) {
-        decoder.fail(CanvasDecoder::dataCorrupt);
-        return false;
-    }
     QPainterPath outline;
     if (!decoder.readPathPoints(outline))
         return false;
@@ -162,21 +172,13 @@ bool LineGraphic::decode(CanvasDecoder& decoder)
 {
     if (!helperDecodeItem(decoder) || !helperDecode(decoder))
         return false;
-    if (!decoder.nextElement())
+    std::optional<QPen> p;
+    if (!readOptionalPen(decoder, p))
         return false;
-    if (decoder.name() == QStringLiteral("pen")) {
-        QPen p;
-        if (!decoder.readPen(p))
-            return false;
-        p.setCapStyle(preferredPenCap());
-        setPen(p);
-    }
-    if (!decoder.nextElement())
+    if (p)
+        setPen(*p);
+    if (!decoder.enterElement(QStringLiteral("line")))
         return false;
-    if (decoder.name() != QStringLiteral("line")) {
-        decoder.fail(CanvasDecoder::dataCorrupt);
-        return false;
-    }
     double x1, y1, x2, y2;
     if (!decoder.readAttribute(QStringLiteral("x1"), x1) || !decoder.readAttribute(QStringLiteral("y1"), y1)
         || !decoder.readAttribute(QStringLiteral("x2"), x2) || !decoder.readAttribute(QStringLiteral("y2"), y2))
@@ -201,22 +203,14 @@ bool FreehandGraphic::decode(CanvasDecoder& decoder)
 {
     if (!helperDecodeItem(decoder) || !helperDecode(decoder))
         return false;
-    if (!decoder.nextElement())
+    std::optional<QPen> p;
+    if (!readOptionalPen(decoder, p))
         return false;
-    if (decoder.name() == QStringLiteral("pen")) {
-        QPen p;
-        if (!decoder.readPen(p))
-            return false;
-        p.setCapStyle(preferredPenCap());
-        // The stored alpha stands, also for a highlighter.
-        FreehandGraphic::setStrokePen(p);
-    }
-    if (!decoder.nextElement())
+    // The stored alpha stands, also for a highlighter.
+    if (p)
+        FreehandGraphic::setStrokePen(*p);
+    if (!decoder.enterElement(QStringLiteral("path")))
         return false;
-    if (decoder.name() != QStringLiteral("path")) {
-        decoder.fail(CanvasDecoder::dataCorrupt);
-        return false;
-    }
     QPainterPath stroke;
     if (!decoder.readPathPoints(stroke))
         return false;
@@ -273,12 +267,8 @@ bool Canvas::decode(CanvasDecoder& decoder)
         return false;
     setSceneRect(rect);
     for (int i = 0; i < count; ++i) {
-        if (!decoder.nextElement())
+        if (!decoder.enterElement(GraphicElement))
             return false;
-        if (decoder.name() != GraphicElement) {
-            decoder.fail(CanvasDecoder::dataCorrupt);
-            return false;
-        }
         int type;
         if (!decoder.readAttribute(QStringLiteral("type"), type))
             return false;
