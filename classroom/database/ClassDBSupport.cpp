@@ -29,6 +29,27 @@ void logLocated(const char* text, const char* signature, int line)
     _KCDBLog::log(2, "At %s, %s, line %d", SourceName, signature, line);
 }
 
+bool lookUpSubject(QSqlQuery& query, const QString& subject)
+{
+    if (!query.prepare(QStringLiteral("SELECT * FROM Class WHERE subject = ? COLLATE NOCASE")))
+        return false;
+    query.addBindValue(subject);
+    return query.exec();
+}
+
+int findClass(QSqlQuery& query, const QString& subject, const char* signature)
+{
+    if (!lookUpSubject(query, subject)) {
+        logQueryFailure("Query class exist failed", query, signature, __LINE__);
+        return QueryFailed;
+    }
+    if (!query.next()) {
+        _KCDBLog::log(3, "Class does not exist in db");
+        return NotFound;
+    }
+    return Success;
+}
+
 QString classOrderClause(KiruVisionClass::ClassOrderType order)
 {
     switch (static_cast<unsigned int>(order)) {

@@ -36,6 +36,13 @@ QString classOrderClause(KiruVisionClass::ClassOrderType order);
 // `qualifier` prefixes the columns ("Student." in joins).
 QString studentOrderClause(KiruVisionStudent::StudentOrderType order, const QString& qualifier = QString());
 
+// Selects the classes whose subject equals `subject` under SQLite's NOCASE
+// collation (ASCII letters without case); false when the statement failed.
+bool lookUpSubject(QSqlQuery& query, const QString& subject);
+// Puts `query` on the stored class named `subject`: Success, or QueryFailed
+// ("Query class exist failed") and NotFound, both logged under `signature`.
+int findClass(QSqlQuery& query, const QString& subject, const char* signature);
+
 // Row mapping by column position (the table's creation order); the
 // student's columns may start at `first`.
 KiruVisionClass classFromRow(const QSqlQuery& query);

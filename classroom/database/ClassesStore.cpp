@@ -13,29 +13,15 @@ using namespace ClassDB;
 
 namespace {
 
-// Selects the classes whose subject equals `subject` under SQLite's NOCASE
-// collation (ASCII letters without case); false when the statement failed.
-bool lookUpSubject(QSqlQuery& query, const QString& subject)
+// The six written columns, in the order of the statements' lists.
+void bindClass(QSqlQuery& query, const KiruVisionClass& cls)
 {
-    if (!query.prepare(QStringLiteral("SELECT * FROM Class WHERE subject = ? COLLATE NOCASE")))
-        return false;
-    query.addBindValue(subject);
-    return query.exec();
-}
-
-// Puts `query` on the stored class named `subject`. QueryFailed and NotFound
-// are logged under the caller's `kSignature`.
-int findClass(QSqlQuery& query, const QString& subject, const char* kSignature)
-{
-    if (!lookUpSubject(query, subject)) {
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, "Class does not exist in db");
-        return NotFound;
-    }
-    return Success;
+    query.addBindValue(cls.subject);
+    query.addBindValue(cls.description);
+    query.addBindValue(cls.grade);
+    query.addBindValue(cls.icon);
+    query.addBindValue(cls.isActive ? 1 : 0);
+    query.addBindValue(cls.password);
 }
 
 // Success when no stored class is named `subject` (the query is then
@@ -135,12 +121,7 @@ int VisionDatabaseManager::createClass(KiruVisionClass& cls, QSqlDatabase db)
         KCDB_QUERY_FAILED("Prepare create class error", query);
         return QueryFailed;
     }
-    query.addBindValue(cls.subject);
-    query.addBindValue(cls.description);
-    query.addBindValue(cls.grade);
-    query.addBindValue(cls.icon);
-    query.addBindValue(cls.isActive ? 1 : 0);
-    query.addBindValue(cls.password);
+    bindClass(query, cls);
     if (!query.exec()) {
         KCDB_QUERY_FAILED("Create class error", query);
         return QueryFailed;
@@ -175,12 +156,7 @@ int VisionDatabaseManager::writeClass(KiruVisionClass cls)
         KCDB_QUERY_FAILED("Prepare update class failed", query);
         return QueryFailed;
     }
-    query.addBindValue(cls.subject);
-    query.addBindValue(cls.description);
-    query.addBindValue(cls.grade);
-    query.addBindValue(cls.icon);
-    query.addBindValue(cls.isActive ? 1 : 0);
-    query.addBindValue(cls.password);
+    bindClass(query, cls);
     if (!query.exec()) {
         KCDB_QUERY_FAILED("Update class info", query);
         return QueryFailed;

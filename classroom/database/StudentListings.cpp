@@ -26,6 +26,20 @@ bool runListing(QSqlQuery& query, const QString& statement, const QString* subje
     return query.exec();
 }
 
+// Runs the listing `statement` (with `subject` bound when given) and appends
+// its students; QueryFailed is logged under the caller's `kSignature`.
+int appendStudents(QSqlQuery& query, const QString& statement, const QString* subject,
+                   QList<KiruVisionStudent>& students, const char* kSignature)
+{
+    if (!runListing(query, statement, subject)) {
+        KCDB_QUERY_FAILED("Query students in class failed", query);
+        return QueryFailed;
+    }
+    while (query.next())
+        students.append(studentFromRow(query));
+    return Success;
+}
+
 bool sameId(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
@@ -43,13 +57,7 @@ int VisionDatabaseManager::queryStudents(QList<KiruVisionStudent>& students, boo
                                   .arg(active ? 1 : 0)
                                   .arg(studentOrderClause(order));
     QSqlQuery query(db);
-    if (!runListing(query, statement, nullptr)) {
-        KCDB_QUERY_FAILED("Query students in class failed", query);
-        return QueryFailed;
-    }
-    while (query.next())
-        students.append(studentFromRow(query));
-    return Success;
+    return appendStudents(query, statement, nullptr, students, kSignature);
 }
 
 int VisionDatabaseManager::queryStudentsNotInAnyClass(QList<KiruVisionStudent>& students, bool active,
@@ -67,13 +75,7 @@ int VisionDatabaseManager::queryStudentsNotInAnyClass(QList<KiruVisionStudent>& 
             .arg(active ? 1 : 0)
             .arg(studentOrderClause(order));
     QSqlQuery query(db);
-    if (!runListing(query, statement, nullptr)) {
-        KCDB_QUERY_FAILED("Query students in class failed", query);
-        return QueryFailed;
-    }
-    while (query.next())
-        students.append(studentFromRow(query));
-    return Success;
+    return appendStudents(query, statement, nullptr, students, kSignature);
 }
 
 int VisionDatabaseManager::queryStudents(KiruVisionClass cls, QList<KiruVisionStudent>& students, bool active,
@@ -101,19 +103,8 @@ int VisionDatabaseManager::listMembers(const KiruVisionClass& cls, QList<KiruVis
 {
     QMutexLocker locker(&mutex);
     QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("SELECT * FROM Class WHERE subject = ? COLLATE NOCASE"))) {
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    }
-    query.addBindValue(cls.subject);
-    if (!query.exec()) {
-        KCDB_QUERY_FAILED("Query class exist failed", query);
-        return QueryFailed;
-    }
-    if (!query.next()) {
-        _KCDBLog::log(3, "Class does not exist in db");
-        return NotFound;
-    }
+    if (const int found = findClass(query, cls.subject, kSignature); found != Success)
+        return found;
     query.finish();
 
     const int flag = active ? 1 : 0;
@@ -134,13 +125,7 @@ int VisionDatabaseManager::listMembers(const KiruVisionClass& cls, QList<KiruVis
                         .arg(flag)
                         .arg(studentOrderClause(order));
     }
-    if (!runListing(query, statement, &cls.subject)) {
-        KCDB_QUERY_FAILED("Query students in class failed", query);
-        return QueryFailed;
-    }
-    while (query.next())
-        students.append(studentFromRow(query));
-    return Success;
+    return appendStudents(query, statement, &cls.subject, students, kSignature);
 }
 
 int VisionDatabaseManager::compareClassStudents(KiruVisionClass first, KiruVisionClass second,
