@@ -5,9 +5,9 @@
 // frame. Runs offscreen with its own HOME and XDG folders; prints milliseconds
 // per capture and the ratio. Argument: the number of captures (default 20).
 #include "AnnotationIntf.h"
-#include "CaptureFakes.h"
 #include "KiruVisionCameraBase.h"
 #include "LiveStageFeatures.h"
+#include "LiveviewFakes.h"
 #include "OverlappedWidget.h"
 #include "VelorDataManager.h"
 #include "VisionMainWidget.h"
@@ -24,12 +24,6 @@
 #include <QThread>
 
 #include <cstdio>
-
-__attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
-{
-    static CaptureVisionMain unused;
-    return &unused;
-}
 
 namespace {
 void stroke(QWidget* surface, QPoint from, QPoint to)
@@ -86,8 +80,8 @@ int main(int argc, char** argv)
     VelorDataManager broker;
     broker.setVisionCaptureData(QStringLiteral("Bench"), folder, true, false, QStringLiteral("jpg"), 0);
 
-    CaptureVisionMain controller;
-    controller.mainCamera = camera;
+    FakeVisionMain controller;
+    controller.cameras[VisionMainIntf::MainCamera] = camera;
     VisionMainWidget page(&controller, nullptr);
     page.resize(1280, 800);
     page.show();

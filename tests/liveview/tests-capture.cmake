@@ -5,6 +5,8 @@ suite_add_test(test_liveview_capturefile SOURCES tst_capturefile.cpp LIBS livevi
 # numbered names, storage refusals (set checker and a small tmpfs), series
 # stop, high quality, area capture, print to PDF, push and its cancelling,
 # merges from another thread.
-suite_add_test(test_liveview_capture SOURCES tst_capture.cpp CaptureFakes.h CaptureFakes.cpp
+suite_add_test(test_liveview_capture SOURCES tst_capture.cpp LiveviewFakes.h LiveviewFakes.cpp
   LIBS liveview annotation_canvas Qt6::PrintSupport
   ENV KIRU_CAMERA_BACKEND=synthetic KIRU_SYNTHETIC_CAMERAS=doc:Desk:640x480@15 KIRU_SPEECH_AUDIO=silent)
+# Both link the real annotation module, so the fake one stays out.
+target_compile_definitions(test_liveview_capture PRIVATE LIVEVIEW_FAKES_REAL_ANNOTATION)

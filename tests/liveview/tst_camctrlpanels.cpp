@@ -13,7 +13,7 @@
 #include "DocCamCtrlStraighten.h"
 #include "DocCamCtrlWhiteBalance.h"
 #include "KiruVisionCameraBase.h"
-#include "PanelsFakes.h"
+#include "LiveviewFakes.h"
 #include "ui_DocCamCtrlBase.h"
 #include "ui_DocCamCtrlImgAdjustPanel.h"
 #include "ui_DocCamCtrlMisc.h"
@@ -65,8 +65,8 @@ class TestCamCtrlPanels : public QObject
 
 private:
     KiruVisionCameraBase* base = nullptr;
-    PanelsFakeVisionMain controller;
-    PanelsFakeCamera camera{0, "doc-1"};
+    FakeVisionMain controller;
+    FakeCamera camera{0, "doc-1"};
 
     QWidget* child(QWidget* panel, const QString& name)
     {
@@ -85,7 +85,7 @@ private slots:
     void cleanupTestCase() { base->release(); }
     void init()
     {
-        controller.slotCameras[0] = &camera;
+        controller.cameras[0] = &camera;
         camera.calls.clear();
         camera.adjusting = false;
     }
@@ -159,7 +159,7 @@ private slots:
         DocCamCtrlBase bar(nullptr, &controller);
         QCOMPARE(bar.width(), 404);
         camera.adjusting = cameraState == 1;
-        controller.slotCameras[0] = cameraState == 2 ? nullptr : &camera;
+        controller.cameras[0] = cameraState == 2 ? nullptr : &camera;
         emit base->actionStatusChanged(status);
         int e = 0, s = 0;
         for (QToolButton* b : bar.findChildren<QToolButton*>()) {
@@ -236,21 +236,21 @@ private slots:
         QCOMPARE(camera.calls, QStringList{call});
 
         // No main camera now: the command is dropped.
-        controller.slotCameras[0] = nullptr;
+        controller.cameras[0] = nullptr;
         if (button->isCheckable() && button->isChecked() && !button->autoExclusive())
             button->setChecked(false);
         button->click();
         QCOMPARE(camera.calls, QStringList{call});
 
         // Another main camera now: the command goes to it.
-        PanelsFakeCamera second(0, "doc-2");
-        controller.slotCameras[0] = &second;
+        FakeCamera second(0, "doc-2");
+        controller.cameras[0] = &second;
         if (button->isCheckable() && button->isChecked() && !button->autoExclusive())
             button->setChecked(false);
         button->click();
         QCOMPARE(camera.calls, QStringList{call});
         QCOMPARE(second.calls, QStringList{call});
-        controller.slotCameras[0] = &camera;
+        controller.cameras[0] = &camera;
     }
 
     // The pages check the button of the camera's reported value; values

@@ -7,7 +7,7 @@
 #include "DocCamCtrlBrightness.h"
 #include "DocCamCtrlEffect.h"
 #include "KiruVisionCameraBase.h"
-#include "PanelsFakes.h"
+#include "LiveviewFakes.h"
 #include "ui_DocCamCtrlBase.h"
 #include "ui_DocCamCtrlBrightness.h"
 #include "ui_DocCamCtrlEffect.h"
@@ -25,8 +25,8 @@ private slots:
         KiruVisionCameraBase* base = acquireKiruVisionCameraBaseImpl(QString());
         QTRY_VERIFY(!base->getCameraList(KiruCamera::KindDocumentCamera).isEmpty());
         CameraObjectIntf* camera = base->getCameraList(KiruCamera::KindDocumentCamera).first();
-        PanelsFakeVisionMain controller;
-        controller.slotCameras[0] = camera;
+        FakeVisionMain controller;
+        controller.cameras[0] = camera;
 
         DocCamCtrlBase bar(nullptr, &controller);
         DocCamCtrlBrightness brightness(nullptr, &controller);

@@ -3,10 +3,10 @@
 // target folder, unique names, storage refusals, series stop, high quality,
 // area capture, print, push, and merges asked from another thread.
 #include "AnnotationIntf.h"
-#include "CaptureFakes.h"
 #include "CaptureSound.h"
 #include "KiruVisionCameraBase.h"
 #include "LiveStageFeatures.h"
+#include "LiveviewFakes.h"
 #include "OverlappedWidget.h"
 #include "PlatformUtils.h"
 #include "RecordingPrompt.h"
@@ -29,13 +29,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// The rows and bars acquire the controller only when none is handed in.
-__attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
-{
-    static CaptureVisionMain unused;
-    return &unused;
-}
 
 namespace {
 QStringList opened;
@@ -111,7 +104,7 @@ private:
 
     KiruVisionCameraBase* base = nullptr;
     CameraObjectIntf* camera = nullptr;
-    std::unique_ptr<CaptureVisionMain> controller;
+    std::unique_ptr<FakeVisionMain> controller;
     std::unique_ptr<VisionMainWidget> page;
     std::unique_ptr<VelorDataManager> broker;
     std::unique_ptr<QTemporaryDir> scratch;
@@ -142,9 +135,9 @@ void CaptureTest::init()
     setVelorCheck4ProjectOverride(&checker);
     prompt = std::make_unique<RecordingPrompt>();
     opened.clear();
-    CaptureVisor::instance().state = OverlayState();
-    CaptureSpotlight::instance().state = OverlayState();
-    CaptureClass::instance().pushed.clear();
+    FakeVisor::instance().state = OverlayState();
+    FakeSpotlight::instance().state = OverlayState();
+    FakeClass::instance().pushed.clear();
     QGuiApplication::clipboard()->clear();
 }
 
@@ -160,8 +153,8 @@ void CaptureTest::cleanup()
 
 void CaptureTest::makePage(QSize size)
 {
-    controller = std::make_unique<CaptureVisionMain>();
-    controller->mainCamera = camera;
+    controller = std::make_unique<FakeVisionMain>();
+    controller->cameras[VisionMainIntf::MainCamera] = camera;
     page = std::make_unique<VisionMainWidget>(controller.get(), nullptr);
     page->resize(size);
     page->show();
@@ -392,19 +385,19 @@ void CaptureTest::hqCaptureHonoursStarterAndZoom()
     QVERIFY(files(folder).isEmpty());
 
     broker->setCurHqCaptureAp(QStringLiteral("Corvik"));
-    CaptureVisor::instance().showVisorWidget(stage()->visorWidget);
+    FakeVisor::instance().showVisorWidget(stage()->visorWidget);
     QImage shade(picture.size(), QImage::Format_ARGB32_Premultiplied);
     shade.fill(QColor(0, 0, 255));
-    CaptureVisor::instance().state.image = shade;
-    CaptureVisor::instance().state.zooms.clear();
+    FakeVisor::instance().state.image = shade;
+    FakeVisor::instance().state.zooms.clear();
     stage()->saveHQOverlayImage(picture, false);
     QCOMPARE(files(folder).size(), 1);
-    QCOMPARE(CaptureVisor::instance().state.zooms, (QList<double>{1.0, 2.0}));
-    QCOMPARE(CaptureVisor::instance().state.keepAspects, QList<bool>{true});
+    QCOMPARE(FakeVisor::instance().state.zooms, (QList<double>{1.0, 2.0}));
+    QCOMPARE(FakeVisor::instance().state.keepAspects, QList<bool>{true});
     const QImage back(folder + QLatin1Char('/') + files(folder).first());
     const QRgb p = back.pixel(back.width() / 2, back.height() / 2);
     QVERIFY2(qBlue(p) > 200 && qRed(p) < 60, "visor layer missing");
-    CaptureVisor::instance().hideVisorWidget(stage()->visorWidget);
+    FakeVisor::instance().hideVisorWidget(stage()->visorWidget);
 }
 
 void CaptureTest::areaCaptureModeAndCrop()
@@ -471,16 +464,16 @@ void CaptureTest::pushGoesToClassInstead()
     QVERIFY(features()->isPushPending());
     QVERIFY(!stage()->areaCapture->isAreaCaptureMode());
     QVERIFY(stage()->pushProgressBar->isVisible());
-    QTRY_COMPARE(CaptureClass::instance().pushed.size(), 1);
+    QTRY_COMPARE(FakeClass::instance().pushed.size(), 1);
     QVERIFY(!features()->isPushPending());
     QCOMPARE(features()->captureSound()->playCount(), 0);
     QVERIFY(files(folder).isEmpty());
-    QCOMPARE(QGuiApplication::clipboard()->image().size(), CaptureClass::instance().pushed.first().size());
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), FakeClass::instance().pushed.first().size());
 
     // The next capture is saved as usual.
     stage()->saveOverlayImage(frame(), false);
     QCOMPARE(files(folder).size(), 1);
-    QCOMPARE(CaptureClass::instance().pushed.size(), 1);
+    QCOMPARE(FakeClass::instance().pushed.size(), 1);
 }
 
 void CaptureTest::pendingPushIsCancelled()
@@ -489,7 +482,7 @@ void CaptureTest::pendingPushIsCancelled()
     const QImage picture = frame();
     // Pushing becomes impossible while the push waits.
     stage()->pushPending = true;
-    CaptureClass::instance().setPushDataEnabled(false);
+    FakeClass::instance().setPushDataEnabled(false);
     QVERIFY(!features()->isPushPending());
     // The picture never comes (no camera base to ask).
     features()->setPushPendingTimeout(20);
@@ -501,7 +494,7 @@ void CaptureTest::pendingPushIsCancelled()
     QTRY_VERIFY(!features()->isPushPending());
     // The next capture is saved, not sent.
     stage()->saveOverlayImage(picture, false);
-    QVERIFY(CaptureClass::instance().pushed.isEmpty());
+    QVERIFY(FakeClass::instance().pushed.isEmpty());
     QCOMPARE(files(folder).size(), 1);
 }
 

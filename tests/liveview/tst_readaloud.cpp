@@ -4,10 +4,10 @@
 // device (whole picture, an area, the bulge effect, and the failures that
 // tell the teacher).
 #include "CameraConstants.h"
-#include "CaptureFakes.h"
 #include "FirstLayerWidget.h"
 #include "KiruVisionCameraBase.h"
 #include "LiveStageFeatures.h"
+#include "LiveviewFakes.h"
 #include "OverlappedWidget.h"
 #include "ReadAloudController.h"
 #include "RecordingPrompt.h"
@@ -22,12 +22,6 @@
 #include <QtTest>
 
 #include <memory>
-
-__attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
-{
-    static CaptureVisionMain unused;
-    return &unused;
-}
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -110,7 +104,7 @@ private:
     KiruVisionCameraBase* base = nullptr;
     CameraObjectIntf* camera = nullptr;
     std::unique_ptr<OptionsFactory> factory;
-    std::unique_ptr<CaptureVisionMain> controller;
+    std::unique_ptr<FakeVisionMain> controller;
     std::unique_ptr<VisionMainWidget> page;
     std::unique_ptr<RecordingPrompt> prompt;
 };
@@ -145,8 +139,8 @@ void ReadAloudTest::cleanup()
 
 void ReadAloudTest::makePage(bool withCamera)
 {
-    controller = std::make_unique<CaptureVisionMain>();
-    controller->mainCamera = withCamera ? camera : nullptr;
+    controller = std::make_unique<FakeVisionMain>();
+    controller->cameras[VisionMainIntf::MainCamera] = withCamera ? camera : nullptr;
     page = std::make_unique<VisionMainWidget>(controller.get(), nullptr);
     page->resize(1024, 768);
     page->show();

@@ -4,7 +4,7 @@
 
 #include "CamMenu.h"
 #include "KiruVisionCameraBase.h"
-#include "PanelsFakes.h"
+#include "LiveviewFakes.h"
 #include "SelectCamPanel.h"
 #include "VelorDataManager.h"
 
@@ -20,12 +20,12 @@ class TestSelectCamPanel : public QObject
 
 private:
     KiruVisionCameraBase* base = nullptr;
-    PanelsFakeVisionMain controller;
-    std::vector<std::unique_ptr<PanelsFakeCamera>> cameras;
+    FakeVisionMain controller;
+    std::vector<std::unique_ptr<FakeCamera>> cameras;
 
-    PanelsFakeCamera* camera(int kind, const QString& id)
+    FakeCamera* camera(int kind, const QString& id)
     {
-        cameras.push_back(std::make_unique<PanelsFakeCamera>(kind, id, id + " name"));
+        cameras.push_back(std::make_unique<FakeCamera>(kind, id, id + " name"));
         return cameras.back().get();
     }
     static QRadioButton* button(SelectCamPanel& p, const QString& id)
@@ -47,7 +47,7 @@ private slots:
     void init()
     {
         for (int s = 0; s < 3; ++s) {
-            controller.slotCameras[s] = nullptr;
+            controller.cameras[s] = nullptr;
             controller.connecting[s] = false;
         }
         controller.connectRequests.clear();
@@ -131,7 +131,7 @@ private slots:
     void lastCameraRemovedCollapsesThePanel()
     {
         SelectCamPanel panel(VisionMainIntf::MainCamera, false, nullptr, &controller);
-        PanelsFakeCamera* d1 = camera(0, "d1");
+        FakeCamera* d1 = camera(0, "d1");
         emit base->cameraDetected(d1);
         emit base->cameraDetected(d1); // reported twice: one button, one hold
         QCOMPARE(panel.cameraButtons().size(), 1);
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(panel.height(), 0);
         QVERIFY(panel.docCamLabel->isHidden());
         // A camera never held: its removal drops no hold.
-        PanelsFakeCamera* stranger = camera(0, "d9");
+        FakeCamera* stranger = camera(0, "d9");
         stranger->refs = 0;
         emit base->cameraRemoved(stranger);
         QCOMPARE(stranger->refs, 0);
@@ -150,12 +150,12 @@ private slots:
 
     void marksFollowTheSlots()
     {
-        PanelsFakeCamera* d1 = camera(0, "d1");
-        PanelsFakeCamera* w1 = camera(2, "w1");
+        FakeCamera* d1 = camera(0, "d1");
+        FakeCamera* w1 = camera(2, "w1");
         d1->occupied = true;
         w1->occupied = true;
-        controller.slotCameras[0] = d1;
-        controller.slotCameras[1] = w1;
+        controller.cameras[0] = d1;
+        controller.cameras[1] = w1;
         SelectCamPanel mainPanel(VisionMainIntf::MainCamera, false, nullptr, &controller);
         SelectCamPanel pipPanel(VisionMainIntf::SubCamera, true, nullptr, &controller);
         emit base->cameraDetected(d1);
@@ -186,11 +186,11 @@ private slots:
 
     void connectStatusKeepsBusyCamerasSelectable()
     {
-        PanelsFakeCamera* d1 = camera(0, "d1");
-        PanelsFakeCamera* p1 = camera(1, "p1");
+        FakeCamera* d1 = camera(0, "d1");
+        FakeCamera* p1 = camera(1, "p1");
         p1->connectStatus = 2; // held by another presenter
-        controller.slotCameras[1] = d1;
-        controller.slotCameras[2] = p1;
+        controller.cameras[1] = d1;
+        controller.cameras[2] = p1;
         SelectCamPanel panel(VisionMainIntf::MainCamera, false, nullptr, &controller);
         emit base->cameraDetected(d1);
         emit base->cameraDetected(p1);
@@ -217,10 +217,10 @@ private slots:
 
     void choosingACamera()
     {
-        PanelsFakeCamera* d1 = camera(0, "d1");
-        PanelsFakeCamera* w1 = camera(2, "w1");
+        FakeCamera* d1 = camera(0, "d1");
+        FakeCamera* w1 = camera(2, "w1");
         d1->occupied = true;
-        controller.slotCameras[0] = d1;
+        controller.cameras[0] = d1;
         SelectCamPanel panel(VisionMainIntf::SubCamera, true, nullptr, &controller);
         SelectCamPanel mainPanel(VisionMainIntf::MainCamera, false, nullptr, &controller);
         QSignalSpy pip(&panel, &SelectCamPanel::showPipMode);
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(pip.at(0).at(0).toBool(), true);
         // The check mark waits for the connection notice.
         QVERIFY(!button(panel, "w1")->isChecked());
-        controller.slotCameras[1] = w1;
+        controller.cameras[1] = w1;
         emit w1->cameraConnected("w1");
         QVERIFY(button(panel, "w1")->isChecked());
         QVERIFY(!button(mainPanel, "w1")->isEnabled());

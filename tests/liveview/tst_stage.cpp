@@ -3,14 +3,15 @@
 #include "ClickLabel.h"
 #include "FirstLayerWidget.h"
 #include "KiruVisionCameraBase.h"
+#include "LiveviewFakes.h"
 #include "MajorControlPanel.h"
+#include "ModulePattern.h"
 #include "MouseDragDetectionWidget.h"
 #include "OverlappedWidget.h"
 #include "PipBarPanel.h"
 #include "PipWidget.h"
 #include "RecordingLauncher.h"
 #include "SecondLayerWidget.h"
-#include "StageFakes.h"
 #include "StagePartsFactory.h"
 #include "StagePorts.h"
 #include "SuiteVersion.h"
@@ -21,15 +22,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// The rows and the bar acquire the controller only when none is handed in;
-// the stage always hands its own in, so this one is never the stage's. Weak:
-// the live-view module's own definition wins wherever it is linked in.
-__attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
-{
-    static FakeVisionMain unused;
-    return &unused;
-}
 
 namespace {
 // Features that record the hooks the stage calls.
@@ -618,10 +610,10 @@ void StageTest::pictureInPicture()
     s->firstLayer->annotationCtrl->button(QStringLiteral("btnSelect"))->click();
     QVERIFY(s->pipBar->isVisible());
 
-    controller->connecting = true;
+    controller->setConnecting(true);
     s->updateConnectStatus();
     QVERIFY(!s->pipBar->closeBtn->isEnabled());
-    controller->connecting = false;
+    controller->setConnecting(false);
     s->updateConnectStatus();
 
     // The main camera's removal leaves the inset alone; the sub camera's ends it.
@@ -770,7 +762,7 @@ void StageTest::recreatePageManyTimes()
 {
     const int visorUses = FakeVisor::instance().uses;
     const int classUses = FakeClass::instance().uses;
-    const int comparisonUses = FakeComparison::instance().uses;
+    const int comparisonUses = ModuleInstance<FakeComparsion>::useCount();
     QPointer<QWidget> view;
     for (int i = 0; i < 100; ++i) {
         makePage(QSize(640 + i, 480));
@@ -789,7 +781,7 @@ void StageTest::recreatePageManyTimes()
     QCOMPARE(FakeAnnotation::instance().liveSurfaces(), 0);
     QCOMPARE(FakeVisor::instance().uses, visorUses);
     QCOMPARE(FakeClass::instance().uses, classUses);
-    QCOMPARE(FakeComparison::instance().uses, comparisonUses);
+    QCOMPARE(ModuleInstance<FakeComparsion>::useCount(), comparisonUses);
     // The controller frees the view once, through the camera library.
     controller.reset();
     QTRY_VERIFY(!view);

@@ -2,10 +2,10 @@
 // base: streaming, the picture's size and turn, disconnect and reconnect.
 #include "FirstLayerWidget.h"
 #include "KiruVisionCameraBase.h"
+#include "LiveviewFakes.h"
 #include "MajorControlPanel.h"
 #include "OverlappedWidget.h"
 #include "SecondLayerWidget.h"
-#include "StageFakes.h"
 #include "StagePartsFactory.h"
 #include "StagePorts.h"
 #include "VisionMainWidget.h"
@@ -13,12 +13,6 @@
 #include <QtTest>
 
 #include <memory>
-
-__attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
-{
-    static FakeVisionMain unused;
-    return &unused;
-}
 
 namespace {
 class SpeechFeatures : public StageFeatures

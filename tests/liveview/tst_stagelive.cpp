@@ -5,47 +5,18 @@
 #include "DocCamCtrlImgAdjustPanel.h"
 #include "FirstLayerWidget.h"
 #include "LiveAnnotationPanels.h"
+#include "LiveviewFakes.h"
 #include "MajorControlPanel.h"
-#include "ModulePattern.h"
 #include "OverlappedWidget.h"
 #include "SecondLayerWidget.h"
-#include "StageFakes.h"
 #include "StagePartsFactory.h"
 #include "StagePorts.h"
 #include "ViewerBarPanel.h"
 #include "VisionMainImpl.h"
 #include "VisionMainWidget.h"
-#include "WhiteboardUIIntf.h"
 
 #include <QAbstractButton>
 #include <QtTest>
-
-namespace {
-class NoWhiteboard : public WhiteboardUIIntf
-{
-public:
-    void release() override { ModuleInstance<NoWhiteboard>::release(); }
-    QWidget* allocateWhiteboardWidget(QWidget*) override { return nullptr; }
-    void releaseWhiteboardWidget(QWidget*) override {}
-    void showViewBar(bool) override {}
-    void enterFullScreen() override {}
-    void leaveFullScreen() override {}
-    bool addNewPage() override { return false; }
-    bool removeCurrentPage() override { return false; }
-    bool gotoNextPage() override { return false; }
-    bool gotoPrevPage() override { return false; }
-    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE) override {}
-    void updateLanguageUI() override {}
-    bool isWhiteboardStart() override { return false; }
-    void recordStatusChanged(bool) override {}
-    void printWhiteboardImage() override {}
-};
-}
-
-WhiteboardUIIntf* acquireWhiteboardUIImpl()
-{
-    return ModuleInstance<NoWhiteboard>::acquire();
-}
 
 class StageLiveTest : public QObject
 {

@@ -4,15 +4,14 @@
 
 #include "CameraConstants.h"
 #include "KiruVisionCameraBase.h"
+#include "LiveviewFakes.h"
 #include "MediaLibraryIntf.h"
-#include "PanelsFakes.h"
-#include "PanelsNeighbours.h"
-#include "RecordingPrompt.h"
-#include "VisionMainImpl.h"
 #include "ModulePattern.h"
+#include "RecordingPrompt.h"
 #include "SelectCamPanel.h"
 #include "VelorDataManager.h"
 #include "ViewerBarPanel.h"
+#include "VisionMainImpl.h"
 
 #include <QMenu>
 #include <QPixmap>
@@ -29,13 +28,13 @@ class TestViewerBarPanel : public QObject
 
 private:
     KiruVisionCameraBase* base = nullptr;
-    PanelsFakeVisionMain source;
-    std::vector<std::unique_ptr<PanelsFakeCamera>> cameras;
+    FakeVisionMain source;
+    std::vector<std::unique_ptr<FakeCamera>> cameras;
     CameraObjectIntf* syntheticWeb = nullptr;
 
-    PanelsFakeCamera* camera(int kind, const QString& id)
+    FakeCamera* camera(int kind, const QString& id)
     {
-        cameras.push_back(std::make_unique<PanelsFakeCamera>(kind, id));
+        cameras.push_back(std::make_unique<FakeCamera>(kind, id));
         return cameras.back().get();
     }
     std::unique_ptr<ViewerBarPanel> makeBar() { return std::make_unique<ViewerBarPanel>(nullptr, nullptr, &source); }
@@ -60,7 +59,7 @@ private slots:
     void cleanupTestCase() { base->release(); }
     void init()
     {
-        for (auto& s : source.slotCameras)
+        for (auto& s : source.cameras)
             s = nullptr;
         storeFavorites({});
     }
@@ -98,7 +97,7 @@ private slots:
     void camerasComeAndGo()
     {
         auto bar = makeBar();
-        PanelsFakeCamera* doc = camera(0, "doc-1");
+        FakeCamera* doc = camera(0, "doc-1");
         emit base->cameraDetected(doc);
         emit base->cameraDetected(doc);
         // One hold each for the bar and its two selection panels.
@@ -108,7 +107,7 @@ private slots:
         QVERIFY(bar->webCamButton->isEnabled());
 
         // The main camera connects: the pip button shows; it goes: hidden.
-        source.slotCameras[0] = doc;
+        source.cameras[0] = doc;
         emit doc->cameraConnected("doc-1");
         QVERIFY(!bar->webCamButton->isHidden());
         emit doc->cameraDisconnected("doc-1");
@@ -120,18 +119,18 @@ private slots:
         QVERIFY(bar->webCamButton->isHidden());
 
         // The last document camera goes while a web camera stays.
-        source.slotCameras[0] = nullptr;
+        source.cameras[0] = nullptr;
         emit base->cameraRemoved(doc);
         QCOMPARE(doc->refs, 0);
         QVERIFY(!bar->docCamButton->isEnabled());
         QVERIFY(bar->webCamButton->isEnabled());
         // A removed camera's signals no longer reach the bar.
-        source.slotCameras[0] = doc;
+        source.cameras[0] = doc;
         emit doc->cameraConnected("doc-1");
         QVERIFY(!bar->favoriteTimer(0)->isActive());
 
         // Removing a camera never held drops no hold.
-        PanelsFakeCamera* stranger = camera(0, "doc-9");
+        FakeCamera* stranger = camera(0, "doc-9");
         emit base->cameraRemoved(stranger);
         QCOMPARE(stranger->refs, 0);
     }
@@ -164,9 +163,9 @@ private slots:
         storeFavorites(before);
         auto bar = makeBar();
         QCOMPARE(bar->favorites(), before);
-        PanelsFakeCamera* cam = camera(kind, "cam");
+        FakeCamera* cam = camera(kind, "cam");
         emit base->cameraDetected(cam);
-        source.slotCameras[slot] = cam;
+        source.cameras[slot] = cam;
         emit base->cameraConnected("cam");
         QTimer* timer = bar->favoriteTimer(slot);
         QVERIFY(timer->isActive());
@@ -190,9 +189,9 @@ private slots:
     void favouriteAddedOnceForRepeatedNotices()
     {
         auto bar = makeBar();
-        PanelsFakeCamera* cam = camera(1, "cam");
+        FakeCamera* cam = camera(1, "cam");
         emit base->cameraDetected(cam);
-        source.slotCameras[0] = cam;
+        source.cameras[0] = cam;
         // The camera base, the camera and the controller each report it.
         emit base->cameraConnected("cam");
         emit cam->cameraConnected("cam");
@@ -207,9 +206,9 @@ private slots:
     void favouritesReadAgainBeforeAppending()
     {
         auto bar = makeBar();
-        PanelsFakeCamera* cam = camera(1, "cam");
+        FakeCamera* cam = camera(1, "cam");
         emit base->cameraDetected(cam);
-        source.slotCameras[0] = cam;
+        source.cameras[0] = cam;
         // Another program stores a favourite that this bar has not seen yet.
         storeFavorites({"other-program"});
         bar->favoriteDocCamsChanged({});
@@ -337,8 +336,8 @@ private slots:
     void modeTabsStartTheirScreens()
     {
         auto bar = makeBar();
-        auto* comparison = ModuleInstance<PanelsFakeComparsion>::instance();
-        auto* whiteboard = ModuleInstance<PanelsFakeWhiteboard>::instance();
+        auto* comparison = ModuleInstance<FakeComparsion>::instance();
+        auto* whiteboard = ModuleInstance<FakeWhiteboard>::instance();
         QVERIFY(comparison && whiteboard);
         comparison->calls.clear();
         whiteboard->calls.clear();
@@ -351,22 +350,22 @@ private slots:
 
     void modulesReleasedWithTheBar()
     {
-        QVERIFY(!ModuleInstance<PanelsFakeMediaLibrary>::instance());
+        QVERIFY(!ModuleInstance<FakeMediaLibrary>::instance());
         {
             auto bar = makeBar();
-            QCOMPARE(ModuleInstance<PanelsFakeMediaLibrary>::useCount(), 1);
-            QCOMPARE(ModuleInstance<PanelsFakeComparsion>::useCount(), 1);
-            QCOMPARE(ModuleInstance<PanelsFakeWhiteboard>::useCount(), 1);
+            QCOMPARE(ModuleInstance<FakeMediaLibrary>::useCount(), 1);
+            QCOMPARE(ModuleInstance<FakeComparsion>::useCount(), 1);
+            QCOMPARE(ModuleInstance<FakeWhiteboard>::useCount(), 1);
         }
-        QVERIFY(!ModuleInstance<PanelsFakeMediaLibrary>::instance());
-        QVERIFY(!ModuleInstance<PanelsFakeComparsion>::instance());
-        QVERIFY(!ModuleInstance<PanelsFakeWhiteboard>::instance());
+        QVERIFY(!ModuleInstance<FakeMediaLibrary>::instance());
+        QVERIFY(!ModuleInstance<FakeComparsion>::instance());
+        QVERIFY(!ModuleInstance<FakeWhiteboard>::instance());
     }
 
     void selectionPanelsOpenUnderTheirButtons()
     {
         auto bar = makeBar();
-        PanelsFakeCamera* doc = camera(0, "doc-1");
+        FakeCamera* doc = camera(0, "doc-1");
         emit base->cameraDetected(doc);
         bar->move(100, 50);
         bar->show();

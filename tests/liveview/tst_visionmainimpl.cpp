@@ -8,13 +8,12 @@
 #include "ImageComparsionIntf.h"
 #include "KiruCameraObject.h"
 #include "KiruVisionCameraBase.h"
+#include "LiveviewFakes.h"
 #include "ModulePattern.h"
 #include "PadlensSettingFile.h"
 #include "RecordingPrompt.h"
-#include "StageFakes.h"
 #include "SyntheticCameraBackend.h"
 #include "VelorDataManager.h"
-#include "WhiteboardUIIntf.h"
 #include "WifiConnectionDialog.h"
 
 #include <QDir>
@@ -23,29 +22,6 @@
 #include <QTest>
 
 using namespace KiruCamera;
-
-// ---- neighbours the controller acquires (the stage's come from StageFakes) ----
-
-class FakeWhiteboard : public WhiteboardUIIntf
-{
-public:
-    void release() override { ModuleInstance<FakeWhiteboard>::release(); }
-    QWidget* allocateWhiteboardWidget(QWidget*) override { return nullptr; }
-    void releaseWhiteboardWidget(QWidget*) override {}
-    void showViewBar(bool) override {}
-    void enterFullScreen() override {}
-    void leaveFullScreen() override {}
-    bool addNewPage() override { return false; }
-    bool removeCurrentPage() override { return false; }
-    bool gotoNextPage() override { return false; }
-    bool gotoPrevPage() override { return false; }
-    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE) override {}
-    void updateLanguageUI() override {}
-    bool isWhiteboardStart() override { return false; }
-    void recordStatusChanged(bool) override {}
-    void printWhiteboardImage() override {}
-};
-WhiteboardUIIntf* acquireWhiteboardUIImpl() { return ModuleInstance<FakeWhiteboard>::acquire(); }
 
 // ---- a camera whose answers the test decides ----------------------------------
 

@@ -1,11 +1,24 @@
-#include "StageFakes.h"
+#include "LiveviewFakes.h"
 
 #include "KiruVisionCameraBase.h"
-#include "WhiteboardUIIntf.h"
+#include "ModulePattern.h"
 
 FakeCamera::FakeCamera(QString cameraName, QSize size)
-    : name(std::move(cameraName))
+    : id(QStringLiteral("fake-") + cameraName)
+    , name(std::move(cameraName))
     , videoSize(size)
+{
+}
+
+FakeCamera::FakeCamera(int cameraKind, QString cameraId, QString cameraName)
+    : kind(cameraKind)
+    , id(std::move(cameraId))
+    , name(cameraName.isEmpty() ? id : std::move(cameraName))
+    , connectedWhileOccupied(true)
+    , connectStatus(0)
+    , occupied(false)
+    , autoExposure(false)
+    , autoWhiteBalance(false)
 {
 }
 
@@ -39,10 +52,18 @@ QWidget* FakeVisionMain::getCameraVisionWidget(VisionMainIntf::CameraPriority pr
     if (!mainView) {
         KiruVisionCameraBase* base = acquireKiruVisionCameraBaseImpl(QString());
         mainView = base->allocateCameraView(nullptr, 0);
-        base->setViewCamera(mainView, cameras[0]);
+        base->setViewCamera(mainView, cameras[MainCamera]);
         base->release();
     }
     return mainView;
+}
+
+int FakeVisionMain::getNumberOfCameras()
+{
+    int n = 0;
+    for (CameraObjectIntf* camera : cameras)
+        n += camera ? 1 : 0;
+    return n;
 }
 
 FakeAnnotation& FakeAnnotation::instance()
@@ -91,6 +112,8 @@ QWidget* FakeVisor::allocateVisorWidget(QWidget* parent)
 
 void FakeVisor::showVisorWidget(QWidget* overlay)
 {
+    if (!overlay)
+        return;
     overlay->show();
     emit visorWidgetShowed(overlay);
 }
@@ -109,76 +132,63 @@ QWidget* FakeSpotlight::allocateSpotlightWidget(QWidget* parent)
     return w;
 }
 
-FakeComparison& FakeComparison::instance()
-{
-    static FakeComparison* comparison = new FakeComparison;
-    return *comparison;
-}
-
 FakeClass& FakeClass::instance()
 {
     static FakeClass* module = new FakeClass;
     return *module;
 }
 
-// The acquire functions the stage calls.
-AnnotationIntf* acquireAnnotationImpl()
+void FakeComparsion::release() { ModuleInstance<FakeComparsion>::release(); }
+void FakeWhiteboard::release() { ModuleInstance<FakeWhiteboard>::release(); }
+void FakeMediaLibrary::release() { ModuleInstance<FakeMediaLibrary>::release(); }
+
+// The acquire functions of the neighbours. Weak: a test that brings its own
+// module, or links the real one, keeps it.
+#ifndef LIVEVIEW_FAKES_REAL_ANNOTATION
+__attribute__((weak)) AnnotationIntf* acquireAnnotationImpl()
 {
     return &FakeAnnotation::instance();
 }
+#endif
 
-VisorIntf* acquireVisorImpl()
+__attribute__((weak)) VisorIntf* acquireVisorImpl()
 {
     ++FakeVisor::instance().uses;
     return &FakeVisor::instance();
 }
 
-SpotlightIntf* acquireSpotlightImpl()
+__attribute__((weak)) SpotlightIntf* acquireSpotlightImpl()
 {
     ++FakeSpotlight::instance().uses;
     return &FakeSpotlight::instance();
 }
 
-ImageComparsionIntf* acquireImageComparsionImpl()
-{
-    ++FakeComparison::instance().uses;
-    return &FakeComparison::instance();
-}
-
-ClassIntf* acquireClassImpl()
+__attribute__((weak)) ClassIntf* acquireClassImpl()
 {
     ++FakeClass::instance().uses;
     return &FakeClass::instance();
 }
 
-namespace {
-// The controller asks for the whiteboard module when it is made; the stage's
-// tests never make it, but its object file comes with the library's
-// meta-objects.
-class UnusedWhiteboard : public WhiteboardUIIntf
+__attribute__((weak)) ImageComparsionIntf* acquireImageComparsionImpl()
 {
-public:
-    void release() override {}
-    QWidget* allocateWhiteboardWidget(QWidget*) override { return nullptr; }
-    void releaseWhiteboardWidget(QWidget*) override {}
-    void showViewBar(bool) override {}
-    void enterFullScreen() override {}
-    void leaveFullScreen() override {}
-    bool addNewPage() override { return false; }
-    bool removeCurrentPage() override { return false; }
-    bool gotoNextPage() override { return false; }
-    bool gotoPrevPage() override { return false; }
-    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE) override {}
-    void updateLanguageUI() override {}
-    bool isWhiteboardStart() override { return false; }
-    void recordStatusChanged(bool) override {}
-    void printWhiteboardImage() override {}
-};
+    return ModuleInstance<FakeComparsion>::acquire();
 }
 
-// Weak: a test that brings its own whiteboard module keeps it.
 __attribute__((weak)) WhiteboardUIIntf* acquireWhiteboardUIImpl()
 {
-    static UnusedWhiteboard whiteboard;
-    return &whiteboard;
+    return ModuleInstance<FakeWhiteboard>::acquire();
+}
+
+__attribute__((weak)) MediaLibraryIntf* acquireMediaLibraryImpl()
+{
+    return ModuleInstance<FakeMediaLibrary>::acquire();
+}
+
+// The rows and the bars acquire the controller only when none is handed in;
+// the stage always hands its own in. The live-view module's own controller
+// wins wherever it is linked in.
+__attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
+{
+    static FakeVisionMain unused;
+    return &unused;
 }

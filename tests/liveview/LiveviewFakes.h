@@ -1,19 +1,27 @@
 #pragma once
-// Stand-ins for the modules around the live-view stage: a controller with
-// settable camera slots, a camera whose connection and adjusting state the
-// test sets, and annotation, visor, spotlight, comparison and class modules
-// that record what the stage asks of them. The camera base is the real one
-// (no backend, or the synthetic one).
+// Stand-ins for the modules around the live view, shared by every live-view
+// test: a camera whose state the test sets and that records the commands it
+// is sent, a controller with settable camera slots (its main view made by the
+// real camera base), and annotation, visor, spotlight, comparison, class,
+// whiteboard and media library modules that record what they are asked.
+// Every acquire function is weak, so a test (or a real module linked in)
+// can bring its own. A test that links the real annotation module defines
+// LIVEVIEW_FAKES_REAL_ANNOTATION so the fake one stays out of the link.
 
 #include "AnnotationIntf.h"
 #include "CameraObjectIntf.h"
 #include "ClassIntf.h"
 #include "ImageComparsionIntf.h"
+#include "MediaLibraryIntf.h"
 #include "SpotlightIntf.h"
+#include "VelorCheck4ProjectIntf.h"
 #include "VisionMainIntf.h"
 #include "VisorIntf.h"
+#include "WhiteboardUIIntf.h"
 
+#include <QImage>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
@@ -23,65 +31,91 @@ class FakeCamera : public CameraObjectIntf
 {
     Q_OBJECT
 public:
+    // A connected, occupied document camera with a picture size: the stage's
+    // view of a camera.
     explicit FakeCamera(QString name = QStringLiteral("Fake"), QSize size = QSize(1600, 1200));
+    // A camera of `kind` known by `id`, unoccupied and without picture size,
+    // that counts as connected while occupied: the panels' view of a camera.
+    FakeCamera(int kind, QString id, QString name = QString());
     ~FakeCamera() override;
 
+    int kind = 0;
+    QString id;
     QString name;
     QSize videoSize;
     bool connected = true;
+    // Option: isConnected() answers `occupied` instead of `connected`.
+    bool connectedWhileOccupied = false;
+    int connectStatus = 1;
     bool occupied = true;
     bool adjusting = false;
+    bool autoExposure = true;
+    bool autoWhiteBalance = true;
+    int deskewResult = 0;
+    int deskewAngle = 0;
     bool hasHighRes = false;
     bool highRes = false;
     int videoSetting = 0;
+    int refs = 0;
+    // Adjustment commands received, as "name(argument)".
+    QStringList calls;
+    // Format, resolution and quality choices, as "format 1".
     QStringList commands;
 
-    int getCameraType() const override { return 0; }
+    void setName(const QString& newName) { name = newName; }
+
+    int getCameraType() const override { return kind; }
     QString getCameraName() const override { return name; }
-    QString getCameraId() const override { return QStringLiteral("fake-") + name; }
-    int getConnectStatus() const override { return connected ? 1 : 0; }
+    QString getCameraId() const override { return id; }
+    int getConnectStatus() const override { return connectStatus; }
     int getOwnStatus() const override { return 0; }
-    bool isConnected() const override { return connected; }
+    bool isConnected() const override { return connectedWhileOccupied ? occupied : connected; }
     bool isOccupied() const override { return occupied; }
     bool isAdjusting() const override { return adjusting; }
-    void incRef() override {}
-    void release() override {}
+    void incRef() override { ++refs; }
+    void release() override { --refs; }
     int startStreaming() override { return 0; }
     void stopStreaming() override {}
     void setPasscode(const QString&) override {}
     void setBitrate(unsigned int) override {}
     void enableTextModeNoiseReduction() override {}
     void disableTextModeNoiseReduction() override {}
-    void freeze() override {}
-    void autoFocus() override {}
+
+    void freeze() override { calls << "freeze()"; }
+    void autoFocus() override { calls << "autoFocus()"; }
     bool isAutoFocusSupported() const override { return true; }
-    void focusNear() override {}
-    void focusFar() override {}
-    void autoAdjust() override {}
-    void zoomIn() override {}
-    void zoomOut() override {}
-    void zoomReset() override {}
+    void focusNear() override { calls << "focusNear()"; }
+    void focusFar() override { calls << "focusFar()"; }
+    void autoAdjust() override { calls << "autoAdjust()"; }
+    void zoomIn() override { calls << "zoomIn()"; }
+    void zoomOut() override { calls << "zoomOut()"; }
+    void zoomReset() override { calls << "zoomReset()"; }
     double getZoomRatio() const override { return 1.0; }
-    void rotateRight() override {}
-    void rotateLeft() override {}
+    void rotateRight() override { calls << "rotateRight()"; }
+    void rotateLeft() override { calls << "rotateLeft()"; }
     void setMirror(bool) override {}
-    void setBrightness(int) override {}
-    void setContrast(int) override {}
-    void setColorEffect(int) override {}
-    void setDocCamMode(int) override {}
-    void increaseExposure() override {}
-    void decreaseExposure() override {}
-    void setAutoExposure(bool) override {}
-    bool isAutoExposure() const override { return true; }
-    void setWhiteBalanceLevel(int) override {}
-    void increaseRed() override {}
-    void decreaseRed() override {}
-    void increaseBlue() override {}
-    void decreaseBlue() override {}
-    void setAutoWhiteBalance(bool) override {}
-    bool isAutoWhiteBalance() const override { return true; }
-    void setDeskewDegree(int) override {}
-    int getDeskewDegree(int& degrees) const override { degrees = 0; return 0; }
+    void setBrightness(int v) override { calls << QStringLiteral("setBrightness(%1)").arg(v); }
+    void setContrast(int v) override { calls << QStringLiteral("setContrast(%1)").arg(v); }
+    void setColorEffect(int v) override { calls << QStringLiteral("setColorEffect(%1)").arg(v); }
+    void setDocCamMode(int v) override { calls << QStringLiteral("setDocCamMode(%1)").arg(v); }
+    void increaseExposure() override { calls << "increaseExposure()"; }
+    void decreaseExposure() override { calls << "decreaseExposure()"; }
+    void setAutoExposure(bool on) override { calls << QStringLiteral("setAutoExposure(%1)").arg(on); }
+    bool isAutoExposure() const override { return autoExposure; }
+    void setWhiteBalanceLevel(int v) override { calls << QStringLiteral("setWhiteBalanceLevel(%1)").arg(v); }
+    void increaseRed() override { calls << "increaseRed()"; }
+    void decreaseRed() override { calls << "decreaseRed()"; }
+    void increaseBlue() override { calls << "increaseBlue()"; }
+    void decreaseBlue() override { calls << "decreaseBlue()"; }
+    void setAutoWhiteBalance(bool on) override { calls << QStringLiteral("setAutoWhiteBalance(%1)").arg(on); }
+    bool isAutoWhiteBalance() const override { return autoWhiteBalance; }
+    void setDeskewDegree(int v) override { calls << QStringLiteral("setDeskewDegree(%1)").arg(v); }
+    int getDeskewDegree(int& degrees) const override
+    {
+        if (deskewResult >= 0)
+            degrees = deskewAngle;
+        return deskewResult;
+    }
     bool hasHighResolutionFormat() const override { return hasHighRes; }
     bool isHighResolutionFormat() const override { return highRes; }
     int getVideoSetting() const override { return videoSetting; }
@@ -90,6 +124,7 @@ public:
     void setQuality(int index) override { commands << QStringLiteral("quality %1").arg(index); }
     void startVideoRecording() override {}
     void stopVideoRecording() override {}
+    // -1000 while the size is unknown (invalid).
     int getVideoSize(int* width, int* height) const override;
     int getCurrentImage(QImage*) const override { return -1; }
 };
@@ -102,13 +137,18 @@ public:
     ~FakeVisionMain() override;
 
     CameraObjectIntf* cameras[3] = {nullptr, nullptr, nullptr};
+    bool connecting[3] = {false, false, false};
     // The main camera's view, made through the real camera base like the
     // controller's; the fake frees it once, at its end.
     QPointer<QWidget> mainView;
     QList<int> stopped;
-    bool connecting = false;
+    // (camera id, slot) of each connectAndSetCamera.
+    QList<QPair<QString, int>> connectRequests;
+    int releases = 0;
 
-    void release() override {}
+    void setConnecting(bool on) { connecting[0] = connecting[1] = connecting[2] = on; }
+
+    void release() override { ++releases; }
     QWidget* allocateVisionMainWidget(QWidget*) override { return nullptr; }
     void releaseVisionMainWidget(QWidget*) override {}
     void printVisionImage(QWidget*) override {}
@@ -119,19 +159,28 @@ public:
     void leaveFullScreen(QWidget*) override {}
     void setVisionDisplayMode(QWidget*, bool) override {}
     bool getVisionDisplayMode(QWidget*) override { return false; }
-    void connectAndSetCamera(CameraObjectIntf*, VisionMainIntf::CameraPriority) override {}
+    void connectAndSetCamera(CameraObjectIntf* camera, VisionMainIntf::CameraPriority priority) override
+    {
+        connectRequests.append({camera ? camera->getCameraId() : QString(), int(priority)});
+    }
     void stopCamera(VisionMainIntf::CameraPriority priority) override { stopped << priority; }
     QWidget* getMainVisionComparisonWidget() override { return nullptr; }
     QWidget* getCameraVisionWidget(VisionMainIntf::CameraPriority priority) override;
-    CameraObjectIntf* getCameraObject(VisionMainIntf::CameraPriority priority) override { return cameras[priority]; }
+    CameraObjectIntf* getCameraObject(VisionMainIntf::CameraPriority priority) override
+    {
+        return priority >= 0 && priority < 3 ? cameras[priority] : nullptr;
+    }
     void replaceMainWithSub() override {}
     void replaceSubWithThird() override {}
     void replaceMainWithSubAndThird() override {}
     void holdMainCamera(CameraObjectIntf*) override {}
     void holdPipWebCamera(CameraObjectIntf*) override {}
-    bool isConnecting(VisionMainIntf::CameraPriority) override { return connecting; }
+    bool isConnecting(VisionMainIntf::CameraPriority priority) override
+    {
+        return priority >= 0 && priority < 3 && connecting[priority];
+    }
     void syncSelectPanelLocation() override {}
-    int getNumberOfCameras() override { return 0; }
+    int getNumberOfCameras() override;
 };
 
 // Records every call on the annotation service that the stage makes.
@@ -216,7 +265,15 @@ public:
     bool isCanvasEmpty(QWidget const&) const override { return true; }
 };
 
-// Visor and spotlight overlays: plain widgets, counted.
+// Visor and spotlight overlays: plain widgets, counted; their snapshot is
+// the image the test sets.
+struct OverlayState
+{
+    QImage image;
+    QList<double> zooms;
+    QList<bool> keepAspects;
+};
+
 class FakeVisor : public VisorIntf
 {
     Q_OBJECT
@@ -225,16 +282,21 @@ public:
     int uses = 0;
     QList<QPointer<QWidget>> overlays;
     QStringList calls;
+    OverlayState state;
     void release() override { --uses; }
     QWidget* allocateVisorWidget(QWidget* parent) override;
     void releaseVisorWidget(QWidget* overlay) override { delete overlay; }
     void showVisorWidget(QWidget* overlay) override;
     void hideVisorWidget(QWidget* overlay) override { if (overlay) overlay->hide(); }
     void resetVisorArguments(QWidget*) override { calls << QStringLiteral("reset"); }
-    QImage snapshot(QWidget*, bool, float) override { return {}; }
+    QImage snapshot(QWidget*, bool keepAspect, float) override
+    {
+        state.keepAspects << keepAspect;
+        return state.image;
+    }
     void updateLanguageUI(QWidget*) override {}
     void updateVisionRect(QWidget*, QRect, QRect) override {}
-    void zoom(QWidget*, double) override {}
+    void zoom(QWidget*, double factor) override { state.zooms << factor; }
     void setResizeMode(QWidget*, bool) override {}
     bool isVisorWidgetShowed(QWidget* overlay) override { return overlay && overlay->isVisible(); }
 };
@@ -247,28 +309,57 @@ public:
     int uses = 0;
     QList<QPointer<QWidget>> overlays;
     QStringList calls;
+    OverlayState state;
     void release() override { --uses; }
     QWidget* allocateSpotlightWidget(QWidget* parent) override;
     void releaseSpotlightWidget(QWidget* overlay) override { delete overlay; }
-    void showSpotlightWidget(QWidget*) override {}
+    void showSpotlightWidget(QWidget* overlay) override { if (overlay) overlay->show(); }
     void hideSpotlightWidget(QWidget* overlay) override { if (overlay) overlay->hide(); }
     void resetSpotlightArgument(QWidget*) override { calls << QStringLiteral("reset"); }
-    QImage snapshot(QWidget*, bool, float) override { return {}; }
+    QImage snapshot(QWidget*, bool keepAspect, float) override
+    {
+        state.keepAspects << keepAspect;
+        return state.image;
+    }
     void updateLanguageUI(QWidget*) override {}
     void updateVisionRect(QWidget*, QRect, QRect) override {}
-    void zoom(QWidget*, double) override {}
+    void zoom(QWidget*, double factor) override { state.zooms << factor; }
     void setResizeMode(QWidget*, bool) override {}
     bool isSpotlightWidgetShowed(QWidget* overlay) override { return overlay && overlay->isVisible(); }
 };
 
-class FakeComparison : public ImageComparsionIntf
+// A class module that keeps what is pushed.
+class FakeClass : public ClassIntf
 {
     Q_OBJECT
 public:
-    static FakeComparison& instance();
+    static FakeClass& instance();
     int uses = 0;
-    bool started = false;
+    QList<QImage> pushed;
     void release() override { --uses; }
+    int getSelectClass(KiruVisionClass&) override { return 0; }
+    int getTotalStudents(KiruVisionClass, QList<KiruVisionStudent>&) override { return 0; }
+    int createEvaluate(KiruVisionClass, KiruVisionStudent, KiruVisionEvaluation) override { return 0; }
+    int checkStudentStatus(KiruVisionStudent) override { return 0; }
+    void pushDataToStudents(QImage image) override { pushed << image; }
+    void setPushDataEnabled(bool enabled) override { emit pushDataEnabledChanged(enabled); }
+    bool isPushDataEnabled() override { return false; }
+    bool isHeadShot() override { return false; }
+    void lockToPush() override {}
+    void refreshStatus(KiruVisionStudent, QImage) override {}
+    int updateStudentHeadShot(KiruVisionStudent, QImage) override { return 0; }
+};
+
+// The comparison, whiteboard and media library modules follow the module
+// pattern (ModuleInstance<Fake...>): made by the first acquire, deleted by
+// the last release.
+class FakeComparsion : public ImageComparsionIntf
+{
+    Q_OBJECT
+public:
+    bool started = false;
+    QStringList calls;
+    void release() override;
     QWidget* allocateComparsioWidget(QWidget*) override { return nullptr; }
     void releaseComparsionWidget(QWidget*) override {}
     void showViewBar(bool) override {}
@@ -287,26 +378,89 @@ public:
     void recordStatusChanged(bool) override {}
     void visionRecordingStatusChanged(bool) override {}
     void updateVisionItemNum(int) override {}
-    void startTwoCamComparison() override {}
+    void startTwoCamComparison() override { calls << "startTwoCamComparison"; }
     bool getHasVision(int) override { return false; }
 };
 
-class FakeClass : public ClassIntf
+class FakeWhiteboard : public WhiteboardUIIntf
 {
     Q_OBJECT
 public:
-    static FakeClass& instance();
-    int uses = 0;
-    void release() override { --uses; }
-    int getSelectClass(KiruVisionClass&) override { return 0; }
-    int getTotalStudents(KiruVisionClass, QList<KiruVisionStudent>&) override { return 0; }
-    int createEvaluate(KiruVisionClass, KiruVisionStudent, KiruVisionEvaluation) override { return 0; }
-    int checkStudentStatus(KiruVisionStudent) override { return 0; }
-    void pushDataToStudents(QImage) override {}
-    void setPushDataEnabled(bool) override {}
-    bool isPushDataEnabled() override { return false; }
-    bool isHeadShot() override { return false; }
-    void lockToPush() override {}
-    void refreshStatus(KiruVisionStudent, QImage) override {}
-    int updateStudentHeadShot(KiruVisionStudent, QImage) override { return 0; }
+    QStringList calls;
+    void release() override;
+    QWidget* allocateWhiteboardWidget(QWidget*) override { return nullptr; }
+    void releaseWhiteboardWidget(QWidget*) override {}
+    void showViewBar(bool) override {}
+    void enterFullScreen() override {}
+    void leaveFullScreen() override {}
+    bool addNewPage() override { return false; }
+    bool removeCurrentPage() override { return false; }
+    bool gotoNextPage() override { return false; }
+    bool gotoPrevPage() override { return false; }
+    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE from) override
+    {
+        calls << QStringLiteral("startWhiteboardMode(%1)").arg(int(from));
+    }
+    void updateLanguageUI() override {}
+    bool isWhiteboardStart() override { return false; }
+    void recordStatusChanged(bool) override {}
+    void printWhiteboardImage() override {}
+};
+
+// A media library that shows and hides.
+class FakeMediaLibrary : public MediaLibraryIntf
+{
+    Q_OBJECT
+public:
+    bool shown = false;
+    void release() override;
+    QWidget* allocateMediaLibraryWidget(QWidget*) override { return nullptr; }
+    void releaseMediaLibraryWidget(QWidget*) override {}
+    void showMediaLibrary() override
+    {
+        if (shown)
+            return;
+        shown = true;
+        emit mediaLibraryShowed();
+    }
+    void hideMediaLibrary() override
+    {
+        if (!shown)
+            return;
+        shown = false;
+        emit mediaLibraryHidden();
+    }
+    bool isMediaLibraryShow() override { return shown; }
+    int lockFile(QList<QString>) override { return 1; }
+    int unlockFile(QString) override { return 1; }
+    int lockFiles(QList<QString>) override { return 1; }
+    int unlockFiles(QList<QString>) override { return 1; }
+    void updateLanguageUI() override {}
+    QImage getVideoThumbnail(QString) override { return {}; }
+    QImage getImageThumbnail(QString) override { return {}; }
+};
+
+// A storage checker with set answers; counts its calls and their flags.
+class SetChecker : public VelorCheck4ProjectIntf
+{
+public:
+    int folderAnswer = Ok;
+    int spaceAnswer = Ok;
+    QList<bool> interactiveFlags;
+    QList<qint64> bytesAsked;
+    void release() override {}
+    int checkFolderAccess(const QString&, bool interactive, int* result) override
+    {
+        interactiveFlags << interactive;
+        if (result)
+            *result = folderAnswer;
+        return folderAnswer;
+    }
+    int checkFreeSpace(const QString&, qint64 bytes, int* result, bool) override
+    {
+        bytesAsked << bytes;
+        if (result)
+            *result = spaceAnswer;
+        return spaceAnswer;
+    }
 };
