@@ -32,15 +32,10 @@ QRectF LineGraphic::boundingRect() const
 {
     const double w = pen().widthF();
     QRectF r = lineItemRect().adjusted(-w / 2, -w / 2, w / 2, w / 2);
-    if (!m_anchors.isEmpty()) {
-        const AnchorPair& pair = m_anchors.first();
-        const QPainterPath start = helperCreateAnchorPath(w, m_startAnchor, pair.startPoint, pair.startDir);
-        if (!start.isEmpty())
-            r = r.united(start.boundingRect());
-        const QPainterPath end = helperCreateAnchorPath(w, m_endAnchor, pair.endPoint, pair.endDir);
-        if (!end.isEmpty())
-            r = r.united(end.boundingRect());
-    }
+    // A line's heads are one pair at most.
+    const QRectF heads = helperAnchorsBoundingRect(w);
+    if (!heads.isNull())
+        r = r.united(heads);
     return r.adjusted(-1, -1, 1, 1);
 }
 
