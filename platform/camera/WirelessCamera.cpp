@@ -10,6 +10,15 @@
 using namespace KiruCamera;
 using namespace WirelessProtocol;
 
+namespace {
+int g_streamReplyWaitMs = WirelessCamera::StreamReplyWaitMs;
+}
+
+void WirelessCamera::setStreamReplyWait(int ms)
+{
+    g_streamReplyWaitMs = ms;
+}
+
 WirelessCamera::WirelessCamera(WirelessControlChannel* channel, QObject* parent)
     : KiruCameraObject(KindWirelessCamera, channel->hello().field("id"), channel->hello().field("name"), parent)
 {
@@ -39,7 +48,14 @@ void WirelessCamera::adopt(WirelessControlChannel* channel)
     m_streamPort = quint16(hello.field("stream").toUInt());
     m_nonce = hello.field("nonce").toLatin1();
     m_reconnectsLeft = ReconnectAttempts;
+    forgetStreamRequest();
     connect(channel, &WirelessControlChannel::eventReceived, this, &WirelessCamera::handleEvent);
+    connect(channel, &WirelessControlChannel::replyReceived, this, [this](const QByteArray& verb, const Message& reply) {
+        if (verb == "STREAM" && m_streamAsked) {
+            m_streamAsked = false;
+            m_lateStreamReply = reply;
+        }
+    });
     connect(channel, &WirelessControlChannel::closed, this, &WirelessCamera::handleClosed);
     if (hello.field("name") != getCameraName()) {
         setCameraName(hello.field("name"));
@@ -71,14 +87,29 @@ void WirelessCamera::setOwner(Owner owner)
 
 int WirelessCamera::openStream()
 {
+    if (m_lateStreamReply) {
+        const Message reply = *m_lateStreamReply;
+        m_lateStreamReply.reset();
+        return takeStreamReply(reply);
+    }
     if (!m_channel || !m_channel->isOpen())
         return StartTryLater;
-    const std::optional<Message> reply
-        = m_channel->request("STREAM", {{"proof", QString::fromLatin1(passwordProof(passcode(), m_nonce))}});
-    if (!reply)
+    if (m_streamAsked)
+        return StartTryLater; // still waiting for the camera's answer
+    const std::optional<Message> reply = m_channel->request(
+        "STREAM", {{"proof", QString::fromLatin1(passwordProof(passcode(), m_nonce))}}, g_streamReplyWaitMs);
+    if (!reply) {
+        // The answer may still come; it is kept for the next start.
+        m_streamAsked = m_channel && m_channel->isOpen();
         return StartTryLater;
-    if (reply->verb == "ERR") {
-        const QByteArray reason = reply->words.first();
+    }
+    return takeStreamReply(*reply);
+}
+
+int WirelessCamera::takeStreamReply(const Message& reply)
+{
+    if (reply.verb == "ERR") {
+        const QByteArray reason = reply.words.first();
         _CameraLog::log(4, "wireless camera %s refused the stream: %s", qUtf8Printable(getCameraId()),
                         reason.constData());
         if (reason == "PASSWORD") {
@@ -91,7 +122,9 @@ int WirelessCamera::openStream()
             setOwner(Owner::Other);
         return StartFailed;
     }
-    const QString token = reply->field("token");
+    if (!m_channel || !m_channel->isOpen())
+        return StartTryLater;
+    const QString token = reply.field("token");
     if (token.isEmpty() || token.size() > 64) {
         m_channel->close(QStringLiteral("stream grant without token"));
         return StartFailed;
@@ -109,6 +142,12 @@ int WirelessCamera::openStream()
     return StartOk;
 }
 
+void WirelessCamera::forgetStreamRequest()
+{
+    m_streamAsked = false;
+    m_lateStreamReply.reset();
+}
+
 void WirelessCamera::endStream()
 {
     if (m_stream) {
@@ -120,6 +159,9 @@ void WirelessCamera::endStream()
 void WirelessCamera::closeStream()
 {
     endStream();
+    if (m_lateStreamReply && m_lateStreamReply->verb == "OK")
+        m_owner = Owner::You; // granted meanwhile: give it back below
+    forgetStreamRequest();
     if (m_channel && m_channel->isOpen() && m_owner == Owner::You) {
         m_channel->send("RELEASE");
         m_owner = Owner::Free;
@@ -177,6 +219,7 @@ void WirelessCamera::handleEvent(const Message& event)
 
 void WirelessCamera::handleClosed()
 {
+    forgetStreamRequest();
     if (m_channel)
         m_channel->deleteLater();
     m_channel = nullptr;

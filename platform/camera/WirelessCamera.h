@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class MjpegStreamThread;
 class WirelessControlChannel;
@@ -21,6 +22,12 @@ class WirelessCamera : public KiruCameraObject
 public:
     static constexpr int ReconnectAttempts = 3;
     static constexpr int ReconnectDelayMs = 1000;
+    // How long startStreaming waits for the camera's answer: about one frame,
+    // so the GUI thread never stalls on a slow network. A later answer is
+    // kept and taken by the next startStreaming (the caller retries on 5).
+    static constexpr int StreamReplyWaitMs = 30;
+    // Tests and slow links may wait longer; applies to later requests.
+    static void setStreamReplyWait(int ms);
 
     // Takes over `channel`, which has received a valid HELLO.
     WirelessCamera(WirelessControlChannel* channel, QObject* parent = nullptr);
@@ -48,6 +55,8 @@ private:
     void tryReconnect();
     void setOwner(WirelessProtocol::Owner owner);
     void endStream();
+    int takeStreamReply(const WirelessProtocol::Message& reply);
+    void forgetStreamRequest();
 
     QPointer<WirelessControlChannel> m_channel;
     QString m_host;
@@ -58,4 +67,8 @@ private:
     std::unique_ptr<MjpegStreamThread> m_stream;
     QTimer m_reconnectTimer;
     int m_reconnectsLeft = 0;
+    // A STREAM request whose answer has not come yet, and an answer that
+    // came after startStreaming stopped waiting.
+    bool m_streamAsked = false;
+    std::optional<WirelessProtocol::Message> m_lateStreamReply;
 };

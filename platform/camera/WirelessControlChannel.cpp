@@ -56,7 +56,8 @@ void WirelessControlChannel::send(const QByteArray& verb, const QList<QPair<QByt
 }
 
 std::optional<Message> WirelessControlChannel::request(const QByteArray& verb,
-                                                       const QList<QPair<QByteArray, QString>>& fields)
+                                                       const QList<QPair<QByteArray, QString>>& fields,
+                                                       int timeoutMs)
 {
     if (!isOpen() || !m_waitVerb.isEmpty())
         return std::nullopt;
@@ -64,12 +65,13 @@ std::optional<Message> WirelessControlChannel::request(const QByteArray& verb,
     send(verb, fields);
     m_waitVerb = verb;
     m_socket->flush();
-    QDeadlineTimer deadline(ReplyTimeoutMs);
+    QDeadlineTimer deadline(std::max(0, timeoutMs));
     // A bounded wait on one socket: the camera answers within a round trip.
-    while (!m_waited && !m_closed && !deadline.hasExpired()) {
+    while (!m_waited && !m_closed) {
         if (m_socket->bytesAvailable() > 0)
             readLines();
-        else if (!m_socket->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+        else if (deadline.hasExpired()
+                 || !m_socket->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
             break;
     }
     m_waitVerb.clear();
@@ -169,6 +171,8 @@ void WirelessControlChannel::handleLine(const QByteArray& line)
         }
         if (!m_waitVerb.isEmpty() && expected == m_waitVerb && !m_waited)
             m_waited = m;
+        else
+            emit replyReceived(expected, m);
         return;
     }
     close(QStringLiteral("unexpected line"));

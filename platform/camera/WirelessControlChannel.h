@@ -29,17 +29,21 @@ public:
     bool isOpen() const;
     const WirelessProtocol::Message& hello() const { return m_hello; }
 
-    // Sends a command; its reply arrives as reply() unless waited for.
+    // Sends a command; its reply arrives as replyReceived().
     void send(const QByteArray& verb, const QList<QPair<QByteArray, QString>>& fields = {});
-    // Sends a command and waits (at most ReplyTimeoutMs) for its reply;
-    // nullopt on time-out or when the connection ends meanwhile.
+    // Sends a command and waits (at most `timeoutMs`) for its reply; nullopt
+    // on time-out or when the connection ends meanwhile. A reply that comes
+    // after the time-out arrives as replyReceived().
     std::optional<WirelessProtocol::Message> request(const QByteArray& verb,
-                                                     const QList<QPair<QByteArray, QString>>& fields = {});
+                                                     const QList<QPair<QByteArray, QString>>& fields = {},
+                                                     int timeoutMs = ReplyTimeoutMs);
     void close(const QString& reason);
 
 signals:
     void helloReceived();
     void eventReceived(WirelessProtocol::Message event);
+    // A reply to `verb` that nobody waited for.
+    void replyReceived(QByteArray verb, WirelessProtocol::Message reply);
     void closed(QString reason);
 
 private:

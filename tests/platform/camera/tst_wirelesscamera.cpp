@@ -6,7 +6,9 @@
 #include "KiruVisionCameraBaseImpl.h"
 #include "LogSystem.h"
 #include "MemoryLogger.h"
+#include "WirelessCamera.h"
 #include "WirelessCameraBackend.h"
+#include "WirelessControlChannel.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -123,6 +125,7 @@ private slots:
     void searchByAddress_data();
     void searchByAddress();
     void passwordDecidesTheStream();
+    void lateAnswerIsTakenByTheNextStart();
     void cameraHeldByAnotherComputer();
     void takeOverByAnotherPresenter();
     void renameAndNewAddress();
@@ -161,6 +164,9 @@ private:
 
 void TestWirelessCamera::init()
 {
+    // These cases want the camera's answer within the call, however busy the
+    // machine; the late-answer case sets its own wait.
+    WirelessCamera::setStreamReplyWait(WirelessControlChannel::ReplyTimeoutMs);
     LogSystem::getSysLogSystem()->setLogger(&m_log);
     LogSystem::getSysLogSystem()->setLogLevel(7);
     LogSystem::getSysLogSystem()->startLog();
@@ -259,6 +265,48 @@ void TestWirelessCamera::passwordDecidesTheStream()
     camera->stopStreaming();
     QCOMPARE(camera->getConnectStatus(), int(ConnectFree));
     QCOMPARE(camera->startStreaming(), int(StartOk)); // again, same password
+}
+
+void TestWirelessCamera::lateAnswerIsTakenByTheNextStart()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(FirstId);
+    QSignalSpy failed(camera, &CameraObjectIntf::wirelessCameraPasswordFailed);
+    // No wait at all: every answer comes after startStreaming returned.
+    WirelessCamera::setStreamReplyWait(0);
+    // Starts again, as the controller's retries do, until the answer is there.
+    const auto startWhenAnswered = [camera] {
+        int result = StartTryLater;
+        const QDeadlineTimer deadline(10000);
+        while (result == StartTryLater && !deadline.hasExpired()) {
+            QTest::qWait(10);
+            result = camera->startStreaming();
+        }
+        return result;
+    };
+
+    camera->setPasscode(QStringLiteral("wrong"));
+    QCOMPARE(camera->startStreaming(), int(StartTryLater));
+    QCOMPARE(camera->startStreaming(), int(StartTryLater)); // asked once, still waiting
+    // The refusal arrives in the event loop and is the next start's answer.
+    QCOMPARE(startWhenAnswered(), int(StartPasswordFailed));
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!camera->isOccupied());
+
+    camera->setPasscode(Password);
+    QCOMPARE(camera->startStreaming(), int(StartTryLater));
+    QCOMPARE(startWhenAnswered(), int(StartOk));
+    QVERIFY(camera->isOccupied());
+    QImage frame;
+    QTRY_COMPARE_WITH_TIMEOUT(camera->getCurrentImage(frame), 0, 10000);
+    camera->stopStreaming();
+
+    // A grant that arrives while nobody waits is the next start's, at once.
+    QCOMPARE(camera->startStreaming(), int(StartTryLater));
+    QTest::qWait(200);
+    WirelessCamera::setStreamReplyWait(WirelessControlChannel::ReplyTimeoutMs);
+    QCOMPARE(camera->startStreaming(), int(StartOk));
+    QVERIFY(camera->isOccupied());
 }
 
 void TestWirelessCamera::cameraHeldByAnotherComputer()
