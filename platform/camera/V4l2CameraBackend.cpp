@@ -19,12 +19,16 @@ V4l2CameraBackend::V4l2CameraBackend(V4l2Io* io, const QString& devDir, bool use
     , m_devDir(devDir)
     , m_useUdev(useUdev)
 {
+    m_probePool.setMaxThreadCount(1);
     m_pollTimer.setInterval(PollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &V4l2CameraBackend::rescan);
 }
 
 V4l2CameraBackend::~V4l2CameraBackend()
 {
+    // A probe still running uses m_io: let it end first. Its result is then
+    // dropped with this object.
+    m_probePool.waitForDone();
     for (V4l2Camera* camera : std::as_const(m_cameras))
         camera->release();
     delete m_notifier;
@@ -65,9 +69,9 @@ void V4l2CameraBackend::rescan()
     for (V4l2Camera* camera : QList<V4l2Camera*>(m_cameras))
         if (!present.contains(camera->devnode()))
             nodeRemoved(camera->devnode());
-    m_rejected.erase(std::remove_if(m_rejected.begin(), m_rejected.end(),
-                                    [&](const QByteArray& n) { return !present.contains(n); }),
-                     m_rejected.end());
+    const auto gone = [&](const QByteArray& n) { return !present.contains(n); };
+    m_rejected.erase(std::remove_if(m_rejected.begin(), m_rejected.end(), gone), m_rejected.end());
+    m_probing.erase(std::remove_if(m_probing.begin(), m_probing.end(), gone), m_probing.end());
     for (const QByteArray& node : std::as_const(present))
         nodeAdded(node);
 }
@@ -119,13 +123,28 @@ bool V4l2CameraBackend::usbIds(const QByteArray& devnode, quint16* vendor, quint
 
 void V4l2CameraBackend::nodeAdded(const QByteArray& devnode)
 {
-    if (m_rejected.contains(devnode))
+    if (m_rejected.contains(devnode) || m_probing.contains(devnode))
         return;
     for (V4l2Camera* camera : std::as_const(m_cameras))
         if (camera->devnode() == devnode)
             return;
-    auto device = std::make_unique<V4l2Device>(m_io);
-    if (!device->open(devnode)) {
+    m_probing.append(devnode);
+    // Held by a shared holder so that a result dropped with this object
+    // still frees the device.
+    auto holder = std::make_shared<std::unique_ptr<V4l2Device>>(std::make_unique<V4l2Device>(m_io));
+    m_probePool.start([this, holder, devnode] {
+        const bool opened = (*holder)->open(devnode);
+        QMetaObject::invokeMethod(
+            this, [this, holder, devnode, opened] { probeFinished(devnode, std::move(*holder), opened); },
+            Qt::QueuedConnection);
+    });
+}
+
+void V4l2CameraBackend::probeFinished(const QByteArray& devnode, std::unique_ptr<V4l2Device> device, bool opened)
+{
+    if (!m_probing.removeAll(devnode))
+        return; // the node went away while it was probed
+    if (!opened) {
         m_rejected.append(devnode); // metadata node, output device or no access
         return;
     }
@@ -148,6 +167,7 @@ void V4l2CameraBackend::nodeAdded(const QByteArray& devnode)
 void V4l2CameraBackend::nodeRemoved(const QByteArray& devnode)
 {
     m_rejected.removeAll(devnode);
+    m_probing.removeAll(devnode);
     for (V4l2Camera* camera : std::as_const(m_cameras)) {
         if (camera->devnode() == devnode) {
             m_cameras.removeAll(camera);

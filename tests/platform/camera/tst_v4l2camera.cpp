@@ -81,6 +81,8 @@ void TestV4l2Camera::init()
     }
     m_backend = new V4l2CameraBackend(m_io, m_dev->path(), false);
     m_engine = new KiruVisionCameraBaseImpl({m_backend});
+    // Nodes are probed off the GUI thread; the cameras come when that ends.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_backend->isProbing(), 5000);
 }
 
 void TestV4l2Camera::cleanup()
@@ -149,7 +151,8 @@ void TestV4l2Camera::backendFollowsDeviceNodes()
     QFile again(m_dev->filePath(QStringLiteral("video2")));
     QVERIFY(again.open(QIODevice::WriteOnly));
     m_backend->rescan();
-    QCOMPARE(detected.size(), 1);
+    QVERIFY(m_backend->isProbing()); // the GUI thread does not wait for the device
+    QTRY_COMPARE_WITH_TIMEOUT(detected.size(), 1, 5000);
     QCOMPARE(detected[0][0].value<CameraObjectIntf*>()->getCameraId(), DocBus);
 }
 
