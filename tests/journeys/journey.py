@@ -435,6 +435,18 @@ def text_of(node):
         return name_of(node)
 
 
+def count_pixels(image, predicate):
+    """How many pixels of a PIL image satisfy predicate((r, g, b, ...))."""
+    return sum(1 for pixel in image.getdata() if predicate(pixel))
+
+
+def mean_brightness(image):
+    """The mean of (r + g + b) / 3 over a PIL image, 0 to 255."""
+    from PIL import ImageStat
+    means = ImageStat.Stat(image.convert("RGB")).mean
+    return sum(means) / 3
+
+
 def tree_lines(root):
     """The accessible tree as indented lines 'role "name"', for messages."""
     lines = []
@@ -479,12 +491,12 @@ class App:
         return self._root
 
     def window(self, name=None, timeout=DEFAULT_WAIT_S):
-        """A showing top-level window (frame or dialog) of the program."""
+        """A showing top-level window of the program (a frame, a dialog, or
+        whatever widget the program shows as a window)."""
         def top():
             self._fail_if_exited("showing its window")
             for node in children(self.root()):
-                if role_of(node) in ("frame", "dialog", "window", "alert") and _matches(name_of(node), name) \
-                        and is_showing(node):
+                if _matches(name_of(node), name) and is_showing(node):
                     return node
             return None
         return wait_for(top, f"a window{' named ' + repr(name) if name else ''} of {self.program}", timeout)
@@ -600,13 +612,21 @@ class Journey:
         return crashed
 
     # --- driving
-    def press(self, node):
+    def press(self, node, timeout=DEFAULT_WAIT_S):
         """Runs the control's default action (press, toggle, click) through
-        AT-SPI. For a control that opens a modal box use `click`: the
-        action answers only when the box closes."""
+        AT-SPI, once the control is enabled. For a control that opens a
+        modal box use `click`: the action answers only when the box closes."""
+        wait_for(lambda: is_enabled(node), f'{role_of(node)} "{name_of(node)}" to be enabled', timeout)
         action = node.queryAction()
         names = [action.getName(i).lower() for i in range(action.nActions)]
-        for preferred in ("press", "toggle", "click", "activate", "showmenu"):
+        if "toggle" in names and "press" not in names:
+            # Qt's toggle action calls QAbstractButton::toggle(), which emits
+            # no clicked(); the programs act on clicked(), as a mouse click or
+            # the space key gives it. So a check box is clicked, as a teacher would.
+            wait_for(lambda: is_showing(node), f'{role_of(node)} "{name_of(node)}" to be on screen', timeout)
+            self.click(node)
+            return
+        for preferred in ("press", "click", "activate", "showmenu", "toggle"):
             if preferred in names:
                 action.doAction(names.index(preferred))
                 return
@@ -705,6 +725,14 @@ def _inner(body):
         print("JOURNEY FAILED: the journey script raised")
         traceback.print_exc()
         failed = True
+    if failed:
+        try:
+            journey.screenshot("failure")
+            print(f"The screen at the failure: {os.path.join(journey.shots, 'failure.png')}")
+        except Exception:  # noqa: BLE001 - the screen may be gone with the program
+            pass
+    try:
+        pass
     finally:
         crashed = journey.stop_all()
     if crashed:
