@@ -5,6 +5,7 @@
 
 #include "ComparsionImageItem.h"
 #include "ComparsionVisionItem.h"
+#include "ModeServices.h"
 #include "Prompt.h"
 #include "SizeBar.h"
 
@@ -17,7 +18,7 @@ ComparsionView::ComparsionView(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    visionMain = acquireVisionMainImpl();
+    visionMain = ModeServices::acquireVisionMain();
     for (int role = 0; role < 3; ++role) {
         live[role] = new ComparsionVisionItem(this);
         live[role]->hide();
@@ -117,6 +118,10 @@ void ComparsionView::resizeWidget()
     } else if (const auto refusal = checkMinimum(n, size(), off, dragMark)) {
         dragMark[refusal->bar] = false;
         bars[refusal->bar]->setMoveFlag(refusal->mayMoveBack, refusal->mayMoveForward);
+        // The refused offset is not kept: the bar stays where it is drawn
+        // and follows the pointer again from there.
+        off = placed;
+        syncBarOffsets();
         return;
     }
     const Placement placement = place(n, size(), off);
@@ -133,7 +138,16 @@ void ComparsionView::resizeWidget()
         bars[b]->raise();
     }
     dragMark = {};
+    placed = off;
+    syncBarOffsets();
     update();
+}
+
+void ComparsionView::syncBarOffsets()
+{
+    bars[VerticalBar1]->setOffset(off.o1);
+    bars[VerticalBar2]->setOffset(off.o2);
+    bars[HorizontalBar]->setOffset(off.oh);
 }
 
 void ComparsionView::moveBar(Bar which, int offset)
@@ -161,6 +175,7 @@ void ComparsionView::doMoveHbar(int offset)
 void ComparsionView::resetOffsets()
 {
     off = Offsets();
+    placed = off;
     for (SizeBar* b : bars)
         b->setInitialPos();
 }

@@ -125,6 +125,8 @@ private:
     // Layout.
     void moveBar(ComparisonGeometry::Bar which, int offset);
     void resetOffsets();
+    // The bars continue their drags from the offsets in force.
+    void syncBarOffsets();
     void leaveFitToScreen();
     SizeBar* barAt(QPoint p) const;
     void sendMade(QWidget* target, QEvent::Type type, QPoint p);
@@ -158,6 +160,8 @@ private:
 
     std::array<SizeBar*, 3> bars{};
     ComparisonGeometry::Offsets off;
+    // The offsets of the last placement: a refused drag returns to them.
+    ComparisonGeometry::Offsets placed;
     std::array<bool, 3> dragMark{};
     bool resumeMark = false;
     bool fit = false;

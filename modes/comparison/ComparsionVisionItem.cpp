@@ -3,6 +3,7 @@
 #include "CameraConstants.h"
 #include "CameraObjectIntf.h"
 #include "InsidePanel.h"
+#include "ModeServices.h"
 #include "SelectCamPanel.h"
 
 #include <QMouseEvent>
@@ -52,7 +53,8 @@ ComparsionVisionItem::ComparsionVisionItem(ComparsionView* layout)
     btnSource->setAccessibleName(btnSource->text());
     connect(btnSource, &QPushButton::clicked, this, &ComparsionVisionItem::showSelectPanel);
 
-    camPanel = new SelectCamPanel(VisionMainIntf::MainCamera, true, this);
+    controller = ModeServices::acquireVisionMain();
+    camPanel = new SelectCamPanel(VisionMainIntf::MainCamera, true, this, controller);
     camPanel->hide();
 
     connect(panel->btnAutoFocus, &QAbstractButton::clicked, this, &ComparsionVisionItem::autoFocus);
@@ -71,6 +73,8 @@ ComparsionVisionItem::~ComparsionVisionItem()
         view->hide();
         view->setParent(nullptr);
     }
+    delete camPanel;
+    controller->release();
 }
 
 void ComparsionVisionItem::setIndexOfItem(int index)

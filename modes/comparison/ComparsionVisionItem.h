@@ -11,6 +11,7 @@
 
 class QPushButton;
 class SelectCamPanel;
+class VisionMainIntf;
 
 class ComparsionVisionItem : public ComparsionItem, public Ui_ComparsionVisionItem
 {
@@ -63,4 +64,6 @@ private:
     QLabel* name = nullptr;
     QPushButton* btnSource = nullptr;
     SelectCamPanel* camPanel = nullptr;
+    // The camera choice's controller: one use, held by the pane.
+    VisionMainIntf* controller = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "ImageComparsionImpl.h"
 #include "MediaLibraryIntf.h"
 #include "ModeCapture.h"
+#include "ModeServices.h"
 #include "PlatformUtils.h"
 #include "Prompt.h"
 #include "PushImageProgressBar.h"
@@ -34,7 +35,7 @@ ImageComparsionWidget::ImageComparsionWidget(ImageComparsionImpl* owner, QWidget
     setupUi(this);
     setAcceptDrops(true);
 
-    visionMain = acquireVisionMainImpl();
+    visionMain = ModeServices::acquireVisionMain();
     annotation = acquireAnnotationImpl();
     broker = new VelorDataManager(QString());
     checker = acquireVelorCheck4ProjectImpl();
@@ -144,8 +145,14 @@ void ImageComparsionWidget::decRef()
 void ImageComparsionWidget::placeContent(const QRect& area)
 {
     view->setGeometry(area);
-    if (surface)
-        surface->setGeometry(area);
+    if (!surface)
+        return;
+    // A surface without drawings takes the area's size as its own, so that
+    // the teacher draws at 1:1 whatever size the screen had when it was
+    // first laid out; drawings made since scale with the area.
+    if (annotation->isCanvasEmpty(*surface))
+        annotation->setCanvasSize(surface, area.width(), area.height());
+    surface->setGeometry(area);
 }
 
 // --- start and end ------------------------------------------------------------------------------

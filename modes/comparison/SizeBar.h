@@ -23,6 +23,9 @@ public:
     bool mayMoveForward() const { return moveForward; }
     // Both accumulated offsets back to 0.
     void setInitialPos();
+    // The layout's offset of this bar, so that the next drag continues from
+    // where the bar is drawn (after a refused drag or a correction).
+    void setOffset(int offset) { (vertical ? offsetX : offsetY) = offset; }
     int offset() const { return vertical ? offsetX : offsetY; }
     Qt::CursorShape barCursor() const { return vertical ? Qt::SizeHorCursor : Qt::SizeVerCursor; }
 

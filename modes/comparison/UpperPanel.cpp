@@ -8,6 +8,7 @@
 #include "ImageComparsionIntf.h"
 #include "KiruVisionCameraBase.h"
 #include "ModeResources.h"
+#include "ModeServices.h"
 #include "Prompt.h"
 #include "VelorDataManager.h"
 #include "VisionMainIntf.h"
@@ -66,7 +67,7 @@ UpperPanel::UpperPanel(QWidget* parent)
     cameraBase = acquireKiruVisionCameraBaseImpl(QString());
     connect(cameraBase, &KiruVisionCameraBase::cameraDetected, this, &UpperPanel::cameraDetected);
     connect(cameraBase, &KiruVisionCameraBase::cameraRemoved, this, &UpperPanel::cameraRemoved);
-    visionMain = acquireVisionMainImpl();
+    visionMain = ModeServices::acquireVisionMain();
     cameraList = cameraBase->getCameraList(KiruCamera::KindAllCameras);
 
     broker = new VelorDataManager(QString());

@@ -5,4 +5,5 @@ target_sources(modes PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DroppedImages.h ${CMAKE_CURRENT_LIST_DIR}/DroppedImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModeCapture.h ${CMAKE_CURRENT_LIST_DIR}/ModeCapture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModeResources.h ${CMAKE_CURRENT_LIST_DIR}/ModeResources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModeServices.h ${CMAKE_CURRENT_LIST_DIR}/ModeServices.cpp
 )

@@ -125,8 +125,13 @@ void WhiteboardImpl::resizeWhiteboard(QSize size)
 {
     board->resize(size);
     for (const QPointer<QWidget>& p : std::as_const(pages)) {
-        if (p)
-            p->resize(size);
+        if (!p)
+            continue;
+        // An empty page takes the new size as its own (drawn at 1:1); a page
+        // with drawings scales them with the board.
+        if (annotation->isCanvasEmpty(*p))
+            annotation->setCanvasSize(p, size.width(), size.height());
+        p->resize(size);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ImageComparsionIntf.h"
 #include "MediaLibraryIntf.h"
 #include "ModeCapture.h"
+#include "ModeServices.h"
 #include "PlatformUtils.h"
 #include "Prompt.h"
 #include "PushImageProgressBar.h"
@@ -71,7 +72,7 @@ WhiteboardWidget::WhiteboardWidget(WhiteboardUIImpl* owner, QWidget* parent)
     connectParts();
 
     comparison = acquireImageComparsionImpl();
-    visionMain = acquireVisionMainImpl();
+    visionMain = ModeServices::acquireVisionMain();
     pages = acquireWhiteboardImpl();
     holder = pages->getWhiteboard(QSize(width(), height()), this);
 

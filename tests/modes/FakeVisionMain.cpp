@@ -35,7 +35,7 @@ void FakeVisionMain::reset()
     calls.clear();
 }
 
-VisionMainIntf* acquireVisionMainImpl()
+VisionMainIntf* acquireFakeVisionMain()
 {
     ++FakeVisionMain::instance().acquires;
     return &FakeVisionMain::instance();

@@ -62,3 +62,6 @@ public:
 private:
     FakeVisionMain();
 };
+
+// One use of the fake controller.
+VisionMainIntf* acquireFakeVisionMain();
