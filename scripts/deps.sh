@@ -16,7 +16,9 @@ PACKAGES=(
   libcurl4-openssl-dev
   libminizip-dev zlib1g-dev
   fonts-dejavu-core qt6-image-formats-plugins
-  sqlite3 python3 python3-pyftpdlib iproute2
+  sqlite3 python3 python3-pyftpdlib python3-openssl openssl iproute2
+  dbus gnome-keyring libsecret-1-0
+  ffmpeg
 )
 
 missing=()
