@@ -17,6 +17,7 @@ PACKAGES=(
   libminizip-dev zlib1g-dev
   fonts-dejavu-core qt6-image-formats-plugins
   sqlite3 python3 python3-pyftpdlib iproute2
+  libvips-tools
 )
 
 missing=()
