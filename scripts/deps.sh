@@ -22,6 +22,7 @@ PACKAGES=(
   # online services in tests: a private keyring on the session bus
   dbus gnome-keyring libsecret-1-0
   ffmpeg
+  libvips-tools
 )
 
 missing=()

@@ -127,8 +127,11 @@ CompositeWidget::~CompositeWidget()
     }
     delete m_whiteboardLayout;
 
-    if (m_classManagement)
+    if (m_classManagement) {
+        if (m_classManagementWindow)
+            m_classManagement->releaseClassManagementWidget(m_classManagementWindow);
         m_classManagement->release();
+    }
     if (m_cameraBase)
         m_cameraBase->release();
     if (m_setting)
@@ -460,6 +463,20 @@ void CompositeWidget::showFwAvailableMessage()
     if (!m_setting || !m_setting->getIsShowPadlensUpdateMessage())
         return;
     _visionWidgetLog::log(4, "Wireless camera firmware update available.");
+}
+
+void CompositeWidget::showClassManagement()
+{
+    if (!m_classManagement)
+        return;
+    // The class views of the classroom allocate the class list window they
+    // drive; until one has, the host allocates one for its menu entry, on
+    // first use, and translates it like the rest.
+    if (!m_classManagementWindow) {
+        m_classManagementWindow = m_classManagement->allocateClassManagementWidget(nullptr);
+        m_classManagement->updateLanguageUI();
+    }
+    m_classManagement->showClassManagement(nullptr, 1);
 }
 
 // --- View ------------------------------------------------------------------

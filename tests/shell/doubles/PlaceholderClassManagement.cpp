@@ -30,6 +30,11 @@ void PlaceholderClassManagement::releaseClassManagementWidget(QWidget* widget)
         delete widget;
 }
 
+void PlaceholderClassManagement::showClassManagement(QWidget*, int mode)
+{
+    PlaceholderLog::record(QStringLiteral("show ClassManagement %1").arg(mode));
+}
+
 void PlaceholderClassManagement::updateLanguageUI()
 {
     PlaceholderLog::record(QStringLiteral("updateLanguageUI ClassManagement"));
@@ -40,3 +45,5 @@ ClassManagementIntf* acquireClassManagementImpl()
     PlaceholderLog::record(QStringLiteral("acquire ClassManagement"));
     return ModuleInstance<PlaceholderClassManagement>::acquire();
 }
+
+#include "moc_PlaceholderClassManagement.cpp"

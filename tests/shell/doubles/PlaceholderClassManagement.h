@@ -1,5 +1,7 @@
 #pragma once
-// Stand-in for the class-management module until its library lands.
+// The class-management module's recording double for the host's tests, in
+// its own header and object file (its meta-object included in
+// PlaceholderClassManagement.cpp).
 
 #include "ClassManagementIntf.h"
 #include "ModulePattern.h"
@@ -13,7 +15,7 @@ public:
     void release() override;
     QWidget* allocateClassManagementWidget(QWidget* parent) override;
     void releaseClassManagementWidget(QWidget* widget) override;
-    void showClassManagement(QWidget*, int) override {}
+    void showClassManagement(QWidget* parent, int mode) override;
     void updateLanguageUI() override;
     void setClassOpened(bool opened) override { m_opened = opened; }
     bool isClassOpened() const override { return m_opened; }
