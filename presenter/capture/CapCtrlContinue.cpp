@@ -34,7 +34,7 @@ CapCtrlContinue::CapCtrlContinue(QWidget* parent, VisionMainIntf* controller, Ki
 {
     ensurePresenterResources();
     setupUi(this);
-    AccessibleNames::fromTextOrToolTip(this);
+    AccessibleNames::nameTreeFromToolTips(this);
     cameraBase.hold(base, [] { return acquireKiruVisionCameraBaseImpl(QString()); });
     visionMain.hold(controller, [] { return acquireVisionMainImpl(); });
 
@@ -87,7 +87,7 @@ void CapCtrlContinue::showInterval()
 void CapCtrlContinue::updateString()
 {
     retranslateUi(this);
-    AccessibleNames::fromTextOrToolTip(this, true);
+    AccessibleNames::nameTreeFromToolTips(this);
     showTotal();
     showInterval();
 }

@@ -13,7 +13,7 @@ CaptureBaseCtrl::CaptureBaseCtrl(QWidget* parent, VisionMainIntf* controller, Ki
 {
     ensurePresenterResources();
     setupUi(this);
-    AccessibleNames::fromTextOrToolTip(this);
+    AccessibleNames::nameTreeFromToolTips(this);
     cameraBase.hold(base, [] { return acquireKiruVisionCameraBaseImpl(QString()); });
     visionMain.hold(controller, [] { return acquireVisionMainImpl(); });
     dataManager = std::make_unique<VelorDataManager>(QString());
@@ -30,7 +30,7 @@ CaptureBaseCtrl::~CaptureBaseCtrl() = default;
 void CaptureBaseCtrl::updateString()
 {
     retranslateUi(this);
-    AccessibleNames::fromTextOrToolTip(this, true);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 void CaptureBaseCtrl::doCapture()

@@ -6,7 +6,7 @@ BulgeEffectOptions::BulgeEffectOptions(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
-    AccessibleNames::fromTextOrToolTip(this);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 BulgeEffectOptions::~BulgeEffectOptions() = default;
@@ -20,5 +20,5 @@ void BulgeEffectOptions::getSettings(uint& scale, bool& invert) const
 void BulgeEffectOptions::updateString()
 {
     retranslateUi(this);
-    AccessibleNames::fromTextOrToolTip(this, true);
+    AccessibleNames::nameTreeFromToolTips(this);
 }

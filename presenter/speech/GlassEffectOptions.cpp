@@ -15,7 +15,7 @@ GlassEffectOptions::GlassEffectOptions(QWidget* parent)
 {
     ensurePresenterResources();
     setupUi(this);
-    AccessibleNames::fromTextOrToolTip(this);
+    AccessibleNames::nameTreeFromToolTips(this);
     btnColor3->setChecked(true);
 }
 
@@ -37,5 +37,5 @@ void GlassEffectOptions::getSettings(QColor& colour, uint& opacity) const
 void GlassEffectOptions::updateString()
 {
     retranslateUi(this);
-    AccessibleNames::fromTextOrToolTip(this, true);
+    AccessibleNames::nameTreeFromToolTips(this);
 }

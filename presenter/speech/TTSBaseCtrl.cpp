@@ -12,7 +12,7 @@ TTSBaseCtrl::TTSBaseCtrl(QWidget* parent)
 {
     ensurePresenterResources();
     setupUi(this);
-    AccessibleNames::fromTextOrToolTip(this);
+    AccessibleNames::nameTreeFromToolTips(this);
     btnSwitchPlay->setEnabled(false);
     connect(btnFullTTS, &QAbstractButton::clicked, this, &TTSBaseCtrl::doFullScreenTTS);
     connect(btnAreaTTS, &QAbstractButton::clicked, this, &TTSBaseCtrl::doAreaTTS);
@@ -25,7 +25,7 @@ TTSBaseCtrl::~TTSBaseCtrl() = default;
 void TTSBaseCtrl::updateString()
 {
     retranslateUi(this);
-    AccessibleNames::fromTextOrToolTip(this, true);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 void TTSBaseCtrl::doFullScreenTTS()

@@ -28,7 +28,7 @@ TTSCtrlOptions::TTSCtrlOptions(QWidget* parent)
     stackedWidget->addWidget(glass);
     stackedWidget->addWidget(bulge);
     stackedWidget->setCurrentIndex(0);
-    AccessibleNames::fromTextOrToolTip(this);
+    AccessibleNames::nameTreeFromToolTips(this);
     connect(comboBox, &QComboBox::currentIndexChanged, this, &TTSCtrlOptions::comboIndexChanged);
 }
 
@@ -65,7 +65,7 @@ void TTSCtrlOptions::updateString()
     comboBox->setItemText(1, tr("Bulge"));
     glass->updateString();
     bulge->updateString();
-    AccessibleNames::fromTextOrToolTip(this, true);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 void TTSCtrlOptions::paintEvent(QPaintEvent*)

@@ -14,7 +14,7 @@ TeachToolCtrlBase::TeachToolCtrlBase(QWidget* parent, VisionMainIntf* controller
 {
     ensurePresenterResources();
     setupUi(this);
-    AccessibleNames::fromTextOrToolTip(this);
+    AccessibleNames::nameTreeFromToolTips(this);
     cameraBase.hold(base, [] { return acquireKiruVisionCameraBaseImpl(QString()); });
     visor = acquireVisorImpl();
     spotlight = acquireSpotlightImpl();
@@ -51,7 +51,7 @@ TeachToolCtrlBase::~TeachToolCtrlBase()
 void TeachToolCtrlBase::updateString()
 {
     retranslateUi(this);
-    AccessibleNames::fromTextOrToolTip(this, true);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 void TeachToolCtrlBase::hideSpotlight()
