@@ -11,6 +11,7 @@
 #include "VelorRecorderConnector.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -102,6 +103,8 @@ void RecorderHelperTest::screenRecordingsToPlayableMovies()
     QSignalSpy screenStop(link.get(), &VelorRecorderConnector::triggerScreenRecordingStop);
     QSignalSpy status(link.get(), &VelorRecorderConnector::triggerRecordStatusChanged);
     QCOMPARE(link->startFullScreenRecording(), 0);
+    QElapsedTimer clock;
+    clock.start();
     QTRY_COMPARE(screenStart.size(), 1);
     QTRY_COMPARE(status.size(), 1);
     QCOMPARE(status.first().first().toBool(), true);
@@ -109,14 +112,17 @@ void RecorderHelperTest::screenRecordingsToPlayableMovies()
     QVERIFY(link->startFullScreenRecording() != 0);
     QTest::qWait(2500);
     opened.clear();
+    const double before = clock.elapsed() / 1000.0;
     QCOMPARE(link->stopFullScreenRecording(QString()), 0);
+    const double after = clock.elapsed() / 1000.0;
     QTRY_COMPARE(screenStop.size(), 1);
     QCOMPARE(opened.size(), 1);
     const MovieInfo whole = probeMovie(opened.first());
     QVERIFY(whole.opened);
     QCOMPARE(whole.videoCodec, QStringLiteral("h264"));
     QCOMPARE(whole.size, QSize(640, 480));
-    QVERIFY2(whole.seconds > 2.0 && whole.seconds < 4.0, qPrintable(QString::number(whole.seconds)));
+    QVERIFY2(whole.seconds > before - 0.5 && whole.seconds < after + 0.5,
+             qPrintable(QStringLiteral("%1 s, recorded %2 to %3 s").arg(whole.seconds).arg(before).arg(after)));
     QCOMPARE(whole.decodeErrors, 0);
     QVERIFY(QFileInfo(opened.first()).absolutePath() == QDir(folder).absolutePath());
 

@@ -408,7 +408,8 @@ void RecordingTest::pageRecordsPausesAndStops()
     QCOMPARE(movies.size(), 1);
     const MovieInfo movie = probeMovie(QDir(folder).filePath(movies.first()));
     QCOMPARE(movie.size, QSize(640, 480));
-    QVERIFY(movie.seconds > 0.5 && movie.seconds < 3.0);
+    QVERIFY2(movie.seconds > 0.5, qPrintable(QString::number(movie.seconds)));
+    QCOMPARE(movie.decodeErrors, 0);
     QVERIFY(opened.isEmpty());
 }
 

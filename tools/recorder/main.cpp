@@ -1,6 +1,8 @@
 // The recorder program: started by Corvik2 or Miniband when no recorder
-// answers, it serves "VelorRecorder" until it has been idle (no program
-// connected, nothing recording) for IdleQuitMs.
+// answers, it serves "VelorRecorder" for as long as a program is connected
+// or something records. Started and not reached within FirstClientWaitMs,
+// or left by its last program, it ends, so that no recorder outlives the
+// programs that use it.
 #include "LocalServer.h"
 #include "RecorderProtocol.h"
 #include "RecorderService.h"
@@ -10,7 +12,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int IdleQuitMs = 10000;
+constexpr int FirstClientWaitMs = 5000;
 }
 
 int main(int argc, char** argv)
@@ -26,19 +28,22 @@ int main(int argc, char** argv)
     if (!server.listen())
         return 0; // another recorder of this user answers already
 
-    QTimer idle;
-    idle.setSingleShot(true);
-    idle.setInterval(IdleQuitMs);
-    QObject::connect(&idle, &QTimer::timeout, &app, &QCoreApplication::quit);
-    auto rearm = [&] {
+    QTimer firstClient;
+    firstClient.setSingleShot(true);
+    QObject::connect(&firstClient, &QTimer::timeout, &app, [&] {
         if (server.sessionCount() == 0 && !service.isBusy())
-            idle.start();
-        else
-            idle.stop();
-    };
-    QObject::connect(&server, &KiruTrellis::LocalServer::sessionCountChanged, &app, rearm);
-    QObject::connect(&service, &RecorderService::busyChanged, &app, rearm);
-    rearm();
+            QCoreApplication::quit();
+    });
+    firstClient.start(FirstClientWaitMs);
+    // No program is left to stop a screen recording: it is finished (the
+    // movie kept) and the recorder ends.
+    QObject::connect(
+        &server, &KiruTrellis::LocalServer::sessionCountChanged, &app,
+        [&](int sessions) {
+            if (sessions == 0)
+                QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
 
     const int code = app.exec();
     service.finishAll();
