@@ -2,14 +2,8 @@
 
 #include "PrivateFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace UploadQueueFile {
 
@@ -70,28 +64,7 @@ QList<ItemInfo> read(const QString& path)
 
 bool write(const QString& path, const QList<ItemInfo>& records)
 {
-    if (!PrivateFiles::prepare(path))
-        return false;
-    // The new queue is written beside the old one and renamed over it in one
-    // step: a writer killed at any moment leaves the old file or the new one.
-    // (QSettings' own lock file is not used: one left by a killed writer
-    // would hold the next write for half a minute.)
-    const QFileInfo target(path);
-    const QString prefix = target.fileName() + QStringLiteral(".tmp-");
-    QDir folder = target.absoluteDir();
-    for (const QString& stale : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
-        folder.remove(stale); // left by a writer that died
-    QTemporaryFile temporary(folder.filePath(prefix + QStringLiteral("XXXXXX")));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        return false;
-    const QString temporaryPath = temporary.fileName();
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    temporary.close();
-    bool ok = false;
-    {
-        QSettings file(temporaryPath, QSettings::IniFormat);
-        file.setAtomicSyncRequired(false);
+    return PrivateFiles::writeIni(path, [&records](QSettings& file) {
         int written = 0;
         for (const ItemInfo& r : records) {
             if (r.filePath.isEmpty())
@@ -114,21 +87,7 @@ bool write(const QString& path, const QList<ItemInfo>& records)
             file.endGroup();
         }
         file.setValue(QStringLiteral("totalFile"), written);
-        file.sync();
-        ok = file.status() == QSettings::NoError;
-    }
-    QFile::remove(temporaryPath + QStringLiteral(".lock"));
-    if (ok) {
-        QFile written(temporaryPath);
-        if (written.open(QIODevice::ReadWrite)) {
-            ok = written.flush() && ::fsync(written.handle()) == 0;
-            written.close();
-        }
-    }
-    ok = ok && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok)
-        QFile::remove(temporaryPath);
-    return ok;
+    });
 }
 
 }

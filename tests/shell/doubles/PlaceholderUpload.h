@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the upload module until its module lands: it records what the
+// Recording double of the upload module for the host's tests: it records what the
 // host asks of it in PlaceholderLog and offers the state switches the host's
 // tests need. Its own object file, so a program linking the real module never
 // pulls it in.
