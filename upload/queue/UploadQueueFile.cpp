@@ -27,19 +27,32 @@ QList<ItemInfo> read(const QString& path)
     QList<ItemInfo> records;
     if (!ok || total <= 0)
         return records;
-    static const QRegularExpression groupName(QStringLiteral("^File(0|[1-9][0-9]{0,9})$"));
     QList<qint64> indexes;
-    for (const QString& group : file.childGroups()) {
-        const QRegularExpressionMatch m = groupName.match(group);
-        if (!m.hasMatch())
-            continue;
-        const qint64 index = m.captured(1).toLongLong();
-        if (index < total)
-            indexes.append(index);
+    const QStringList groups = file.childGroups();
+    if (total <= groups.size()) {
+        // A sane count: the groups by number, as they were written.
+        for (qint64 i = 0; i < total; ++i)
+            indexes.append(i);
+    } else {
+        // A count larger than the groups present (hand-edited, damaged):
+        // only the groups that are there cost anything.
+        static const QRegularExpression groupName(QStringLiteral("^File(0|[1-9][0-9]{0,9})$"));
+        for (const QString& group : groups) {
+            const QRegularExpressionMatch m = groupName.match(group);
+            if (!m.hasMatch())
+                continue;
+            const qint64 index = m.captured(1).toLongLong();
+            if (index < total)
+                indexes.append(index);
+        }
+        std::sort(indexes.begin(), indexes.end());
     }
-    std::sort(indexes.begin(), indexes.end());
     for (qint64 index : std::as_const(indexes)) {
         file.beginGroup(QStringLiteral("File%1").arg(index));
+        if (file.childKeys().isEmpty()) {
+            file.endGroup();
+            continue; // a missing group: a cleared record, which a write drops anyway
+        }
         ItemInfo r;
         r.filePath = file.value(QStringLiteral("FilePath")).toString();
         r.remotePath = file.value(QStringLiteral("RemotePath")).toString();
