@@ -1,5 +1,6 @@
 #include "Prompt.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 
 namespace {
@@ -18,6 +19,12 @@ public:
                     const QString& text, bool* ok) override
     {
         return QInputDialog::getText(parent, title, label, mode, text, ok);
+    }
+
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
 };
 

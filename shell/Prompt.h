@@ -27,6 +27,9 @@ public:
     // Asks for one line of text; `*ok` tells whether the user accepted.
     virtual QString getText(QWidget* parent, const QString& title, const QString& label,
                             QLineEdit::EchoMode mode, const QString& text, bool* ok) = 0;
+    // Asks for an existing folder, starting in `folder` (folders only,
+    // symbolic links not resolved); an empty answer when the user cancelled.
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder) = 0;
 
     // The prompt in force; never null.
     static Prompt* instance();

@@ -12,7 +12,7 @@ public:
     struct Asked
     {
         Message message;
-        QString label; // for text questions
+        QString label; // for text questions; the start folder of folder questions
     };
 
     RecordingPrompt() { Prompt::setInstance(this); }
@@ -38,7 +38,17 @@ public:
         return answered ? textAnswers.dequeue() : QString();
     }
 
+    // Answers from folderAnswers; cancelled (empty) when none is queued.
+    QString getExistingDirectory(QWidget*, const QString& caption, const QString& folder) override
+    {
+        Message m;
+        m.title = caption;
+        asked.append({m, folder});
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+
     QList<Asked> asked;
     QQueue<QMessageBox::StandardButton> buttonAnswers;
     QQueue<QString> textAnswers;
+    QQueue<QString> folderAnswers;
 };
