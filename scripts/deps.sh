@@ -17,6 +17,8 @@ PACKAGES=(
   libminizip-dev zlib1g-dev
   fonts-dejavu-core qt6-image-formats-plugins
   sqlite3 python3 python3-pyftpdlib iproute2
+  # benchmark anchors of the media library's thumbnails
+  libvips-tools ffmpeg
 )
 
 missing=()
