@@ -13,6 +13,7 @@
 #include "MoveFolderDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -196,7 +197,11 @@ int main(int argc, char** argv)
 {
     QTemporaryDir scratch;
     for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"})
-        qputenv(var, (scratch.path() + QLatin1Char('/') + QLatin1String(var)).toUtf8());
+    {
+        const QString folder = scratch.path() + QLatin1Char('/') + QLatin1String(var);
+        QDir().mkpath(folder);
+        qputenv(var, folder.toUtf8());
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString work = scratch.path() + QStringLiteral("/work");
