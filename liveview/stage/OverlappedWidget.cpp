@@ -84,6 +84,7 @@ void OverlappedWidget::buildChildren()
         cameraView = visionMain->getCameraVisionWidget(VisionMainIntf::MainCamera);
     if (cameraView) {
         cameraView->setParent(this);
+        cameraView->setAccessibleName(tr("Live picture"));
         cameraView->show();
     }
     // Overlays of the picture live in the camera view; without one they wait
@@ -546,8 +547,10 @@ void OverlappedWidget::updateString()
         timerBase->updateString();
     if (timeLapseStatus)
         timeLapseStatus->updateString();
-    if (cameraView)
+    if (cameraView) {
+        cameraView->setAccessibleName(tr("Live picture"));
         cameraView->update();
+    }
     if (majorControlPanel)
         majorControlPanel->updateString();
     if (viewerBarPanel)

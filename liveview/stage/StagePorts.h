@@ -52,6 +52,10 @@ public:
 
     // The panel's button of that object name, null when there is none.
     QAbstractButton* button(const QString& name) const;
+
+protected:
+    // Stand-in buttons follow the language.
+    void changeEvent(QEvent* event) override;
 };
 
 // The live view's annotation tool bar. Tools: 1 freehand, 2 highlighter,

@@ -16,7 +16,7 @@ InsidePanel::InsidePanel(QWidget* parent)
     setStyleSheet(QString::fromLatin1(toolBtnStyleSheet));
     setMouseTracking(true);
     buttonList = {btnAutoFocus, btnZoomIn, btnZoomOut, btnResetZoom, btnRotate, btnAntiRotate, btnFitScreen, btnRemove};
-    nameButtonsForAccessibility(this);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 InsidePanel::~InsidePanel() = default;
@@ -24,7 +24,7 @@ InsidePanel::~InsidePanel() = default;
 void InsidePanel::updateString()
 {
     retranslateUi(this);
-    nameButtonsForAccessibility(this);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 namespace {

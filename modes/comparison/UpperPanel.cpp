@@ -90,7 +90,7 @@ UpperPanel::UpperPanel(QWidget* parent)
     connect(comboBox, &QComboBox::activated, this, &UpperPanel::boxIndexChanged);
     updateComboBox();
     comboBox->setAccessibleName(tr("Number of cameras"));
-    nameButtonsForAccessibility(this);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 UpperPanel::~UpperPanel()
@@ -123,7 +123,7 @@ void UpperPanel::updateString()
     btnStandard->setText(tr("Doc Camera"));
     updateComboBox();
     comboBox->setAccessibleName(tr("Number of cameras"));
-    nameButtonsForAccessibility(this);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 void UpperPanel::hideMenus()

@@ -10,7 +10,7 @@ WbUpperPanel::WbUpperPanel(QWidget* parent)
     ensureModeResources();
     setupUi(this);
     setStyleSheet(QString::fromLatin1(toolBtnStyleSheet));
-    nameButtonsForAccessibility(this);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 WbUpperPanel::~WbUpperPanel() = default;
@@ -21,7 +21,7 @@ void WbUpperPanel::updateString()
     btnSideBySide->setText(tr("Side by Side"));
     btnStandard->setText(tr("Doc Camera"));
     btnWhiteboard->setText(tr("Whiteboard"));
-    nameButtonsForAccessibility(this);
+    AccessibleNames::nameTreeFromToolTips(this);
 }
 
 void WbUpperPanel::resizeEvent(QResizeEvent* event)
