@@ -75,6 +75,7 @@ WhiteboardWidget::WhiteboardWidget(WhiteboardUIImpl* owner, QWidget* parent)
     visionMain = ModeServices::acquireVisionMain();
     pages = acquireWhiteboardImpl();
     holder = pages->getWhiteboard(QSize(width(), height()), this);
+    holder->setAccessibleName(tr("Whiteboard page"));
 
     classModule = acquireClassImpl();
     updateCurPageText();
@@ -244,6 +245,7 @@ void WhiteboardWidget::updateLanguageUI()
     upperPanel->updateString();
     annoBase->updateString();
     secondLayer->updateString();
+    holder->setAccessibleName(tr("Whiteboard page"));
     updateCurPageText();
     annoCallBtn->setAccessibleName(tr("Show tool bar"));
     upperCallBtn->setAccessibleName(tr("Show top bar"));
