@@ -38,6 +38,8 @@ ComparsionVisionItem::ComparsionVisionItem(ComparsionView* layout)
     setupUi(this);
     attachForm(border, widget);
     view = widget;
+    // The pane paints all of itself black behind the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     nameShadow = makeNameLabel(this, "rgba(0, 0, 0, 120)");
     name = makeNameLabel(this, "rgba(255, 255, 255, 180)");
