@@ -50,6 +50,9 @@ ClassManager::ClassManager(QWidget* parent)
     ClassWindows::ensureResources();
     setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The grid knows its size (and so which tiles show) before the window
+    // is first shown.
+    mainFrame->layout()->activate();
 
     m_classEditor = new ClassInfoDialog(nullptr);
     m_classEditor->subjectEdit->setMaxLength(MaxTitleLength);

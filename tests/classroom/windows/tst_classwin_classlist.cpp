@@ -34,7 +34,7 @@ QStringList tileTitles(ClassManager& window)
 {
     QStringList titles;
     for (int i = 0; i < window.iconView->count(); ++i)
-        titles << window.iconView->classOf(window.iconView->classTileAt(i)).subject;
+        titles << window.iconView->classAt(i).subject;
     return titles;
 }
 
@@ -297,7 +297,7 @@ void TestClassWinClassList::renames()
             editor->descriptionEdit->setPlainText(description);
             return saveClassAs(d, title);
         });
-        ClassIconWidget* tile = window.iconView->classTileAt(tileTitles(window).indexOf(QStringLiteral("Art")));
+        ClassIconWidget* tile = window.iconView->ensureClassTile(tileTitles(window).indexOf(QStringLiteral("Art")));
         tile->onInformation();
     };
     // Onto another class's title: refused, and nothing of the edit written.
@@ -315,7 +315,7 @@ void TestClassWinClassList::renames()
     QVERIFY(tileTitles(window).contains(QStringLiteral("Art History")));
     m_prompt->asked.clear();
     ModalAnswers answers([&](QDialog* d) { return saveClassAs(d, QStringLiteral("ART HISTORY")); });
-    window.iconView->classTileAt(tileTitles(window).indexOf(QStringLiteral("Art History")))->onInformation();
+    window.iconView->ensureClassTile(tileTitles(window).indexOf(QStringLiteral("Art History")))->onInformation();
     QVERIFY(m_prompt->asked.isEmpty());
     QCOMPARE(stored(QStringLiteral("ART HISTORY")).icon, 3);
     QCOMPARE(stored(QStringLiteral("ART HISTORY")).cid, art.cid);
