@@ -102,6 +102,8 @@ private slots:
     void editorModes();
     void duplicateAndEnableDisable();
     void deleteAsksFirst();
+    void databaseFailuresAreShown_data();
+    void databaseFailuresAreShown();
     void teacherProfile();
     void teacherProfileSaveFailureStaysOpen();
     void moduleWindows();
@@ -508,6 +510,53 @@ void TestClassWinClassList::deleteAsksFirst()
     QCOMPARE(storedSubjects(false), QStringList{});
     QCOMPARE(window.iconView->count(), 0);
     Q_UNUSED(old);
+}
+
+void TestClassWinClassList::databaseFailuresAreShown_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("warning");
+    const Operation create = [](ClassManager& w, const KiruVisionClass&) {
+        ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("New")); });
+        w.btnAdd->click();
+    };
+    const Operation edit = [](ClassManager& w, const KiruVisionClass& c) {
+        ModalAnswers answers([](QDialog* d) {
+            qobject_cast<ClassInfoDialog*>(d)->descriptionEdit->setPlainText(QStringLiteral("changed"));
+            return saveClassAs(d, QStringLiteral("Math"));
+        });
+        w.iconView->ensureClassTile(1)->onInformation();
+        Q_UNUSED(c);
+    };
+    const Operation disable = [](ClassManager& w, const KiruVisionClass& c) { w.doDisableWidget(c); };
+    const Operation duplicate = [](ClassManager& w, const KiruVisionClass& c) {
+        ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("Math copy")); });
+        w.doDuplicateWidget(c);
+    };
+    QTest::newRow("create") << create << "INSERT" << "Unable to save the class.";
+    QTest::newRow("edit") << edit << "UPDATE" << "Unable to save the class.";
+    QTest::newRow("disable") << disable << "UPDATE" << "Unable to save the class.";
+    QTest::newRow("duplicate") << duplicate << "INSERT" << "Unable to save the class.";
+}
+
+void TestClassWinClassList::databaseFailuresAreShown()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, failing);
+    QFETCH(QString, warning);
+    const KiruVisionClass math = addClass(QStringLiteral("Math"));
+    ClassManager window(nullptr);
+    window.showClassManagement(nullptr, 1);
+    QVERIFY(injectFailure(failing, QStringLiteral("Class")));
+    operation(window, math);
+    dropFailure();
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QCOMPARE(m_prompt->asked.first().message.text, warning);
+    // The grid shows what is stored.
+    QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
+    QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
+    QCOMPARE(storedSubjects(true), QStringList{"Math"});
 }
 
 void TestClassWinClassList::teacherProfile()
