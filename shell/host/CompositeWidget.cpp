@@ -2,6 +2,7 @@
 
 #include "ShellResources.h"
 #include "AboutDialog.h"
+#include "AccessibleNames.h"
 #include "ClassManagementIntf.h"
 #include "ImageComparsionIntf.h"
 #include "KiruVision.h"
@@ -24,6 +25,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 const QString ZX3CameraName = QStringLiteral("KiruVision ZX3");
@@ -394,6 +396,9 @@ void CompositeWidget::openCheckForUpdate()
 void CompositeWidget::updateString()
 {
     ui->retranslateUi(this);
+    // Forms name some controls only after they were polished; name the whole
+    // window once its texts are in place.
+    const auto nameWindow = qScopeGuard([this] { AccessibleNames::nameTreeFromToolTips(window()); });
     ui->titleWidget->updateString();
     m_mainWindow->updateString();
     if (m_visionMain && m_visionMainChild)

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the whiteboard screen until its module lands: it records what the
-// host asks of it in PlaceholderLog and offers the state switches the host's
+// Recording double of the whiteboard module for the host's tests: it records what
+// the host asks of it in PlaceholderLog and offers the state switches those
 // tests need. Its own object file, so a program linking the real module never
 // pulls it in.
 
