@@ -30,7 +30,6 @@ ClassInfoDialog::ClassInfoDialog(QWidget* parent)
     connect(btnClose, &QToolButton::clicked, this, &ClassInfoDialog::cancel);
     m_icon = 1;
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
 }
 
 ClassInfoDialog::~ClassInfoDialog() = default;
@@ -173,7 +172,6 @@ void ClassInfoDialog::updateString()
     gradeComboBox->setItemText(0, tr("Kindergarten"));
     gradeComboBox->setItemText(GradeCount - 1, tr("Higher Education"));
     revealPasscode(m_reveal->isChecked());
-    ClassWindows::nameControls(this);
 }
 
 void ClassInfoDialog::mousePressEvent(QMouseEvent* event)

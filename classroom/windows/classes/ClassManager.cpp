@@ -67,7 +67,6 @@ ClassManager::ClassManager(QWidget* parent)
     QFont messageFont = noClassMsg->font();
     messageFont.setPointSize(27);
     noClassMsg->setFont(messageFont);
-    ClassWindows::nameControls(this);
 }
 
 ClassManager::~ClassManager()
@@ -624,7 +623,6 @@ void ClassManager::updateString()
     m_descending->setText(tr("Descending"));
     m_enabled->setText(tr("Enabled"));
     m_disabled->setText(tr("Disabled"));
-    ClassWindows::nameControls(this);
 
     m_broker->getVisionCurrentLang(m_language);
     m_language = m_language.toUpper();

@@ -27,7 +27,6 @@ TeacherInfoDialog::TeacherInfoDialog(QWidget* parent)
     connect(iconImageLabel, &ClickLabel::clicked, this, &TeacherInfoDialog::showPhotoDialog);
     email->setValidator(new QRegularExpressionValidator(QRegularExpression(EmailPattern), this));
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
 }
 
 TeacherInfoDialog::~TeacherInfoDialog() = default;
@@ -151,7 +150,6 @@ void TeacherInfoDialog::reject()
 void TeacherInfoDialog::updateString()
 {
     retranslateUi(this);
-    ClassWindows::nameControls(this);
 }
 
 void TeacherInfoDialog::mousePressEvent(QMouseEvent* event)

@@ -29,7 +29,6 @@ StudentPhotoDialog::StudentPhotoDialog(QWidget* parent, QString title)
     connect(zoomSlider, &QSlider::sliderPressed, this, &StudentPhotoDialog::enterZooming);
     connect(zoomSlider, &QSlider::valueChanged, this, &StudentPhotoDialog::zoom);
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
 }
 
 StudentPhotoDialog::~StudentPhotoDialog() = default;
@@ -63,7 +62,6 @@ void StudentPhotoDialog::updateString()
     const QString title = label_6->text();
     retranslateUi(this);
     label_6->setText(title);
-    ClassWindows::nameControls(this);
 }
 
 void StudentPhotoDialog::zoom(int value)

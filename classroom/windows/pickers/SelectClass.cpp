@@ -33,7 +33,6 @@ SelectClass::SelectClass(QWidget* parent, QString title, KiruVisionClass exclude
     if (title.isEmpty())
         message->hide();
     message->setText(title);
-    ClassWindows::nameControls(this);
 }
 
 SelectClass::~SelectClass() = default;

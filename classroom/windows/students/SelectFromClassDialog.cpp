@@ -14,7 +14,6 @@ SelectFromClassDialog::SelectFromClassDialog(QWidget* parent)
     connect(fromClassBox, &QComboBox::currentIndexChanged, this, &SelectFromClassDialog::boxIndexChanged);
     m_service = ClassWindows::service();
     connect(iconView, &StudentNameIconView::selectStudent, this, &SelectFromClassDialog::selectStudent);
-    ClassWindows::nameControls(this);
 }
 
 SelectFromClassDialog::~SelectFromClassDialog() = default;
@@ -82,7 +81,6 @@ void SelectFromClassDialog::updateString()
     iconView->updateString();
     if (fromClassBox->count() > 0)
         fromClassBox->setItemText(0, QStringLiteral("All students"));
-    ClassWindows::nameControls(this);
 }
 
 void SelectFromClassDialog::mousePressEvent(QMouseEvent* event)

@@ -40,7 +40,6 @@ StudentInfoDialog::StudentInfoDialog(QWidget* parent)
     email->setValidator(emailValidator);
     parentEmail->setValidator(emailValidator);
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
 }
 
 StudentInfoDialog::~StudentInfoDialog()
@@ -277,7 +276,6 @@ void StudentInfoDialog::updateString()
     retranslateUi(this);
     genderComboBox->setItemText(MaleIndex, tr("Male"));
     genderComboBox->setItemText(FemaleIndex, tr("Female"));
-    ClassWindows::nameControls(this);
 }
 
 void StudentInfoDialog::mousePressEvent(QMouseEvent* event)
