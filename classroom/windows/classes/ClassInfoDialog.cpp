@@ -30,6 +30,8 @@ ClassInfoDialog::ClassInfoDialog(QWidget* parent)
     connect(btnClose, &QToolButton::clicked, this, &ClassInfoDialog::cancel);
     m_icon = 1;
     ClassWindows::enlargeFonts(this, 2);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(classInfoDescription_2->text());
 }
 
 ClassInfoDialog::~ClassInfoDialog() = default;
@@ -172,6 +174,8 @@ void ClassInfoDialog::updateString()
     gradeComboBox->setItemText(0, tr("Kindergarten"));
     gradeComboBox->setItemText(GradeCount - 1, tr("Higher Education"));
     revealPasscode(m_reveal->isChecked());
+    // The visible title names the window for screen readers too.
+    setWindowTitle(classInfoDescription_2->text());
 }
 
 void ClassInfoDialog::mousePressEvent(QMouseEvent* event)

@@ -27,6 +27,8 @@ TeacherInfoDialog::TeacherInfoDialog(QWidget* parent)
     connect(iconImageLabel, &ClickLabel::clicked, this, &TeacherInfoDialog::showPhotoDialog);
     email->setValidator(new QRegularExpressionValidator(QRegularExpression(EmailPattern), this));
     ClassWindows::enlargeFonts(this, 2);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(teacherInfoTitle->text());
 }
 
 TeacherInfoDialog::~TeacherInfoDialog() = default;
@@ -150,6 +152,8 @@ void TeacherInfoDialog::reject()
 void TeacherInfoDialog::updateString()
 {
     retranslateUi(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(teacherInfoTitle->text());
 }
 
 void TeacherInfoDialog::mousePressEvent(QMouseEvent* event)

@@ -19,6 +19,7 @@ StudentPhotoDialog::StudentPhotoDialog(QWidget* parent, QString title)
     setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     label_6->setText(title);
+    setWindowTitle(title);
     zoomSlider->setRange(SliderMinimum, SliderMaximum);
     zoomSlider->setValue(SliderMinimum);
     connect(btnChoose, &QPushButton::clicked, this, &StudentPhotoDialog::openFile);
@@ -62,6 +63,7 @@ void StudentPhotoDialog::updateString()
     const QString title = label_6->text();
     retranslateUi(this);
     label_6->setText(title);
+    setWindowTitle(title);
 }
 
 void StudentPhotoDialog::zoom(int value)
