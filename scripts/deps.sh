@@ -16,6 +16,8 @@ PACKAGES=(
   libcurl4-openssl-dev
   libminizip-dev zlib1g-dev
   fonts-dejavu-core qt6-image-formats-plugins
+  # Japanese and Chinese texts of the translations
+  fonts-noto-cjk
   sqlite3 python3 python3-pyftpdlib iproute2
   # end-to-end journeys (tests/journeys): Xvfb, a private D-Bus session, AT-SPI
   xvfb dbus-daemon at-spi2-core python3-pyatspi python3-pil
