@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the spotlight and visor overlays until the presenter tools
-// land: each overlay is an empty transparent widget that stays hidden.
+// Recording doubles of the spotlight and visor modules for the host's tests:
+// each overlay is an empty transparent widget that stays hidden.
 
 #include "ModulePattern.h"
 #include "SpotlightIntf.h"
