@@ -374,6 +374,17 @@
     </message>
 </context>
 <context>
+    <name>BulgeEffectOptions</name>
+    <message>
+        <source>Invert</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+</context>
+<context>
     <name>CanvasEditor</name>
     <message>
         <source>The format is not supported.</source>
@@ -394,6 +405,64 @@
     <message>
         <source>Undo Clear All</source>
         <translation>Undo Clear All</translation>
+    </message>
+</context>
+<context>
+    <name>CapCtrlContinue</name>
+    <message>
+        <source>Start or stop</source>
+        <translation>Start or stop</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>HQ</source>
+        <translation>HQ</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Warning: The recording will pause for a split second each time the HQ capture feature is triggered</source>
+        <translation>Warning: The recording will pause for a split second each time the HQ capture feature is triggered</translation>
+    </message>
+    <message>
+        <source>capture is started.</source>
+        <translation>capture is started.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureBaseCtrl</name>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>High quality capture</source>
+        <translation>High quality capture</translation>
+    </message>
+    <message>
+        <source>Area capture</source>
+        <translation>Area capture</translation>
+    </message>
+    <message>
+        <source>Continuous capture</source>
+        <translation>Continuous capture</translation>
     </message>
 </context>
 <context>
@@ -701,6 +770,33 @@
     </message>
 </context>
 <context>
+    <name>GlassEffectOptions</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
     <name>KiruVision</name>
     <message>
         <source>File</source>
@@ -830,6 +926,29 @@
     </message>
 </context>
 <context>
+    <name>PassThroughOverlay</name>
+    <message>
+        <source>Not transparent</source>
+        <translation>Not transparent</translation>
+    </message>
+    <message>
+        <source>Semi transparent</source>
+        <translation>Semi transparent</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>PipBarPanel</name>
     <message>
         <source>Close PIP toolbar</source>
@@ -913,6 +1032,32 @@
     <message>
         <source>My wireless cameras</source>
         <translation>My wireless cameras</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechView</name>
+    <message>
+        <source>Please be sure the text in the image are not smaller than the reference text for better recognition accuracy.</source>
+        <translation>Please be sure the text in the image are not smaller than the reference text for better recognition accuracy.</translation>
+    </message>
+    <message>
+        <source>Please be sure the texts in image are not smaller than reference text for reasonable accuracy.</source>
+        <translation>Please be sure the texts in image are not smaller than reference text for reasonable accuracy.</translation>
+    </message>
+</context>
+<context>
+    <name>SpotlightWidget</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1191,59 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TTSBaseCtrl</name>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Full screen Text to Speech</source>
+        <translation>Full screen Text to Speech</translation>
+    </message>
+    <message>
+        <source>Area Text to Speech</source>
+        <translation>Area Text to Speech</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+</context>
+<context>
+    <name>TTSCtrlOptions</name>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Bulge</source>
+        <translation>Bulge</translation>
+    </message>
+</context>
+<context>
+    <name>TeachToolCtrlBase</name>
+    <message>
+        <source>Text to speech</source>
+        <translation>Text to speech</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Visor</source>
+        <translation>Visor</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,17 @@
     </message>
 </context>
 <context>
+    <name>BulgeEffectOptions</name>
+    <message>
+        <source>Invert</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>倍率</translation>
+    </message>
+</context>
+<context>
     <name>CanvasEditor</name>
     <message>
         <source>The format is not supported.</source>
@@ -394,6 +405,64 @@
     <message>
         <source>Undo Clear All</source>
         <translation>すべて消去を元に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>CapCtrlContinue</name>
+    <message>
+        <source>Start or stop</source>
+        <translation>開始/停止</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>合計時間</translation>
+    </message>
+    <message>
+        <source>HQ</source>
+        <translation>高画質</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Warning: The recording will pause for a split second each time the HQ capture feature is triggered</source>
+        <translation>警告: 高画質キャプチャが実行されるたびに、録画が一瞬停止します</translation>
+    </message>
+    <message>
+        <source>capture is started.</source>
+        <translation>キャプチャを開始しました。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureBaseCtrl</name>
+    <message>
+        <source>Capture</source>
+        <translation>キャプチャ</translation>
+    </message>
+    <message>
+        <source>High quality capture</source>
+        <translation>高画質キャプチャ</translation>
+    </message>
+    <message>
+        <source>Area capture</source>
+        <translation>範囲キャプチャ</translation>
+    </message>
+    <message>
+        <source>Continuous capture</source>
+        <translation>連続キャプチャ</translation>
     </message>
 </context>
 <context>
@@ -701,6 +770,33 @@
     </message>
 </context>
 <context>
+    <name>GlassEffectOptions</name>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
     <name>KiruVision</name>
     <message>
         <source>File</source>
@@ -830,6 +926,29 @@
     </message>
 </context>
 <context>
+    <name>PassThroughOverlay</name>
+    <message>
+        <source>Not transparent</source>
+        <translation>不透明</translation>
+    </message>
+    <message>
+        <source>Semi transparent</source>
+        <translation>半透明</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>PipBarPanel</name>
     <message>
         <source>Close PIP toolbar</source>
@@ -913,6 +1032,32 @@
     <message>
         <source>My wireless cameras</source>
         <translation>マイ ワイヤレスカメラ</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechView</name>
+    <message>
+        <source>Please be sure the text in the image are not smaller than the reference text for better recognition accuracy.</source>
+        <translation>認識精度を高めるため、画像内の文字が参照文字より小さくならないようにしてください。</translation>
+    </message>
+    <message>
+        <source>Please be sure the texts in image are not smaller than reference text for reasonable accuracy.</source>
+        <translation>適切な精度で認識するため、画像内の文字が参照文字より小さくならないようにしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>SpotlightWidget</name>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1191,59 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TTSBaseCtrl</name>
+    <message>
+        <source>Return</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Full screen Text to Speech</source>
+        <translation>全画面を読み上げ</translation>
+    </message>
+    <message>
+        <source>Area Text to Speech</source>
+        <translation>範囲を読み上げ</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>効果</translation>
+    </message>
+</context>
+<context>
+    <name>TTSCtrlOptions</name>
+    <message>
+        <source>Effect</source>
+        <translation>効果</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>ガラス</translation>
+    </message>
+    <message>
+        <source>Bulge</source>
+        <translation>バルジ</translation>
+    </message>
+</context>
+<context>
+    <name>TeachToolCtrlBase</name>
+    <message>
+        <source>Text to speech</source>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>スポットライト</translation>
+    </message>
+    <message>
+        <source>Visor</source>
+        <translation>目隠し</translation>
     </message>
 </context>
 <context>

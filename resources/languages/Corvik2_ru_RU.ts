@@ -374,6 +374,17 @@
     </message>
 </context>
 <context>
+    <name>BulgeEffectOptions</name>
+    <message>
+        <source>Invert</source>
+        <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+</context>
+<context>
     <name>CanvasEditor</name>
     <message>
         <source>The format is not supported.</source>
@@ -394,6 +405,64 @@
     <message>
         <source>Undo Clear All</source>
         <translation>Отменить очистку</translation>
+    </message>
+</context>
+<context>
+    <name>CapCtrlContinue</name>
+    <message>
+        <source>Start or stop</source>
+        <translation>Начать или остановить</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>HQ</source>
+        <translation>HQ</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Warning: The recording will pause for a split second each time the HQ capture feature is triggered</source>
+        <translation>Внимание: при каждом снимке высокого качества запись на мгновение приостанавливается</translation>
+    </message>
+    <message>
+        <source>capture is started.</source>
+        <translation>Съёмка начата.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureBaseCtrl</name>
+    <message>
+        <source>Capture</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>High quality capture</source>
+        <translation>Снимок высокого качества</translation>
+    </message>
+    <message>
+        <source>Area capture</source>
+        <translation>Снимок области</translation>
+    </message>
+    <message>
+        <source>Continuous capture</source>
+        <translation>Серийная съёмка</translation>
     </message>
 </context>
 <context>
@@ -701,6 +770,33 @@
     </message>
 </context>
 <context>
+    <name>GlassEffectOptions</name>
+    <message>
+        <source>Color</source>
+        <translation>Цветное</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+</context>
+<context>
     <name>KiruVision</name>
     <message>
         <source>File</source>
@@ -830,6 +926,29 @@
     </message>
 </context>
 <context>
+    <name>PassThroughOverlay</name>
+    <message>
+        <source>Not transparent</source>
+        <translation>Непрозрачный</translation>
+    </message>
+    <message>
+        <source>Semi transparent</source>
+        <translation>Полупрозрачный</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>PipBarPanel</name>
     <message>
         <source>Close PIP toolbar</source>
@@ -913,6 +1032,32 @@
     <message>
         <source>My wireless cameras</source>
         <translation>Мои беспроводные камеры</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechView</name>
+    <message>
+        <source>Please be sure the text in the image are not smaller than the reference text for better recognition accuracy.</source>
+        <translation>Для более точного распознавания текст на изображении должен быть не мельче образца.</translation>
+    </message>
+    <message>
+        <source>Please be sure the texts in image are not smaller than reference text for reasonable accuracy.</source>
+        <translation>Для приемлемой точности текст на изображении должен быть не мельче образца.</translation>
+    </message>
+</context>
+<context>
+    <name>SpotlightWidget</name>
+    <message>
+        <source>Triangle</source>
+        <translation>Треугольник</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Круг</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1191,59 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TTSBaseCtrl</name>
+    <message>
+        <source>Return</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Full screen Text to Speech</source>
+        <translation>Озвучить весь экран</translation>
+    </message>
+    <message>
+        <source>Area Text to Speech</source>
+        <translation>Озвучить область</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Эффект</translation>
+    </message>
+</context>
+<context>
+    <name>TTSCtrlOptions</name>
+    <message>
+        <source>Effect</source>
+        <translation>Эффект</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Стекло</translation>
+    </message>
+    <message>
+        <source>Bulge</source>
+        <translation>Выпуклость</translation>
+    </message>
+</context>
+<context>
+    <name>TeachToolCtrlBase</name>
+    <message>
+        <source>Text to speech</source>
+        <translation>Озвучивание текста</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Прожектор</translation>
+    </message>
+    <message>
+        <source>Visor</source>
+        <translation>Шторка</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,17 @@
     </message>
 </context>
 <context>
+    <name>BulgeEffectOptions</name>
+    <message>
+        <source>Invert</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+</context>
+<context>
     <name>CanvasEditor</name>
     <message>
         <source>The format is not supported.</source>
@@ -394,6 +405,64 @@
     <message>
         <source>Undo Clear All</source>
         <translation>復原全部清除</translation>
+    </message>
+</context>
+<context>
+    <name>CapCtrlContinue</name>
+    <message>
+        <source>Start or stop</source>
+        <translation>開始或停止</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>總時間</translation>
+    </message>
+    <message>
+        <source>HQ</source>
+        <translation>高畫質</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Warning: The recording will pause for a split second each time the HQ capture feature is triggered</source>
+        <translation>警告：每次觸發高畫質擷取時，錄影都會暫停片刻</translation>
+    </message>
+    <message>
+        <source>capture is started.</source>
+        <translation>擷取已開始。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureBaseCtrl</name>
+    <message>
+        <source>Capture</source>
+        <translation>擷取</translation>
+    </message>
+    <message>
+        <source>High quality capture</source>
+        <translation>高畫質擷取</translation>
+    </message>
+    <message>
+        <source>Area capture</source>
+        <translation>區域擷取</translation>
+    </message>
+    <message>
+        <source>Continuous capture</source>
+        <translation>連續擷取</translation>
     </message>
 </context>
 <context>
@@ -701,6 +770,33 @@
     </message>
 </context>
 <context>
+    <name>GlassEffectOptions</name>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
     <name>KiruVision</name>
     <message>
         <source>File</source>
@@ -830,6 +926,29 @@
     </message>
 </context>
 <context>
+    <name>PassThroughOverlay</name>
+    <message>
+        <source>Not transparent</source>
+        <translation>不透明</translation>
+    </message>
+    <message>
+        <source>Semi transparent</source>
+        <translation>半透明</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>PipBarPanel</name>
     <message>
         <source>Close PIP toolbar</source>
@@ -913,6 +1032,32 @@
     <message>
         <source>My wireless cameras</source>
         <translation>我的無線攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechView</name>
+    <message>
+        <source>Please be sure the text in the image are not smaller than the reference text for better recognition accuracy.</source>
+        <translation>為提高辨識準確度，請確認影像中的文字不小於參考文字。</translation>
+    </message>
+    <message>
+        <source>Please be sure the texts in image are not smaller than reference text for reasonable accuracy.</source>
+        <translation>請確認影像中的文字不小於參考文字，以確保辨識準確度。</translation>
+    </message>
+</context>
+<context>
+    <name>SpotlightWidget</name>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圓形</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1191,59 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TTSBaseCtrl</name>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Full screen Text to Speech</source>
+        <translation>全螢幕文字轉語音</translation>
+    </message>
+    <message>
+        <source>Area Text to Speech</source>
+        <translation>區域文字轉語音</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>效果</translation>
+    </message>
+</context>
+<context>
+    <name>TTSCtrlOptions</name>
+    <message>
+        <source>Effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>玻璃</translation>
+    </message>
+    <message>
+        <source>Bulge</source>
+        <translation>凸透鏡</translation>
+    </message>
+</context>
+<context>
+    <name>TeachToolCtrlBase</name>
+    <message>
+        <source>Text to speech</source>
+        <translation>文字轉語音</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>聚光燈</translation>
+    </message>
+    <message>
+        <source>Visor</source>
+        <translation>遮幕</translation>
     </message>
 </context>
 <context>
