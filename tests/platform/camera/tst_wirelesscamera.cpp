@@ -8,6 +8,7 @@
 #include "MemoryLogger.h"
 #include "WirelessCamera.h"
 #include "WirelessCameraBackend.h"
+#include "WirelessCameraSimulator.h"
 #include "WirelessControlChannel.h"
 
 #include <QDeadlineTimer>
@@ -176,6 +177,7 @@ private slots:
     void stalledStreamIsReported();
     void chatteringCameraIsDropped();
     void discoveryIsCapped();
+    void simulatorShutsDownWithClientsConnected();
 
 private:
     // An engine over the wireless backend, discovering through the simulator.
@@ -546,6 +548,23 @@ void TestWirelessCamera::discoveryIsCapped()
     QTest::qWait(300);
     QCOMPARE(m_engine->getCameraList(KindWirelessCamera).size(), qsizetype(WirelessCameraBackend::MaxCamerasPerAddress));
     QCOMPARE(m_log.lines().filter(QLatin1String("further answers are ignored")).size(), told);
+}
+
+void TestWirelessCamera::simulatorShutsDownWithClientsConnected()
+{
+    // Deleting the simulator with connections open must not run its
+    // disconnect handling on freed cameras (AddressSanitizer reported it).
+    auto* sim = new WirelessCameraSimulator;
+    WirelessCameraSimulator::CameraPlan plan;
+    QVERIFY(WirelessCameraSimulator::parsePlan(QStringLiteral("id=%1,name=In Process").arg(FirstId), &plan));
+    QVERIFY(sim->addCamera(plan));
+    WirelessControlChannel channel;
+    QSignalSpy greeted(&channel, &WirelessControlChannel::helloReceived);
+    channel.connectTo(QStringLiteral("127.0.0.1"), sim->controlPort(FirstId));
+    QTRY_COMPARE_WITH_TIMEOUT(greeted.size(), 1, 10000);
+    QSignalSpy closed(&channel, &WirelessControlChannel::closed);
+    delete sim;
+    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 10000);
 }
 
 QTEST_MAIN(TestWirelessCamera)
