@@ -77,3 +77,30 @@ endfunction()
 function(suite_expose_forms target)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
 endfunction()
+
+# suite_add_journey(<name> <script.py> [TIMEOUT <s>] [ENV <VAR=value...>])
+# Registers an end-to-end journey (tests/journeys/README.md): the script runs
+# with Debian's python3 and the journey driver on its path, in its own scratch
+# folder, Xvfb and D-Bus session. The CTest name is journey_<name>; every
+# journey carries the label "journey" (ctest -L journey, ctest -LE journey).
+set(SUITE_JOURNEY_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with python3-pyatspi (Debian's)")
+function(suite_add_journey name script)
+  cmake_parse_arguments(J "" "TIMEOUT" "ENV" ${ARGN})
+  if(NOT J_TIMEOUT)
+    set(J_TIMEOUT 120)
+  endif()
+  get_filename_component(script_path ${script} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  add_test(NAME journey_${name}
+           COMMAND ${CMAKE_COMMAND} -E env
+             KIRU_JOURNEY_BUILD=${CMAKE_BINARY_DIR}
+             KIRU_JOURNEY_SCRATCH=${CMAKE_BINARY_DIR}/test-home/journey_${name}
+             KIRU_JOURNEY_TIMEOUT=${J_TIMEOUT}
+             PYTHONPATH=${CMAKE_SOURCE_DIR}/tests/journeys
+             PYTHONDONTWRITEBYTECODE=1
+             ${J_ENV}
+             ${SUITE_JOURNEY_PYTHON} ${script_path})
+  # The driver ends the journey itself at J_TIMEOUT, with the logs attached;
+  # CTest's own limit is only the last resort.
+  math(EXPR ctest_timeout "${J_TIMEOUT} + 60")
+  set_tests_properties(journey_${name} PROPERTIES TIMEOUT ${ctest_timeout} LABELS journey)
+endfunction()

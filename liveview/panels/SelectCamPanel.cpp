@@ -55,6 +55,7 @@ SelectCamPanel::SelectCamPanel(VisionMainIntf::CameraPriority priority, bool pip
 
     connect(broker, &VelorDataManager::favotiteDocCamsChanged, this, &SelectCamPanel::favoriteDocCamsChanged);
     connect(padlensBtn, &QPushButton::clicked, this, &SelectCamPanel::changePadlensList);
+    namePadlensButton();
 }
 
 SelectCamPanel::~SelectCamPanel()
@@ -74,6 +75,7 @@ SelectCamPanel::~SelectCamPanel()
 void SelectCamPanel::updateString()
 {
     retranslateUi(this);
+    namePadlensButton();
 }
 
 QList<QRadioButton*>* SelectCamPanel::buttonsOfKind(int kind)
@@ -307,10 +309,17 @@ void SelectCamPanel::updatePadlensName(QString id)
     }
 }
 
+void SelectCamPanel::namePadlensButton()
+{
+    // The button's picture shows which list it holds; screen readers get it in words.
+    padlensBtn->setAccessibleName(showAllPadlens ? tr("All wireless cameras") : tr("My wireless cameras"));
+}
+
 void SelectCamPanel::changePadlensList()
 {
     showAllPadlens = !showAllPadlens;
     padlensBtn->setIcon(QIcon(QString::fromLatin1(showAllPadlens ? AllPadlensIcon : MyPadlensIcon)));
+    namePadlensButton();
     relayout();
 }
 

@@ -57,6 +57,7 @@ public slots:
     void favoriteDocCamsChanged(QList<QString> ids);
     void updatePadlensName(QString id);
     void changePadlensList();
+    void namePadlensButton();
     void updatePadlensOwnStatus(QString id);
     void updateConnectStatus();
 

@@ -1,15 +1,24 @@
 #include "SpeechView.h"
 
-#include <QGraphicsPixmapItem>
-#include <QGraphicsRectItem>
+#include "HighlightItem.h"
+#include "SelectionFrame.h"
+
 #include <QGraphicsScene>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace {
 constexpr int HighlightZ = 10;
 constexpr int SelectionZ = 5;
+
+// The frame's border: red, dashed, one pixel on screen whatever the scale.
+QPen frameBorder()
+{
+    QPen pen(QBrush(Qt::red), 1.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
 }
 
 SpeechView::SpeechView(QWidget* parent)
@@ -24,7 +33,10 @@ SpeechView::SpeechView(QWidget* parent)
     setToolMode(ToolNone);
 }
 
-SpeechView::~SpeechView() = default;
+SpeechView::~SpeechView()
+{
+    clearSelection();
+}
 
 void SpeechView::setToolMode(int newMode)
 {
@@ -37,9 +49,20 @@ void SpeechView::setToolMode(int newMode)
 
 QRect SpeechView::getSelection() const
 {
-    if (!selectionItem)
+    if (!frame)
         return QRect();
-    return selectionItem->rect().toRect();
+    const QRectF r = frame->rect();
+    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+}
+
+SelectionFrame* SpeechView::makeFrame(const QString& caption)
+{
+    clearSelection();
+    frame = new SelectionFrame(caption);
+    frame->setPen(frameBorder());
+    frame->setZValue(SelectionZ);
+    scene()->addItem(frame);
+    return frame;
 }
 
 bool SpeechView::setSelection(const QRect& selection)
@@ -47,37 +70,37 @@ bool SpeechView::setSelection(const QRect& selection)
     const QRect r = selection.normalized();
     if (r.width() < MinSelectionSize || r.height() < MinSelectionSize)
         return false;
-    if (!selectionItem) {
-        selectionItem = new QGraphicsRectItem;
-        QPen pen(QColor(0, 120, 215), 0, Qt::DashLine);
-        pen.setCosmetic(true);
-        selectionItem->setPen(pen);
-        selectionItem->setZValue(SelectionZ);
-        scene()->addItem(selectionItem);
-    }
-    selectionItem->setRect(r);
+    makeFrame(tr("Please be sure the text in the image are not smaller than the reference text for better "
+                 "recognition accuracy."));
+    frame->setFrameRect(QPointF(r.left(), r.top()), QPointF(r.left() + r.width(), r.top() + r.height()));
+    frame->showReferenceText(false);
     return true;
 }
 
 void SpeechView::clearSelection()
 {
-    delete selectionItem;
-    selectionItem = nullptr;
+    delete frame;
+    frame = nullptr;
     dragging = false;
+}
+
+QList<HighlightItem*> SpeechView::highlightItems() const
+{
+    QList<HighlightItem*> found;
+    for (QGraphicsItem* item : scene()->items()) {
+        if (item->type() == HighlightItem::Type)
+            found << static_cast<HighlightItem*>(item);
+    }
+    return found;
 }
 
 void SpeechView::clearHighlights()
 {
-    // Running fades hold their item by pointer: stop them first.
-    for (QVariantAnimation* fade : findChildren<QVariantAnimation*>())
-        fade->stop();
-    for (auto it = highlights.cbegin(); it != highlights.cend(); ++it)
-        delete it.key();
-    highlights.clear();
-    for (QVariantAnimation* fade : findChildren<QVariantAnimation*>())
-        delete fade;
-    currentItem = nullptr;
-    currentId = -1;
+    for (HighlightItem* item : highlightItems()) {
+        scene()->removeItem(item);
+        delete item;
+    }
+    current = nullptr;
 }
 
 void SpeechView::resetTx()
@@ -99,7 +122,7 @@ void SpeechView::setHighlightStyle(const QPen& pen, const QBrush& brush, double 
 {
     glassPen = pen;
     glassBrush = brush;
-    glassOpacity = qBound(0.0, opacity, 1.0);
+    glassOpacity = std::clamp(opacity, 0.0, 1.0);
 }
 
 void SpeechView::setHighlightStyle(double scale, bool invert)
@@ -108,48 +131,53 @@ void SpeechView::setHighlightStyle(double scale, bool invert)
     bulgeInvert = invert;
 }
 
+bool SpeechView::fadeOutAll(int id)
+{
+    bool carried = false;
+    for (HighlightItem* item : highlightItems()) {
+        item->startFadeout(FadeStepMs, FadeSteps);
+        carried = carried || (id >= 0 && item->index() == id);
+    }
+    current = nullptr;
+    return carried;
+}
+
+void SpeechView::showHighlight(HighlightItem* item)
+{
+    item->setZValue(HighlightZ);
+    scene()->addItem(item);
+    current = item;
+}
+
 void SpeechView::addHighlight(int id, const QRectF& rect)
 {
-    if (id == currentId && currentItem)
+    if (fadeOutAll(id))
         return;
-    auto* item = new QGraphicsRectItem(rect);
-    item->setPen(glassPen);
-    item->setBrush(glassBrush);
+    auto* item = new HighlightItem(id, rect, glassPen, glassBrush);
     item->setOpacity(glassOpacity);
-    showHighlight(id, item, rect);
+    showHighlight(item);
 }
 
 void SpeechView::addHighlight(int id, const QImage& word, const QRectF& rect)
 {
-    if (id == currentId && currentItem)
+    if (fadeOutAll(id))
         return;
     QImage picture = word;
     if (bulgeInvert && !picture.isNull()) {
         picture = picture.convertToFormat(QImage::Format_RGB32);
-        picture.invertPixels();
+        picture.invertPixels(QImage::InvertRgb);
     }
-    auto* item = new QGraphicsPixmapItem(QPixmap::fromImage(picture));
-    item->setTransformationMode(Qt::SmoothTransformation);
-    // The word grows about the centre of its box.
-    const QSizeF grown = rect.size() * bulgeScale;
-    const QPointF centre = rect.center();
-    item->setPos(centre.x() - grown.width() / 2, centre.y() - grown.height() / 2);
-    if (!picture.isNull() && picture.width() > 0 && picture.height() > 0)
-        item->setTransform(
-            QTransform::fromScale(grown.width() / picture.width(), grown.height() / picture.height()));
-    item->setOpacity(1.0);
-    showHighlight(id, item, QRectF(item->pos(), grown));
+    showHighlight(new HighlightItem(id, picture, bulgeScale, rect));
 }
 
-void SpeechView::showHighlight(int id, QGraphicsItem* item, const QRectF& shownRect)
+int SpeechView::currentHighlightId() const
 {
-    fadeOutAll();
-    item->setZValue(HighlightZ);
-    scene()->addItem(item);
-    highlights.insert(item, item->opacity());
-    currentItem = item;
-    currentId = id;
-    currentRect = shownRect;
+    return current && !current->isFading() ? current->index() : -1;
+}
+
+QRectF SpeechView::currentHighlightRect() const
+{
+    return current && !current->isFading() ? current->boundingRect() : QRectF();
 }
 
 void SpeechView::speechEnded()
@@ -157,68 +185,47 @@ void SpeechView::speechEnded()
     fadeOutAll();
 }
 
-void SpeechView::fadeOutAll()
+QPointF SpeechView::clampedToScene(const QPointF& point) const
 {
-    for (auto it = highlights.cbegin(); it != highlights.cend(); ++it) {
-        QGraphicsItem* item = it.key();
-        if (item->data(0).toBool())
-            continue; // already fading
-        item->setData(0, true);
-        const double start = it.value();
-        auto* fade = new QVariantAnimation(this);
-        fade->setDuration(FadeOutMs);
-        fade->setStartValue(1.0);
-        fade->setEndValue(0.0);
-        connect(fade, &QVariantAnimation::valueChanged, this,
-                [item, start](const QVariant& v) { item->setOpacity(start * v.toDouble()); });
-        connect(fade, &QVariantAnimation::finished, this, [this, item, fade] {
-            highlights.remove(item);
-            delete item;
-            fade->deleteLater();
-        });
-        fade->start();
-    }
-    currentItem = nullptr;
-    currentId = -1;
-}
-
-QRectF SpeechView::dragRect(const QPointF& end) const
-{
-    return QRectF(dragStart, end).normalized().intersected(sceneRect());
+    const QRectF s = sceneRect();
+    return QPointF(std::clamp(point.x(), s.left(), s.right()), std::clamp(point.y(), s.top(), s.bottom()));
 }
 
 void SpeechView::mousePressEvent(QMouseEvent* event)
 {
-    if (mode != ToolArea || event->button() != Qt::LeftButton) {
+    const QRectF s = sceneRect();
+    if (mode != ToolArea || event->button() != Qt::LeftButton || s.width() <= 0 || s.height() <= 0) {
         StageSpeechView::mousePressEvent(event);
         return;
     }
+    dragStart = clampedToScene(mapToScene(event->position().toPoint()));
+    makeFrame(tr("Please be sure the texts in image are not smaller than reference text for reasonable accuracy."));
+    frame->setFrameRect(dragStart, dragStart);
     dragging = true;
-    dragStart = mapToScene(event->position().toPoint());
     event->accept();
 }
 
 void SpeechView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!dragging) {
+    if (!dragging || !frame) {
         StageSpeechView::mouseMoveEvent(event);
         return;
     }
-    const QRect r = dragRect(mapToScene(event->position().toPoint())).toRect();
-    if (!setSelection(r) && selectionItem)
-        selectionItem->setRect(r);
+    frame->setFrameRect(dragStart, clampedToScene(mapToScene(event->position().toPoint())));
     event->accept();
 }
 
 void SpeechView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!dragging) {
+    if (!dragging || !frame) {
         StageSpeechView::mouseReleaseEvent(event);
         return;
     }
     dragging = false;
     event->accept();
-    if (setSelection(dragRect(mapToScene(event->position().toPoint())).toRect()))
+    frame->showReferenceText(false);
+    const QRectF r = frame->rect();
+    if (r.width() > MinSelectionSize - 1 && r.height() > MinSelectionSize - 1)
         emit startTTS();
     else
         clearSelection();

@@ -7,20 +7,23 @@
 #include "StagePorts.h"
 
 #include <QBrush>
-#include <QHash>
 #include <QImage>
 #include <QPen>
+#include <QPointer>
 #include <QRectF>
 
-class QGraphicsItem;
-class QGraphicsRectItem;
+class HighlightItem;
+class SelectionFrame;
 
 class SpeechView : public StageSpeechView
 {
     Q_OBJECT
 public:
-    // Highlights fade out over this time once a newer one is shown.
-    static constexpr int FadeOutMs = 400;
+    // A highlight fades out in FadeSteps steps of FadeStepMs once a newer
+    // one is shown: a box dims by a quarter each step and is gone at the
+    // last, a word picture goes at the first.
+    static constexpr int FadeStepMs = 200;
+    static constexpr int FadeSteps = 4;
     // A selection narrower or lower than this is refused.
     static constexpr int MinSelectionSize = 5;
 
@@ -37,6 +40,8 @@ public:
     // Replaces the selection; refused (false) below MinSelectionSize.
     bool setSelection(const QRect& selection);
     void clearSelection();
+    // The selection frame (null when none), for its caption.
+    const SelectionFrame* selectionFrame() const { return frame; }
 
     // Removes every highlight at once.
     void clearHighlights();
@@ -49,17 +54,23 @@ public:
     // Bulge: the word's picture enlarged by `scale` (1.0 = as is), inverted
     // when `invert`.
     void setHighlightStyle(double scale, bool invert);
+    QBrush highlightBrush() const { return glassBrush; }
+    double highlightOpacity() const { return glassOpacity; }
+    double highlightScale() const { return bulgeScale; }
+    bool isInvertingHighlights() const { return bulgeInvert; }
 
-    // Fades the earlier highlights out and shows a new one for word `id`:
-    // a glass box over `rect`, or the bulging `word` picture centred on it.
-    // The same id as the current highlight adds nothing.
+    // Fades the present highlights out and shows a new one for word `id`:
+    // a glass box over `rect`, or the `word` picture enlarged about `rect`.
+    // Nothing new while a highlight of that id, fading or not, is present.
     void addHighlight(int id, const QRectF& rect);
     void addHighlight(int id, const QImage& word, const QRectF& rect);
 
     // Id of the highlight shown last and not fading, -1 when none.
-    int currentHighlightId() const { return currentId; }
+    int currentHighlightId() const;
     // Scene box of that highlight (null when none).
-    QRectF currentHighlightRect() const { return currentId >= 0 ? currentRect : QRectF(); }
+    QRectF currentHighlightRect() const;
+    // Highlights in the scene, fading or not.
+    QList<HighlightItem*> highlightItems() const;
 
 public slots:
     // Fades every highlight out.
@@ -72,12 +83,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fadeOutAll();
-    void showHighlight(int id, QGraphicsItem* item, const QRectF& shownRect);
-    QRectF dragRect(const QPointF& end) const;
+    // Starts the fade of every highlight; answers whether one carries `id`.
+    bool fadeOutAll(int id = -1);
+    void showHighlight(HighlightItem* item);
+    SelectionFrame* makeFrame(const QString& caption);
+    QPointF clampedToScene(const QPointF& point) const;
 
     int mode = ToolNone;
-    QGraphicsRectItem* selectionItem = nullptr;
+    SelectionFrame* frame = nullptr;
     bool dragging = false;
     QPointF dragStart;
 
@@ -87,9 +100,5 @@ private:
     double bulgeScale = 1.5;
     bool bulgeInvert = false;
 
-    QGraphicsItem* currentItem = nullptr;
-    int currentId = -1;
-    QRectF currentRect;
-    // Highlights on show, each with the opacity it was shown at.
-    QHash<QGraphicsItem*, double> highlights;
+    QPointer<HighlightItem> current;
 };

@@ -31,7 +31,8 @@ void LiveStagePartsFactory::installFor(VisionMainImpl* visionController)
         return;
     if (!factory || factory->controller != visionController) {
         delete factory;
-        factory = new LiveStagePartsFactory(visionController);
+        factory = kiru_presenter_stage_parts ? kiru_presenter_stage_parts(visionController)
+                                             : new LiveStagePartsFactory(visionController);
     }
     StagePartsFactory::setInstance(factory);
 }

@@ -10,6 +10,11 @@ class VisionMainImpl;
 // popups. Installed by the page the controller makes
 // (VisionMainWidget(VisionMainImpl*, QWidget*)), so that tests of the stage
 // that make pages with a stand-in controller keep the ports' stand-ins.
+//
+// A program that links the presenter tools gets their factory instead, a
+// subclass of this one that adds the capture, speech and teaching-tools
+// pages: installFor() finds it through kiru_presenter_stage_parts, a weak
+// reference, so the live view never depends on the presenter library.
 class LiveStagePartsFactory : public StagePartsFactory
 {
 public:
@@ -27,6 +32,13 @@ public:
     StageViewBar* createViewBar(VisionMainIntf* controller, OverlappedWidget* stage) override;
     void updatePanelString(QWidget* panel) override;
 
+protected:
+    VisionMainImpl* liveController() const { return controller; }
+
 private:
     VisionMainImpl* controller;
 };
+
+// Made by the presenter library when it is linked in (see above); null
+// otherwise.
+extern "C" LiveStagePartsFactory* kiru_presenter_stage_parts(VisionMainImpl* controller) __attribute__((weak));

@@ -15,6 +15,7 @@
 #include "MouseDragDetectionWidget.h"
 #include "PipBarPanel.h"
 #include "PipWidget.h"
+#include "PushImageProgressBar.h"
 #include "SecondLayerWidget.h"
 #include "SpotlightIntf.h"
 #include "StagePartsFactory.h"
@@ -83,6 +84,7 @@ void OverlappedWidget::buildChildren()
         cameraView = visionMain->getCameraVisionWidget(VisionMainIntf::MainCamera);
     if (cameraView) {
         cameraView->setParent(this);
+        cameraView->setAccessibleName(tr("Live picture"));
         cameraView->show();
     }
     // Overlays of the picture live in the camera view; without one they wait
@@ -545,8 +547,10 @@ void OverlappedWidget::updateString()
         timerBase->updateString();
     if (timeLapseStatus)
         timeLapseStatus->updateString();
-    if (cameraView)
+    if (cameraView) {
+        cameraView->setAccessibleName(tr("Live picture"));
         cameraView->update();
+    }
     if (majorControlPanel)
         majorControlPanel->updateString();
     if (viewerBarPanel)

@@ -1,5 +1,7 @@
 #include "PipBarPanel.h"
 
+#include <QEvent>
+
 #include "StagePartsFactory.h"
 
 #include <QRegion>
@@ -66,6 +68,13 @@ void PipBarPanel::showPipToolbar()
 void PipBarPanel::updateString()
 {
     retranslateUi(this);
+}
+
+bool PipBarPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        fullScreenBtn->setAccessibleName(toolTip());
+    return QWidget::event(event);
 }
 
 void PipBarPanel::enterEvent(QEnterEvent*)

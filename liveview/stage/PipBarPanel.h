@@ -18,6 +18,9 @@ public:
     void updateString();
 
 protected:
+    // The bar's tool tip ("Enlarge" or "Reduce") says what its size button
+    // does; the button, which has no tool tip of its own, is named by it.
+    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

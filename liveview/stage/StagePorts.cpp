@@ -16,7 +16,57 @@
 namespace {
 constexpr int StandInButtonSize = 36;
 constexpr int RecTimerTickMs = 1000;
-constexpr int PushBarShownMs = 1000;
+
+// What each stand-in button does, shown as its tool tip (and so its
+// accessible name) until the neighbour's real page replaces it.
+struct StandInText
+{
+    const char* objectName;
+    const char* toolTip;
+};
+constexpr StandInText StandInTexts[] = {
+    {"btnSelect", QT_TRANSLATE_NOOP("StagePanel", "Select")},
+    {"btnFreehand", QT_TRANSLATE_NOOP("StagePanel", "Freehand")},
+    {"btnHightLighter", QT_TRANSLATE_NOOP("StagePanel", "Highlighter")},
+    {"btnLine", QT_TRANSLATE_NOOP("StagePanel", "Line")},
+    {"btnText", QT_TRANSLATE_NOOP("StagePanel", "Text")},
+    {"btnShape", QT_TRANSLATE_NOOP("StagePanel", "Shape")},
+    {"btnEraser", QT_TRANSLATE_NOOP("StagePanel", "Eraser")},
+    {"btnRemoveAll", QT_TRANSLATE_NOOP("StagePanel", "Clear all")},
+    {"btnColor", QT_TRANSLATE_NOOP("StagePanel", "Colors")},
+    {"btnLineStyle", QT_TRANSLATE_NOOP("StagePanel", "Line style")},
+    {"btnUndo", QT_TRANSLATE_NOOP("StagePanel", "Undo")},
+    {"btnRedo", QT_TRANSLATE_NOOP("StagePanel", "Redo")},
+    {"btnRecord", QT_TRANSLATE_NOOP("StagePanel", "Record")},
+    {"btnCapture", QT_TRANSLATE_NOOP("StagePanel", "Capture")},
+    {"btnHqCapture", QT_TRANSLATE_NOOP("StagePanel", "High quality capture")},
+    {"btnAreaCapture", QT_TRANSLATE_NOOP("StagePanel", "Area capture")},
+    {"btnContCapture", QT_TRANSLATE_NOOP("StagePanel", "Continuous capture")},
+    {"btnReturn", QT_TRANSLATE_NOOP("StagePanel", "Return")},
+    {"btnFullTTS", QT_TRANSLATE_NOOP("StagePanel", "Full screen Text to Speech")},
+    {"btnAreaTTS", QT_TRANSLATE_NOOP("StagePanel", "Area Text to Speech")},
+    {"btnSwitchPlay", QT_TRANSLATE_NOOP("StagePanel", "Play/Pause")},
+    {"btnOptions", QT_TRANSLATE_NOOP("StagePanel", "Effect")},
+    {"btnTTS", QT_TRANSLATE_NOOP("StagePanel", "Text to Speech")},
+    {"btnSpotlight", QT_TRANSLATE_NOOP("StagePanel", "Spotlight")},
+    {"btnVisor", QT_TRANSLATE_NOOP("StagePanel", "Visor")},
+    {"btnDefault", QT_TRANSLATE_NOOP("StagePanel", "Restore Defaults")},
+    {"btnStart", QT_TRANSLATE_NOOP("StagePanel", "Start")},
+};
+constexpr char StandInProperty[] = "kiruStandInButton";
+
+void translateStandInButtons(QWidget* panel)
+{
+    const auto buttons = panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolButton* b : buttons) {
+        if (!b->property(StandInProperty).toBool())
+            continue;
+        for (const StandInText& entry : StandInTexts) {
+            if (b->objectName() == QLatin1String(entry.objectName))
+                b->setToolTip(QCoreApplication::translate("StagePanel", entry.toolTip));
+        }
+    }
+}
 
 void addStandInButtons(QWidget* panel, const QStringList& names)
 {
@@ -30,10 +80,12 @@ void addStandInButtons(QWidget* panel, const QStringList& names)
         b->setObjectName(name);
         b->setFixedSize(StandInButtonSize, StandInButtonSize);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setProperty(StandInProperty, true);
         row->addWidget(b);
     }
     row->addStretch();
     panel->resize(names.size() * (StandInButtonSize + 2), StandInButtonSize);
+    translateStandInButtons(panel);
 }
 }
 
@@ -73,6 +125,13 @@ StagePanel::StagePanel(QWidget* parent, const QStringList& buttonNames)
 }
 
 StagePanel::~StagePanel() = default;
+
+void StagePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translateStandInButtons(this);
+    BaseBehaviorPanel::changeEvent(event);
+}
 
 void StagePanel::macOpenUrlPatch()
 {
@@ -339,25 +398,6 @@ void StageSpeechView::setToolMode(int mode)
         viewport()->setCursor(Qt::CrossCursor);
     else
         viewport()->setCursor(Qt::ArrowCursor);
-}
-
-// --- StagePushProgressBar ------------------------------------------------------
-
-StagePushProgressBar::StagePushProgressBar(QWidget* parent)
-    : QLabel(parent)
-{
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setText(tr("Sending..."));
-    setAlignment(Qt::AlignCenter);
-    adjustSize();
-}
-
-StagePushProgressBar::~StagePushProgressBar() = default;
-
-void StagePushProgressBar::showEvent(QShowEvent* event)
-{
-    QLabel::showEvent(event);
-    QTimer::singleShot(PushBarShownMs, this, &QWidget::hide);
 }
 
 // Our meta-objects are compiled with this file, so that a user of these

@@ -52,6 +52,10 @@ public:
 
     // The panel's button of that object name, null when there is none.
     QAbstractButton* button(const QString& name) const;
+
+protected:
+    // Stand-in buttons follow the language.
+    void changeEvent(QEvent* event) override;
 };
 
 // The live view's annotation tool bar. Tools: 1 freehand, 2 highlighter,
@@ -284,15 +288,3 @@ signals:
     void startTTS();
 };
 
-// "Sending..." bar of a push to the students; hides itself 1000 ms after it
-// is shown.
-class StagePushProgressBar : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit StagePushProgressBar(QWidget* parent);
-    ~StagePushProgressBar() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-};

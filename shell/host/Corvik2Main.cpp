@@ -1,5 +1,6 @@
 #include "Corvik2Main.h"
 
+#include "AccessibleNames.h"
 #include "AutoSerialFileLogger.h"
 #include "KiruMacSystem.h"
 #include "KiruVision.h"
@@ -40,6 +41,7 @@ int runCorvik2(int argc, char** argv)
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvik2"));
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
+    AccessibleNames::install(app.get());
 
     OsalIpcHandle lock = osalIpcLock(QStringLiteral("Corvik2"));
     if (!lock)

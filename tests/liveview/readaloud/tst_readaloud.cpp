@@ -11,6 +11,8 @@
 #include "OverlappedWidget.h"
 #include "ReadAloudController.h"
 #include "RecordingPrompt.h"
+#include "HighlightItem.h"
+#include "SelectionFrame.h"
 #include "SpeechView.h"
 #include "StagePartsFactory.h"
 #include "TtsHighlightOptions.h"
@@ -212,8 +214,12 @@ void ReadAloudTest::dragStartsReading()
     QMouseEvent move(QEvent::MouseMove, QPointF(150, 100), QPointF(port->mapToGlobal(QPoint(150, 100))), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(port, &move);
+    // The reference caption shows while the frame is dragged, not after.
+    QVERIFY(v.selectionFrame() && v.selectionFrame()->isCaptionShown());
+    QVERIFY(v.selectionFrame()->captionText().startsWith(QLatin1String("Please be sure")));
     QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(150, 100));
     QCOMPARE(started.size(), 1);
+    QVERIFY(!v.selectionFrame()->isCaptionShown());
     // The view shows the scene at half size: the selection is in scene pixels.
     const QRect s = v.getSelection();
     QVERIFY2(qAbs(s.left() - 100) <= 2 && qAbs(s.top() - 100) <= 2 && qAbs(s.width() - 200) <= 3
@@ -229,22 +235,46 @@ void ReadAloudTest::highlightsFadeAndRepeatNothing()
 {
     SpeechView v(nullptr);
     v.scene()->setSceneRect(0, 0, 400, 300);
+    v.setHighlightStyle(QPen(Qt::blue), QBrush(Qt::blue), 0.8);
     v.addHighlight(0, QRectF(10, 10, 50, 20));
     QCOMPARE(v.currentHighlightId(), 0);
-    const int items = v.scene()->items().size();
     v.addHighlight(0, QRectF(10, 10, 50, 20));
-    QCOMPARE(v.scene()->items().size(), items);
+    QCOMPARE(v.highlightItems().size(), 1);
+    QPointer<HighlightItem> first = v.highlightItems().first();
     v.addHighlight(6, QRectF(70, 10, 50, 20));
     QCOMPARE(v.currentHighlightId(), 6);
     QCOMPARE(v.currentHighlightRect().left(), 70.0);
-    // The earlier one fades out and goes.
-    QTRY_COMPARE(v.scene()->items().size(), 1);
+    // The faded word's index still counts while it fades.
+    v.addHighlight(0, QRectF(10, 10, 50, 20));
+    QCOMPARE(v.currentHighlightId(), -1);
+    QCOMPARE(v.highlightItems().size(), 2);
+
+    // A box dims by quarters of its opacity, then goes.
+    QVERIFY(first->isFading());
+    QList<double> seen;
+    while (first) {
+        const double o = first->opacity();
+        if (seen.isEmpty() || !qFuzzyCompare(seen.last(), o))
+            seen << o;
+        QTest::qWait(10);
+    }
+    QCOMPARE(seen.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(qAbs(seen.at(i) - 0.8 * (4 - i) / 4) < 1e-9, qPrintable(QString::number(seen.at(i))));
+    QTRY_COMPARE(v.highlightItems().size(), 0);
+
+    // A word picture keeps its look and goes at the first step.
+    v.addHighlight(12, QImage(10, 10, QImage::Format_RGB32), QRectF(0, 0, 5, 5));
+    QPointer<HighlightItem> picture = v.highlightItems().first();
     v.speechEnded();
     QCOMPARE(v.currentHighlightId(), -1);
-    QTRY_COMPARE(v.scene()->items().size(), 0);
-    v.addHighlight(12, QRectF(0, 0, 5, 5));
+    while (picture) {
+        QCOMPARE(picture->opacity(), 1.0);
+        QTest::qWait(10);
+    }
+    v.addHighlight(13, QRectF(0, 0, 5, 5));
     v.clearHighlights();
-    QCOMPARE(v.scene()->items().size(), 0);
+    QCOMPARE(v.highlightItems().size(), 0);
 }
 
 void ReadAloudTest::readToEnd(QList<int>* indexes, int* mismatches)
@@ -344,10 +374,12 @@ void ReadAloudTest::bulgeHighlightsWordPictures()
     QTest::qWait(50);
     reader()->ttsProgressChanged(first.begin);
     QCOMPARE(view()->currentHighlightId(), first.begin);
-    // The word's picture, 1.5 times its box, centred on the box.
+    // The word's picture (its box grown by the margin on every side) at 1.5
+    // times its size, centred on the box.
     const QRectF shown = view()->currentHighlightRect();
+    const int margin = ReadAloudController::BulgeMargin;
     QVERIFY(qAbs(shown.center().x() - QRectF(first.wordRect).center().x()) < 2);
-    QVERIFY(qAbs(shown.width() - first.wordRect.width() * 1.5) < 2);
+    QVERIFY(qAbs(shown.width() - (first.wordRect.width() + 2 * margin) * 1.5) < 2);
 }
 
 void ReadAloudTest::failuresTellTheTeacher()

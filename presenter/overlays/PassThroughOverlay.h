@@ -1,0 +1,91 @@
+#pragma once
+// What the spotlight and the visor share: a translucent overlay over the
+// live picture with a property button (its menu ends with the three
+// transparency choices) and a close button, a mask that hands the uncovered
+// part to the widgets underneath once the geometry has settled, and the
+// pass-through of a click that reached the overlay outside what it paints
+// (before its mask was in place): the press goes, with its moves and its
+// release, to the widget under the pointer.
+
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+#include <QTransform>
+#include <QWidget>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMouseEvent;
+class QPushButton;
+
+class PassThroughOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ButtonWidth = 20;
+    static constexpr int ButtonHeight = 25;
+    // The mask comes back this long after a release or a zoom.
+    static constexpr int MaskAfterSettleMs = 200;
+    // Painter opacities of "Not transparent", "Semi transparent", "Transparent".
+    static constexpr double OpaqueOpacity = 1.0;
+    static constexpr double SemiOpacity = 0.7;
+    static constexpr double ClearOpacity = 0.1;
+
+    ~PassThroughOverlay() override;
+
+    QPushButton* propertyButton() const { return propertyBtn; }
+    QPushButton* closeButton() const { return closeBtn; }
+    QMenu* menu() const { return propertyMenu; }
+    QAction* notTransparentAction() const { return actNotTransparent; }
+    QAction* semiTransparentAction() const { return actSemiTransparent; }
+    QAction* transparentAction() const { return actTransparent; }
+    // The widget that receives the events of a click passed through; null
+    // when none is under way.
+    QWidget* forwardTarget() const { return target; }
+    bool isMaskTimerActive() const { return maskTimer.isActive(); }
+
+public slots:
+    // Applies the mask unless a drag is going on.
+    void setNewMaskSlot();
+
+protected:
+    explicit PassThroughOverlay(QWidget* parent);
+
+    // Re-translates the three transparency entries.
+    void translateTransparency();
+    // The path that keeps the mouse (painted through `transform`).
+    virtual QPainterPath maskPathForMask(QTransform& transform) const = 0;
+    virtual bool dragInProgress() const = 0;
+    // One of the three transparency entries was chosen.
+    virtual void opacityChosen(double opacity) = 0;
+
+    // Builds the mask from maskPathForMask() and stops the mask timer.
+    void applyMask();
+    void removeMask();
+    void restartMaskTimer(int ms);
+    void scheduleMaskAfterSettle();
+
+    // A press outside the painted path: passed to the widget underneath
+    // (true), or ignored when only the overlay is there (true as well).
+    // False: the press is the overlay's own.
+    bool passPressThrough(QMouseEvent* event, bool onPaintedPath);
+    // Moves and the release of a passed-through click; true when forwarded.
+    bool forwardToTarget(QMouseEvent* event);
+    void placeButtons(QPoint property, QPoint close);
+
+    QPushButton* propertyBtn;
+    QPushButton* closeBtn;
+    QMenu* propertyMenu;
+    QAction* actNotTransparent;
+    QAction* actSemiTransparent;
+    QAction* actTransparent;
+    QActionGroup* opacityGroup;
+    QTimer maskTimer;
+
+private:
+    QWidget* widgetUnder(const QPointF& global) const;
+    void post(QWidget* to, QMouseEvent* event);
+
+    QPointer<QWidget> target;
+};

@@ -1,0 +1,33 @@
+"""A teacher opens the camera controls, the brightness page, and picks the
+brightest step: the live picture gets brighter; the middle step brings it
+back."""
+
+import journey
+
+
+def main(j):
+    app = j.start("corvik2")
+    window = app.window("Corvik2")
+    picture = app.find(name="Live picture")
+    x, y, w, h = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
+                            "the live picture to take its place")
+    # The desk around the page: dark grey until the brightness changes.
+    desk = (x + w // 50, y + h // 4, w // 12, h // 2)
+    j.wait_for(lambda: journey.mean_brightness(j.grab(desk)) > 20, "the camera's picture")
+    before = journey.mean_brightness(j.grab(desk))
+
+    j.press(app.find("check box", "Camera controls"))
+    j.press(app.find("push button", "Image adjustment"))
+    j.press(app.find("push button", "Brightness"))
+    j.press(app.find("check box", "+40%"))
+    j.wait_for(lambda: journey.mean_brightness(j.grab(desk)) > before + 40,
+               f"the picture to get brighter than {before:.0f}")
+    j.screenshot("brighter", window)
+
+    j.press(app.find("check box", "0%"))
+    j.wait_for(lambda: abs(journey.mean_brightness(j.grab(desk)) - before) < 10,
+               f"the picture to return to {before:.0f}")
+    app.quit()
+
+
+journey.run(main)
