@@ -32,9 +32,11 @@ int main(int argc, char** argv)
     QStringList photos;
     {
         QImage image(4000, 3000, QImage::Format_RGB32);
-        for (int y = 0; y < 3000; ++y)
-            for (int x = 0; x < 4000; x += 4)
-                image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        for (int y = 0; y < 3000; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < 4000; ++x)
+                line[x] = qRgb(x % 256, y % 256, (x * y) % 256);
+        }
         for (int i = 0; i < 50; ++i) {
             const QString path = dir.filePath(QString("photo%1.jpg").arg(i));
             image.save(path, "JPEG", 85);
@@ -45,8 +47,9 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     UploadMainWidget window;
-    window.setSocialNetwork(2, photos);
-    window.validateMEOver("DropboxOAuth", true, 0);
+    // FTP without a server: no network is asked; the layout is what counts.
+    window.setSocialNetwork(5, photos);
+    window.validateMEOver("Ftp", true, 0);
     QCoreApplication::processEvents();
     const double windowMs = clock.nsecsElapsed() / 1e6;
     const long windowPeakMb = (maxRssKb() - baseline) / 1024;
