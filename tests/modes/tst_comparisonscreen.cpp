@@ -489,6 +489,7 @@ void TestComparisonScreen::refusedCapture()
     screen->doCapture();
     QCOMPARE(QDir(target).entryList(QDir::Files).size(), 1);
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral("escape*")}, QDir::Files).isEmpty());
+    QVERIFY2(g_opened.isEmpty(), "without the open flag a kept capture is not opened");
 }
 
 void TestComparisonScreen::pushAndPrint()

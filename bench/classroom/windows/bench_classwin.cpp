@@ -32,6 +32,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -165,6 +167,15 @@ void waitForPhotos()
     }
 }
 
+// CPU time of the calling thread, in ms: the work itself, whatever else the
+// machine runs meanwhile.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -201,24 +212,29 @@ int main(int argc, char* argv[])
     auto* list = static_cast<ClassManager*>(module->allocateClassManagementWidget(nullptr));
     module->updateLanguageUI();
     settle();
+    double listCpu = 0;
     auto showList = [&] {
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = threadCpuMs();
         module->showClassManagement(nullptr, 1);
         const double shown = timer.nsecsElapsed() / 1e6;
         list->grab(); // painted, with every tile
         if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
             out << "  (filled and shown " << QString::number(shown, 'f', 1) << " ms)\n";
+        listCpu = threadCpuMs() - cpuBefore;
         return timer.nsecsElapsed() / 1e6;
     };
     const double firstShow = showList();
+    const double firstShowCpu = listCpu;
     list->hide();
     settle();
     const double againShow = showList();
     const double listing = sqlite3Ms(file, QStringLiteral("SELECT * FROM Class WHERE isActive = 1 ORDER BY cid DESC;"));
     const double listGoal = 2 * listing + 50;
     out << "Class list, 200 classes, show to painted grid\n"
-        << "  first showing:       " << QString::number(firstShow, 'f', 1) << " ms\n"
+        << "  first showing:       " << QString::number(firstShow, 'f', 1) << " ms (GUI thread CPU "
+        << QString::number(firstShowCpu, 'f', 1) << " ms)\n"
         << "  shown again:         " << QString::number(againShow, 'f', 1) << " ms\n"
         << "  sqlite3 listing:     " << QString::number(listing, 'f', 1) << " ms\n"
         << "  ratio first/listing: " << QString::number(firstShow / qMax(listing, 0.01), 'f', 1) << "\n"
@@ -242,11 +258,13 @@ int main(int argc, char* argv[])
     StudentIconView* grid = window->tileGrid();
     QElapsedTimer firstScreen;
     firstScreen.start();
+    const double screenCpuBefore = threadCpuMs();
     list->doEditWidget(KiruVisionClass()); // All students
     settle();
     waitForPhotos();
     window->grab();
     const double firstScreenMs = firstScreen.nsecsElapsed() / 1e6;
+    const double firstScreenCpu = threadCpuMs() - screenCpuBefore;
 
     QStringList visiblePhotos;
     int visibleTiles = 0;
@@ -265,7 +283,8 @@ int main(int argc, char* argv[])
     const double anchor = studentListing + vips;
     out << "All students, 2,000 students, 500 with 12-megapixel photos\n"
         << "  first screen of tiles: " << QString::number(firstScreenMs, 'f', 1) << " ms (" << visibleTiles
-        << " tiles, " << visiblePhotos.size() << " photos)\n"
+        << " tiles, " << visiblePhotos.size() << " photos; GUI thread CPU " << QString::number(firstScreenCpu, 'f', 1)
+        << " ms)\n"
         << "  sqlite3 listing:       " << QString::number(studentListing, 'f', 1) << " ms\n"
         << "  vipsthumbnail, visible photos on " << QThread::idealThreadCount()
         << " cores: " << QString::number(vips, 'f', 1) << " ms\n"
@@ -279,24 +298,34 @@ int main(int argc, char* argv[])
     QScrollBar* bar = grid->scrollBar();
     const int step = grid->tileSize().height() / 2;
     double worst = 0;
+    double worstWork = 0; // the GUI thread's own work in one step: scroll, new tiles, paint
+    QList<double> gaps;
+    QList<double> works;
     int steps = 0;
     QElapsedTimer sinceStep;
     QTimer ticker;
     ticker.setInterval(ScrollStepMs);
     QEventLoop loop;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
+        // Late beyond the step's interval: the GUI thread was held up.
         const double gap = sinceStep.nsecsElapsed() / 1e6 - ScrollStepMs;
-        if (steps > 0)
+        if (steps > 0) {
             worst = qMax(worst, gap);
+            gaps << gap;
+        }
         ++steps;
         if (bar->value() >= bar->maximum()) {
             ticker.stop();
             loop.quit();
             return;
         }
-        bar->setValue(bar->value() + step);
-        window->update();
         sinceStep.restart();
+        const double before = threadCpuMs();
+        bar->setValue(bar->value() + step);
+        grid->repaint(); // what a scroll makes the window paint
+        const double took = threadCpuMs() - before;
+        worstWork = qMax(worstWork, took);
+        works << took;
     });
     QElapsedTimer scrolling;
     scrolling.start();
@@ -305,8 +334,15 @@ int main(int argc, char* argv[])
     loop.exec();
     const double scrollMs = scrolling.nsecsElapsed() / 1e6;
     waitForPhotos();
+    std::sort(gaps.begin(), gaps.end());
+    std::sort(works.begin(), works.end());
+    const double medianWork = works.isEmpty() ? 0 : works.at(works.size() / 2);
+    const double p99 = gaps.isEmpty() ? 0 : gaps.at(int(gaps.size() * 0.99));
     out << "  scrolling to the end:  " << steps << " steps in " << QString::number(scrollMs, 'f', 0)
-        << " ms, worst stall " << QString::number(worst, 'f', 1) << " ms\n"
+        << " ms, worst stall " << QString::number(worst, 'f', 1) << " ms (99 % of steps within "
+        << QString::number(p99, 'f', 1) << " ms)\n"
+        << "  a step's own work (GUI thread CPU: scroll, new tiles, paint): median " << QString::number(medianWork, 'f', 1)
+        << " ms, longest " << QString::number(worstWork, 'f', 1) << " ms\n"
         << "  goal (no stall over 50 ms): " << verdict(worst <= 50) << "\n";
     out.flush();
 

@@ -40,6 +40,8 @@ VelorClassManagement::VelorClassManagement(ClassManager* classList)
 
     m_tiles = new StudentIconView(this);
     m_names = new StudentNameIconView(content, true);
+    m_tiles->setOpaqueBackdrop();
+    m_names->setOpaqueBackdrop();
     auto* grids = new QGridLayout(content);
     grids->setContentsMargins(1, 0, 1, 1);
     grids->addWidget(m_tiles, 0, 0);
