@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace BrokerKeys;
 
 namespace {
@@ -441,6 +443,19 @@ int VelorDataManager::getVisionClassDisplaySort(int& order, bool& activeOnly)
 int VelorDataManager::setVisionClassDisplaySort(int order, bool activeOnly)
 {
     return store({{ClassSortOrder, qlonglong(order)}, {ClassSortActive, activeOnly}});
+}
+
+int VelorDataManager::getClassStudentImageMaxMiB(int& mib)
+{
+    if (!canRead())
+        return NotReady;
+    mib = std::clamp(value(ClassStudentImageMaxMiB).toInt(), 1, 1024);
+    return Ok;
+}
+
+int VelorDataManager::setClassStudentImageMaxMiB(int mib)
+{
+    return store({{ClassStudentImageMaxMiB, qlonglong(mib)}});
 }
 
 int VelorDataManager::getVisionStudentDisplaySort(int& order, bool& activeOnly)
