@@ -1,8 +1,8 @@
 #include "PadlensSettingFile.h"
 
+#include "PadlensAddress.h"
 #include "SuitePaths.h"
 
-#include <QHostAddress>
 #include <QSettings>
 
 namespace {
@@ -55,23 +55,26 @@ QStringList PadlensSettingFile::favouriteAddresses() const
 {
     QStringList addresses;
     for (const Entry& entry : entries()) {
-        QHostAddress address;
-        if (address.setAddress(entry.ip) && address.protocol() == QAbstractSocket::IPv4Protocol)
-            addresses.append(address.toString());
+        const QString address = PadlensAddress::canonical(entry.ip);
+        if (!address.isEmpty())
+            addresses.append(address);
     }
     return addresses;
 }
 
 bool PadlensSettingFile::containsAddress(const QString& ip) const
 {
+    const QString wanted = PadlensAddress::canonical(ip);
+    if (wanted.isEmpty())
+        return false;
     for (const Entry& entry : entries()) {
-        if (entry.ip == ip)
+        if (PadlensAddress::canonical(entry.ip) == wanted)
             return true;
     }
     return false;
 }
 
-void PadlensSettingFile::recordCamera(const QString& name, const QString& ip, const QString& mac)
+bool PadlensSettingFile::recordCamera(const QString& name, const QString& ip, const QString& mac)
 {
     const QList<Entry> present = entries();
     QSettings settings(m_path, QSettings::IniFormat);
@@ -81,14 +84,16 @@ void PadlensSettingFile::recordCamera(const QString& name, const QString& ip, co
     settings.setValue(QStringLiteral("PadlensMac"), mac);
     settings.endGroup();
 
+    // One entry per camera: a camera found again (at its old address or a
+    // new one) is updated in place, never listed twice.
     for (int i = 0; i < present.size(); ++i) {
-        const Entry& entry = present.at(i);
-        if (entry.ip != ip && entry.mac == mac) {
+        if (present.at(i).mac == mac) {
             settings.beginGroup(entryGroup(i + 1));
             settings.setValue(QStringLiteral("Name"), name);
             settings.setValue(QStringLiteral("IP"), ip);
             settings.endGroup();
-            return;
+            settings.sync();
+            return settings.status() == QSettings::NoError;
         }
     }
     // Appended after the entries that are really there, so a "Total" that
@@ -100,4 +105,6 @@ void PadlensSettingFile::recordCamera(const QString& name, const QString& ip, co
     settings.setValue(QStringLiteral("IP"), ip);
     settings.setValue(QStringLiteral("PadlensMac"), mac);
     settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }

@@ -27,16 +27,19 @@ public:
     // in the file, so a damaged "Total" costs no more than the entries present.
     QList<Entry> entries() const;
 
-    // The stored addresses that parse as IPv4 addresses, in entry order.
+    // The stored addresses that are unicast IPv4 addresses, in canonical form
+    // (PadlensAddress), in entry order.
     QStringList favouriteAddresses() const;
 
-    // True when an entry's "IP" equals `ip` exactly.
+    // True when an entry's "IP" is the same address as `ip`, both compared
+    // in canonical form; an `ip` that is no usable address is never contained.
     bool containsAddress(const QString& ip) const;
 
-    // Records a camera found by address: updates the first entry with the same
-    // id at another address, else appends a new entry. "Current_Padlens"
-    // always takes the camera.
-    void recordCamera(const QString& name, const QString& ip, const QString& mac);
+    // Records a camera found by address (`ip` is stored as given; callers
+    // pass the canonical form): the first entry with the same id gets the
+    // new name and address, else a new entry is appended. "Current_Padlens"
+    // always takes the camera. False when the file could not be written.
+    bool recordCamera(const QString& name, const QString& ip, const QString& mac);
 
 private:
     QString m_path;
