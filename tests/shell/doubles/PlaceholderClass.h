@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the open-class module until the classroom network lands: no
+// The class module's double for the host's tests, in its own object file: no
 // class is open and pushing is never possible.
 
 #include "ClassIntf.h"
