@@ -1,8 +1,8 @@
 #pragma once
-// Stand-in for the media library until its module lands: it records what the
-// host asks of it in PlaceholderLog and offers the state switches the host's
-// tests need. Its own object file, so a program linking the real module never
-// pulls it in.
+// Recording double of the media library for the host's tests: it records what
+// the host asks of it in PlaceholderLog and offers the state switches the
+// host's tests need. Its own object file, so a program linking the real
+// module never pulls it in.
 
 #include "MediaLibraryIntf.h"
 #include "ModulePattern.h"

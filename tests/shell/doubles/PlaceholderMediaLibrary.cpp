@@ -61,3 +61,8 @@ MediaLibraryIntf* acquireMediaLibraryImpl()
 {
     return acquireRecorded<PlaceholderMediaLibrary>("MediaLibrary");
 }
+
+// Its meta-object in this object file, not in the library's shared moc
+// object: a test that takes only this double from the archive must not pull
+// the other doubles (and their acquire functions) in with it.
+#include "moc_PlaceholderMediaLibrary.cpp"
