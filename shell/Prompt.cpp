@@ -1,5 +1,6 @@
 #include "Prompt.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -19,6 +20,12 @@ public:
                     const QString& text, bool* ok) override
     {
         return QInputDialog::getText(parent, title, label, mode, text, ok);
+    }
+
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
 
     int askChoice(QWidget* parent, const Choice& choice) override
@@ -49,6 +56,11 @@ QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const 
 int Prompt::askChoice(QWidget*, const Choice&)
 {
     return -1;
+}
+
+QString Prompt::getExistingDirectory(QWidget*, const QString&, const QString&)
+{
+    return {};
 }
 
 Prompt* Prompt::instance()

@@ -30,8 +30,6 @@
 namespace {
 const QString ZX3CameraName = QStringLiteral("KiruVision ZX3");
 const QString HQ8NCameraName = QStringLiteral("KiruVision HQ8N");
-constexpr int SettingsFirstTab = 0;
-constexpr int SettingsWirelessTab = 4;
 }
 
 CompositeWidget::CompositeWidget(KiruVision* mainWindow, QWidget* parent)
@@ -447,13 +445,13 @@ void CompositeWidget::openAboutDialog()
 void CompositeWidget::showSettingDialog()
 {
     if (m_setting)
-        m_setting->showDoModelSettingDialog(this, SettingsFirstTab);
+        m_setting->showDoModelSettingDialog(this, SettingIntf::ImagePage);
 }
 
 void CompositeWidget::showSettingDialog2WifiTab()
 {
     if (m_setting)
-        m_setting->showDoModelSettingDialog(this, SettingsWirelessTab);
+        m_setting->showDoModelSettingDialog(this, SettingIntf::PadlensPage);
 }
 
 void CompositeWidget::showFwAvailableMessage()

@@ -70,7 +70,6 @@ VelorClassManagement::VelorClassManagement(ClassManager* classList)
     }
     connectParts();
     classInfo->hide();
-    ClassWindows::nameControls(this);
 }
 
 VelorClassManagement::~VelorClassManagement()
@@ -254,7 +253,6 @@ void VelorClassManagement::updateString()
         appLabel->setText(ClassWindows::elided(appLabel, m_currentClass.subject));
         tabInfo->setText(m_names->isVisibleTo(this) ? tr("Reports") : tr("Students"));
     }
-    ClassWindows::nameControls(this);
 }
 
 // --- Modes and tabs -------------------------------------------------------------

@@ -27,6 +27,12 @@ struct WirelessCameraSimulator::Camera
     QTimer frameTimer;
     std::unique_ptr<SyntheticPage> page;
     quint64 frameNumber = 0;
+    // Misbehaviour scripted by command(): see its header comment.
+    bool halfReplies = false;
+    bool flooding = false;
+    bool stalled = false;
+    bool chattering = false;
+    QTimer floodTimer;
 };
 
 WirelessCameraSimulator::WirelessCameraSimulator(QObject* parent)
@@ -36,6 +42,14 @@ WirelessCameraSimulator::WirelessCameraSimulator(QObject* parent)
 
 WirelessCameraSimulator::~WirelessCameraSimulator()
 {
+    // Sockets and servers (our children, or the servers') signal lambdas that
+    // hold cameras and clients, and deleting a connected socket signals
+    // disconnected(). Cut every connection first, so that nothing runs on a
+    // camera freed below.
+    const auto objects = findChildren<QObject*>();
+    for (QObject* object : objects)
+        object->disconnect();
+    qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
     for (Camera* camera : std::as_const(m_cameras)) {
         for (Client* client : std::as_const(camera->clients))
             delete client;
@@ -113,6 +127,12 @@ bool WirelessCameraSimulator::addCamera(const CameraPlan& plan)
     camera->frameTimer.setInterval(1000 / plan.fps);
     connect(&camera->frameTimer, &QTimer::timeout, this, [this, camera] { sendFrame(camera); });
     camera->frameTimer.start();
+    camera->floodTimer.setInterval(2);
+    connect(&camera->floodTimer, &QTimer::timeout, this, [camera] {
+        for (Client* client : std::as_const(camera->clients))
+            for (int i = 0; i < 20; ++i)
+                client->socket->write(format("EVENT", {"NAME"}, {{"value", camera->plan.name}}));
+    });
     m_cameras.append(camera);
     return true;
 }
@@ -165,6 +185,8 @@ void WirelessCameraSimulator::acceptControl(Camera* camera, QTcpServer* server)
                               {"owner", ownerFor(camera->heldByOther, camera->holder, client)},
                               {"stream", QString::number(camera->stream->serverPort())},
                               {"nonce", QString::fromLatin1(client->nonce)}}));
+        if (camera->chattering)
+            socket->write("\x02 chatter after the greeting\n");
         connect(socket, &QTcpSocket::readyRead, this, [this, camera, client] {
             while (client->socket && client->socket->canReadLine()) {
                 QByteArray line = client->socket->readLine();
@@ -189,14 +211,28 @@ void WirelessCameraSimulator::removeClient(Camera* camera, Client* client)
     delete client;
 }
 
+namespace {
+// A socket stand-in that writes a camera's replies, or only the first half
+// of each when the camera is told to break its replies.
+struct ReplyWriter
+{
+    QTcpSocket* socket;
+    bool half;
+    void write(const QByteArray& line) const { socket->write(half ? line.left(line.size() / 2) : line); }
+};
+}
+
 void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const QByteArray& line)
 {
+    if (camera->flooding)
+        return; // too busy talking to answer
+    const ReplyWriter writer{client->socket, camera->halfReplies};
+    const ReplyWriter* s = &writer;
     const std::optional<Message> m = parse(line);
     if (!m) {
-        client->socket->write("ERR SYNTAX UNKNOWN\n");
+        s->write("ERR SYNTAX UNKNOWN\n");
         return;
     }
-    QTcpSocket* s = client->socket;
     if (m->verb == "STREAM") {
         if (camera->heldByOther || (camera->holder && camera->holder != client)) {
             s->write("ERR BUSY STREAM\n");
@@ -219,6 +255,8 @@ void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const Q
         s->write("OK RELEASE\n");
     } else if (m->verb == "BITRATE" || m->verb == "NOISE" || m->verb == "PING") {
         s->write("OK " + m->verb + "\n");
+        if (m->verb != "PING")
+            emit controlReceived(camera->plan.id, QString::fromLatin1(m->verb), m->field("value"));
     } else {
         s->write("ERR UNKNOWN " + m->verb + "\n");
     }
@@ -268,7 +306,7 @@ void WirelessCameraSimulator::acceptStream(Camera* camera)
 
 void WirelessCameraSimulator::sendFrame(Camera* camera)
 {
-    if (camera->streams.isEmpty())
+    if (camera->streams.isEmpty() || camera->stalled)
         return;
     const QImage frame = camera->page->render(camera->plan.size, camera->frameNumber++);
     QByteArray jpeg;
@@ -320,6 +358,17 @@ QString WirelessCameraSimulator::command(const QString& line)
         emit addressChanged(camera->plan.id);
     } else if (verb == QLatin1String("abort")) {
         dropStreams(camera);
+    } else if (verb == QLatin1String("halfreply")) {
+        camera->halfReplies = true;
+    } else if (verb == QLatin1String("flood")) {
+        camera->flooding = true;
+        camera->floodTimer.start();
+    } else if (verb == QLatin1String("stall")) {
+        camera->stalled = true;
+    } else if (verb == QLatin1String("chatter")) {
+        camera->chattering = true;
+        for (Client* client : std::as_const(camera->clients))
+            client->socket->write("\x02 chatter after the greeting\n");
     } else if (verb == QLatin1String("garbage")) {
         for (Client* client : std::as_const(camera->clients))
             client->socket->write("\x01 this is not a line of the protocol\n");

@@ -49,11 +49,17 @@ public:
     QStringList cameraIds() const;
 
     // "steal ID", "free ID", "rename ID NAME", "readdress ID", "abort ID",
-    // "garbage ID"; answers an empty string or the reason for refusing.
+    // "garbage ID"; misbehaviour that lasts: "halfreply ID" (every reply
+    // only half sent), "flood ID" (EVENT lines without end, no replies),
+    // "stall ID" (streams stay open, no more pictures), "chatter ID" (junk
+    // right after every greeting). Answers an empty string or the reason for
+    // refusing.
     QString command(const QString& line);
 
 signals:
     void addressChanged(QString id);
+    // A client set a tuning value: `verb` "BITRATE" or "NOISE", `value` as sent.
+    void controlReceived(QString id, QString verb, QString value);
 
 private:
     struct Client;

@@ -1,8 +1,7 @@
 #pragma once
-// Stand-in for the options dialog until its module lands: it records what the
-// host asks of it in PlaceholderLog and offers the state switches the host's
-// tests need. Its own object file, so a program linking the real module never
-// pulls it in.
+// Recording double of the settings module for the host's tests: it records
+// what the host asks of it in PlaceholderLog and offers the state switches
+// the host's tests need.
 
 #include "SettingIntf.h"
 #include "ModulePattern.h"

@@ -1,4 +1,5 @@
 #include "StealTipDialog.h"
+#include "SettingsResources.h"
 
 #include <QCloseEvent>
 
@@ -6,6 +7,7 @@ StealTipDialog::StealTipDialog(QWidget* parent, Variant variant)
     : QDialog(parent)
     , m_variant(variant)
 {
+    ensureSettingsResources();
     setupUi(this);
     if (m_variant == Variant::DeviceSetting)
         msgSteal->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), msgSteal->font().pointSize(), QFont::Bold));
