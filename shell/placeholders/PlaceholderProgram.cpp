@@ -1,6 +1,7 @@
 #include "PlaceholderProgram.h"
 
 #include "KiruMacSystem.h"
+#include "Prompt.h"
 #include "SuiteVersion.h"
 #include "TerminationSignals.h"
 
@@ -17,9 +18,16 @@ int runPlaceholderProgram(int argc, char** argv, const QString& title, const QSt
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
     if (!quietArgument.isEmpty() && QApplication::arguments().contains(quietArgument))
         return 0;
-    OsalIpcHandle lock = osalIpcLock(lockName);
-    if (!lock)
+    OsalLockResult lockResult = OsalLockResult::Failed;
+    QString lockError;
+    OsalIpcHandle lock = osalIpcLock(lockName, &lockResult, &lockError);
+    if (!lock && lockResult == OsalLockResult::HeldElsewhere)
         return 0; // another instance runs
+    if (!lock) {
+        Prompt::critical(nullptr, title,
+                         QApplication::translate("PlaceholderProgram", "%1 cannot start: %2").arg(title, lockError));
+        return 1;
+    }
     installQuitOnTerminationSignals();
     QLabel window(QApplication::translate("PlaceholderProgram", "%1 %2 is not available in this version yet.")
                       .arg(title, QStringLiteral(SUITE_VERSION_STRING)));
