@@ -43,6 +43,9 @@ int runCorvik2(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Corvik2"));
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
     AccessibleNames::install(app.get());
+    // Before the lock: a SIGTERM during start-up is handled once the event
+    // loop runs (the orderly shutdown), never the default kill.
+    installQuitOnTerminationSignals();
 
     OsalLockResult lockResult = OsalLockResult::Failed;
     QString lockError;
@@ -68,7 +71,6 @@ int runCorvik2(int argc, char** argv)
     logSystem->startLog();
     _visionWidgetLog::log(4, "Corvik2 %s started.", SUITE_VERSION_STRING);
 
-    installQuitOnTerminationSignals();
     mapVendorFonts();
     QApplication::setQuitOnLastWindowClosed(false);
 

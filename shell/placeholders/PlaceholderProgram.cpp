@@ -18,6 +18,9 @@ int runPlaceholderProgram(int argc, char** argv, const QString& title, const QSt
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
     if (!quietArgument.isEmpty() && QApplication::arguments().contains(quietArgument))
         return 0;
+    // Before the lock: a SIGTERM that comes as soon as the lock exists is
+    // handled once the event loop runs, never the default kill.
+    installQuitOnTerminationSignals();
     OsalLockResult lockResult = OsalLockResult::Failed;
     QString lockError;
     OsalIpcHandle lock = osalIpcLock(lockName, &lockResult, &lockError);
@@ -28,7 +31,6 @@ int runPlaceholderProgram(int argc, char** argv, const QString& title, const QSt
                          QApplication::translate("PlaceholderProgram", "%1 cannot start: %2").arg(title, lockError));
         return 1;
     }
-    installQuitOnTerminationSignals();
     QLabel window(QApplication::translate("PlaceholderProgram", "%1 %2 is not available in this version yet.")
                       .arg(title, QStringLiteral(SUITE_VERSION_STRING)));
     window.setWindowTitle(title);
