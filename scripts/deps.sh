@@ -16,11 +16,14 @@ PACKAGES=(
   libcurl4-openssl-dev
   libminizip-dev zlib1g-dev
   fonts-dejavu-core qt6-image-formats-plugins
-  # Japanese and Chinese texts of the translations
+  sqlite3 python3 python3-pyftpdlib python3-openssl openssl iproute2
   fonts-noto-cjk
-  sqlite3 python3 python3-pyftpdlib iproute2
   # end-to-end journeys (tests/journeys): Xvfb, a private D-Bus session, AT-SPI
   xvfb dbus-daemon at-spi2-core python3-pyatspi python3-pil
+  # online services in tests: a private keyring on the session bus
+  dbus gnome-keyring libsecret-1-0
+  ffmpeg
+  libvips-tools
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "Prompt.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 namespace {
 class DialogPrompt final : public Prompt
@@ -19,6 +21,25 @@ public:
     {
         return QInputDialog::getText(parent, title, label, mode, text, ok);
     }
+
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
+
+    int askChoice(QWidget* parent, const Choice& choice) override
+    {
+        QMessageBox box(choice.icon, choice.title, choice.text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton*> buttons;
+        for (const QString& text : choice.buttons)
+            buttons.append(box.addButton(text, QMessageBox::ActionRole));
+        if (choice.defaultIndex >= 0 && choice.defaultIndex < buttons.size())
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(choice.defaultIndex)));
+        // No escape button: Escape and the close button answer none.
+        box.exec();
+        return int(buttons.indexOf(box.clickedButton()));
+    }
 };
 
 DialogPrompt g_dialogPrompt;
@@ -30,6 +51,16 @@ QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const 
 {
     return Prompt::instance()->showMessage(parent, {icon, title, text, buttons, defaultButton});
 }
+}
+
+int Prompt::askChoice(QWidget*, const Choice&)
+{
+    return -1;
+}
+
+QString Prompt::getExistingDirectory(QWidget*, const QString&, const QString&)
+{
+    return {};
 }
 
 Prompt* Prompt::instance()
@@ -65,4 +96,15 @@ QMessageBox::StandardButton Prompt::question(QWidget* parent, const QString& tit
                                              QMessageBox::StandardButton defaultButton)
 {
     return show(parent, QMessageBox::Question, title, text, buttons, defaultButton);
+}
+
+int Prompt::choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                   int defaultIndex)
+{
+    Choice choice;
+    choice.title = title;
+    choice.text = text;
+    choice.buttons = buttons;
+    choice.defaultIndex = defaultIndex;
+    return instance()->askChoice(parent, choice);
 }

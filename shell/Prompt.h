@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,18 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
+    // A question answered by one of its own named buttons.
+    struct Choice
+    {
+        QMessageBox::Icon icon = QMessageBox::Question;
+        QString title;
+        QString text;
+        // Button texts, left to right as the platform orders them.
+        QStringList buttons;
+        // Index of the default button; -1: none.
+        int defaultIndex = -1;
+    };
+
     virtual ~Prompt() = default;
 
     // Shows `message` modally; answers the button chosen.
@@ -27,6 +40,14 @@ public:
     // Asks for one line of text; `*ok` tells whether the user accepted.
     virtual QString getText(QWidget* parent, const QString& title, const QString& label,
                             QLineEdit::EchoMode mode, const QString& text, bool* ok) = 0;
+    // Asks `choice` modally; answers the index of the button chosen, or -1
+    // when the box was closed or escaped without one. A prompt that does not
+    // offer the form answers -1, so an unanswered question never acts.
+    virtual int askChoice(QWidget* parent, const Choice& choice);
+    // Asks for an existing folder, starting in `folder` (folders only,
+    // symbolic links not resolved); an empty answer when the user cancelled.
+    // A prompt that does not offer the form answers empty, so nothing changes.
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 
     // The prompt in force; never null.
     static Prompt* instance();
@@ -42,4 +63,7 @@ public:
     static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A question with named buttons (see Choice); -1 for none.
+    static int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                      int defaultIndex = -1);
 };

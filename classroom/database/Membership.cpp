@@ -166,19 +166,25 @@ bool VisionDatabaseManager::isStudentInClass(KiruVisionClass& cls, QString stude
         KCDB_LOCATED("Invalid parameters!");
         return false;
     }
+    // Ids are compared after Unicode lower-casing, the rule the classroom
+    // network keys its students by; SQLite's NOCASE folds ASCII letters
+    // only, so the members' ids are compared here rather than in SQL.
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral(
-            "SELECT * FROM ClassStudent WHERE cid IN (SELECT cid FROM Class WHERE isActive = 1 AND subject = ? "
-            "COLLATE NOCASE) AND sid IN (SELECT sid FROM Student WHERE isActive = 1 AND studentId = ? COLLATE NOCASE)"))) {
+            "SELECT studentId FROM Student WHERE isActive = 1 AND sid IN (SELECT sid FROM ClassStudent WHERE cid IN "
+            "(SELECT cid FROM Class WHERE isActive = 1 AND subject = ? COLLATE NOCASE))"))) {
         KCDB_QUERY_FAILED("Query studentId exist failed", query);
         return false;
     }
     query.addBindValue(cls.subject);
-    query.addBindValue(studentId);
     if (!query.exec()) {
         KCDB_QUERY_FAILED("Query studentId exist failed", query);
         return false;
     }
-    return query.next();
+    const QString wanted = studentId.toLower();
+    while (query.next())
+        if (query.value(0).toString().toLower() == wanted)
+            return true;
+    return false;
 }

@@ -13,6 +13,7 @@
 #include "PipWidget.h"
 #include "PlatformUtils.h"
 #include "Prompt.h"
+#include "PushImageProgressBar.h"
 #include "ReadAloudController.h"
 #include "SpotlightIntf.h"
 #include "StagePorts.h"
@@ -434,14 +435,9 @@ void LiveStageFeatures::pushImage()
     if (stage->areaCapture)
         endAreaCapture();
 
-    if (QWidget* bar = stage->pushProgressBar) {
+    if (PushImageProgressBar* bar = stage->pushProgressBar) {
         bar->show();
-        const QRect g = stage->geometry();
-        const int left = g.left();
-        const int top = g.top();
-        const int right = left + g.width() - 1;
-        const int bottom = top + g.height() - 1;
-        bar->move((left + right) / 2 - bar->width() / 2, (top + bottom) / 2 - bar->height() / 2);
+        bar->centreOn(stage->geometry());
     }
 }
 

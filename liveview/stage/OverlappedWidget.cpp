@@ -15,6 +15,7 @@
 #include "MouseDragDetectionWidget.h"
 #include "PipBarPanel.h"
 #include "PipWidget.h"
+#include "PushImageProgressBar.h"
 #include "SecondLayerWidget.h"
 #include "SpotlightIntf.h"
 #include "StagePartsFactory.h"

@@ -34,7 +34,7 @@ class StageRecTimer;
 class StageTimeLapseStatus;
 class StageAreaCapture;
 class StageSpeechView;
-class StagePushProgressBar;
+class PushImageProgressBar;
 class StageFeatures;
 
 // The stage of the live view: the one widget that fills the live-view page.
@@ -243,7 +243,7 @@ public:
     bool pushPending = false;
     ClassIntf* classModule = nullptr;
     QRect visionRect;
-    StagePushProgressBar* pushProgressBar = nullptr;
+    PushImageProgressBar* pushProgressBar = nullptr;
     // Capture, print, push and read aloud (StagePartsFactory::createFeatures).
     std::unique_ptr<StageFeatures> features;
 

@@ -3,6 +3,7 @@
 #include "AreaCaptureWidget.h"
 #include "LiveStageFeatures.h"
 #include "OverlappedWidget.h"
+#include "PushImageProgressBar.h"
 #include "SpeechView.h"
 #include "StagePorts.h"
 
@@ -126,9 +127,9 @@ StageSpeechView* StagePartsFactory::createSpeechView(QWidget* parent)
     return new SpeechView(parent);
 }
 
-StagePushProgressBar* StagePartsFactory::createPushProgressBar(QWidget* parent)
+PushImageProgressBar* StagePartsFactory::createPushProgressBar(QWidget* parent)
 {
-    return new StagePushProgressBar(parent);
+    return new PushImageProgressBar(parent);
 }
 
 StageFeatures* StagePartsFactory::createFeatures(OverlappedWidget* stage)

@@ -28,7 +28,7 @@ class StageRecTimer;
 class StageTimeLapseStatus;
 class StageAreaCapture;
 class StageSpeechView;
-class StagePushProgressBar;
+class PushImageProgressBar;
 
 // The stage's capture, merge, save, area capture, print, push and read-aloud
 // operations, which the stage forwards here. Every hook does nothing by
@@ -101,7 +101,7 @@ public:
     virtual StageTimeLapseStatus* createTimeLapseStatus(QWidget* parent);
     virtual StageAreaCapture* createAreaCapture(QWidget* parent);
     virtual StageSpeechView* createSpeechView(QWidget* parent);
-    virtual StagePushProgressBar* createPushProgressBar(QWidget* parent);
+    virtual PushImageProgressBar* createPushProgressBar(QWidget* parent);
 
     virtual StageFeatures* createFeatures(OverlappedWidget* stage);
 

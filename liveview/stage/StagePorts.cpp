@@ -16,7 +16,6 @@
 namespace {
 constexpr int StandInButtonSize = 36;
 constexpr int RecTimerTickMs = 1000;
-constexpr int PushBarShownMs = 1000;
 
 // What each stand-in button does, shown as its tool tip (and so its
 // accessible name) until the neighbour's real page replaces it.
@@ -399,25 +398,6 @@ void StageSpeechView::setToolMode(int mode)
         viewport()->setCursor(Qt::CrossCursor);
     else
         viewport()->setCursor(Qt::ArrowCursor);
-}
-
-// --- StagePushProgressBar ------------------------------------------------------
-
-StagePushProgressBar::StagePushProgressBar(QWidget* parent)
-    : QLabel(parent)
-{
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setText(tr("Sending..."));
-    setAlignment(Qt::AlignCenter);
-    adjustSize();
-}
-
-StagePushProgressBar::~StagePushProgressBar() = default;
-
-void StagePushProgressBar::showEvent(QShowEvent* event)
-{
-    QLabel::showEvent(event);
-    QTimer::singleShot(PushBarShownMs, this, &QWidget::hide);
 }
 
 // Our meta-objects are compiled with this file, so that a user of these

@@ -288,15 +288,3 @@ signals:
     void startTTS();
 };
 
-// "Sending..." bar of a push to the students; hides itself 1000 ms after it
-// is shown.
-class StagePushProgressBar : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit StagePushProgressBar(QWidget* parent);
-    ~StagePushProgressBar() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-};

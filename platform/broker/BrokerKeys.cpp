@@ -17,6 +17,7 @@ QVariant falseValue() { return false; }
 QVariant trueValue() { return true; }
 QVariant zero() { return 0; }
 QVariant one() { return 1; }
+QVariant studentImageMiB() { return 32; }
 QVariant emptyString() { return QString(); }
 QVariant emptyList() { return QStringList(); }
 QVariant emptyMap() { return QVariantMap(); }
@@ -71,6 +72,8 @@ const QList<Key> keys = {
     {StudentSortActive, Type::Bool, trueValue},
     // Off: the programs reach the network only when the teacher asks.
     {CheckUpdateAtStart, Type::Bool, falseValue},
+    // Largest picture a student device may push to an open class.
+    {ClassStudentImageMaxMiB, Type::Int, studentImageMiB},
 };
 
 } // namespace

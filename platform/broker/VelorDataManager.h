@@ -155,6 +155,12 @@ public:
     int getVisionStudentDisplaySort(int& order, bool& activeOnly);
     int setVisionStudentDisplaySort(int order, bool activeOnly);
 
+    // --- Classroom network ----------------------------------------------------
+    // Largest picture or head shot a student device may push, in MiB;
+    // answered within 1 to 1024.
+    int getClassStudentImageMaxMiB(int& mib);
+    int setClassStudentImageMaxMiB(int mib);
+
     // --- Updater ------------------------------------------------------------
     bool getIsOpenCheck4UpdateWhenOpenAP();
     int setIsOpenCheck4UpdateWhenOpenAP(bool open);

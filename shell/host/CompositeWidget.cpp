@@ -30,8 +30,6 @@
 namespace {
 const QString ZX3CameraName = QStringLiteral("KiruVision ZX3");
 const QString HQ8NCameraName = QStringLiteral("KiruVision HQ8N");
-constexpr int SettingsFirstTab = 0;
-constexpr int SettingsWirelessTab = 4;
 }
 
 CompositeWidget::CompositeWidget(KiruVision* mainWindow, QWidget* parent)
@@ -127,8 +125,11 @@ CompositeWidget::~CompositeWidget()
     }
     delete m_whiteboardLayout;
 
-    if (m_classManagement)
+    if (m_classManagement) {
+        if (m_classManagementWindow)
+            m_classManagement->releaseClassManagementWidget(m_classManagementWindow);
         m_classManagement->release();
+    }
     if (m_cameraBase)
         m_cameraBase->release();
     if (m_setting)
@@ -444,13 +445,13 @@ void CompositeWidget::openAboutDialog()
 void CompositeWidget::showSettingDialog()
 {
     if (m_setting)
-        m_setting->showDoModelSettingDialog(this, SettingsFirstTab);
+        m_setting->showDoModelSettingDialog(this, SettingIntf::ImagePage);
 }
 
 void CompositeWidget::showSettingDialog2WifiTab()
 {
     if (m_setting)
-        m_setting->showDoModelSettingDialog(this, SettingsWirelessTab);
+        m_setting->showDoModelSettingDialog(this, SettingIntf::PadlensPage);
 }
 
 void CompositeWidget::showFwAvailableMessage()
@@ -460,6 +461,20 @@ void CompositeWidget::showFwAvailableMessage()
     if (!m_setting || !m_setting->getIsShowPadlensUpdateMessage())
         return;
     _visionWidgetLog::log(4, "Wireless camera firmware update available.");
+}
+
+void CompositeWidget::showClassManagement()
+{
+    if (!m_classManagement)
+        return;
+    // The class views of the classroom allocate the class list window they
+    // drive; until one has, the host allocates one for its menu entry, on
+    // first use, and translates it like the rest.
+    if (!m_classManagementWindow) {
+        m_classManagementWindow = m_classManagement->allocateClassManagementWidget(nullptr);
+        m_classManagement->updateLanguageUI();
+    }
+    m_classManagement->showClassManagement(nullptr, 1);
 }
 
 // --- View ------------------------------------------------------------------

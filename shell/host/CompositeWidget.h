@@ -69,6 +69,8 @@ public slots:
     void showSettingDialog();
     void showSettingDialog2WifiTab();
     void showFwAvailableMessage();
+    // The class list window (the "Class Management..." entry).
+    void showClassManagement();
     // View.
     void switchMaxNormal();
     void printCurrentDoccamVision();
@@ -150,6 +152,9 @@ private:
     QWidget* m_mediaLibraryChild = nullptr;
     QWidget* m_visionMainChild = nullptr;
     QWidget* m_whiteboardChild = nullptr;
+    // The class list window the host allocated for its menu entry, on first
+    // use; released before the module.
+    QWidget* m_classManagementWindow = nullptr;
     QGridLayout* m_comparsionLayout = nullptr;
     QGridLayout* m_mediaLibraryLayout = nullptr;
     QGridLayout* m_visionMainLayout = nullptr;

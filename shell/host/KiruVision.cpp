@@ -58,6 +58,7 @@ void KiruVision::connectActions()
         connect(ui->actPrint, &QAction::triggered, h, &CompositeWidget::printCurrentDoccamVision),
         connect(ui->actPreference, &QAction::triggered, h, &CompositeWidget::showSettingDialog),
         connect(ui->actAbout, &QAction::triggered, h, &CompositeWidget::openAboutDialog),
+        connect(ui->actClassManagement, &QAction::triggered, h, &CompositeWidget::showClassManagement),
         connect(ui->actionMedia_library, &QAction::triggered, h, &CompositeWidget::switchMediaLibraryVisible),
         connect(ui->actionFit_to_screen, &QAction::triggered, h, &CompositeWidget::fitToScreenModeClicked),
         connect(ui->actionOriginal, &QAction::triggered, h, &CompositeWidget::originalModeClicked),

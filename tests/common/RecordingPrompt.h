@@ -12,7 +12,8 @@ public:
     struct Asked
     {
         Message message;
-        QString label; // for text questions
+        QString label; // for text questions; the start folder of folder questions
+        QStringList choices; // the button texts of a named-button question
     };
 
     RecordingPrompt() { Prompt::setInstance(this); }
@@ -20,7 +21,7 @@ public:
 
     QMessageBox::StandardButton showMessage(QWidget*, const Message& message) override
     {
-        asked.append({message, {}});
+        asked.append({message, {}, {}});
         if (!buttonAnswers.isEmpty())
             return buttonAnswers.dequeue();
         return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
@@ -31,14 +32,38 @@ public:
     {
         Message m;
         m.title = title;
-        asked.append({m, label});
+        asked.append({m, label, {}});
         const bool answered = !textAnswers.isEmpty();
         if (ok)
             *ok = answered;
         return answered ? textAnswers.dequeue() : QString();
     }
 
+    // Answers from folderAnswers; cancelled (empty) when none is queued.
+    QString getExistingDirectory(QWidget*, const QString& caption, const QString& folder) override
+    {
+        Message m;
+        m.title = caption;
+        asked.append({m, folder, {}});
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+
+    // Named-button questions answer the next queued index, else the default.
+    int askChoice(QWidget*, const Choice& choice) override
+    {
+        Message m;
+        m.icon = choice.icon;
+        m.title = choice.title;
+        m.text = choice.text;
+        asked.append({m, {}, choice.buttons});
+        if (!choiceAnswers.isEmpty())
+            return choiceAnswers.dequeue();
+        return choice.defaultIndex;
+    }
+
     QList<Asked> asked;
+    QQueue<int> choiceAnswers;
     QQueue<QMessageBox::StandardButton> buttonAnswers;
     QQueue<QString> textAnswers;
+    QQueue<QString> folderAnswers;
 };

@@ -165,10 +165,12 @@ private slots:
         QCOMPARE(window.centralWidget(), window.host());
 
         const QList<QAction*> menus = window.menuBar()->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus.at(0)->text(), QStringLiteral("File"));
         QCOMPARE(menus.at(1)->text(), QStringLiteral("View"));
-        QCOMPARE(menus.at(2)->text(), QStringLiteral("Languages"));
+        QCOMPARE(menus.at(2)->text(), QStringLiteral("Class"));
+        QCOMPARE(menus.at(3)->text(), QStringLiteral("Languages"));
+        QCOMPARE(actionTexts(ui->menuClass), QStringList{"Class Management..."});
         QCOMPARE(actionTexts(ui->menu), (QStringList{"About Corvik2", "-", "Preferences...", "-", "Print...", "-"}));
         QCOMPARE(actionTexts(ui->menuView), (QStringList{"Toolbar", "Media library", "-", "Fit to screen",
                                                          "Original size", "-", "Full screen", "Resolution"}));
@@ -186,6 +188,30 @@ private slots:
         QAction* english = languageAction(window, QStringLiteral("en_US"));
         QVERIFY(english && english->isChecked());
         QVERIFY(!window.host()->titleWidget()->isVisible());
+    }
+
+    // The class list window: allocated on the first use of the menu entry,
+    // translated, shown as a list; released before the module at shutdown.
+    void classManagementEntry()
+    {
+        auto window = std::make_unique<KiruVision>();
+        PlaceholderLog::clear();
+        window->form()->actClassManagement->trigger();
+        QCOMPARE(eventsStartingWith({"allocate", "updateLanguageUI", "show"}),
+                 (QStringList{"allocate ClassManagement", "updateLanguageUI ClassManagement", "show ClassManagement 1"}));
+        PlaceholderLog::clear();
+        window->form()->actClassManagement->trigger();
+        QCOMPARE(eventsStartingWith({"allocate", "show"}), QStringList{"show ClassManagement 1"});
+
+        PlaceholderLog::clear();
+        window->show();
+        QVERIFY(window->close());
+        QTRY_VERIFY(!window->host());
+        const QStringList released = eventsStartingWith({"releaseWidget", "release"});
+        QVERIFY2(released.indexOf("releaseWidget ClassManagement") >= 0
+                     && released.indexOf("releaseWidget ClassManagement") < released.indexOf("release ClassManagement"),
+                 qPrintable(released.join(", ")));
+        dropHostsWhiteboardUse();
     }
 
     void picturesLoad_data()

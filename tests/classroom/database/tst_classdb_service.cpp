@@ -446,6 +446,11 @@ void TestClassDBService::memberships()
     KiruVisionClass empty;
     QVERIFY(!m_service->isStudentInClass(empty, "s1"));
     QVERIFY(!m_service->isStudentInClass(a, QString()));
+    // Letters beyond ASCII compare without case too (the network's rule).
+    create(makeStudent(QStringLiteral("Émile"), "Emile"));
+    join(QStringLiteral("Émile"), "A");
+    QVERIFY(m_service->isStudentInClass(a, QStringLiteral("éMILE")));
+    QVERIFY(!m_service->isStudentInClass(a, QStringLiteral("emile")));
 
     // Inactive student or class: a member all the same, but not "in class".
     KiruVisionStudent inactive = stored("s1");

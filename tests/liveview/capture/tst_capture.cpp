@@ -9,6 +9,7 @@
 #include "LiveviewFakes.h"
 #include "OverlappedWidget.h"
 #include "PlatformUtils.h"
+#include "PushImageProgressBar.h"
 #include "RecordingPrompt.h"
 #include "StagePorts.h"
 #include "SuitePaths.h"

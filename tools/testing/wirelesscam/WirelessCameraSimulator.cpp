@@ -255,6 +255,8 @@ void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const Q
         s->write("OK RELEASE\n");
     } else if (m->verb == "BITRATE" || m->verb == "NOISE" || m->verb == "PING") {
         s->write("OK " + m->verb + "\n");
+        if (m->verb != "PING")
+            emit controlReceived(camera->plan.id, QString::fromLatin1(m->verb), m->field("value"));
     } else {
         s->write("ERR UNKNOWN " + m->verb + "\n");
     }

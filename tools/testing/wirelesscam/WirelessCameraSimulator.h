@@ -58,6 +58,8 @@ public:
 
 signals:
     void addressChanged(QString id);
+    // A client set a tuning value: `verb` "BITRATE" or "NOISE", `value` as sent.
+    void controlReceived(QString id, QString verb, QString value);
 
 private:
     struct Client;

@@ -1,0 +1,130 @@
+#pragma once
+// What the comparison and whiteboard screens share around their content:
+// the top bar and the annotation tool bar with its frame and popup row,
+// placed by one layout rule in a window and in full screen (where both bars
+// hide behind two handle buttons and come back on a click, then hide again
+// once the pointer stays away), the popups above their tool-bar buttons,
+// undo and redo availability, the push bar, the media-library button and
+// the Delete key. Each screen hands its widgets over with setChrome() and
+// places its own content in placeContent().
+
+#include "AnnotationToolBar.h"
+#include "UpdateAnnoStateIntf.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class MediaLibraryIntf;
+class PopupHolder;
+class PushImageProgressBar;
+class QAbstractButton;
+
+class ModeScreen : public QWidget, public UpdateAnnoStateIntf
+{
+    Q_OBJECT
+public:
+    // The poll that hides a full-screen bar once the pointer is away.
+    static constexpr int PollIntervalMs = 3000;
+    // Height of the top bar while shown: the bar's own height, the same as
+    // the live view's bar, so that its 28-pixel buttons are never clipped.
+    static constexpr int ViewBarHeight = 32;
+    static constexpr int HandleWidth = 60;
+    static constexpr int HandleHeight = 16;
+    // The warning about a dropped file that is not an image follows the drop.
+    static constexpr int DropWarningDelayMs = 1;
+
+    ~ModeScreen() override;
+
+    bool isFullScreenMode() const { return fullScreen; }
+    // Sets or clears full screen and the top bar's full-screen button, then
+    // lays the screen out again (the host's window change may not resize it).
+    void enterFullScreen();
+    void leaveFullScreen();
+    // The top bar at its height (shown) or collapsed to 0, then the layout.
+    void showViewBar(bool shown);
+    int topBarHeight() const { return viewBarShown ? ViewBarHeight : 0; }
+
+    void enableUndo(bool on) override;
+    void enableRedo(bool on) override;
+
+    // Seam for tests: where checkMousePos() reads the pointer (global
+    // coordinates). Default: QCursor::pos().
+    void setCursorPosSource(std::function<QPoint()> source) { cursorPos = std::move(source); }
+    QTimer* pollTimer() { return &poll; }
+    // The tool-bar button whose popup was opened last (null at first).
+    QAbstractButton* popupOwner() const { return owner; }
+
+public slots:
+    void showUpperCtrl();
+    void showAnnoCtrl();
+    void checkMousePos();
+    void showSubAnnoColor();
+    void showSubAnnoShape();
+    void showSubAnnoText();
+    void showSubAnnoLineStyle();
+    // Places the popup row above the line-style button, moved left as far as
+    // needed to end at the screen's right edge (its pointer keeps marking
+    // the button).
+    void shiftSecondLayerForLineStyle();
+    void autoHideSecondLayerDetected();
+    void setPushImageEnabledChanged(bool on);
+    void showMediaLibrary(bool show);
+    void changeCursor(QCursor cursor);
+
+protected:
+    // Every widget the shared rules place or wire. Children of the screen.
+    struct Chrome
+    {
+        QWidget* topBar = nullptr;
+        QAbstractButton* fullScreenButton = nullptr;
+        QAbstractButton* mediaLibraryButton = nullptr;
+        QAbstractButton* pushButton = nullptr;
+        AnnotationToolBar* toolBar = nullptr;
+        ToolBarButtons tools;
+        QWidget* toolBarFrame = nullptr;
+        PopupHolder* popupRow = nullptr;
+        PushImageProgressBar* pushBar = nullptr;
+        QAbstractButton* annoCallBtn = nullptr;
+        QAbstractButton* upperCallBtn = nullptr;
+        MediaLibraryIntf* mediaLibrary = nullptr;
+        // The whiteboard raises its popup row after showing it.
+        bool raisePopupOnShow = false;
+    };
+
+    explicit ModeScreen(QWidget* parent);
+
+    // Takes the widgets and makes the shared connections: popups, the
+    // buttons that close the popup row, the handles, the media library.
+    void setChrome(const Chrome& chrome);
+    const Chrome& chrome() const { return c; }
+
+    // The layout of the whole screen; the content goes where placeContent
+    // says (the rest of the window below the top bar and above the tool
+    // bar, or the whole screen in full screen).
+    void doResize();
+    virtual void placeContent(const QRect& area) = 0;
+
+    // Shows the push bar centred over the screen and raises it.
+    void showPushBar();
+    // Checks the media-library button as the library is shown or not.
+    void syncMediaLibraryButton();
+
+    void resizeEvent(QResizeEvent* event) override;
+    // Delete removes the selected annotations (the tool bar decides whether
+    // the current tool allows it); every key then goes on as usual.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void placePopup(QAbstractButton* button, int page);
+    int popupRowY() const;
+
+    Chrome c;
+    QPointer<QAbstractButton> owner;
+    QTimer poll;
+    bool fullScreen = false;
+    bool viewBarShown = true;
+    std::function<QPoint()> cursorPos;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+// What one recording is to be: the source area it takes, the frame size it
+// encodes, the file, the microphone (an input identifier of the audio
+// service; empty: the default input), muted or not, and the frame rate.
+class RecordingSetting
+{
+public:
+    static constexpr int DefaultFrameRate = 30;
+
+    void setSrcRect(const QRect& rect) { source = rect; }
+    QRect sourceRect() const { return source; }
+    void setDesRect(const QRect& rect) { destination = rect; }
+    QRect desRect() const { return destination; }
+    void setOutputPath(const QString& path) { output = path; }
+    QString outputPath() const { return output; }
+    void setInAudioSource(const QString& id) { microphone = id; }
+    QString inAudioSource() const { return microphone; }
+    void setMute(bool on) { muted = on; }
+    bool isMute() const { return muted; }
+    void setFrameRate(int fps) { rate = fps; }
+    int frameRate() const { return rate; }
+
+private:
+    QRect source;
+    QRect destination;
+    QString output;
+    QString microphone;
+    bool muted = false;
+    int rate = DefaultFrameRate;
+};

@@ -1,0 +1,87 @@
+"""A teacher draws a stroke on the live picture and takes a capture and a
+high-quality capture from the capture page: two JPEGs that hold the red
+stroke. Then a continuous capture of one minute, a picture every 20 s: three
+more JPEGs, counted on the progress label, and the popup back at rest."""
+
+import os
+import re
+
+from PIL import Image
+
+import journey
+
+
+def red(pixel):
+    r, g, b = pixel[:3]
+    return r > 170 and g < 100 and b < 100
+
+
+def jpegs(folder):
+    if not os.path.isdir(folder):
+        return []
+    return sorted(f for f in os.listdir(folder) if f.lower().endswith(".jpg"))
+
+
+def show_page(j, app, page, control_role, control_name):
+    """The first row hides a few seconds after the pointer left it, as it
+    does for a teacher: the page's button brings it back."""
+    if app.find_all(control_role, control_name):
+        return
+    button = app.find("check box", page)
+    if journey.is_checked(button):
+        j.press(button)
+    j.press(button)
+
+
+def main(j):
+    app = j.start("corvik2")
+    window = app.window("Corvik2")
+    picture = app.find(name="Live picture")
+    x, y, w, h = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
+                            "the live picture to take its place")
+
+    j.press(app.find("check box", "Annotation"))
+    pen = app.find("check box", "Freehand")
+    if not journey.is_checked(pen):
+        j.press(pen)
+    j.drag([(x + w * 30 // 100, y + h // 2), (x + w * 50 // 100, y + h * 52 // 100),
+            (x + w * 70 // 100, y + h // 2)])
+    j.wait_for(lambda: journey.is_enabled(app.find("push button", "Undo")), "the stroke to be drawn")
+
+    pictures = os.path.join(j.documents, "Kiru", "Media Library", "Picture")
+    j.press(app.find("check box", "Capture"))
+    j.press(app.find("push button", "Capture"))
+    j.wait_for(lambda: len(jpegs(pictures)) == 1, "the capture's JPEG")
+    j.press(app.find("push button", "High quality capture"))
+    j.wait_for(lambda: len(jpegs(pictures)) == 2, "the high-quality capture's JPEG")
+    for name in jpegs(pictures):
+        path = os.path.join(pictures, name)
+        j.wait_for(lambda: os.path.getsize(path) > 0, f"{path} to be written")
+        with Image.open(path) as image:
+            image.load()
+            strokes = journey.count_pixels(image.convert("RGB"), red)
+        j.check(strokes > 100, f"{name} holds no red stroke ({strokes} red pixels)")
+    j.screenshot("capture-page", window)
+
+    # Continuous capture: one minute (the slider's start), every 20 s.
+    show_page(j, app, "Capture", "push button", "Continuous capture")
+    j.press(app.find("push button", "Continuous capture"))
+    interval = app.find("slider", "Interval")
+    # The pointer rests on the popup, as a teacher's does, so it stays open.
+    import pyatspi
+    pyatspi.Registry.generateMouseEvent(*journey.centre(interval), pyatspi.MOUSE_ABS)
+    interval.queryValue().currentValue = 3
+    app.find("label", "20")
+    j.screenshot("continuous-popup", window)
+    start = app.find("check box", "Start or stop")
+    j.press(start)
+    j.wait_for(lambda: journey.is_checked(start), "the series to start")
+    progress = app.find("label", re.compile(r"^[0-9]+/3$"), timeout=15)
+    j.screenshot("continuous-running", window)
+    j.wait_for(lambda: len(jpegs(pictures)) == 5, "three pictures of the series", timeout=75)
+    j.wait_for(lambda: not journey.is_checked(start), "the popup to come back to rest", timeout=15)
+    j.check(journey.name_of(progress) is not None, "the progress label went away")
+    app.quit()
+
+
+journey.run(main)

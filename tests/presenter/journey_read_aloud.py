@@ -1,0 +1,60 @@
+"""A teacher opens the text-to-speech page from the presentation tools and
+has the whole picture read aloud: the synthetic page's words are marked one
+after another with the glass box (blue by default), and the play button
+pauses."""
+
+import journey
+
+
+def glass(pixel):
+    r, g, b = pixel[:3]
+    return b > 150 and b - r > 22
+
+
+def marked_centre(image):
+    """The centre of the glass-marked pixels, or None."""
+    rgb = image.convert("RGB")
+    width, height = rgb.size
+    data = rgb.load()
+    xs, ys, n = 0, 0, 0
+    for yy in range(0, height, 3):
+        for xx in range(0, width, 3):
+            if glass(data[xx, yy]):
+                xs += xx
+                ys += yy
+                n += 1
+    return (xs // n, ys // n) if n > 30 else None
+
+
+def main(j):
+    app = j.start("corvik2")
+    window = app.window("Corvik2")
+    picture = app.find(name="Live picture")
+    box = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
+                     "the live picture to take its place")
+
+    j.press(app.find("check box", "Presentation tools"))
+    j.press(app.find("push button", "Text to speech"))
+    # Recognition shows a modal progress box: a real click, which does not
+    # wait for the box to close.
+    j.click(app.find("push button", "Full screen Text to Speech"))
+    play = app.find("push button", "Play/Pause")
+    j.wait_for(lambda: journey.is_enabled(play), "the page to hold the recognised text", timeout=60)
+
+    # Words are marked in turn: the marked place moves along the page.
+    places = []
+    def moved():
+        centre = marked_centre(j.grab(box))
+        if centre and (not places or abs(centre[0] - places[-1][0]) + abs(centre[1] - places[-1][1]) > 20):
+            places.append(centre)
+            if len(places) == 2:
+                j.screenshot("read-aloud", window)
+        return len(places) >= 4
+    j.wait_for(moved, "four words to be marked in turn", timeout=60)
+
+    j.press(play)
+    j.screenshot("read-aloud-paused", window)
+    app.quit()
+
+
+journey.run(main)
