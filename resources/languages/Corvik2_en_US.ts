@@ -857,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>Press &quot;ESC&quot; to exit full screen</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>Class Management...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -991,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>Enlarge</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
     </message>
 </context>
 <context>
@@ -1176,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>Sending...</translation>
     </message>
 </context>
 <context>

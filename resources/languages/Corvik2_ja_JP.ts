@@ -857,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>&quot;ESC&quot; キーで全画面表示を終了します</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>クラス管理...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -991,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>拡大表示</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>送信中...</translation>
     </message>
 </context>
 <context>
@@ -1176,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>送信中...</translation>
     </message>
 </context>
 <context>

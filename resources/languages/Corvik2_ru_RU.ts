@@ -857,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>Нажмите &quot;ESC&quot;, чтобы выйти из полноэкранного режима</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>Управление классами...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -991,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>Увеличить</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
     </message>
 </context>
 <context>
@@ -1176,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>Начать</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>Отправка...</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>按 &quot;ESC&quot; 鍵離開全螢幕</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>班級</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>班級管理...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -991,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>放大視窗</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>傳送中...</translation>
     </message>
 </context>
 <context>
@@ -1176,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>傳送中...</translation>
     </message>
 </context>
 <context>
