@@ -173,7 +173,7 @@ void WirelessCameraBackend::adoptProbe(WirelessControlChannel* channel, bool sea
     if (m_cameras.size() >= MaxCameras) {
         channel->deleteLater();
         if (searching)
-            emit searchFinished(false);
+            emit searchFinished(false, QString());
         return;
     }
     auto* camera = new WirelessCamera(channel);
