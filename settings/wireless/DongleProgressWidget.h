@@ -19,6 +19,8 @@ public:
 
     // One line; a long text is cut, the popup keeps its size.
     void setText(const QString& text);
+    // The text while the dongle starts its access-point mode.
+    static QString startingApModeText() { return tr("Dongle is starting AP mode"); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

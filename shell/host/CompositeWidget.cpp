@@ -476,7 +476,7 @@ void CompositeWidget::showDongleProgress()
 {
     if (!m_dongleProgress)
         return;
-    m_dongleProgress->setText(tr("Dongle is starting AP mode"));
+    m_dongleProgress->setText(DongleProgressWidget::startingApModeText());
     m_dongleProgress->show();
     m_dongleProgress->raise();
     m_dongleProgress->move((width() - m_dongleProgress->width()) / 2, (height() - m_dongleProgress->height()) / 2);
