@@ -17,6 +17,7 @@ PACKAGES=(
   libminizip-dev zlib1g-dev
   fonts-dejavu-core qt6-image-formats-plugins
   sqlite3 python3 python3-pyftpdlib python3-openssl openssl iproute2
+  fonts-noto-cjk
   # end-to-end journeys (tests/journeys): Xvfb, a private D-Bus session, AT-SPI
   xvfb dbus-daemon at-spi2-core python3-pyatspi python3-pil
   # online services in tests: a private keyring on the session bus

@@ -1,5 +1,6 @@
 #include "Prompt.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -10,6 +11,7 @@ public:
     QMessageBox::StandardButton showMessage(QWidget* parent, const Message& message) override
     {
         QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+        box.setTextFormat(message.textFormat);
         if (message.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(message.defaultButton);
         return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -19,6 +21,12 @@ public:
                     const QString& text, bool* ok) override
     {
         return QInputDialog::getText(parent, title, label, mode, text, ok);
+    }
+
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
 
     int askChoice(QWidget* parent, const Choice& choice) override
@@ -49,6 +57,11 @@ QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const 
 int Prompt::askChoice(QWidget*, const Choice&)
 {
     return -1;
+}
+
+QString Prompt::getExistingDirectory(QWidget*, const QString&, const QString&)
+{
+    return {};
 }
 
 Prompt* Prompt::instance()

@@ -19,6 +19,9 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // Qt::PlainText for texts that hold outside data (names from devices
+        // or files), so that markup in them is shown, not obeyed.
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     // A question answered by one of its own named buttons.
@@ -44,6 +47,10 @@ public:
     // when the box was closed or escaped without one. A prompt that does not
     // offer the form answers -1, so an unanswered question never acts.
     virtual int askChoice(QWidget* parent, const Choice& choice);
+    // Asks for an existing folder, starting in `folder` (folders only,
+    // symbolic links not resolved); an empty answer when the user cancelled.
+    // A prompt that does not offer the form answers empty, so nothing changes.
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 
     // The prompt in force; never null.
     static Prompt* instance();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -153,6 +154,17 @@ bool CanvasDecoder::attributeText(const QString& name, QString& text)
     return true;
 }
 
+namespace {
+// Text written as a number: a number that does not fit the type it is read
+// into is corrupt data, while other text keeps reading as 0.
+bool looksNumeric(const QString& text)
+{
+    static const QRegularExpression numeric(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    return numeric.match(text).hasMatch();
+}
+} // namespace
+
 bool CanvasDecoder::readAttribute(const QString& name, double& value)
 {
     value = 0;
@@ -161,7 +173,7 @@ bool CanvasDecoder::readAttribute(const QString& name, double& value)
         return false;
     bool ok = false;
     const double v = text.toDouble(&ok);
-    if (ok && !std::isfinite(v)) {
+    if ((ok && !std::isfinite(v)) || (!ok && looksNumeric(text))) {
         fail(dataCorrupt);
         return false;
     }
@@ -177,8 +189,24 @@ bool CanvasDecoder::readAttribute(const QString& name, int& value)
         return false;
     bool ok = false;
     const int v = text.toInt(&ok);
+    if (!ok && looksNumeric(text)) {
+        fail(dataCorrupt);
+        return false;
+    }
     value = ok ? v : 0;
     return !hasError();
+}
+
+bool CanvasDecoder::readCoordinate(const QString& name, double& value)
+{
+    if (!readAttribute(name, value))
+        return false;
+    if (std::abs(value) > MaxCoordinate) {
+        value = 0;
+        fail(dataCorrupt);
+        return false;
+    }
+    return true;
 }
 
 bool CanvasDecoder::nextElement()
@@ -208,8 +236,8 @@ bool CanvasDecoder::readRect(QRectF& rect, const QString& name)
     if (!enterElement(nameOr(name, "rect")))
         return false;
     double x, y, w, h;
-    if (!readAttribute(QStringLiteral("x"), x) || !readAttribute(QStringLiteral("y"), y)
-        || !readAttribute(QStringLiteral("w"), w) || !readAttribute(QStringLiteral("h"), h))
+    if (!readCoordinate(QStringLiteral("x"), x) || !readCoordinate(QStringLiteral("y"), y)
+        || !readCoordinate(QStringLiteral("w"), w) || !readCoordinate(QStringLiteral("h"), h))
         return false;
     rect = QRectF(x, y, w, h);
     skipCurrentElement();
@@ -221,7 +249,7 @@ bool CanvasDecoder::readPoint(QPointF& point, const QString& name)
     if (!enterElement(nameOr(name, "point")))
         return false;
     double x, y;
-    if (!readAttribute(QStringLiteral("x"), x) || !readAttribute(QStringLiteral("y"), y))
+    if (!readCoordinate(QStringLiteral("x"), x) || !readCoordinate(QStringLiteral("y"), y))
         return false;
     point = QPointF(x, y);
     skipCurrentElement();
@@ -281,7 +309,7 @@ bool CanvasDecoder::readPen(QPen& pen, const QString& name)
     }
     int style;
     double width;
-    if (!readAttribute(QStringLiteral("style"), style) || !readAttribute(QStringLiteral("width"), width))
+    if (!readAttribute(QStringLiteral("style"), style) || !readCoordinate(QStringLiteral("width"), width))
         return false;
     QColor colour;
     if (!readColor(colour))

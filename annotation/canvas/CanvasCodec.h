@@ -49,11 +49,19 @@ public:
     // Binds the device and checks the document frame; stands on the element
     // inside it. False when the reader is in error.
     bool startDecode(QIODevice* device);
-    // The attribute of the current element; a missing or empty one (and a
-    // non-finite number) makes the data corrupt. Text that is not a number
-    // reads as 0. `value` is set to 0 first.
+    // Coordinates, sizes and pen widths beyond this (the largest scene times a
+    // wide margin) are corrupt: Qt's path code does not survive them.
+    static constexpr double MaxCoordinate = 1.0e6;
+
+    // The attribute of the current element; a missing or empty one, a
+    // non-finite number and a number too large for the type it is read into
+    // make the data corrupt. Text that is not a number reads as 0. `value`
+    // is set to 0 first.
     bool readAttribute(const QString& name, double& value);
     bool readAttribute(const QString& name, int& value);
+    // readAttribute for a coordinate, size or width: beyond MaxCoordinate
+    // either way is corrupt.
+    bool readCoordinate(const QString& name, double& value);
     bool readRect(QRectF& rect, const QString& name = QString());
     bool readPoint(QPointF& point, const QString& name = QString());
     bool readColor(QColor& colour, const QString& name = QString());

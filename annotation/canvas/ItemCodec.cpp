@@ -68,8 +68,8 @@ bool BaseGraphic::helperDecodeItem(CanvasDecoder& decoder)
     if (decoder.readAttribute(QStringLiteral("opacity"), value))
         m_item.setOpacity(value);
     double x, y;
-    const bool hasX = decoder.readAttribute(QStringLiteral("x"), x);
-    const bool hasY = decoder.readAttribute(QStringLiteral("y"), y);
+    const bool hasX = decoder.readCoordinate(QStringLiteral("x"), x);
+    const bool hasY = decoder.readCoordinate(QStringLiteral("y"), y);
     if (hasX && hasY)
         m_item.setPos(x, y);
     if (decoder.readAttribute(QStringLiteral("z"), value))
@@ -180,8 +180,8 @@ bool LineGraphic::decode(CanvasDecoder& decoder)
     if (!decoder.enterElement(QStringLiteral("line")))
         return false;
     double x1, y1, x2, y2;
-    if (!decoder.readAttribute(QStringLiteral("x1"), x1) || !decoder.readAttribute(QStringLiteral("y1"), y1)
-        || !decoder.readAttribute(QStringLiteral("x2"), x2) || !decoder.readAttribute(QStringLiteral("y2"), y2))
+    if (!decoder.readCoordinate(QStringLiteral("x1"), x1) || !decoder.readCoordinate(QStringLiteral("y1"), y1)
+        || !decoder.readCoordinate(QStringLiteral("x2"), x2) || !decoder.readCoordinate(QStringLiteral("y2"), y2))
         return false;
     prepareGeometryChange();
     const QLineF l(x1, y1, x2, y2);

@@ -45,6 +45,12 @@ KiruVisionClassDBManager::KiruVisionClassDBManager()
 
 KiruVisionClassDBManager::~KiruVisionClassDBManager() = default;
 
+int KiruVisionClassDBManager::databaseState()
+{
+    QMutexLocker locker(&m_lock);
+    return m_worker->wasBusyAtStart() ? DatabaseBusy : Success;
+}
+
 int KiruVisionClassDBManager::teacherInfo(KiruVisionTeacher& teacher)
 {
     QMutexLocker locker(&m_lock);

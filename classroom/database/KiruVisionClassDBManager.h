@@ -27,6 +27,7 @@ public:
 
     VisionDatabaseManager* worker() const { return m_worker.get(); }
 
+    int databaseState() override;
     int teacherInfo(KiruVisionTeacher& teacher) override;
     int writeTeacherInfo(KiruVisionTeacher teacher) override;
     int queryAvailableClasses(QList<KiruVisionClass>& classes, bool active,

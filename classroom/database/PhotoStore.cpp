@@ -47,7 +47,7 @@ bool copyInto(QFile& source, QFile& target)
     return source.error() == QFileDevice::NoError;
 }
 
-QString copyPhoto(const QString& source)
+QString copyPhoto(const QString& source, bool* writeFailed)
 {
     const QFileInfo info(source);
     if (source.isEmpty() || !info.isFile() || !QImageReader(source).canRead())
@@ -55,6 +55,8 @@ QString copyPhoto(const QString& source)
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
         return {};
+    // From here on the photo is there: failing means the folder failed.
+    *writeFailed = true;
 
     const QString folder = classPhotoFolder();
     SuitePaths::makePrivateFolder(folder);
@@ -68,6 +70,7 @@ QString copyPhoto(const QString& source)
         if (output.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             if (copyInto(input, output) && output.flush()) {
                 output.close();
+                *writeFailed = false;
                 return target;
             }
             output.close();
@@ -88,12 +91,15 @@ QString classPhotoFolder()
     return VisionDatabaseManager::classManagementFolder() + QStringLiteral("photos/");
 }
 
-QString _copyPhotoToDatabase(const QString& source, const QRect& crop)
+QString _copyPhotoToDatabase(const QString& source, const QRect& crop, bool* writeFailed)
 {
     Q_UNUSED(crop);
-    const QString copy = copyPhoto(source);
+    bool failed = false;
+    const QString copy = copyPhoto(source, &failed);
     if (copy.isEmpty())
         _KCDBLog::log(2, "Copy photo failed");
+    if (writeFailed)
+        *writeFailed = failed;
     return copy;
 }
 

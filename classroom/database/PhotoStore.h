@@ -18,8 +18,11 @@ QString classPhotoFolder();
 // copy fails. The name is the local time as "yyyyMMddhhmmsszzz" plus the
 // source's suffix (letters and digits only; none otherwise); a name in use
 // gets "-1", then "-1-2", ... before the suffix. The copy is the source's
-// bytes unchanged; `crop` is not used.
-QString _copyPhotoToDatabase(const QString& source, const QRect& crop);
+// bytes unchanged; `crop` is not used. `writeFailed` (optional) tells a
+// readable photo that could not be written into the folder (full, not
+// writable) from a source that is no photo: the caller must then keep what
+// it has instead of dropping the photo.
+QString _copyPhotoToDatabase(const QString& source, const QRect& crop, bool* writeFailed = nullptr);
 
 // True when `path` names an existing file inside the photo folder (after
 // resolving links).

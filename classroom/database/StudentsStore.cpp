@@ -146,7 +146,13 @@ int VisionDatabaseManager::writeStudent(KiruVisionStudent& student, QSqlDatabase
     bool replacesPhoto = false;
     if (isOwnConnection(db)) {
         if (student.photoPath != storedPhoto) {
-            copied = _copyPhotoToDatabase(student.photoPath, cropOf(student));
+            bool copyFailed = false;
+            copied = _copyPhotoToDatabase(student.photoPath, cropOf(student), &copyFailed);
+            if (copyFailed) {
+                // The student and the photo the row names stay as they were.
+                KCDB_LOCATED("The student photo could not be copied; the student is unchanged");
+                return QueryFailed;
+            }
             student.photoPath = copied;
             replacesPhoto = true;
         }

@@ -133,8 +133,16 @@ int VisionDatabaseManager::writeTeacherInfo(KiruVisionTeacher teacher)
             && query.next())
             previousPhoto = query.value(0).toString();
     }
-    teacher.photoPath = _copyPhotoToDatabase(
-        teacher.photoPath, QRect(teacher.cropX, teacher.cropY, int(teacher.cropWidth), int(teacher.cropHeight)));
+    bool copyFailed = false;
+    teacher.photoPath =
+        _copyPhotoToDatabase(teacher.photoPath,
+                             QRect(teacher.cropX, teacher.cropY, int(teacher.cropWidth), int(teacher.cropHeight)),
+                             &copyFailed);
+    if (copyFailed) {
+        // The profile and its photo stay as they were.
+        KCDB_LOCATED("The teacher photo could not be copied; the profile is unchanged");
+        return QueryFailed;
+    }
     const int result = writeTeacherRow(teacher, db, kSignature);
     if (result != Success) {
         removeDatabasePhoto(teacher.photoPath);

@@ -117,6 +117,20 @@ QThreadStorage<ThreadConnection*>& threadConnections()
     return storage;
 }
 
+int g_busyWaitMs = VisionDatabaseManager::BusyWaitMs;
+
+QString busyWaitOption()
+{
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyWaitMs);
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+bool isLockError(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
 void restrictToOwner(const QString& path)
 {
     if (QFileInfo::exists(path))
@@ -177,8 +191,14 @@ void VisionDatabaseManager::startUp()
     const QString startupCopy = startupCopyPath();
 
     if (QFileInfo::exists(path)) {
-        const int version = getDefaultDBVersion();
-        if (version != SchemaVersion) {
+        bool busy = false;
+        const int version = getDefaultDBVersion(&busy);
+        if (busy) {
+            // Someone else holds the file: it is the teacher's database all
+            // the same. Keep it in place; the operations wait for the lock.
+            m_busyAtStart = true;
+            _KCDBLog::log(2, "The class database is locked by another program; it is kept as it is");
+        } else if (version != SchemaVersion) {
             _KCDBLog::log(4, "Detect different version database!");
             handleDiffVerDatabase(path, version);
         }
@@ -207,6 +227,7 @@ void VisionDatabaseManager::startUp()
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     m_db.setDatabaseName(path);
+    m_db.setConnectOptions(busyWaitOption());
     if (!m_db.open()) {
         _KCDBLog::log(1, "VisionDatabaseManager::VisionDatabaseManager - Cannot open database");
     } else if (!startupCopy.isEmpty() && QFileInfo::exists(startupCopy)) {
@@ -273,22 +294,40 @@ bool VisionDatabaseManager::isOwnConnection(const QSqlDatabase& db) const
     return name == QLatin1String(QSqlDatabase::defaultConnection) || name.startsWith(ThreadConnectionPrefix);
 }
 
-int VisionDatabaseManager::getDefaultDBVersion()
+void VisionDatabaseManager::setBusyWait(int ms)
+{
+    g_busyWaitMs = std::max(0, ms);
+}
+
+int VisionDatabaseManager::getDefaultDBVersion(bool* busy)
 {
     const QString validation = QStringLiteral("Validation");
     int version = 0;
+    bool locked = false;
     if (QFileInfo::exists(databasePath())) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), validation);
-        db.setDatabaseName(databasePath());
-        // Opened for writing on purpose: a journal left by a crash is rolled
-        // back here, so a sound file is not mistaken for an unreadable one.
-        if (db.open()) {
-            version = getDBVersion(db);
-            db.close();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), validation);
+            db.setDatabaseName(databasePath());
+            db.setConnectOptions(busyWaitOption());
+            // Opened for writing on purpose: a journal left by a crash is rolled
+            // back here, so a sound file is not mistaken for an unreadable one.
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (!query.exec(QStringLiteral("SELECT version FROM Profile")))
+                    locked = isLockError(query.lastError());
+                query.finish();
+                if (!locked)
+                    version = getDBVersion(db);
+                db.close();
+            } else {
+                locked = isLockError(db.lastError());
+            }
         }
+        QSqlDatabase::removeDatabase(validation);
     }
-    QSqlDatabase::removeDatabase(validation);
-    return version;
+    if (busy)
+        *busy = locked;
+    return locked ? 0 : version;
 }
 
 int VisionDatabaseManager::getDBVersion(QSqlDatabase db)

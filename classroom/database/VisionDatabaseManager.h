@@ -65,9 +65,20 @@ public:
     QSqlDatabase connection();
     bool isOwnConnection(const QSqlDatabase& db) const;
 
+    // How long a statement waits for a lock another connection or program
+    // holds on the file before it fails as busy.
+    static constexpr int BusyWaitMs = 5000;
+    // Tests shorten the wait; applies to workers made afterwards.
+    static void setBusyWait(int ms);
+
     // Version stored in the database file, read on a temporary connection
-    // "Validation"; 0 when there is no file or it cannot be opened.
-    int getDefaultDBVersion();
+    // "Validation"; 0 when there is no file or it cannot be read. `busy`
+    // (optional) tells that the file stayed locked by another connection or
+    // program for the whole wait, so nothing could be read.
+    int getDefaultDBVersion(bool* busy = nullptr);
+    // True when the file was locked by someone else at start-up: it was left
+    // as it is (never set aside) and the teacher is told it is busy.
+    bool wasBusyAtStart() const { return m_busyAtStart; }
     // `version` of the first Profile row of `db` (the own connection when
     // `db` is not open); QueryFailed, or BadState when there is no row.
     int getDBVersion(QSqlDatabase db);
@@ -184,4 +195,5 @@ private:
 
     QSqlDatabase m_db;
     std::unique_ptr<VisionPackageOperations> m_packages;
+    bool m_busyAtStart = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -16,6 +17,8 @@ ComparsionImageItem::ComparsionImageItem(QImage image, ComparsionView* layout)
     attachForm(border, widget);
     widget->hide();
     panel->btnAutoFocus->hide();
+    // Every pixel is painted (picture or black): nothing behind needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (!picture.isNull())
         display = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                     : QImage::Format_RGB32);
@@ -89,12 +92,12 @@ void ComparsionImageItem::resizeEvent(QResizeEvent* event)
     arrangeFrameAndPanel();
 }
 
-const QImage& ComparsionImageItem::scaledCopy(double scale)
+const QPixmap& ComparsionImageItem::scaledCopy(double scale)
 {
     if (scaled.isNull() || !StillPaneModel::same(scaledFor, scale)) {
         const QSize target(qMax(1, int(std::lround(display.width() * scale))),
                            qMax(1, int(std::lround(display.height() * scale))));
-        scaled = display.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = QPixmap::fromImage(display.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         scaledFor = scale;
     }
     return scaled;
@@ -110,27 +113,38 @@ void ComparsionImageItem::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter, tr("Please insert image or \n camera to compare"));
         return;
     }
-    if (!view.prepareForPaint())
+    if (!view.prepareForPaint()) {
+        painter.fillRect(rect(), Qt::black);
         return;
-    painter.fillRect(rect(), Qt::black);
+    }
     const QTransform t = view.transform(size());
     const double s = view.scale();
     if (s > 0 && s <= 1.0) {
         // Downscaled: the copy made for this scale is placed where the
-        // picture's corner lands, turned but not scaled again.
-        const QImage& copy = scaledCopy(s);
+        // picture's corner lands, turned but not scaled again; only the
+        // pane's uncovered part is painted black.
+        const QPixmap& copy = scaledCopy(s);
         const QPointF corner = t.map(QPointF(0, 0));
         QTransform place;
         place.translate(std::round(corner.x()), std::round(corner.y()));
         place.rotate(view.angle());
+        const QRect covered = place.mapRect(copy.rect());
+        for (const QRect& uncovered : QRegion(rect()).subtracted(covered))
+            painter.fillRect(uncovered, Qt::black);
         painter.setTransform(place);
-        painter.drawImage(QPointF(0, 0), copy);
+        painter.drawPixmap(QPointF(0, 0), copy);
         return;
     }
-    // Magnified: the painter samples only what lands in the pane.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Magnified: the painter samples only what lands in the pane, smoothly
+    // once the picture rests, at once while it is dragged.
+    const QRect covered = t.mapRect(QRectF(display.rect())).toAlignedRect();
+    for (const QRect& uncovered : QRegion(rect()).subtracted(covered))
+        painter.fillRect(uncovered, Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !dragging);
     painter.setTransform(t);
-    painter.drawImage(QPointF(0, 0), display);
+    // Only the part of the picture that lands in the pane is drawn.
+    const QRectF visible = t.inverted().mapRect(QRectF(rect())).intersected(QRectF(display.rect()));
+    painter.drawImage(visible, display, visible);
 }
 
 void ComparsionImageItem::setPaneCursor(Qt::CursorShape shape)
@@ -182,6 +196,8 @@ void ComparsionImageItem::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    if (dragging)
+        update(); // smooth again at rest
     dragging = false;
     setCursor(Qt::ArrowCursor);
 }

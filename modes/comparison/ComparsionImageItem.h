@@ -8,6 +8,7 @@
 #include "ui_ComparsionImageItem.h"
 
 #include <QImage>
+#include <QPixmap>
 
 class ComparsionImageItem : public ComparsionItem, public Ui_ComparsionImageItem
 {
@@ -46,12 +47,12 @@ private:
     void setPaneCursor(Qt::CursorShape shape);
     // The picture as drawn at `scale` (at most 1): made smooth once per
     // scale, so panning and repaints only copy it.
-    const QImage& scaledCopy(double scale);
+    const QPixmap& scaledCopy(double scale);
 
     QImage picture;
     // The picture in a format the painter copies directly; made once.
     QImage display;
-    QImage scaled;
+    QPixmap scaled;
     double scaledFor = -1;
     StillPaneModel view;
     bool dragging = false;

@@ -18,6 +18,8 @@ ComparsionView::ComparsionView(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    // Found by screen readers and the end-to-end tests by this name.
+    setAccessibleName(tr("Side by side panes"));
     visionMain = ModeServices::acquireVisionMain();
     for (int role = 0; role < 3; ++role) {
         live[role] = new ComparsionVisionItem(this);
@@ -97,11 +99,10 @@ void ComparsionView::resizeWidget()
                 pane->hide();
                 continue;
             }
+            // A live pane places its view widget itself, in the picture's shape.
             pane->setGeometry(0, 0, W, H);
             pane->show();
             pane->raise();
-            if (shown[0] && current == 0 && pane->getWidget())
-                pane->getWidget()->setGeometry(0, 0, W, H);
         }
         return;
     }
@@ -387,6 +388,7 @@ void ComparsionView::prepareForCapture(bool hide)
 
 void ComparsionView::updateString()
 {
+    setAccessibleName(tr("Side by side panes"));
     for (ComparsionItem* pane : std::as_const(items))
         pane->updateString();
 }

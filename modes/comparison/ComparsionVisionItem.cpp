@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 constexpr int LabelWidth = 300;
@@ -37,6 +38,8 @@ ComparsionVisionItem::ComparsionVisionItem(ComparsionView* layout)
     setupUi(this);
     attachForm(border, widget);
     view = widget;
+    // The pane paints all of itself black behind the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     nameShadow = makeNameLabel(this, "rgba(0, 0, 0, 120)");
     name = makeNameLabel(this, "rgba(255, 255, 255, 180)");
@@ -90,6 +93,14 @@ QWidget* ComparsionVisionItem::getWidget()
 
 void ComparsionVisionItem::setCamereaAndWidget(CameraObjectIntf* camera, QWidget* viewWidget)
 {
+    if (cam != camera) {
+        if (cam)
+            disconnect(cam, nullptr, this, nullptr);
+        // Once streaming, the picture's size is known.
+        if (camera)
+            connect(camera, &CameraObjectIntf::cameraConnected, this, &ComparsionVisionItem::arrange);
+        sizeRetries = 0;
+    }
     cam = camera;
     if (viewWidget && viewWidget != view) {
         if (view == widget)
@@ -197,12 +208,30 @@ void ComparsionVisionItem::showSelectPanel()
 
 // --- look and input ---------------------------------------------------------------------
 
+QRect ComparsionVisionItem::pictureRect()
+{
+    // The view widget paints its frames stretched over itself, so it gets
+    // the largest rectangle of the picture's shape, centred in the pane.
+    int w = 0;
+    int h = 0;
+    if (!cam || cam->getVideoSize(&w, &h) != 0 || w <= 0 || h <= 0) {
+        // No picture size yet: the whole pane until the stream tells.
+        if (cam && sizeRetries < MaxSizeRetries) {
+            ++sizeRetries;
+            QTimer::singleShot(SizeRetryMs, this, &ComparsionVisionItem::arrange);
+        }
+        return rect();
+    }
+    sizeRetries = 0;
+    const QSize fitted = QSize(w, h).scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
 void ComparsionVisionItem::arrange()
 {
     const int W = width();
-    const int H = height();
     if (view)
-        view->resize(W, H);
+        view->setGeometry(pictureRect());
     arrangeFrameAndPanel();
     const int x = W - 10 - LabelWidth - SourceWidth;
     nameShadow->move(x, 12);
@@ -221,10 +250,10 @@ void ComparsionVisionItem::resizeEvent(QResizeEvent* event)
 
 void ComparsionVisionItem::paintEvent(QPaintEvent*)
 {
-    if (cam)
-        return;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    if (cam)
+        return; // the view widget shows the picture
     painter.setPen(Qt::red);
     painter.setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 20));
     painter.drawText(rect(), Qt::AlignCenter, tr("Please select camera source"));

@@ -55,11 +55,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+private slots:
     void arrange();
+
+private:
+    static constexpr int SizeRetryMs = 250;
+    static constexpr int MaxSizeRetries = 40;
+    QRect pictureRect();
 
     CameraObjectIntf* cam = nullptr;
     QPointer<QWidget> view;
+    int sizeRetries = 0;
     QLabel* nameShadow = nullptr;
     QLabel* name = nullptr;
     QPushButton* btnSource = nullptr;

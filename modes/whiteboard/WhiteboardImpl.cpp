@@ -3,6 +3,9 @@
 #include "AnnotationIntf.h"
 #include "Whiteboard.h"
 
+#include <QGraphicsView>
+#include <QPainter>
+
 using Instance = ModuleInstance<WhiteboardImpl, ModuleCounting::Uncounted>;
 
 WhiteboardIntf* acquireWhiteboardImpl()
@@ -137,7 +140,23 @@ void WhiteboardImpl::resizeWhiteboard(QSize size)
 
 QImage WhiteboardImpl::capture()
 {
-    return board->grab(board->rect()).toImage();
+    // What the holder shows: its white ground and the page on show. Painted
+    // straight into an opaque image, which the capture's JPEG encoder takes
+    // as it is (a grab would add a pixmap, a copy and an alpha channel).
+    QImage picture(board->size(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    QWidget* shown = page(current);
+    if (shown && shown->isVisibleTo(board)) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (auto* view = qobject_cast<QGraphicsView*>(shown))
+            view->render(&painter, QRectF(shown->geometry()), view->viewport()->rect(), Qt::IgnoreAspectRatio);
+        else
+            shown->render(&painter, shown->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    return picture;
 }
 
 int WhiteboardImpl::getAllPagesCount()

@@ -75,6 +75,7 @@ WhiteboardWidget::WhiteboardWidget(WhiteboardUIImpl* owner, QWidget* parent)
     visionMain = ModeServices::acquireVisionMain();
     pages = acquireWhiteboardImpl();
     holder = pages->getWhiteboard(QSize(width(), height()), this);
+    holder->setAccessibleName(tr("Whiteboard page"));
 
     classModule = acquireClassImpl();
     updateCurPageText();
@@ -195,7 +196,24 @@ void WhiteboardWidget::requestFullScreen(bool on)
 void WhiteboardWidget::addPage()
 {
     pages->newPage();
+    reapplyTool();
     updateCurPageText();
+}
+
+void WhiteboardWidget::reapplyTool()
+{
+    // A new page comes from the annotation service without a tool; the tool
+    // the teacher chose on the bar stays in force.
+    switch (annoBase->currentTool) {
+    case AnnotationToolBar::ToolFreehand: annoBase->change2Freehand(); break;
+    case AnnotationToolBar::ToolHighlighter: annoBase->change2Hightlighter(); break;
+    case AnnotationToolBar::ToolLine: annoBase->change2Line(); break;
+    case AnnotationToolBar::ToolText: annoBase->change2Text(); break;
+    case AnnotationToolBar::ToolShape: annotation->switchToShapeCreator(); break;
+    case AnnotationToolBar::ToolEraser: annoBase->change2Eraser(); break;
+    case AnnotationToolBar::ToolSelect: annoBase->selectAnn(); break;
+    default: break;
+    }
 }
 
 void WhiteboardWidget::nextPage()
@@ -227,6 +245,7 @@ void WhiteboardWidget::updateLanguageUI()
     upperPanel->updateString();
     annoBase->updateString();
     secondLayer->updateString();
+    holder->setAccessibleName(tr("Whiteboard page"));
     updateCurPageText();
     annoCallBtn->setAccessibleName(tr("Show tool bar"));
     upperCallBtn->setAccessibleName(tr("Show top bar"));

@@ -91,6 +91,7 @@ protected:
 
 private:
     void connectParts();
+    void reapplyTool();
 
     WhiteboardUIImpl* module;
     bool started = false;

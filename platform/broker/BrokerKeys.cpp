@@ -17,6 +17,7 @@ QVariant falseValue() { return false; }
 QVariant trueValue() { return true; }
 QVariant zero() { return 0; }
 QVariant one() { return 1; }
+QVariant studentImageMiB() { return 32; }
 QVariant emptyString() { return QString(); }
 QVariant emptyList() { return QStringList(); }
 QVariant emptyMap() { return QVariantMap(); }
@@ -71,6 +72,8 @@ const QList<Key> keys = {
     {StudentSortActive, Type::Bool, trueValue},
     // Off: the programs reach the network only when the teacher asks.
     {CheckUpdateAtStart, Type::Bool, falseValue},
+    // Largest picture a student device may push to an open class.
+    {ClassStudentImageMaxMiB, Type::Int, studentImageMiB},
 };
 
 } // namespace
@@ -137,10 +140,14 @@ QVariant normalise(const Key& key, const QVariant& value)
     case Type::StringMap: {
         if (value.typeId() != QMetaType::QVariantMap)
             return {};
-        const QVariantMap map = value.toMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        // One bad entry must not cost the others (the store warns about it):
+        // the good entries are the map, and the next write keeps only them.
+        QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end();) {
             if (it.value().typeId() != QMetaType::QString)
-                return {};
+                it = map.erase(it);
+            else
+                ++it;
         }
         return map;
     }

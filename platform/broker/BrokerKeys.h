@@ -60,6 +60,7 @@ inline constexpr char ClassSortActive[] = "visionClassSortActive";
 inline constexpr char StudentSortOrder[] = "visionStudentSortOrder";
 inline constexpr char StudentSortActive[] = "visionStudentSortActive";
 inline constexpr char CheckUpdateAtStart[] = "isOpenCheck4UpdateWhenOpenAP";
+inline constexpr char ClassStudentImageMaxMiB[] = "classStudentImageMaxMiB";
 
 // Every key, in the order the store file lists them.
 const QList<Key>& all();

@@ -2,6 +2,7 @@
 
 #include "BrokerKeys.h"
 #include "BrokerStore.h"
+#include "MediaFileNames.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace BrokerKeys;
 
 namespace {
@@ -17,32 +20,6 @@ namespace {
 QMutex readinessMutex;
 bool readinessHeld = false;
 QList<QPointer<VelorDataManager>> heldClients;
-
-// Date and time part of a generated file name, by suffix style.
-QString nameSuffix(int style, const QDateTime& now)
-{
-    const QLocale locale = QLocale::system();
-    const QString time = now.time().toString(QStringLiteral("hhmmss"));
-    switch (style) {
-    case 1:
-        return locale.toString(now.date(), QStringLiteral("MMM-dd-yy")) + QLatin1Char('_') + time;
-    case 2:
-        return locale.toString(now.date(), QStringLiteral("dd-MMM-yy")) + QLatin1Char('_') + time;
-    default:
-        return now.date().toString(QStringLiteral("MM-dd-yy")) + QLatin1Char('_') + time;
-    }
-}
-
-// File extension of a stored image format name ("JPEG" -> "jpg").
-QString imageExtension(const QString& format)
-{
-    const QString lower = format.trimmed().toLower();
-    if (lower.isEmpty() || lower == QLatin1String("jpeg"))
-        return QStringLiteral("jpg");
-    if (lower == QLatin1String("tif"))
-        return QStringLiteral("tiff");
-    return lower;
-}
 
 int readyDelayFromEnvironment()
 {
@@ -115,6 +92,11 @@ void VelorDataManager::releaseReadiness()
 int VelorDataManager::readsWhileNotReady() const
 {
     return m_readsWhileNotReady;
+}
+
+bool VelorDataManager::flush(int timeoutMs)
+{
+    return m_store->flush(timeoutMs);
 }
 
 QString VelorDataManager::storePath()
@@ -217,8 +199,9 @@ QString VelorDataManager::getCurVisionCaptureName()
 {
     if (!canRead())
         return {};
-    return value(CapturePrefix).toString() + nameSuffix(value(CaptureSuffixStyle).toInt(), QDateTime::currentDateTime())
-        + QLatin1Char('.') + imageExtension(value(CaptureFormat).toString());
+    return MediaFileNames::compose(value(CapturePrefix).toString(), value(CaptureSuffixStyle).toInt(),
+                                   QDateTime::currentDateTime(),
+                                   MediaFileNames::imageExtension(value(CaptureFormat).toString()));
 }
 
 int VelorDataManager::setCurHqCaptureAp(QString program)
@@ -274,8 +257,8 @@ QString VelorDataManager::getCurVisionRecordName(QString extension)
 {
     if (!canRead())
         return {};
-    return value(RecordPrefix).toString() + nameSuffix(value(RecordSuffixStyle).toInt(), QDateTime::currentDateTime())
-        + QLatin1Char('.') + extension;
+    return MediaFileNames::compose(value(RecordPrefix).toString(), value(RecordSuffixStyle).toInt(),
+                                   QDateTime::currentDateTime(), extension);
 }
 
 int VelorDataManager::getCurPptProperty(bool& first, bool& second)
@@ -465,6 +448,19 @@ int VelorDataManager::getVisionClassDisplaySort(int& order, bool& activeOnly)
 int VelorDataManager::setVisionClassDisplaySort(int order, bool activeOnly)
 {
     return store({{ClassSortOrder, qlonglong(order)}, {ClassSortActive, activeOnly}});
+}
+
+int VelorDataManager::getClassStudentImageMaxMiB(int& mib)
+{
+    if (!canRead())
+        return NotReady;
+    mib = std::clamp(value(ClassStudentImageMaxMiB).toInt(), 1, 1024);
+    return Ok;
+}
+
+int VelorDataManager::setClassStudentImageMaxMiB(int mib)
+{
+    return store({{ClassStudentImageMaxMiB, qlonglong(mib)}});
 }
 
 int VelorDataManager::getVisionStudentDisplaySort(int& order, bool& activeOnly)

@@ -33,19 +33,18 @@ void MjpegStreamThread::run()
     QTcpSocket socket;
     WirelessProtocol::MjpegParser parser;
     QString endReason;
-    bool gotPicture = false;
 
     auto end = [&](const QString& why) {
         if (endReason.isEmpty())
             endReason = why;
         quit();
     };
-    QTimer firstPicture;
-    firstPicture.setSingleShot(true);
-    QObject::connect(&firstPicture, &QTimer::timeout, &socket, [&] {
-        if (!gotPicture)
-            end(QStringLiteral("no picture in time"));
-    });
+    // Every picture must follow the previous one (the first the connection)
+    // within the time-out: a camera that stalls is lost like one that hangs up.
+    QTimer pictureWatch;
+    pictureWatch.setSingleShot(true);
+    pictureWatch.setInterval(PictureTimeoutMs);
+    QObject::connect(&pictureWatch, &QTimer::timeout, &socket, [&] { end(QStringLiteral("no picture in time")); });
     QObject::connect(&socket, &QTcpSocket::connected, &socket, [&] {
         socket.write("GET " + m_path + " HTTP/1.0\r\nHost: " + m_host.toUtf8() + "\r\n\r\n");
     });
@@ -63,14 +62,14 @@ void MjpegStreamThread::run()
                 end(QStringLiteral("undecodable picture"));
                 return;
             }
-            gotPicture = true;
+            pictureWatch.start();
             m_onFrame(image);
         }
     });
     QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [&] { end(QStringLiteral("stream closed")); });
     QObject::connect(&socket, &QTcpSocket::errorOccurred, &socket, [&] { end(socket.errorString()); });
 
-    firstPicture.start(ConnectTimeoutMs);
+    pictureWatch.start();
     socket.connectToHost(m_host, m_port);
     if (!m_stopping)
         exec();

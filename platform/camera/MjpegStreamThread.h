@@ -14,7 +14,8 @@ class MjpegStreamThread : public QThread
 {
     Q_OBJECT
 public:
-    static constexpr int ConnectTimeoutMs = 3000;
+    // The longest wait for the first picture and between two pictures.
+    static constexpr int PictureTimeoutMs = 3000;
 
     MjpegStreamThread(QString host, quint16 port, QByteArray path, std::function<void(const QImage&)> onFrame,
                       std::function<void(const QString&)> onEnded);

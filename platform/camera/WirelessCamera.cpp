@@ -25,6 +25,13 @@ WirelessCamera::WirelessCamera(WirelessControlChannel* channel, QObject* parent)
     m_reconnectTimer.setSingleShot(true);
     m_reconnectTimer.setInterval(ReconnectDelayMs);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &WirelessCamera::tryReconnect);
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(SettledAfterMs);
+    connect(&m_settleTimer, &QTimer::timeout, this, [this] {
+        m_unsettledGreetings = 0;
+        m_reconnectsLeft = ReconnectAttempts;
+    });
+    m_reconnectsLeft = ReconnectAttempts;
     adopt(channel);
 }
 
@@ -47,7 +54,10 @@ void WirelessCamera::adopt(WirelessControlChannel* channel)
     const Message& hello = channel->hello();
     m_streamPort = quint16(hello.field("stream").toUInt());
     m_nonce = hello.field("nonce").toLatin1();
-    m_reconnectsLeft = ReconnectAttempts;
+    // A greeting alone renews nothing: the attempts come back once this
+    // connection has stayed open (m_settleTimer).
+    ++m_unsettledGreetings;
+    m_settleTimer.start();
     forgetStreamRequest();
     connect(channel, &WirelessControlChannel::eventReceived, this, &WirelessCamera::handleEvent);
     connect(channel, &WirelessControlChannel::replyReceived, this, [this](const QByteArray& verb, const Message& reply) {
@@ -219,6 +229,7 @@ void WirelessCamera::handleEvent(const Message& event)
 
 void WirelessCamera::handleClosed()
 {
+    m_settleTimer.stop();
     forgetStreamRequest();
     if (m_channel)
         m_channel->deleteLater();

@@ -22,6 +22,10 @@ class WirelessCamera : public KiruCameraObject
 public:
     static constexpr int ReconnectAttempts = 3;
     static constexpr int ReconnectDelayMs = 1000;
+    // A connection counts as working once it has stayed open this long; only
+    // then are the reconnection attempts renewed. A camera that greets and
+    // then breaks the protocol at once uses them up and is dropped.
+    static constexpr int SettledAfterMs = 5000;
     // How long startStreaming waits for the camera's answer: about one frame,
     // so the GUI thread never stalls on a slow network. A later answer is
     // kept and taken by the next startStreaming (the caller retries on 5).
@@ -35,6 +39,10 @@ public:
     QString host() const;
     quint16 controlPort() const;
     WirelessProtocol::Owner owner() const { return m_owner; }
+    // True while the camera greets but has not kept a connection open since
+    // (see SettledAfterMs); when it is gone in that state it misbehaves
+    // rather than being switched off.
+    bool misbehaving() const { return m_unsettledGreetings > 1; }
 
 signals:
     // Reaching the camera failed for good: the backend drops it.
@@ -66,7 +74,9 @@ private:
     WirelessProtocol::Owner m_owner = WirelessProtocol::Owner::Free;
     std::unique_ptr<MjpegStreamThread> m_stream;
     QTimer m_reconnectTimer;
+    QTimer m_settleTimer;
     int m_reconnectsLeft = 0;
+    int m_unsettledGreetings = 0;
     // A STREAM request whose answer has not come yet, and an answer that
     // came after startStreaming stopped waiting.
     bool m_streamAsked = false;

@@ -78,7 +78,7 @@ void WirelessCameraBackend::readDatagrams()
         if (v4)
             sender = QHostAddress(ip4);
         const QString host = sender.toString();
-        if (!isKnownAddress(host, quint16(port)))
+        if (!isKnownAddress(host, quint16(port)) && !isQuarantined(host, quint16(port)) && hasRoomFor(host))
             probe(host, quint16(port), false);
     }
 }
@@ -88,7 +88,7 @@ bool WirelessCameraBackend::searchByAddress(const QString& address)
     QString host;
     quint16 port = 0;
     if (!parseAddress(address, &host, &port, DefaultControlPort)) {
-        QTimer::singleShot(0, this, [this] { emit searchFinished(false); });
+        QTimer::singleShot(0, this, [this] { emit searchFinished(false, QString()); });
         return true;
     }
     probe(host, port, true);
@@ -103,6 +103,36 @@ bool WirelessCameraBackend::isKnownAddress(const QString& host, quint16 port) co
     for (WirelessControlChannel* channel : m_probes)
         if (channel->host() == host && channel->port() == port)
             return true;
+    return false;
+}
+
+bool WirelessCameraBackend::hasRoomFor(const QString& host)
+{
+    int atHost = 0;
+    for (WirelessCamera* camera : std::as_const(m_cameras))
+        atHost += camera->host() == host;
+    for (WirelessControlChannel* channel : std::as_const(m_probes))
+        atHost += channel->host() == host;
+    const bool room = m_cameras.size() + m_probes.size() < MaxCameras && atHost < MaxCamerasPerAddress;
+    if (room) {
+        m_toldFull = false;
+    } else if (!m_toldFull) {
+        m_toldFull = true;
+        _CameraLog::log(3, "wireless cameras: %d kept, %d at %s; further answers are ignored",
+                        int(m_cameras.size()), atHost, qUtf8Printable(host));
+    }
+    return room;
+}
+
+bool WirelessCameraBackend::isQuarantined(const QString& host, quint16 port)
+{
+    const QString key = host + QLatin1Char(':') + QString::number(port);
+    const auto it = m_quarantine.constFind(key);
+    if (it == m_quarantine.constEnd())
+        return false;
+    if (!it->hasExpired())
+        return true;
+    m_quarantine.remove(key);
     return false;
 }
 
@@ -124,7 +154,7 @@ void WirelessCameraBackend::probe(const QString& host, quint16 port, bool search
         m_probes.removeAll(channel);
         channel->deleteLater();
         if (searching)
-            emit searchFinished(false);
+            emit searchFinished(false, QString());
     });
     channel->connectTo(host, port);
 }
@@ -137,7 +167,13 @@ void WirelessCameraBackend::adoptProbe(WirelessControlChannel* channel, bool sea
     if (findCamera(id)) {
         channel->deleteLater(); // known already (found twice)
         if (searching)
-            emit searchFinished(true);
+            emit searchFinished(true, id);
+        return;
+    }
+    if (m_cameras.size() >= MaxCameras) {
+        channel->deleteLater();
+        if (searching)
+            emit searchFinished(false, QString());
         return;
     }
     auto* camera = new WirelessCamera(channel);
@@ -146,7 +182,7 @@ void WirelessCameraBackend::adoptProbe(WirelessControlChannel* channel, bool sea
     connect(camera, &WirelessCamera::gone, this, &WirelessCameraBackend::dropCamera);
     emit cameraAppeared(camera);
     if (searching)
-        emit searchFinished(true);
+        emit searchFinished(true, id);
 }
 
 void WirelessCameraBackend::dropCamera(WirelessCamera* camera)
@@ -154,6 +190,12 @@ void WirelessCameraBackend::dropCamera(WirelessCamera* camera)
     if (!m_cameras.removeAll(camera))
         return;
     camera->disconnect(this);
+    if (camera->misbehaving()) {
+        m_quarantine.insert(camera->host() + QLatin1Char(':') + QString::number(camera->controlPort()),
+                            QDeadlineTimer(QuarantineMs));
+        _CameraLog::log(3, "wireless camera at %s:%u greets and then breaks the protocol; ignored for a while",
+                        qUtf8Printable(camera->host()), unsigned(camera->controlPort()));
+    }
     emit cameraVanished(camera);
     camera->release();
 }

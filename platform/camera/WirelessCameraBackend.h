@@ -2,6 +2,8 @@
 
 #include "CameraBackend.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
@@ -21,6 +23,14 @@ class WirelessCameraBackend : public CameraBackend
     Q_OBJECT
 public:
     static constexpr int DiscoveryIntervalMs = 10000;
+    // Cameras kept (and control connections open, probes included) in all,
+    // and at one address: one machine answering with a thousand cameras
+    // must not take every file descriptor. The rest is ignored.
+    static constexpr int MaxCameras = 64;
+    static constexpr int MaxCamerasPerAddress = 16;
+    // A camera dropped because it greets and then breaks the protocol is not
+    // probed again from discovery answers for this long.
+    static constexpr int QuarantineMs = 5 * 60 * 1000;
 
     // `targets` "host:port" entries; empty: from the environment, else the
     // broadcast address on the discovery port.
@@ -39,6 +49,9 @@ private:
     void adoptProbe(WirelessControlChannel* channel, bool searching);
     WirelessCamera* findCamera(const QString& id) const;
     bool isKnownAddress(const QString& host, quint16 port) const;
+    // Whether one more connection may be opened to `host`; logs once when not.
+    bool hasRoomFor(const QString& host);
+    bool isQuarantined(const QString& host, quint16 port);
     void dropCamera(WirelessCamera* camera);
 
     QList<QPair<QHostAddress, quint16>> m_targets;
@@ -46,4 +59,6 @@ private:
     QTimer m_discoveryTimer;
     QList<WirelessCamera*> m_cameras;
     QList<WirelessControlChannel*> m_probes;
+    QHash<QString, QDeadlineTimer> m_quarantine; // "host:port"
+    bool m_toldFull = false;
 };

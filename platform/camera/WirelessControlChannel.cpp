@@ -66,12 +66,13 @@ std::optional<Message> WirelessControlChannel::request(const QByteArray& verb,
     m_waitVerb = verb;
     m_socket->flush();
     QDeadlineTimer deadline(std::max(0, timeoutMs));
-    // A bounded wait on one socket: the camera answers within a round trip.
-    while (!m_waited && !m_closed) {
-        if (m_socket->bytesAvailable() > 0)
+    // One deadline for the whole wait, whatever arrives: half a line waits
+    // for its rest only until then, and a stream of events is read only until
+    // then (a camera that never stops talking cannot hold the caller).
+    while (!m_waited && !m_closed && !deadline.hasExpired()) {
+        if (m_socket->canReadLine() || m_socket->bytesAvailable() > MaxLineLength)
             readLines();
-        else if (deadline.hasExpired()
-                 || !m_socket->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+        else if (!m_socket->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
             break;
     }
     m_waitVerb.clear();

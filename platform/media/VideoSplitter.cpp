@@ -12,6 +12,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libavutil/mathematics.h>
 }
 
@@ -19,8 +20,17 @@ namespace VideoSplitter {
 
 namespace {
 
+void quietLibrary()
+{
+    // The library's own chatter about odd files goes nowhere; results say
+    // what happened.
+    static const bool once = (av_log_set_level(AV_LOG_QUIET), true);
+    Q_UNUSED(once);
+}
+
 bool isRegularFile(const QString& path)
 {
+    quietLibrary();
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -10,7 +10,9 @@
 #include "MediaLibraryIntf.h"
 #include "ModuleLogs.h"
 #include "Prompt.h"
+#include "DongleProgressWidget.h"
 #include "SettingIntf.h"
+#include "UpdateAvailableDialog.h"
 #include "UpdaterLaunch.h"
 #include "UploadIntf.h"
 #include "VelorDataManager.h"
@@ -30,8 +32,6 @@
 namespace {
 const QString ZX3CameraName = QStringLiteral("KiruVision ZX3");
 const QString HQ8NCameraName = QStringLiteral("KiruVision HQ8N");
-constexpr int SettingsFirstTab = 0;
-constexpr int SettingsWirelessTab = 4;
 }
 
 CompositeWidget::CompositeWidget(KiruVision* mainWindow, QWidget* parent)
@@ -261,6 +261,9 @@ void CompositeWidget::initChildWidgets()
     m_setting = acquireSettingImpl();
     m_upload = acquireUploadImpl();
 
+    m_dongleProgress = new DongleProgressWidget(this);
+    m_dongleProgress->hide();
+
     connectModules();
 }
 
@@ -447,22 +450,42 @@ void CompositeWidget::openAboutDialog()
 void CompositeWidget::showSettingDialog()
 {
     if (m_setting)
-        m_setting->showDoModelSettingDialog(this, SettingsFirstTab);
+        m_setting->showDoModelSettingDialog(this, SettingIntf::ImagePage);
 }
 
 void CompositeWidget::showSettingDialog2WifiTab()
 {
     if (m_setting)
-        m_setting->showDoModelSettingDialog(this, SettingsWirelessTab);
+        m_setting->showDoModelSettingDialog(this, SettingIntf::PadlensPage);
 }
 
 void CompositeWidget::showFwAvailableMessage()
 {
-    // The firmware notice belongs to the settings module, which has not
-    // delivered its dialog yet; the camera base announces no firmware either.
-    if (!m_setting || !m_setting->getIsShowPadlensUpdateMessage())
+    if (m_fwNoticeOpen || !m_setting || !m_setting->getIsShowPadlensUpdateMessage())
         return;
-    _visionWidgetLog::log(4, "Wireless camera firmware update available.");
+    m_fwNoticeOpen = true;
+    UpdateAvailableDialog notice(this);
+    notice.exec();
+    // The module may have gone while the notice ran its own event loop.
+    if (m_setting)
+        m_setting->setIsShowPadlensUpdateMessage(notice.isShowUpNextTimeChecked());
+    m_fwNoticeOpen = false;
+}
+
+void CompositeWidget::showDongleProgress()
+{
+    if (!m_dongleProgress)
+        return;
+    m_dongleProgress->setText(DongleProgressWidget::startingApModeText());
+    m_dongleProgress->show();
+    m_dongleProgress->raise();
+    m_dongleProgress->move((width() - m_dongleProgress->width()) / 2, (height() - m_dongleProgress->height()) / 2);
+}
+
+void CompositeWidget::endDongleProgress()
+{
+    if (m_dongleProgress)
+        m_dongleProgress->hide();
 }
 
 void CompositeWidget::showClassManagement()

@@ -46,6 +46,12 @@ public:
     static constexpr int PackageInvalid = int(0xE0000001u);
     // Not enough free space at the export destination.
     static constexpr int NoSpace = int(0xE0000002u);
+    // The database file was locked by another program when the service
+    // started: it was kept as it is; the class windows tell the teacher.
+    static constexpr int DatabaseBusy = int(0xC0000005u);
+
+    // Success, or DatabaseBusy (see above).
+    virtual int databaseState() { return Success; }
 
     // Keep bits of a restore from a backup package: each set bit keeps the
     // current data of one kind instead of replacing it with the package's;

@@ -10,11 +10,22 @@ class SettingIntf : public QObject
 {
     Q_OBJECT
 public:
+    // Pages of the options dialog that callers may ask for. The values are
+    // what callers pass; the dialog shows its pages in its own order (Image,
+    // Video, Image process, Padlens, Upload).
+    enum Page {
+        ImagePage = 0,
+        VideoPage = 1,
+        ImageProcessPage = 2,
+        UploadPage = 3,
+        PadlensPage = 4, // wireless cameras
+    };
+
     ~SettingIntf() override {}
 
     virtual void release() = 0;
-    // Opens the options dialog on `tab` (0 the first, 4 wireless cameras)
-    // unless one is open already.
+    // Opens the options dialog on page `tab` (a Page; other values open the
+    // Image page) unless one is open already.
     virtual void showDoModelSettingDialog(QWidget* parent, int tab) = 0;
     virtual bool getIsShowPadlensUpdateMessage() = 0;
     virtual void setIsShowPadlensUpdateMessage(bool show) = 0;

@@ -12,7 +12,7 @@ public:
     struct Asked
     {
         Message message;
-        QString label; // for text questions
+        QString label; // for text questions; the start folder of folder questions
         QStringList choices; // the button texts of a named-button question
     };
 
@@ -39,6 +39,15 @@ public:
         return answered ? textAnswers.dequeue() : QString();
     }
 
+    // Answers from folderAnswers; cancelled (empty) when none is queued.
+    QString getExistingDirectory(QWidget*, const QString& caption, const QString& folder) override
+    {
+        Message m;
+        m.title = caption;
+        asked.append({m, folder, {}});
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+
     // Named-button questions answer the next queued index, else the default.
     int askChoice(QWidget*, const Choice& choice) override
     {
@@ -56,4 +65,5 @@ public:
     QQueue<int> choiceAnswers;
     QQueue<QMessageBox::StandardButton> buttonAnswers;
     QQueue<QString> textAnswers;
+    QQueue<QString> folderAnswers;
 };

@@ -1,5 +1,6 @@
 // Fuzz target for the canvas file reader: any bytes go through the document
-// check and Canvas::decode, and what was read is written back.
+// check and Canvas::decode, the shapes of what was read are computed (hit
+// tests and the eraser use them) and it is written back.
 //
 // Built with libFuzzer when the tree is configured with clang and
 // -DCANVAS_FUZZ=ON (see fuzz_canvasdecoder.sh); otherwise it is built as a
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QGraphicsItem>
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,11 @@ void decodeOnce(const QByteArray& data)
     CanvasDecoder decoder;
     decoder.startDecode(&input);
     canvas.decode(decoder);
+    const auto items = canvas.items();
+    for (QGraphicsItem* item : items) {
+        (void)item->boundingRect();
+        (void)item->shape();
+    }
 
     QBuffer output;
     output.open(QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 #include "KiruVisionClassDBManagerIntf.h"
 #include "ModuleLogs.h"
 #include "StudentChannel.h"
+#include "TeacherImagePush.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,6 +14,15 @@ namespace {
 constexpr const char* SourceFile = "classCenter/cmdServer/ClassCmdServer";
 constexpr int ListenBacklog = 256;
 } // namespace
+
+quint32 ClassCmdServer::teacherPushCounter = 1;
+
+quint32 ClassCmdServer::takeTeacherPushId()
+{
+    const quint32 id = teacherPushCounter;
+    teacherPushCounter = teacherPushCounter == 0xFFFFFFFFu ? 1 : teacherPushCounter + 1;
+    return id;
+}
 
 ClassCmdServer::ClassCmdServer(ClassCmdServerReports& center, const KiruVisionClass& openClass,
                                const QString& teacherName, const ClassServerConfig& config,
@@ -25,6 +35,8 @@ ClassCmdServer::ClassCmdServer(ClassCmdServerReports& center, const KiruVisionCl
     , m_classPassword(openClass.password.toUtf8())
     , m_passwords(config.refusalsBeforeDelay, config.refusalDelayMs)
 {
+    m_push = new TeacherImagePush([this](quint16 command, const QByteArray& payload) { sendToAll(command, payload); },
+                                  this);
     m_aliveTimer.setSingleShot(true);
     connect(&m_aliveTimer, &QTimer::timeout, this, &ClassCmdServer::checkAlive);
     if (m_config.aliveIntervalMs > 0)
@@ -88,7 +100,37 @@ void ClassCmdServer::closeEverything()
         channel->shutdownAndSelfDestruct(true);
     m_aliveTimer.disconnect(this);
     m_aliveTimer.stop();
+    m_push->stop();
     m_refusalList.clear();
+}
+
+int ClassCmdServer::pushTeacherImage(QImage image)
+{
+    if (m_shutDown || image.isNull())
+        return -1;
+    return m_push->push(image, takeTeacherPushId()) ? 0 : -1;
+}
+
+void ClassCmdServer::sendToAll(quint16 command, const QByteArray& payload)
+{
+    QList<StudentChannel*> channels;
+    {
+        QMutexLocker lock(&m_lock);
+        for (StudentChannel* channel : std::as_const(m_waiting)) {
+            channel->incRef();
+            channels.append(channel);
+        }
+        for (StudentChannel* channel : std::as_const(m_students)) {
+            if (channel) {
+                channel->incRef();
+                channels.append(channel);
+            }
+        }
+    }
+    for (StudentChannel* channel : std::as_const(channels)) {
+        channel->sendPacket(command, payload);
+        channel->decRef();
+    }
 }
 
 void ClassCmdServer::gotNewConnection()
@@ -329,20 +371,17 @@ void ClassCmdServer::disallowStudentPush(QList<QString> studentIds)
 
 int ClassCmdServer::getChunkPayload(uint imageId, ushort chunk, QByteArray& out)
 {
-    Q_UNUSED(imageId);
-    Q_UNUSED(chunk);
-    Q_UNUSED(out);
-    return -1;
+    return m_push->chunk(imageId, chunk, out);
 }
 
 void ClassCmdServer::resendTeacherPushImg(StudentChannel* asker)
 {
-    Q_UNUSED(asker);
+    m_push->requestResend(asker ? asker->studentId() : QString());
 }
 
 ClassCmdServer::TeacherImageInfo ClassCmdServer::currentTeacherImage() const
 {
-    return {};
+    return {m_push->imageId(), m_push->size(), ClassProtocol::FormatJpeg};
 }
 
 PasswordGuard::Verdict ClassCmdServer::checkPassword(const QByteArray& payload, const QHostAddress& peer,

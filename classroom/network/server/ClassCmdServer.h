@@ -31,6 +31,7 @@ class ClassCmdServerReports;
 class KiruVisionClassDBManagerIntf;
 class QTcpServer;
 class StudentChannel;
+class TeacherImagePush;
 
 class ClassCmdServer : public QObject
 {
@@ -55,6 +56,10 @@ public:
     // Ends every channel without reports, stops listening, deletes later.
     void shutdownAndSelfDestruct();
 
+    // Pushes the teacher's picture to every connection: the indication, the
+    // multicast chunks at the protocol's pace, the done message. A push
+    // still running is replaced. -1 for a null picture, else 0.
+    int pushTeacherImage(QImage image);
     // One more praise for the student; an online student hears the count.
     void admireStudent(QString studentId);
     // Permission for every student; a message only on a change.
@@ -86,7 +91,12 @@ public:
     const QByteArray& classPassword() const { return m_classPassword; }
     const ClassServerConfig& config() const { return m_config; }
 
+    // The next image id of the program's run: 1, 2, 3, ... across classes,
+    // 0 never.
+    static quint32 takeTeacherPushId();
+
     // --- for tests and diagnostics -----------------------------------------
+    TeacherImagePush* teacherPush() const { return m_push; }
     // The port listened on (the first address's, when several).
     quint16 serverPort() const;
     int waitingCount() const;
@@ -107,6 +117,8 @@ private:
     void closeEverything();
     // Channels of every admitted student online, each with a reference.
     QList<StudentChannel*> takeOnlineChannels(const QStringList& onlyIds = {});
+    // Sends one message to every open connection, checked in or not.
+    void sendToAll(quint16 command, const QByteArray& payload);
     // Sends each channel its permission and drops the references.
     void sendPermission(const QList<StudentChannel*>& channels, bool allowed);
     bool mayPush(const QString& lowerId) const { return m_studentsMayPush && !m_refusalList.contains(lowerId); }
@@ -121,6 +133,8 @@ private:
     QList<QTcpServer*> m_listeners;
     QTimer m_aliveTimer;
     PasswordGuard m_passwords;
+    TeacherImagePush* m_push = nullptr;
+    static quint32 teacherPushCounter;
 
     bool m_studentsMayPush = true;
     QHash<QString, uint> m_praise;

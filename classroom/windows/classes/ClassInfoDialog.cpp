@@ -30,7 +30,8 @@ ClassInfoDialog::ClassInfoDialog(QWidget* parent)
     connect(btnClose, &QToolButton::clicked, this, &ClassInfoDialog::cancel);
     m_icon = 1;
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(classInfoDescription_2->text());
 }
 
 ClassInfoDialog::~ClassInfoDialog() = default;
@@ -173,7 +174,8 @@ void ClassInfoDialog::updateString()
     gradeComboBox->setItemText(0, tr("Kindergarten"));
     gradeComboBox->setItemText(GradeCount - 1, tr("Higher Education"));
     revealPasscode(m_reveal->isChecked());
-    ClassWindows::nameControls(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(classInfoDescription_2->text());
 }
 
 void ClassInfoDialog::mousePressEvent(QMouseEvent* event)

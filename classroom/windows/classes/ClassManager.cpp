@@ -50,6 +50,9 @@ ClassManager::ClassManager(QWidget* parent)
     ClassWindows::ensureResources();
     setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The grid knows its size (and so which tiles show) before the window
+    // is first shown.
+    mainFrame->layout()->activate();
 
     m_classEditor = new ClassInfoDialog(nullptr);
     m_classEditor->subjectEdit->setMaxLength(MaxTitleLength);
@@ -64,7 +67,6 @@ ClassManager::ClassManager(QWidget* parent)
     QFont messageFont = noClassMsg->font();
     messageFont.setPointSize(27);
     noClassMsg->setFont(messageFont);
-    ClassWindows::nameControls(this);
 }
 
 ClassManager::~ClassManager()
@@ -363,6 +365,13 @@ void ClassManager::addClass()
     ClassWindows::runModal(m_classEditor);
 }
 
+void ClassManager::showStoredAfterFailure(const QString& text)
+{
+    // The teacher is told, and the grid shows what the database holds.
+    ClassWindows::warn(nullptr, text);
+    classManagementRefresh();
+}
+
 void ClassManager::refreshStudentPage()
 {
     if (!m_studentPageHidden)
@@ -372,12 +381,14 @@ void ClassManager::refreshStudentPage()
 void ClassManager::doAddClass(KiruVisionClass c)
 {
     const int code = m_service->createClass(c);
-    if (code == KiruVisionClassDBManagerIntf::Success)
+    if (code == KiruVisionClassDBManagerIntf::Success) {
         newClassToView(c);
-    else if (code == KiruVisionClassDBManagerIntf::ClassExists)
+    } else if (code == KiruVisionClassDBManagerIntf::ClassExists) {
         ClassWindows::warn(nullptr, tr("Class already exist"));
-    else
+    } else {
         _visionWidgetLog::log(2, "Access DB failed, createClass return error 0x%x", unsigned(code));
+        showStoredAfterFailure(tr("Unable to save the class."));
+    }
     refreshStudentPage();
 }
 
@@ -411,8 +422,8 @@ void ClassManager::doChangeSubject(KiruVisionClass c, QString newSubject)
     // A refused rename stops the whole edit: the write that follows would
     // otherwise find, and overwrite, the class that has the new title.
     m_renameRefused = true;
-    if (code == KiruVisionClassDBManagerIntf::ClassExists)
-        ClassWindows::warn(nullptr, tr("Class already exist"));
+    ClassWindows::warn(nullptr, code == KiruVisionClassDBManagerIntf::ClassExists ? tr("Class already exist")
+                                                                                   : tr("Unable to save the class."));
 }
 
 void ClassManager::doSaveEditClass(KiruVisionClass c)
@@ -428,7 +439,7 @@ void ClassManager::doSaveEditClass(KiruVisionClass c)
     if (code != KiruVisionClassDBManagerIntf::Success) {
         _visionWidgetLog::log(2, "In do save edit class : Access DB failed, writeClass return error 0x%x",
                               unsigned(code));
-        classManagementRefresh();
+        showStoredAfterFailure(tr("Unable to save the class."));
         return;
     }
     editClassOnView(c);
@@ -449,9 +460,11 @@ void ClassManager::doSaveDuplicateEditClass(KiruVisionClass source, KiruVisionCl
     KiruVisionClass copy;
     int code = m_service->duplicateClass(source, n.subject, copy);
     if (code != KiruVisionClassDBManagerIntf::Success) {
+        _visionWidgetLog::log(2, "duplicateClass failed : Access DB failed, return error 0x%x", unsigned(code));
         if (code == KiruVisionClassDBManagerIntf::ClassExists)
             ClassWindows::warn(nullptr, tr("Class already exist"));
-        _visionWidgetLog::log(2, "duplicateClass failed : Access DB failed, return error 0x%x", unsigned(code));
+        else
+            showStoredAfterFailure(tr("Unable to save the class."));
         return;
     }
     copy.subject = n.subject;
@@ -462,7 +475,7 @@ void ClassManager::doSaveDuplicateEditClass(KiruVisionClass source, KiruVisionCl
     code = m_service->writeClass(copy);
     if (code != KiruVisionClassDBManagerIntf::Success) {
         _visionWidgetLog::log(2, "writeClass failed : Access DB failed, return error 0x%x", unsigned(code));
-        classManagementRefresh();
+        showStoredAfterFailure(tr("Unable to save the class."));
         return;
     }
     newClassToView(copy);
@@ -471,7 +484,8 @@ void ClassManager::doSaveDuplicateEditClass(KiruVisionClass source, KiruVisionCl
 void ClassManager::doEnableWidget(KiruVisionClass c)
 {
     c.isActive = true;
-    m_service->writeClass(c);
+    if (m_service->writeClass(c) != KiruVisionClassDBManagerIntf::Success)
+        ClassWindows::warn(nullptr, tr("Unable to save the class."));
     classManagementRefresh();
     refreshStudentPage();
 }
@@ -483,7 +497,8 @@ void ClassManager::doDisableWidget(KiruVisionClass c)
         return;
     }
     c.isActive = false;
-    m_service->writeClass(c);
+    if (m_service->writeClass(c) != KiruVisionClassDBManagerIntf::Success)
+        ClassWindows::warn(nullptr, tr("Unable to save the class."));
     classManagementRefresh();
     if (m_studentPageHidden)
         return;
@@ -497,7 +512,8 @@ void ClassManager::doRemoveWidget(KiruVisionClass c)
 {
     if (!ClassWindows::ask(nullptr, tr("Are you sure you want to delete this class?")))
         return;
-    m_service->deleteClass(c);
+    if (m_service->deleteClass(c) != KiruVisionClassDBManagerIntf::Success)
+        ClassWindows::warn(nullptr, tr("Unable to delete the class."));
     classManagementRefresh();
 }
 
@@ -607,7 +623,6 @@ void ClassManager::updateString()
     m_descending->setText(tr("Descending"));
     m_enabled->setText(tr("Enabled"));
     m_disabled->setText(tr("Disabled"));
-    ClassWindows::nameControls(this);
 
     m_broker->getVisionCurrentLang(m_language);
     m_language = m_language.toUpper();

@@ -113,6 +113,7 @@ private:
     void showClassOpenedMsgBox();
     bool isOpenClass(const KiruVisionClass& c) const;
     void refreshStudentPage();
+    void showStoredAfterFailure(const QString& text);
 
     FramelessDrag m_drag;
     ClassInfoDialog* m_classEditor;

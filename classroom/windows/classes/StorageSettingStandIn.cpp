@@ -34,5 +34,4 @@ void StorageSettingStandIn::updateString()
     setWindowTitle(tr("Storage Setting"));
     m_text->setText(tr("Backing up, restoring and importing classes are not available in this version."));
     m_close->setText(tr("Close"));
-    ClassWindows::nameControls(this);
 }

@@ -27,7 +27,8 @@ TeacherInfoDialog::TeacherInfoDialog(QWidget* parent)
     connect(iconImageLabel, &ClickLabel::clicked, this, &TeacherInfoDialog::showPhotoDialog);
     email->setValidator(new QRegularExpressionValidator(QRegularExpression(EmailPattern), this));
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(teacherInfoTitle->text());
 }
 
 TeacherInfoDialog::~TeacherInfoDialog() = default;
@@ -151,7 +152,8 @@ void TeacherInfoDialog::reject()
 void TeacherInfoDialog::updateString()
 {
     retranslateUi(this);
-    ClassWindows::nameControls(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(teacherInfoTitle->text());
 }
 
 void TeacherInfoDialog::mousePressEvent(QMouseEvent* event)

@@ -3,7 +3,6 @@
 #include "KiruVisionClassDBManagerIntf.h"
 #include "Prompt.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -98,21 +97,6 @@ void enlargeFonts(QWidget* root, int points)
         enlarge(button);
     for (QLabel* label : root->findChildren<QLabel*>())
         enlarge(label);
-}
-
-void nameControls(QWidget* root)
-{
-    // Edits, boxes and sliders are named by their buddy labels in the forms;
-    // buttons, many of them pictures only, are named here.
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        QString name = button->text();
-        name.remove(QLatin1Char('&'));
-        if (name.isEmpty() || name == QLatin1String("..."))
-            name = button->toolTip();
-        if (name.isEmpty())
-            name = button->objectName();
-        button->setAccessibleName(name);
-    }
 }
 
 QString elided(const QLabel* label, const QString& text, int width)

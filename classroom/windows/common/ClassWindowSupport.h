@@ -1,8 +1,9 @@
 #pragma once
 // What every class-management window shares: the class-database service they
 // talk to, the one place where their modal loops and file choosers run (so
-// that tests can drive them), message boxes, fonts, accessible names and
-// elided labels.
+// that tests can drive them), message boxes, fonts and elided labels.
+// (Controls are named for the accessibility bus by the program's
+// AccessibleNames, from their texts and tool tips.)
 
 #include <QString>
 
@@ -50,10 +51,6 @@ bool ask(QWidget* parent, const QString& text);
 // font of the same family `points` larger; weight and slant are left to the
 // parent's font.
 void enlargeFonts(QWidget* root, int points);
-
-// Gives every button below `root` an accessible name: its text, else its
-// tool tip, else its object name. Call again after a language change.
-void nameControls(QWidget* root);
 
 // `text` cut at the right with an ellipsis to `width` pixels of `label`'s
 // font (the label's own contents width when `width` is 0 or less).

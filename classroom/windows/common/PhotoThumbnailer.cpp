@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 // Enough for several thousand tile-size photos.
@@ -23,6 +24,11 @@ PhotoThumbnailer::PhotoThumbnailer(QObject* parent)
     : QObject(parent)
 {
     m_cache.setMaxCost(CacheBytes);
+    // Decodes give way to the GUI thread: one core stays free for it, and
+    // the workers run at low priority, so scrolling stays smooth while a
+    // screenful of large photos is decoded.
+    m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    m_pool.setThreadPriority(QThread::LowPriority);
 }
 
 PhotoThumbnailer::~PhotoThumbnailer()

@@ -10,38 +10,44 @@ ClassIconView::ClassIconView(QWidget* parent)
 
 ClassIconView::~ClassIconView() = default;
 
-void ClassIconView::showClass(ClassIconWidget* tile, QPixmap* picture, const KiruVisionClass& c)
+void ClassIconView::showClass(ClassIconWidget* tile, const Entry& entry)
 {
-    tile->description->setText(ClassWindows::elided(tile->description, c.description));
+    tile->description->setText(ClassWindows::elided(tile->description, entry.c.description));
     tile->description->hide();
-    tile->title->setText(ClassWindows::elided(tile->title, c.subject));
-    tile->setToolTip(c.subject);
-    tile->setAccessibleName(c.subject);
-    if (picture)
-        tile->icon->setPixmap(*picture);
+    tile->title->setText(ClassWindows::elided(tile->title, entry.c.subject));
+    tile->setToolTip(entry.c.subject);
+    tile->setAccessibleName(entry.c.subject);
+    if (!entry.picture.isNull())
+        tile->icon->setPixmap(entry.picture);
 }
 
 void ClassIconView::addItem(QPixmap* picture, KiruVisionClass c)
 {
+    m_entries.append({c, picture ? *picture : QPixmap()});
+    appendEntry();
+}
+
+QWidget* ClassIconView::makeTile(int index)
+{
+    if (index < 0 || index >= m_entries.size())
+        return nullptr;
+    const Entry& entry = m_entries.at(index);
     auto* tile = new ClassIconWidget(this);
-    if (c.subject.isEmpty()) {
+    if (entry.c.subject.isEmpty()) {
+        // The All students tile: no menu, only opening on a double click.
         const QString allStudents = tr("All students");
         tile->title->setText(ClassWindows::elided(tile->title, allStudents));
         tile->setAccessibleName(allStudents);
         tile->description->hide();
-        if (picture)
-            tile->icon->setPixmap(*picture);
-        m_classes.insert(tile, c);
-        appendTile(tile);
+        if (!entry.picture.isNull())
+            tile->icon->setPixmap(entry.picture);
         connect(tile, &ClassIconWidget::eEditWidget, this, &ClassIconView::mapEditWidget);
         tile->btnMenu->hide();
-        return;
+        return tile;
     }
-    showClass(tile, picture, c);
-    if (!c.isActive)
+    showClass(tile, entry);
+    if (!entry.c.isActive)
         tile->changeAction(true);
-    m_classes.insert(tile, c);
-    appendTile(tile);
     connect(tile, &ClassIconWidget::eInformation, this, &ClassIconView::mapInformation);
     connect(tile, &ClassIconWidget::eEditWidget, this, &ClassIconView::mapEditWidget);
     connect(tile, &ClassIconWidget::eDuplicateWidget, this, &ClassIconView::mapDuplicateWidget);
@@ -49,14 +55,19 @@ void ClassIconView::addItem(QPixmap* picture, KiruVisionClass c)
     connect(tile, &ClassIconWidget::eDisableWidget, this, &ClassIconView::mapDisableWidget);
     connect(tile, &ClassIconWidget::eEnableWidget, this, &ClassIconView::mapEnableWidget);
     connect(tile, &ClassIconWidget::eRemoveWidget, this, &ClassIconView::mapRemoveWidget);
+    return tile;
 }
 
 void ClassIconView::updateItem(QPixmap* picture, KiruVisionClass c)
 {
-    if (!m_informationTile)
+    if (m_informationIndex < 0 || m_informationIndex >= m_entries.size())
         return;
-    showClass(m_informationTile, picture, c);
-    m_classes.insert(m_informationTile, c);
+    Entry& entry = m_entries[m_informationIndex];
+    entry.c = c;
+    if (picture)
+        entry.picture = *picture;
+    if (ClassIconWidget* tile = classTileAt(m_informationIndex))
+        showClass(tile, entry);
 }
 
 void ClassIconView::removeItem(KiruVisionClass)
@@ -65,8 +76,8 @@ void ClassIconView::removeItem(KiruVisionClass)
 
 void ClassIconView::clearAll()
 {
-    m_classes.clear();
-    m_informationTile = nullptr;
+    m_entries.clear();
+    m_informationIndex = -1;
     IconView::clearAll();
 }
 
@@ -83,14 +94,24 @@ ClassIconWidget* ClassIconView::classTileAt(int index) const
     return qobject_cast<ClassIconWidget*>(tileAt(index));
 }
 
+ClassIconWidget* ClassIconView::ensureClassTile(int index)
+{
+    return qobject_cast<ClassIconWidget*>(ensureTile(index));
+}
+
+KiruVisionClass ClassIconView::classAt(int index) const
+{
+    return index >= 0 && index < m_entries.size() ? m_entries.at(index).c : KiruVisionClass();
+}
+
 KiruVisionClass ClassIconView::classOf(ClassIconWidget* tile) const
 {
-    return m_classes.value(tile);
+    return classAt(tile ? indexOf(tile) : -1);
 }
 
 void ClassIconView::mapInformation(ClassIconWidget* tile)
 {
-    m_informationTile = tile;
+    m_informationIndex = indexOf(tile);
     emit triggerInformation(classOf(tile));
 }
 

@@ -2,13 +2,14 @@
 // The class grid of the class list window: one tile per class, or the All
 // students tile for the empty record. Tile requests come out as signals with
 // the tile's class. The click latch stops a second opening of the student
-// window while the first is under way.
+// window while the first is under way. Tiles are made when they come into
+// view, so a school's hundreds of classes open as fast as a screenful.
 
 #include "IconView.h"
 #include "KiruVisionClass.h"
 
-#include <QMap>
-#include <QPointer>
+#include <QList>
+#include <QPixmap>
 
 class ClassIconWidget;
 
@@ -34,7 +35,11 @@ public:
     void clearAll() override;
     void updateString() override;
 
+    // The tile of entry `index`, null while it is not made.
     ClassIconWidget* classTileAt(int index) const;
+    // The tile of entry `index`, made now if it was not.
+    ClassIconWidget* ensureClassTile(int index);
+    KiruVisionClass classAt(int index) const;
     // The class of a tile (a default record for a tile not on the grid).
     KiruVisionClass classOf(ClassIconWidget* tile) const;
 
@@ -56,10 +61,19 @@ public slots:
     void mapEnableWidget(ClassIconWidget* tile);
     void mapRemoveWidget(ClassIconWidget* tile);
 
-private:
-    void showClass(ClassIconWidget* tile, QPixmap* picture, const KiruVisionClass& c);
+protected:
+    QWidget* makeTile(int index) override;
 
-    QMap<ClassIconWidget*, KiruVisionClass> m_classes;
-    QPointer<ClassIconWidget> m_informationTile;
+private:
+    struct Entry
+    {
+        KiruVisionClass c;
+        QPixmap picture;
+    };
+    void showClass(ClassIconWidget* tile, const Entry& entry);
+
+    QList<Entry> m_entries;
+    // The entry whose "Class Information" was used last, -1 for none.
+    int m_informationIndex = -1;
     bool m_clicked = false;
 };

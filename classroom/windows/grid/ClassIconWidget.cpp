@@ -5,7 +5,6 @@
 
 ClassIconWidget::ClassIconWidget(QWidget* parent)
     : IconWidget(parent)
-    , m_menu(new QMenu())
     , m_information(new QAction(this))
     , m_editStudents(new QAction(this))
     , m_duplicate(new QAction(this))
@@ -16,11 +15,6 @@ ClassIconWidget::ClassIconWidget(QWidget* parent)
 {
     btnMenu->show();
     setTexts();
-    m_menu->addAction(m_information);
-    m_menu->addAction(m_duplicate);
-    m_menu->addAction(m_disable);
-    m_menu->addSeparator();
-    m_menu->addAction(m_editStudents);
 
     connect(btnMenu, &QToolButton::clicked, this, &ClassIconWidget::onMenu);
     connect(m_information, &QAction::triggered, this, &ClassIconWidget::onInformation);
@@ -48,15 +42,35 @@ void ClassIconWidget::setTexts()
 
 void ClassIconWidget::changeAction(bool disabled)
 {
-    if (!disabled)
+    if (!disabled || m_disabled)
         return;
-    for (QAction* action : {m_information, m_editStudents, m_duplicate, m_export, m_disable})
-        m_menu->removeAction(action);
+    m_disabled = true;
     m_delete->setText(tr("Delete"));
-    m_menu->addAction(m_enable);
-    m_menu->addAction(m_delete);
-    connect(m_enable, &QAction::triggered, this, &ClassIconWidget::onEnableWidget, Qt::UniqueConnection);
-    connect(m_delete, &QAction::triggered, this, &ClassIconWidget::onRemoveWidget, Qt::UniqueConnection);
+    connect(m_enable, &QAction::triggered, this, &ClassIconWidget::onEnableWidget);
+    connect(m_delete, &QAction::triggered, this, &ClassIconWidget::onRemoveWidget);
+    delete m_menu;
+    m_menu = nullptr;
+}
+
+QMenu* ClassIconWidget::menu()
+{
+    // Made when first asked for: a grid of many classes opens without a
+    // menu window per tile.
+    if (m_menu)
+        return m_menu;
+    m_menu = new QMenu();
+    if (m_disabled) {
+        m_menu->addSeparator();
+        m_menu->addAction(m_enable);
+        m_menu->addAction(m_delete);
+    } else {
+        m_menu->addAction(m_information);
+        m_menu->addAction(m_duplicate);
+        m_menu->addAction(m_disable);
+        m_menu->addSeparator();
+        m_menu->addAction(m_editStudents);
+    }
+    return m_menu;
 }
 
 void ClassIconWidget::updateString()
@@ -66,7 +80,7 @@ void ClassIconWidget::updateString()
 
 void ClassIconWidget::onMenu()
 {
-    m_menu->popup(btnMenu->mapToGlobal(QPoint(0, 0)));
+    menu()->popup(btnMenu->mapToGlobal(QPoint(0, 0)));
 }
 
 void ClassIconWidget::onInformation()
@@ -108,6 +122,6 @@ void ClassIconWidget::mouseDoubleClickEvent(QMouseEvent*)
 {
     // An active class's menu holds five entries (the separator counted), a
     // disabled class's three: only active classes open on a double click.
-    if (m_menu->actions().size() > 3)
+    if (!m_disabled)
         emit eEditWidget(this);
 }

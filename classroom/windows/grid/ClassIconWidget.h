@@ -20,7 +20,9 @@ public:
     void changeAction(bool disabled);
     void updateString() override;
 
-    QMenu* menu() const { return m_menu; }
+    // The menu (made on first use).
+    QMenu* menu();
+    bool isDisabledClass() const { return m_disabled; }
 
 signals:
     void eInformation(ClassIconWidget* tile);
@@ -47,7 +49,8 @@ protected:
 private:
     void setTexts();
 
-    QMenu* m_menu;
+    QMenu* m_menu = nullptr;
+    bool m_disabled = false;
     QAction* m_information;
     QAction* m_editStudents;
     QAction* m_duplicate;

@@ -6,6 +6,13 @@ IconView::IconView(QWidget* parent)
     : TileGrid(parent)
 {
     setStandardTileSize(QSize(120, 150));
+    // The tiles' look, parsed once for the grid rather than once per tile.
+    setStyleSheet(QStringLiteral(
+        "QLabel { color: white; }\n"
+        "QToolButton#btnMenu { border: none; "
+        "background-image: url(:/classManagement/pics/classManager/propertynormal.png); }\n"
+        "QToolButton#btnMenu:hover, QToolButton#btnMenu:pressed, QToolButton#btnMenu:checked { "
+        "background-image: url(:/classManagement/pics/classManager/propertyselect.png); }"));
 }
 
 IconView::~IconView() = default;

@@ -11,7 +11,6 @@ IconWidget::IconWidget(QWidget* parent)
     // before the tile is first shown.
     mainFrame->layout()->activate();
     btnMenu->hide();
-    ClassWindows::nameControls(this);
 }
 
 IconWidget::~IconWidget() = default;

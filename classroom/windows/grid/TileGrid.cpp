@@ -3,6 +3,8 @@
 #include "TileGridGeometry.h"
 
 #include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -73,30 +75,44 @@ void TileGrid::makeAllTiles()
         ensureTile(i);
 }
 
+void TileGrid::setOpaqueBackdrop()
+{
+    QLinearGradient backdrop(0, 0, 0, 1);
+    backdrop.setCoordinateMode(QGradient::ObjectMode);
+    backdrop.setColorAt(0, QColor(0x34, 0x37, 0x3c));
+    backdrop.setColorAt(1, QColor(0x1d, 0x1f, 0x23));
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(backdrop));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
 void TileGrid::resetScroll()
 {
     m_offset = 0;
     updateScrollRange();
-    showVisibleTiles();
+    showVisibleTiles(true);
 }
 
 void TileGrid::vScrollClick(int value)
 {
     m_offset = value;
     m_canvas->move(0, -effectiveOffset());
-    showVisibleTiles();
+    showVisibleTiles(true);
 }
 
 void TileGrid::appendTile(QWidget* tile)
 {
     tile->setParent(m_canvas);
     m_tiles.append(tile);
+    m_remakable.append(false);
     placeNewest();
 }
 
 void TileGrid::appendEntry()
 {
     m_tiles.append(nullptr);
+    m_remakable.append(true);
     placeNewest();
 }
 
@@ -109,6 +125,7 @@ void TileGrid::clearTiles()
         }
     }
     m_tiles.clear();
+    m_remakable.clear();
     updateScrollRange();
 }
 
@@ -121,7 +138,7 @@ void TileGrid::relayoutWidget()
             tile->move(tilePosition(i, m_columns, size));
     }
     updateScrollRange();
-    showVisibleTiles();
+    showVisibleTiles(true);
 }
 
 QWidget* TileGrid::makeTile(int)
@@ -189,7 +206,7 @@ void TileGrid::updateScrollRange()
     m_canvas->move(0, -effectiveOffset());
 }
 
-void TileGrid::showVisibleTiles()
+void TileGrid::showVisibleTiles(bool release)
 {
     // Making a tile may run code that fills or scrolls the grid again.
     if (m_showing)
@@ -198,9 +215,34 @@ void TileGrid::showVisibleTiles()
     const Range range = visibleTiles(m_tiles.size(), m_columns, tileSize().height(), effectiveOffset(), height());
     for (int i = range.first; i <= range.last; ++i)
         ensureTile(i);
-    if (range.first <= range.last)
+    if (range.first <= range.last) {
+        // Appending never moves the rows on show: only scrolls and resizes
+        // leave tiles behind.
+        if (release)
+            releaseDistantTiles(range.first, range.last);
         tilesShown(range.first, range.last);
+    }
     m_showing = false;
+}
+
+void TileGrid::releaseDistantTiles(int first, int last)
+{
+    // Two screens above and below stay made, so scrolling back is instant.
+    const int keep = 2 * (last - first + 1);
+    const int from = first - keep;
+    const int to = last + keep;
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        if (i >= from && i <= to) {
+            i = to;
+            continue;
+        }
+        QWidget* tile = m_tiles.at(i);
+        if (!tile || !m_remakable.at(i) || tile->hasFocus())
+            continue;
+        tile->hide();
+        tile->deleteLater();
+        m_tiles[i] = nullptr;
+    }
 }
 
 int TileGrid::effectiveOffset() const

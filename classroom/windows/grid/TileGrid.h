@@ -7,8 +7,9 @@
 //
 // The tiles sit on a canvas as tall as the rows; scrolling moves the canvas,
 // not every tile. A grid may also hold entries whose tiles are made only when
-// they scroll into view (appendEntry and makeTile), so that thousands of
-// entries cost no more than a screen of tiles.
+// they scroll into view (appendEntry and makeTile) and are let go again when
+// they are a few screens away, so that thousands of entries cost no more
+// than a few screens of tiles, however far the teacher scrolls.
 //
 // The scroll position survives clearTiles(): a grid refilled with the same
 // entries (after an edit, a new sort) stays where the teacher left it;
@@ -47,6 +48,10 @@ public:
     QWidget* ensureTile(int index);
     // Makes the tiles of every entry (tests and bulk operations).
     void makeAllTiles();
+    // The grid paints its own backdrop (the student window's dark
+    // gradient), so scrolling repaints the grid alone, not the window
+    // layers under it.
+    void setOpaqueBackdrop();
     void resetScroll();
 
 public slots:
@@ -78,12 +83,16 @@ protected:
 private:
     void placeNewest();
     void updateScrollRange();
-    void showVisibleTiles();
+    void showVisibleTiles(bool release = false);
+    // Lets go of remade-on-demand tiles far from the rows on show.
+    void releaseDistantTiles(int first, int last);
     int effectiveOffset() const;
 
     QWidget* m_canvas;
     QScrollBar* m_scrollBar;
     QList<QWidget*> m_tiles;
+    // Entries added with appendEntry, whose tiles can be made again.
+    QList<bool> m_remakable;
     QSize m_standardSize{120, 150};
     int m_columns = 1;
     // The offset the teacher scrolled to; shown as far as the content allows.

@@ -23,7 +23,7 @@ PicCut::~PicCut() = default;
 bool PicCut::loadImage(const QString& path)
 {
     // Decoded no larger than the largest zoom shows it.
-    const QSize full = QImageReader(path).size();
+    const QSize full = path.isEmpty() ? QSize() : QImageReader(path).size();
     const QSize needed = full.isValid() ? coverSize(full, MaxZoom).boundedTo(full) : QSize(4096, 4096);
     QSize fullSize;
     QImage working = PhotoDecode::readBounded(path, needed.expandedTo(QSize(1, 1)), &fullSize);

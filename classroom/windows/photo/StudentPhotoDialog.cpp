@@ -19,6 +19,7 @@ StudentPhotoDialog::StudentPhotoDialog(QWidget* parent, QString title)
     setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     label_6->setText(title);
+    setWindowTitle(title);
     zoomSlider->setRange(SliderMinimum, SliderMaximum);
     zoomSlider->setValue(SliderMinimum);
     connect(btnChoose, &QPushButton::clicked, this, &StudentPhotoDialog::openFile);
@@ -29,7 +30,6 @@ StudentPhotoDialog::StudentPhotoDialog(QWidget* parent, QString title)
     connect(zoomSlider, &QSlider::sliderPressed, this, &StudentPhotoDialog::enterZooming);
     connect(zoomSlider, &QSlider::valueChanged, this, &StudentPhotoDialog::zoom);
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
 }
 
 StudentPhotoDialog::~StudentPhotoDialog() = default;
@@ -63,7 +63,7 @@ void StudentPhotoDialog::updateString()
     const QString title = label_6->text();
     retranslateUi(this);
     label_6->setText(title);
-    ClassWindows::nameControls(this);
+    setWindowTitle(title);
 }
 
 void StudentPhotoDialog::zoom(int value)

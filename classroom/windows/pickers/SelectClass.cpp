@@ -33,7 +33,8 @@ SelectClass::SelectClass(QWidget* parent, QString title, KiruVisionClass exclude
     if (title.isEmpty())
         message->hide();
     message->setText(title);
-    ClassWindows::nameControls(this);
+    if (!title.isEmpty())
+        setWindowTitle(title);
 }
 
 SelectClass::~SelectClass() = default;

@@ -14,7 +14,8 @@ SelectFromClassDialog::SelectFromClassDialog(QWidget* parent)
     connect(fromClassBox, &QComboBox::currentIndexChanged, this, &SelectFromClassDialog::boxIndexChanged);
     m_service = ClassWindows::service();
     connect(iconView, &StudentNameIconView::selectStudent, this, &SelectFromClassDialog::selectStudent);
-    ClassWindows::nameControls(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(selectFromClassTitle->text());
 }
 
 SelectFromClassDialog::~SelectFromClassDialog() = default;
@@ -80,9 +81,10 @@ void SelectFromClassDialog::updateString()
 {
     retranslateUi(this);
     iconView->updateString();
+    // The visible title names the window for screen readers too.
+    setWindowTitle(selectFromClassTitle->text());
     if (fromClassBox->count() > 0)
         fromClassBox->setItemText(0, QStringLiteral("All students"));
-    ClassWindows::nameControls(this);
 }
 
 void SelectFromClassDialog::mousePressEvent(QMouseEvent* event)

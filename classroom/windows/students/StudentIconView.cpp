@@ -5,6 +5,8 @@
 #include "PhotoThumbnailer.h"
 #include "StudentIconWidget.h"
 
+#include <QPointer>
+
 namespace {
 QRect cropOf(const KiruVisionStudent& student)
 {
@@ -27,7 +29,7 @@ QSize StudentIconView::photoSize()
 
 void StudentIconView::addItem(const KiruVisionStudent& student)
 {
-    m_entries.append({student, m_oneClass});
+    m_entries.append({student, m_oneClass, false});
     appendEntry();
 }
 
@@ -37,7 +39,8 @@ QWidget* StudentIconView::makeTile(int index)
         return nullptr;
     const Entry& entry = m_entries.at(index);
     auto* tile = new StudentIconWidget(this);
-    showStudent(tile, entry.student, true);
+    // Names in full once the student was saved through this tile.
+    showStudent(tile, entry.student, !entry.fullNames);
     tile->changeAction(!entry.student.isActive, entry.oneClass);
     connect(tile, &StudentIconWidget::eInformation, this, &StudentIconView::mapInformation);
     connect(tile, &StudentIconWidget::eMoveWidget, this, &StudentIconView::mapMoveWidget);
@@ -79,19 +82,21 @@ void StudentIconView::showPhoto(StudentIconWidget* tile, const KiruVisionStudent
 
 void StudentIconView::updateItem(const KiruVisionStudent& student)
 {
-    if (!m_informationTile)
+    if (m_informationIndex < 0 || m_informationIndex >= m_entries.size())
         return;
-    const int index = indexOf(m_informationTile);
-    if (index >= 0 && index < m_entries.size())
-        m_entries[index].student = student;
-    m_informationTile->setProperty("photoPath", QString());
-    showStudent(m_informationTile, student, false);
+    Entry& entry = m_entries[m_informationIndex];
+    entry.student = student;
+    entry.fullNames = true;
+    if (auto* tile = studentTileAt(m_informationIndex)) {
+        tile->setProperty("photoPath", QString());
+        showStudent(tile, student, false);
+    }
 }
 
 void StudentIconView::clearAll()
 {
     m_entries.clear();
-    m_informationTile = nullptr;
+    m_informationIndex = -1;
     IconView::clearAll();
 }
 
@@ -133,7 +138,7 @@ void StudentIconView::mapInformation(StudentIconWidget* tile)
     if (m_informationOpen)
         return;
     m_informationOpen = true;
-    m_informationTile = tile;
+    m_informationIndex = indexOf(tile);
     emit triggerInformation(recordOf(tile));
 }
 

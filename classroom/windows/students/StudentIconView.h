@@ -8,7 +8,6 @@
 #include "KiruVisionStudent.h"
 
 #include <QList>
-#include <QPointer>
 
 class StudentIconWidget;
 
@@ -66,13 +65,15 @@ private:
     {
         KiruVisionStudent student;
         bool oneClass = false;
+        bool fullNames = false;
     };
     KiruVisionStudent recordOf(StudentIconWidget* tile) const;
     void showStudent(StudentIconWidget* tile, const KiruVisionStudent& student, bool elide);
     void showPhoto(StudentIconWidget* tile, const KiruVisionStudent& student);
 
     QList<Entry> m_entries;
-    QPointer<StudentIconWidget> m_informationTile;
+    // The entry whose information was asked for last, -1 for none.
+    int m_informationIndex = -1;
     bool m_oneClass = false;
     bool m_informationOpen = false;
 };

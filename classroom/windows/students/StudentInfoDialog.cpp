@@ -40,7 +40,8 @@ StudentInfoDialog::StudentInfoDialog(QWidget* parent)
     email->setValidator(emailValidator);
     parentEmail->setValidator(emailValidator);
     ClassWindows::enlargeFonts(this, 2);
-    ClassWindows::nameControls(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(studentInfoTitle->text());
 }
 
 StudentInfoDialog::~StudentInfoDialog()
@@ -277,7 +278,8 @@ void StudentInfoDialog::updateString()
     retranslateUi(this);
     genderComboBox->setItemText(MaleIndex, tr("Male"));
     genderComboBox->setItemText(FemaleIndex, tr("Female"));
-    ClassWindows::nameControls(this);
+    // The visible title names the window for screen readers too.
+    setWindowTitle(studentInfoTitle->text());
 }
 
 void StudentInfoDialog::mousePressEvent(QMouseEvent* event)

@@ -17,7 +17,7 @@ StudentNameIconView::~StudentNameIconView() = default;
 
 void StudentNameIconView::addItem(const KiruVisionStudent& student)
 {
-    m_entries.append({student, QString(), false, false});
+    m_entries.append({student, QString(), false});
     appendEntry();
 }
 
@@ -43,23 +43,15 @@ QWidget* StudentNameIconView::makeTile(int index)
     if (entry.selected)
         tile->setSelected(true);
     connect(tile, &StudentNameIconWidget::eSelectStudent, this, &StudentNameIconView::mapSelectStudent);
+    showPhoto(tile, entry.student);
     return tile;
 }
 
-void StudentNameIconView::tilesShown(int first, int last)
+void StudentNameIconView::showPhoto(StudentNameIconWidget* tile, const KiruVisionStudent& s)
 {
-    for (int i = first; i <= last; ++i)
-        showPhoto(i);
-}
-
-void StudentNameIconView::showPhoto(int index)
-{
-    Entry& entry = m_entries[index];
-    auto* tile = nameTileAt(index);
-    if (!tile || entry.photoAsked || entry.student.photoPath.isEmpty())
+    // The stand-in shows until the photo is decoded (at once when kept).
+    if (s.photoPath.isEmpty())
         return;
-    entry.photoAsked = true;
-    const KiruVisionStudent& s = entry.student;
     QPointer<StudentNameIconWidget> target(tile);
     PhotoThumbnailer::instance()->request(
         s.photoPath, QRect(s.cropX, s.cropY, int(s.cropWidth), int(s.cropHeight)), tile->headIcon->size(), tile,

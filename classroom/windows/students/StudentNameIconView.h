@@ -3,7 +3,7 @@
 // student's evaluation count; in selection mode (adding students from other
 // classes) a click toggles a tile and reports its student. Tiles are made
 // when they scroll into view; counts and highlights live with the entries,
-// so they survive until the grid is refilled.
+// so they survive scrolling until the grid is refilled.
 
 #include "KiruVisionStudent.h"
 #include "TileGrid.h"
@@ -42,7 +42,6 @@ public slots:
 
 protected:
     QWidget* makeTile(int index) override;
-    void tilesShown(int first, int last) override;
 
 private:
     struct Entry
@@ -50,9 +49,8 @@ private:
         KiruVisionStudent student;
         QString count;
         bool selected = false;
-        bool photoAsked = false;
     };
-    void showPhoto(int index);
+    void showPhoto(StudentNameIconWidget* tile, const KiruVisionStudent& student);
 
     QList<Entry> m_entries;
     bool m_reportMode;

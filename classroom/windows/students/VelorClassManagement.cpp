@@ -40,6 +40,8 @@ VelorClassManagement::VelorClassManagement(ClassManager* classList)
 
     m_tiles = new StudentIconView(this);
     m_names = new StudentNameIconView(content, true);
+    m_tiles->setOpaqueBackdrop();
+    m_names->setOpaqueBackdrop();
     auto* grids = new QGridLayout(content);
     grids->setContentsMargins(1, 0, 1, 1);
     grids->addWidget(m_tiles, 0, 0);
@@ -70,7 +72,6 @@ VelorClassManagement::VelorClassManagement(ClassManager* classList)
     }
     connectParts();
     classInfo->hide();
-    ClassWindows::nameControls(this);
 }
 
 VelorClassManagement::~VelorClassManagement()
@@ -254,7 +255,6 @@ void VelorClassManagement::updateString()
         appLabel->setText(ClassWindows::elided(appLabel, m_currentClass.subject));
         tabInfo->setText(m_names->isVisibleTo(this) ? tr("Reports") : tr("Students"));
     }
-    ClassWindows::nameControls(this);
 }
 
 // --- Modes and tabs -------------------------------------------------------------

@@ -139,6 +139,8 @@ private:
     KiruVisionStudent::StudentOrderType m_order = KiruVisionStudent::FirstNameDescending;
     int m_reportIndex = 0;
     bool m_maximised = false;
+    // Placed in the middle of the screen when first shown.
+    bool m_placed = false;
     QRect m_savedGeometry;
     bool m_dragging = false;
     QPoint m_pressPos;

@@ -155,6 +155,11 @@ void VelorClassManagement::mouseDoubleClickEvent(QMouseEvent* event)
 
 void VelorClassManagement::showEvent(QShowEvent* event)
 {
+    if (!m_placed) {
+        m_placed = true;
+        const QRect desktop = availableDesktop();
+        move(desktop.center() - QPoint(width() / 2, height() / 2));
+    }
     QMainWindow::showEvent(event);
     update();
     relayout();

@@ -246,6 +246,21 @@ void TestCanvasFile::errors_data()
                           "x=\"0\" y=\"0\" w=\"0\" h=\"0\"><point x=\"1\" y=\"1\"/></path></graphic>")
         << corrupt << 0;
     QTest::newRow("not xml") << QByteArray("<document company=\"Kiru\"") << QString() << 0;
+    // A stroke with heads and one huge finite coordinate took Qt's path code down.
+    QTest::newRow("huge coordinate in a stroke with heads")
+        << readAll(QStringLiteral(FIXTURE_DIR "/crash-huge-coordinate.xml")) << corrupt << 0;
+    QTest::newRow("item count beyond int")
+        << document("zMin=\"0\" zMax=\"1\" item_count=\"99999999999999\"", Frame + lineGraphic()) << corrupt << 0;
+    QTest::newRow("coordinate beyond double")
+        << document(canvasAttrs, Frame + lineGraphic().replace("x1=\"50\"", "x1=\"1e400\"")) << corrupt << 0;
+    QTest::newRow("line end far outside any scene")
+        << document(canvasAttrs, Frame + lineGraphic().replace("y2=\"300\"", "y2=\"-3e7\"")) << corrupt << 0;
+    QTest::newRow("pen wider than any scene")
+        << document(canvasAttrs, Frame + lineGraphic("style=\"1\" width=\"1e30\"")) << corrupt << 0;
+    QTest::newRow("scene rect beyond the range")
+        << document(canvasAttrs, "<background_brush style=\"0\"/><scene_rect x=\"0\" y=\"0\" w=\"1e9\" h=\"480\"/>"
+                                     + lineGraphic())
+        << corrupt << 0;
 }
 
 void TestCanvasFile::errors()

@@ -30,6 +30,7 @@ private slots:
     void leftoverPreviousBackupDoesNotBlockRotation();
     void filesArePrivate();
     void unopenableDatabaseAnswersQueryFailed();
+    void lockedDatabaseIsKeptAndReportedBusy();
 
 private:
     static QByteArray bytes(const QString& path)
@@ -225,6 +226,40 @@ void TestClassDBStartup::unopenableDatabaseAnswersQueryFailed()
     QVERIFY(lines.contains("VisionDatabaseManager::VisionDatabaseManager - Cannot open database"));
     QVERIFY(lines.contains("DatabaseManager - Can't create Student table: "));
     QFile::remove(VisionDatabaseManager::databasePath());
+}
+
+void TestClassDBStartup::lockedDatabaseIsKeptAndReportedBusy()
+{
+    {
+        VisionDatabaseManager worker;
+        addClass(QStringLiteral("Biology"));
+    }
+    // Another program holds the file in a transaction for the whole start.
+    VisionDatabaseManager::setBusyWait(200);
+    const QString holderName = QStringLiteral("OtherProgram");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+        holder.setDatabaseName(VisionDatabaseManager::databasePath());
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        {
+            VisionDatabaseManager worker;
+            QVERIFY(worker.wasBusyAtStart());
+            const QStringList aside = QDir(VisionDatabaseManager::classManagementFolder())
+                                          .entryList({"KiruVisionClassDatabase.db.v*"}, QDir::Files);
+            QVERIFY2(aside.isEmpty(), qPrintable(aside.join(' ')));
+            QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+            // Once the other program lets go, the classes are all there.
+            QList<KiruVisionClass> classes;
+            QCOMPARE(worker.queryAvailableClasses(classes, true, KiruVisionClass::CidAscending, worker.connection()), 0);
+            QCOMPARE(classes.size(), 1);
+            QCOMPARE(classes.first().subject, QStringLiteral("Biology"));
+        }
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(holderName);
+    VisionDatabaseManager::setBusyWait(VisionDatabaseManager::BusyWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestClassDBStartup)

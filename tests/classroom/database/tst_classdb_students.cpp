@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+
 using namespace ClassDBTest;
 using Service = KiruVisionClassDBManagerIntf;
 
@@ -80,6 +84,8 @@ private slots:
     void evaluationPeriods();
     void teacherProfile();
     void teacherPhoto();
+    void fullPhotoFolderKeepsEverything_data();
+    void fullPhotoFolderKeepsEverything();
     void teacherProfileRows();
 
 private:
@@ -534,6 +540,82 @@ void TestClassDBStudents::teacherProfileRows()
     QCOMPARE(m_service->teacherInfo(read), Service::BadState);
     QCOMPARE(read.firstName, "Second");
     QCOMPARE(countRows("Profile"), 2);
+}
+
+void TestClassDBStudents::fullPhotoFolderKeepsEverything_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::newRow("teacher profile saved again") << true;
+    QTest::newRow("student saved with a new photo") << false;
+}
+
+void TestClassDBStudents::fullPhotoFolderKeepsEverything()
+{
+    QFETCH(bool, teacher);
+    // A photo larger than the room left: noise does not compress.
+    QImage noise(900, 900, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random());
+    const QString big = m_pictures.filePath("big.png");
+    QVERIFY(noise.save(big));
+    const qint64 bigSize = QFileInfo(big).size();
+
+    QString before;
+    KiruVisionStudent student = makeStudent("S-full", m_png);
+    if (teacher) {
+        KiruVisionTeacher profile;
+        profile.firstName = "Tea";
+        profile.photoPath = m_png;
+        QCOMPARE(m_service->writeTeacherInfo(profile), 0);
+        QCOMPARE(m_service->teacherInfo(profile), 0);
+        before = profile.photoPath;
+    } else {
+        QCOMPARE(m_service->createStudent(student), 0);
+        before = student.photoPath;
+    }
+    QVERIFY(isDatabasePhoto(before));
+
+    // The file-size limit stands in for a full file system: the database
+    // (small) still fits, the new photo does not.
+    struct rlimit saved;
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = rlim_t(std::max<qint64>(bigSize / 2, QFileInfo(VisionDatabaseManager::databasePath()).size() * 4));
+    QVERIFY(qint64(tight.rlim_cur) < bigSize);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &tight) == 0);
+    int result;
+    if (teacher) {
+        KiruVisionTeacher profile;
+        profile.firstName = "Changed";
+        profile.photoPath = big;
+        result = m_service->writeTeacherInfo(profile);
+    } else {
+        student.photoPath = big;
+        student.firstName = "Changed";
+        result = m_service->writeStudent(student);
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(result, Service::QueryFailed);
+    QVERIFY2(isDatabasePhoto(before), "the old photo was removed");
+    QCOMPARE(bytes(before), bytes(m_png));
+    QCOMPARE(photoFiles(), QStringList{QFileInfo(before).fileName()});
+    if (teacher) {
+        KiruVisionTeacher read;
+        QCOMPARE(m_service->teacherInfo(read), 0);
+        QCOMPARE(read.photoPath, before);
+        QCOMPARE(read.firstName, QStringLiteral("Tea"));
+    } else {
+        QList<KiruVisionStudent> students;
+        QCOMPARE(m_service->queryStudents(students, true, KiruVisionStudent::StudentOrderType(0)), 0);
+        QCOMPARE(students.size(), 1);
+        QCOMPARE(students.first().photoPath, before);
+        QCOMPARE(students.first().firstName, QStringLiteral("First S-full"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClassDBStudents)

@@ -17,7 +17,7 @@
 namespace ClassNetTest {
 
 // Math: open (no password); Art: password "tulip". Members of Math: s1..s6,
-// "Émile" and the inactive s9; "outsider" belongs to no class.
+// "Émile" and the inactive s9; "outsider" belongs to no class. Push: p1..p24.
 inline void seedDatabase()
 {
     KiruVisionClassDBManagerIntf* db = acquireClassDBManager();
@@ -44,6 +44,9 @@ inline void seedDatabase()
     student(QStringLiteral("Émile"), true, {math});
     student(QStringLiteral("s9"), false, {math});
     student(QStringLiteral("outsider"), true, {});
+    const KiruVisionClass push = makeClass(QStringLiteral("Push"), QString());
+    for (int n = 1; n <= 24; ++n)
+        student(QStringLiteral("p%1").arg(n), true, {push});
 }
 
 inline KiruVisionClass openClass(const QString& subject)
@@ -105,6 +108,21 @@ inline QImage testPicture(int width, int height, int seed = 1)
         painter.drawEllipse(QPoint((k * 97 + seed * 31) % width, (k * 53 + seed * 17) % height), 20 + k * 9, 15 + k * 7);
     }
     painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter, QStringLiteral("Kiru %1").arg(seed));
+    return image;
+}
+
+// Noise compresses badly: a picture of many teacher chunks.
+inline QImage noisePicture(int width, int height, quint32 seed = 7)
+{
+    QImage image = testPicture(width, height, int(seed));
+    quint32 state = seed;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xFF000000u | (state >> 8);
+        }
+    }
     return image;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 
 using namespace ClassProtocol;
@@ -566,6 +568,38 @@ private slots:
         ticks(10);
         QVERIFY(d->waitForClose());
         QCOMPARE(m_reports.events, (QStringList{"in:s5", "in:s1", "lost:s1"}));
+    }
+
+    // The test tool plays devices from the command line.
+    void simulatorTool()
+    {
+        openServer(QStringLiteral("Math"));
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("face.png"));
+        QVERIFY(testPicture(30, 20).save(png));
+        QProcess tool;
+        tool.start(QStringLiteral(STUDENT_SIM_PATH), {QStringLiteral("--port"), QString::number(m_server->serverPort()),
+                                                      QStringLiteral("--ids"), QStringLiteral("s1,S2,outsider")});
+        QStringList lines;
+        auto readUntil = [&](const QString& wanted) {
+            return StudentDevice::waitUntil([&] {
+                while (tool.canReadLine())
+                    lines << QString::fromUtf8(tool.readLine()).trimmed();
+                return lines.contains(wanted);
+            }, 10000);
+        };
+        QVERIFY(readUntil(QStringLiteral("ADMITTED s1")));
+        QVERIFY(readUntil(QStringLiteral("ADMITTED S2")));
+        QVERIFY(readUntil(QStringLiteral("REFUSED outsider -1")));
+        QVERIFY(lines.contains(QStringLiteral("PERMISSION s1 1")));
+        tool.write(QStringLiteral("push s1 %1\ncheckout s2\n").arg(png).toUtf8());
+        const bool closed = readUntil(QStringLiteral("CLOSED S2"));
+        QVERIFY2(closed, qPrintable(lines.join(" / ")));
+        QVERIFY(StudentDevice::waitUntil([this] { return m_reports.events.contains("picture:s1:30x20"); }));
+        QVERIFY(m_reports.events.contains("out:s2"));
+        tool.write("quit\n");
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
     }
 
     // Connections that never check in cannot crowd out a real device.

@@ -34,7 +34,7 @@ QStringList tileTitles(ClassManager& window)
 {
     QStringList titles;
     for (int i = 0; i < window.iconView->count(); ++i)
-        titles << window.iconView->classOf(window.iconView->classTileAt(i)).subject;
+        titles << window.iconView->classAt(i).subject;
     return titles;
 }
 
@@ -102,6 +102,8 @@ private slots:
     void editorModes();
     void duplicateAndEnableDisable();
     void deleteAsksFirst();
+    void databaseFailuresAreShown_data();
+    void databaseFailuresAreShown();
     void teacherProfile();
     void teacherProfileSaveFailureStaysOpen();
     void moduleWindows();
@@ -297,7 +299,7 @@ void TestClassWinClassList::renames()
             editor->descriptionEdit->setPlainText(description);
             return saveClassAs(d, title);
         });
-        ClassIconWidget* tile = window.iconView->classTileAt(tileTitles(window).indexOf(QStringLiteral("Art")));
+        ClassIconWidget* tile = window.iconView->ensureClassTile(tileTitles(window).indexOf(QStringLiteral("Art")));
         tile->onInformation();
     };
     // Onto another class's title: refused, and nothing of the edit written.
@@ -315,7 +317,7 @@ void TestClassWinClassList::renames()
     QVERIFY(tileTitles(window).contains(QStringLiteral("Art History")));
     m_prompt->asked.clear();
     ModalAnswers answers([&](QDialog* d) { return saveClassAs(d, QStringLiteral("ART HISTORY")); });
-    window.iconView->classTileAt(tileTitles(window).indexOf(QStringLiteral("Art History")))->onInformation();
+    window.iconView->ensureClassTile(tileTitles(window).indexOf(QStringLiteral("Art History")))->onInformation();
     QVERIFY(m_prompt->asked.isEmpty());
     QCOMPARE(stored(QStringLiteral("ART HISTORY")).icon, 3);
     QCOMPARE(stored(QStringLiteral("ART HISTORY")).cid, art.cid);
@@ -508,6 +510,53 @@ void TestClassWinClassList::deleteAsksFirst()
     QCOMPARE(storedSubjects(false), QStringList{});
     QCOMPARE(window.iconView->count(), 0);
     Q_UNUSED(old);
+}
+
+void TestClassWinClassList::databaseFailuresAreShown_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("warning");
+    const Operation create = [](ClassManager& w, const KiruVisionClass&) {
+        ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("New")); });
+        w.btnAdd->click();
+    };
+    const Operation edit = [](ClassManager& w, const KiruVisionClass& c) {
+        ModalAnswers answers([](QDialog* d) {
+            qobject_cast<ClassInfoDialog*>(d)->descriptionEdit->setPlainText(QStringLiteral("changed"));
+            return saveClassAs(d, QStringLiteral("Math"));
+        });
+        w.iconView->ensureClassTile(1)->onInformation();
+        Q_UNUSED(c);
+    };
+    const Operation disable = [](ClassManager& w, const KiruVisionClass& c) { w.doDisableWidget(c); };
+    const Operation duplicate = [](ClassManager& w, const KiruVisionClass& c) {
+        ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("Math copy")); });
+        w.doDuplicateWidget(c);
+    };
+    QTest::newRow("create") << create << "INSERT" << "Unable to save the class.";
+    QTest::newRow("edit") << edit << "UPDATE" << "Unable to save the class.";
+    QTest::newRow("disable") << disable << "UPDATE" << "Unable to save the class.";
+    QTest::newRow("duplicate") << duplicate << "INSERT" << "Unable to save the class.";
+}
+
+void TestClassWinClassList::databaseFailuresAreShown()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, failing);
+    QFETCH(QString, warning);
+    const KiruVisionClass math = addClass(QStringLiteral("Math"));
+    ClassManager window(nullptr);
+    window.showClassManagement(nullptr, 1);
+    QVERIFY(injectFailure(failing, QStringLiteral("Class")));
+    operation(window, math);
+    dropFailure();
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QCOMPARE(m_prompt->asked.first().message.text, warning);
+    // The grid shows what is stored.
+    QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
+    QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
+    QCOMPARE(storedSubjects(true), QStringList{"Math"});
 }
 
 void TestClassWinClassList::teacherProfile()

@@ -16,6 +16,7 @@
 #include "StudentInfoDialog.h"
 #include "StudentNameIconView.h"
 #include "StudentNameIconWidget.h"
+#include "StudentPhotoDialog.h"
 #include "VelorClassManagement.h"
 #include "VelorDataManager.h"
 
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -94,6 +96,7 @@ private slots:
     void newStudentGetsTileAndMembership();
     void editorRetriesOnlyWhatFailed();
     void editedStudents();
+    void studentGetsAPhoto();
     void moveAndDuplicate();
     void failedJoinKeepsTheMembershipAndItsNotes();
     void removeAsksInAllStudentsOnly();
@@ -347,6 +350,32 @@ void TestClassWinStudents::editedStudents()
     QCOMPARE(pair.window->tileGrid()->studentTileAt(0)->title->text(), QStringLiteral("Anna"));
     // The grid takes the next request once the editor has closed.
     QVERIFY(!pair.window->tileGrid()->isClicked());
+}
+
+void TestClassWinStudents::studentGetsAPhoto()
+{
+    QTemporaryDir dir;
+    const QString photo = writePhoto(dir.filePath(QStringLiteral("dana.jpg")), QSize(600, 720), Qt::green);
+    join(addStudent(QStringLiteral("d1"), QStringLiteral("Dana"), QStringLiteral("Reyes")), m_math);
+    Pair pair = open(m_math);
+    ClassWindows::setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return photo; });
+    ModalAnswers answers([&](QDialog* d) {
+        if (auto* cropper = qobject_cast<StudentPhotoDialog*>(d)) {
+            cropper->btnChoose->click();
+            cropper->btnOkay->click();
+            return cropper->result();
+        }
+        auto* editor = qobject_cast<StudentInfoDialog*>(d);
+        editor->iconImageLabel->clicked();
+        editor->saveButton->click();
+        return editor->result();
+    });
+    QTest::mouseDClick(pair.window->tileGrid()->studentTileAt(0), Qt::LeftButton);
+    ClassWindows::setOpenFileChooser(nullptr);
+    const KiruVisionStudent stored = storedStudent(QStringLiteral("d1"));
+    QVERIFY2(!stored.photoPath.isEmpty() && stored.photoPath != photo, qPrintable(stored.photoPath));
+    QVERIFY(QFileInfo::exists(stored.photoPath));
+    QVERIFY(stored.cropWidth > 0 && stored.cropHeight > 0);
 }
 
 void TestClassWinStudents::moveAndDuplicate()

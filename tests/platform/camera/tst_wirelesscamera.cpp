@@ -8,12 +8,20 @@
 #include "MemoryLogger.h"
 #include "WirelessCamera.h"
 #include "WirelessCameraBackend.h"
+#include "WirelessCameraSimulator.h"
 #include "WirelessControlChannel.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 using namespace KiruCamera;
 
@@ -103,6 +111,38 @@ private:
     QStringList m_lines;
 };
 
+// Ends the test process with a message when the guarded call has not
+// returned within its own deadline: a hang fails instead of stalling the run.
+class HangWatch
+{
+public:
+    HangWatch(int ms, const char* what)
+        : m_thread([this, ms, what] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_done; })) {
+                std::fprintf(stderr, "FAIL: %s did not return within %d ms\n", what, ms);
+                std::abort();
+            }
+        })
+    {
+    }
+    ~HangWatch()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 CameraObjectIntf* cameraWithId(KiruVisionCameraBase* base, const QString& id)
 {
     for (CameraObjectIntf* c : base->getCameraList(KindWirelessCamera))
@@ -132,6 +172,12 @@ private slots:
     void brokenStreamIsReported();
     void garbageEndsOnlyThatCamera();
     void simulatorGoneMidStream();
+    void requestEndsAtItsDeadline_data();
+    void requestEndsAtItsDeadline();
+    void stalledStreamIsReported();
+    void chatteringCameraIsDropped();
+    void discoveryIsCapped();
+    void simulatorShutsDownWithClientsConnected();
 
 private:
     // An engine over the wireless backend, discovering through the simulator.
@@ -142,7 +188,8 @@ private:
             targets << QStringLiteral("127.0.0.1:%1").arg(m_sim->port(QStringLiteral("port")));
         else
             targets << QStringLiteral("127.0.0.1:9"); // nobody answers there
-        m_engine = new KiruVisionCameraBaseImpl({new WirelessCameraBackend(targets)});
+        m_backend = new WirelessCameraBackend(targets);
+        m_engine = new KiruVisionCameraBaseImpl({m_backend});
         return m_engine;
     }
     // The camera once detected; the test fails on the null it gives after 10 s.
@@ -159,6 +206,7 @@ private:
 
     Simulator* m_sim = nullptr;
     KiruVisionCameraBaseImpl* m_engine = nullptr;
+    WirelessCameraBackend* m_backend = nullptr;
     MemoryLogger m_log;
 };
 
@@ -233,9 +281,17 @@ void TestWirelessCamera::searchByAddress()
                                                                  : address);
     QTRY_COMPARE_WITH_TIMEOUT(result.size(), 1, 10000);
     QCOMPARE(result[0][0].toBool(), found);
+    // The answer names the camera that answered.
+    QCOMPARE(result[0][1].toString(), found ? FirstId : QString());
     QCOMPARE(detected.size(), found ? 1 : 0);
-    if (found)
+    if (found) {
         QCOMPARE(detected[0][0].value<CameraObjectIntf*>()->getCameraId(), FirstId);
+        // Searched again while known: found, named, not detected twice.
+        base->searchCameraByIp(address.arg(m_sim->port(QStringLiteral("control"), FirstId)));
+        QTRY_COMPARE_WITH_TIMEOUT(result.size(), 2, 10000);
+        QCOMPARE(result[1][1].toString(), FirstId);
+        QCOMPARE(detected.size(), 1);
+    }
 }
 
 void TestWirelessCamera::passwordDecidesTheStream()
@@ -416,6 +472,107 @@ void TestWirelessCamera::simulatorGoneMidStream()
     QVERIFY(sawFirst);
     QVERIFY(m_engine->getCameraList(KindAllCameras).isEmpty());
     camera->release();
+}
+
+
+void TestWirelessCamera::requestEndsAtItsDeadline_data()
+{
+    QTest::addColumn<QString>("misbehaviour");
+    QTest::newRow("reply split and never finished") << QStringLiteral("halfreply");
+    QTest::newRow("events without end, no reply") << QStringLiteral("flood");
+}
+
+void TestWirelessCamera::requestEndsAtItsDeadline()
+{
+    QFETCH(QString, misbehaviour);
+    WirelessControlChannel channel;
+    QSignalSpy greeted(&channel, &WirelessControlChannel::helloReceived);
+    channel.connectTo(QStringLiteral("127.0.0.1"), m_sim->port(QStringLiteral("control"), FirstId));
+    QTRY_COMPARE_WITH_TIMEOUT(greeted.size(), 1, 10000);
+    QVERIFY(m_sim->command(misbehaviour + QLatin1Char(' ') + FirstId));
+    // Let the flood reach us before the request.
+    if (misbehaviour == QLatin1String("flood")) {
+        QSignalSpy events(&channel, &WirelessControlChannel::eventReceived);
+        QTRY_VERIFY_WITH_TIMEOUT(events.size() > 0, 10000);
+    }
+    const HangWatch watch(30000, "WirelessControlChannel::request");
+    QVERIFY(!channel.request("PING", {}, 300));
+}
+
+void TestWirelessCamera::stalledStreamIsReported()
+{
+    engine(true);
+    CameraObjectIntf* camera = found(FirstId);
+    camera->setPasscode(Password);
+    QCOMPARE(camera->startStreaming(), int(StartOk));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(camera->getCurrentImage(nullptr) == 0, 10000); // pictures flow
+    QSignalSpy aborted(camera, &CameraObjectIntf::cameraStreamingAborted);
+    QVERIFY(m_sim->command(QStringLiteral("stall ") + FirstId));
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 15000);
+    QVERIFY(!camera->isOccupied());
+}
+
+void TestWirelessCamera::chatteringCameraIsDropped()
+{
+    engine(true);
+    found(FirstId);
+    CameraObjectIntf* chatterer = found(SecondId);
+    QSignalSpy removed(m_engine, &KiruVisionCameraBase::cameraRemoved);
+    QVERIFY(m_sim->command(QStringLiteral("chatter ") + SecondId));
+    // Each reconnection greets and breaks the protocol at once: after the
+    // attempts the camera is gone, not reconnected for ever.
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 20000);
+    QCOMPARE(removed[0][0].value<CameraObjectIntf*>(), chatterer);
+    QVERIFY(cameraWithId(m_engine, FirstId));
+    QTRY_VERIFY_WITH_TIMEOUT(m_log.lines().join(QLatin1Char('\n')).contains(QLatin1String("ignored for a while")), 5000);
+    // Its discovery answers are ignored now.
+    QSignalSpy detected(m_engine, &KiruVisionCameraBase::cameraDetected);
+    m_backend->discover();
+    QTest::qWait(300);
+    QCOMPARE(detected.size(), 0);
+    QVERIFY(!cameraWithId(m_engine, SecondId));
+}
+
+void TestWirelessCamera::discoveryIsCapped()
+{
+    // One machine answering for more cameras than one address may hold.
+    delete m_sim;
+    m_sim = new Simulator;
+    QStringList plans;
+    const int many = WirelessCameraBackend::MaxCamerasPerAddress + 8;
+    for (int i = 0; i < many; ++i)
+        plans << QStringLiteral("id=02:4B:00:00:01:%1,name=Cam %1")
+                     .arg(QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper());
+    QVERIFY(m_sim->startAndRecord(plans));
+    engine(true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log.lines().join(QLatin1Char('\n')).contains(QLatin1String("further answers are ignored")),
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->getCameraList(KindWirelessCamera).size(),
+                              qsizetype(WirelessCameraBackend::MaxCamerasPerAddress), 10000);
+    // A later discovery round adds none and logs nothing more.
+    const qsizetype told = m_log.lines().filter(QLatin1String("further answers are ignored")).size();
+    m_backend->discover();
+    QTest::qWait(300);
+    QCOMPARE(m_engine->getCameraList(KindWirelessCamera).size(), qsizetype(WirelessCameraBackend::MaxCamerasPerAddress));
+    QCOMPARE(m_log.lines().filter(QLatin1String("further answers are ignored")).size(), told);
+}
+
+void TestWirelessCamera::simulatorShutsDownWithClientsConnected()
+{
+    // Deleting the simulator with connections open must not run its
+    // disconnect handling on freed cameras (AddressSanitizer reported it).
+    auto* sim = new WirelessCameraSimulator;
+    WirelessCameraSimulator::CameraPlan plan;
+    QVERIFY(WirelessCameraSimulator::parsePlan(QStringLiteral("id=%1,name=In Process").arg(FirstId), &plan));
+    QVERIFY(sim->addCamera(plan));
+    WirelessControlChannel channel;
+    QSignalSpy greeted(&channel, &WirelessControlChannel::helloReceived);
+    channel.connectTo(QStringLiteral("127.0.0.1"), sim->controlPort(FirstId));
+    QTRY_COMPARE_WITH_TIMEOUT(greeted.size(), 1, 10000);
+    QSignalSpy closed(&channel, &WirelessControlChannel::closed);
+    delete sim;
+    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 10000);
 }
 
 QTEST_MAIN(TestWirelessCamera)

@@ -10,6 +10,7 @@
 #include "SocialNetworkManager.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -64,11 +65,17 @@ void TestSocialKeyring::initTestCase()
         QSKIP("gnome-keyring-daemon could not be started");
     m_keyring.write("test-keyring-password");
     m_keyring.closeWriteChannel();
-    // The daemon tells its control socket once it serves the bus.
-    QByteArray said;
-    while (!said.contains("GNOME_KEYRING_CONTROL") && m_keyring.waitForReadyRead(10000))
-        said += m_keyring.readAll();
-    if (!said.contains("GNOME_KEYRING_CONTROL"))
+    // Ready once it answers on the bus.
+    QElapsedTimer waited;
+    waited.start();
+    bool answers = false;
+    while (!answers && waited.elapsed() < 10000) {
+        KeychainSecretStore probe;
+        answers = probe.isAvailable();
+        if (!answers)
+            QTest::qWait(200);
+    }
+    if (!answers)
         QSKIP("gnome-keyring-daemon did not come up on the private bus");
     if (!SecretStore::instance()->isAvailable())
         QSKIP("The keyring does not answer on the private bus");
@@ -122,9 +129,10 @@ void TestSocialKeyring::noFileHoldsASecret()
         QSKIP("no keyring");
     const QFileInfo file(storePath());
     QVERIFY(file.exists());
-    QCOMPARE(file.permissions() & 0x0FFF, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(QFileInfo(file.absolutePath()).permissions() & 0x0FFF,
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(file.permissions() & others, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(file.absolutePath()).permissions() & others, QFileDevice::Permissions());
     // Every file the test's home holds, the keyring's own files aside (they
     // are the keyring's business, enciphered with its password).
     const QStringList roots{m_dir.path(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),

@@ -6,13 +6,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <cstring>
 
 using namespace ClassProtocol;
 
 StudentDevice::StudentDevice(Plan plan, QObject* parent) : QObject(parent), m_plan(std::move(plan))
 {
+    m_rngState = qHash(m_plan.studentId) | 1u;
     m_pingTimer.setInterval(m_plan.pingIntervalMs);
     connect(&m_pingTimer, &QTimer::timeout, this, [this] { ping(); });
 }
@@ -37,6 +44,8 @@ void StudentDevice::connectTo(const QHostAddress& host, quint16 port)
         emit closed();
     });
     connect(m_socket, &QTcpSocket::connected, this, [this] {
+        if (!m_plan.multicastInterface.isEmpty())
+            joinMulticast();
         emit connectedToTeacher();
         if (m_plan.autoHandshake)
             hello();
@@ -212,6 +221,8 @@ bool StudentDevice::waitForClose(int timeoutMs)
 
 void StudentDevice::readFrames()
 {
+    if (m_plan.stopReading && m_stage == Stage::Admitted)
+        return;
     m_inbox.append(m_socket->readAll());
     // The teacher's frames are small except pictures' chunks; the device
     // trusts its teacher's lengths, as a real device would.
@@ -258,7 +269,103 @@ void StudentDevice::handle(const Frame& f)
             emit refused(m_checkInResult);
         }
         return;
+    case KIRU_CLASS_CMD_T_IMG_PUSH_INDICATION:
+        if (f.payload.size() >= 12) {
+            const quint32 id = readU32(f.payload, 0);
+            if (id != m_assembly.imageId)
+                startPicture(id, readU32(f.payload, 4));
+            if (m_plan.resendOnIndication)
+                sendFrame(KIRU_CLASS_CMD_T_IMG_RESEND_REQUEST);
+        }
+        return;
+    case KIRU_CLASS_CMD_T_IMG_PUSH_DONE:
+        if (f.payload.size() >= 4 && readU32(f.payload, 0) == m_assembly.imageId && m_plan.fetchMissing)
+            fetchMissing();
+        return;
+    case KIRU_CLASS_CMD_T_IMG_CHUNK_DATA:
+        if (f.payload.size() >= 6)
+            storeChunk(readU32(f.payload, 0), readU16(f.payload, 4), f.payload.constData() + 6, f.payload.size() - 6,
+                       true);
+        return;
     default:
         return;
     }
+}
+
+void StudentDevice::joinMulticast()
+{
+    delete m_multicast;
+    m_multicast = new QUdpSocket(this);
+    if (!m_multicast->bind(QHostAddress(QHostAddress::AnyIPv4), MulticastPort,
+                           QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+        return;
+    m_multicast->joinMulticastGroup(QHostAddress(QString::fromLatin1(MulticastGroup)),
+                                    QNetworkInterface::interfaceFromName(m_plan.multicastInterface));
+    connect(m_multicast, &QUdpSocket::readyRead, this, &StudentDevice::readDatagrams);
+}
+
+void StudentDevice::readDatagrams()
+{
+    while (m_multicast->hasPendingDatagrams()) {
+        const QByteArray d = m_multicast->receiveDatagram().data();
+        ++m_datagramsSeen;
+        // A small seeded generator per device, so drops repeat run to run.
+        m_rngState = m_rngState * 1103515245u + 12345u;
+        if (m_plan.dropRatio > 0 && double((m_rngState >> 8) & 0xFFFF) / 65536.0 < m_plan.dropRatio)
+            continue;
+        if (d.size() < DatagramHeadSize)
+            continue;
+        const quint32 id = readU32(d, 0);
+        const quint16 length = readU16(d, 8);
+        if (d.size() != DatagramHeadSize + length)
+            continue;
+        if (id != m_assembly.imageId)
+            startPicture(id, readU32(d, 4));
+        storeChunk(id, readU16(d, 10), d.constData() + DatagramHeadSize, length, false);
+    }
+}
+
+void StudentDevice::startPicture(quint32 imageId, quint32 size)
+{
+    m_assembly = Assembly();
+    m_assembly.imageId = imageId;
+    m_assembly.size = size;
+    m_assembly.bytes = QByteArray(qsizetype(size), '\0');
+    m_assembly.have = QList<bool>(qsizetype(teacherChunkCount(size)), false);
+    m_assembly.missing = int(m_assembly.have.size());
+}
+
+void StudentDevice::storeChunk(quint32 imageId, quint16 index, const char* data, qsizetype length, bool viaFetch)
+{
+    if (imageId != m_assembly.imageId || index >= m_assembly.have.size() || m_assembly.have[index])
+        return;
+    const qsizetype offset = qsizetype(index) * TeacherChunkSize;
+    if (length != std::min<qsizetype>(TeacherChunkSize, qsizetype(m_assembly.size) - offset))
+        return;
+    std::memcpy(m_assembly.bytes.data() + offset, data, size_t(length));
+    m_assembly.have[index] = true;
+    --m_assembly.missing;
+    ++(viaFetch ? m_assembly.viaFetch : m_assembly.viaMulticast);
+    completeIfWhole();
+}
+
+void StudentDevice::fetchMissing()
+{
+    for (qsizetype k = 0; k < m_assembly.have.size(); ++k) {
+        if (m_assembly.have[k])
+            continue;
+        QByteArray payload;
+        appendU32(payload, m_assembly.imageId);
+        appendU16(payload, quint16(k));
+        sendFrame(KIRU_CLASS_CMD_FETCH_T_IMG_CHUNK, payload);
+    }
+}
+
+void StudentDevice::completeIfWhole()
+{
+    if (m_assembly.complete || m_assembly.missing > 0)
+        return;
+    m_assembly.complete = true;
+    m_pictures.append({m_assembly.imageId, m_assembly.bytes, m_assembly.viaMulticast, m_assembly.viaFetch});
+    emit teacherPictureComplete(m_assembly.imageId);
 }

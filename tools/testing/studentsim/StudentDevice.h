@@ -14,6 +14,7 @@
 #include <functional>
 
 class QTcpSocket;
+class QUdpSocket;
 
 class StudentDevice : public QObject
 {
@@ -32,6 +33,29 @@ public:
         int pingIntervalMs = 0;
         // Every frame leaves one byte per write.
         bool splitBytes = false;
+
+        // --- the teacher's pushed pictures ---
+        // Join 239.255.255.250:3669 on this interface (none: no multicast;
+        // the device then fetches every chunk over TCP after the done message).
+        QString multicastInterface;
+        // Share of datagrams dropped on purpose, 0 to 1 (seeded per device).
+        double dropRatio = 0.0;
+        // Fetch the chunks missing at the done message over TCP.
+        bool fetchMissing = true;
+        // Ask for a resend (0x1006) at every indication: a device that keeps
+        // asking.
+        bool resendOnIndication = false;
+        // Stop reading the socket once admitted (a device that hangs).
+        bool stopReading = false;
+    };
+
+    // A teacher picture as the device put it together.
+    struct TeacherPicture
+    {
+        quint32 imageId = 0;
+        QByteArray bytes;
+        int viaMulticast = 0;
+        int viaFetch = 0;
     };
 
     struct Frame
@@ -85,6 +109,11 @@ public:
     // Result of the last check-in reply (1 before any).
     int checkInResult() const { return m_checkInResult; }
 
+    // Teacher pictures completed, oldest first.
+    const QList<TeacherPicture>& teacherPictures() const { return m_pictures; }
+    // Multicast datagrams received (dropped ones included).
+    int datagramsSeen() const { return m_datagramsSeen; }
+
     // Runs the event loop until `done` holds or the time is up.
     static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
     bool waitForCount(quint16 code, int count, int timeoutMs = 5000);
@@ -92,6 +121,7 @@ public:
 
 signals:
     void connectedToTeacher();
+    void teacherPictureComplete(quint32 imageId);
     void frameReceived(quint16 code, QByteArray payload);
     void admitted();
     void refused(int result);
@@ -100,6 +130,13 @@ signals:
 private:
     void readFrames();
     void handle(const Frame& frame);
+    void joinMulticast();
+    void readDatagrams();
+    // A picture under way: `have` marks the chunks received.
+    void startPicture(quint32 imageId, quint32 size);
+    void storeChunk(quint32 imageId, quint16 index, const char* data, qsizetype length, bool viaFetch);
+    void fetchMissing();
+    void completeIfWhole();
 
     Plan m_plan;
     QTcpSocket* m_socket = nullptr;
@@ -110,4 +147,21 @@ private:
     bool m_classHasPassword = false;
     int m_checkInResult = 1;
     QTimer m_pingTimer;
+
+    QUdpSocket* m_multicast = nullptr;
+    quint32 m_rngState = 1;
+    int m_datagramsSeen = 0;
+    struct Assembly
+    {
+        quint32 imageId = 0;
+        quint32 size = 0;
+        QByteArray bytes;
+        QList<bool> have;
+        int missing = 0;
+        int viaMulticast = 0;
+        int viaFetch = 0;
+        bool complete = false;
+    };
+    Assembly m_assembly;
+    QList<TeacherPicture> m_pictures;
 };

@@ -2,16 +2,24 @@
 //
 //   kiru-student-sim --port P [--host 127.0.0.1] (--ids a,b,c | --devices N [--id-prefix s])
 //                    [--password TEXT] [--ping-ms N] [--misbehave MODE]
+//                    [--multicast IFACE [--drop RATIO]] [--ssdp IFACE]
 //   MODE: none (default), never-check-in (connect and stay silent),
 //         split-bytes (every frame one byte at a time), garbage (an unknown
 //         command before hello), oversized (a 4 GiB hello), wrong-password.
 //
+// --multicast joins the teacher's push group on that interface (without it
+// the devices fetch every chunk over TCP); --drop loses that share of the
+// datagrams on purpose. --ssdp listens for the class announcement there.
+//
 // Prints one line per event: "ADMITTED id", "REFUSED id result",
-// "PERMISSION id 0|1", "PRAISE id count", "CLOSED id". Reads commands from
+// "PERMISSION id 0|1", "PRAISE id count", "CLOSED id",
+// "TEACHER-IMAGE id imageId bytes multicast=N fetched=N",
+// "SSDP alive|byebye|reply <class text>". Reads commands from
 // stdin, one per line: "push ID FILE" (a picture, JPEG or PNG by the file
 // name), "headshot ID FILE", "ping ID", "checkout ID", "quit"; answers
 // "DONE <command>" or "FAILED <reason>".
 #include "ClassProtocol.h"
+#include "SsdpProbe.h"
 #include "StudentDevice.h"
 
 #include <QCoreApplication>
@@ -62,6 +70,8 @@ int main(int argc, char** argv)
         plan.pingIntervalMs = argument(args, QStringLiteral("--ping-ms"), QStringLiteral("5000")).toInt();
         plan.splitBytes = mode == QLatin1String("split-bytes");
         plan.autoHandshake = mode == QLatin1String("none") || mode == QLatin1String("split-bytes");
+        plan.multicastInterface = argument(args, QStringLiteral("--multicast"));
+        plan.dropRatio = argument(args, QStringLiteral("--drop"), QStringLiteral("0")).toDouble();
         if (mode == QLatin1String("wrong-password")) {
             plan.password += "-wrong";
             plan.autoHandshake = true;
@@ -72,6 +82,15 @@ int main(int argc, char** argv)
         QObject::connect(device, &StudentDevice::refused,
                          [id](int result) { say(QStringLiteral("REFUSED %1 %2").arg(id).arg(result)); });
         QObject::connect(device, &StudentDevice::closed, [id] { say(QStringLiteral("CLOSED %1").arg(id)); });
+        QObject::connect(device, &StudentDevice::teacherPictureComplete, [id, device] {
+            const StudentDevice::TeacherPicture& p = device->teacherPictures().last();
+            say(QStringLiteral("TEACHER-IMAGE %1 %2 %3 multicast=%4 fetched=%5")
+                    .arg(id)
+                    .arg(p.imageId)
+                    .arg(p.bytes.size())
+                    .arg(p.viaMulticast)
+                    .arg(p.viaFetch));
+        });
         QObject::connect(device, &StudentDevice::frameReceived, [id](quint16 code, const QByteArray& payload) {
             if (payload.size() < 4)
                 return;
@@ -94,21 +113,29 @@ int main(int argc, char** argv)
         device->connectTo(host, port);
     }
 
+    SsdpProbe probe(argument(args, QStringLiteral("--ssdp")));
+    if (args.contains(QStringLiteral("--ssdp"))) {
+        if (!probe.listen())
+            say(QStringLiteral("FAILED cannot listen for the announcement"));
+        QObject::connect(&probe, &SsdpProbe::received, [](const SsdpProbe::Message& m) {
+            say(QStringLiteral("SSDP %1 %2").arg(m.kind, m.classText));
+        });
+    }
+
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char line[4096];
-        if (!std::fgets(line, sizeof line, stdin)) {
-            app.quit();
-            return;
-        }
-        const QString command = QString::fromUtf8(line).trimmed();
+    QByteArray pending;
+    auto handleLine = [&](const QString& command) {
         const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.value(0) == QLatin1String("quit")) {
             say(QStringLiteral("DONE quit"));
             app.quit();
             return;
         }
-        StudentDevice* device = byId.value(words.value(1).toLower(), byId.value(words.value(1)));
+        // Ids match without regard to letter case, as in the class.
+        StudentDevice* device = nullptr;
+        for (auto it = byId.cbegin(); it != byId.cend() && !device; ++it)
+            if (QString::compare(it.key(), words.value(1), Qt::CaseInsensitive) == 0)
+                device = it.value();
         if (!device) {
             say(QStringLiteral("FAILED unknown device: %1").arg(command));
             return;
@@ -134,6 +161,24 @@ int main(int argc, char** argv)
             return;
         }
         say(QStringLiteral("DONE %1").arg(command));
+    };
+    // The descriptor is read directly: a buffered reader would keep lines
+    // that the notifier never announces again.
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char chunk[4096];
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got <= 0) {
+            app.quit();
+            return;
+        }
+        pending.append(chunk, got);
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString command = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            if (!command.isEmpty())
+                handleLine(command);
+        }
     });
     return app.exec();
 }

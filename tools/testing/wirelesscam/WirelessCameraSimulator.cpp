@@ -27,6 +27,12 @@ struct WirelessCameraSimulator::Camera
     QTimer frameTimer;
     std::unique_ptr<SyntheticPage> page;
     quint64 frameNumber = 0;
+    // Misbehaviour scripted by command(): see its header comment.
+    bool halfReplies = false;
+    bool flooding = false;
+    bool stalled = false;
+    bool chattering = false;
+    QTimer floodTimer;
 };
 
 WirelessCameraSimulator::WirelessCameraSimulator(QObject* parent)
@@ -36,6 +42,14 @@ WirelessCameraSimulator::WirelessCameraSimulator(QObject* parent)
 
 WirelessCameraSimulator::~WirelessCameraSimulator()
 {
+    // Sockets and servers (our children, or the servers') signal lambdas that
+    // hold cameras and clients, and deleting a connected socket signals
+    // disconnected(). Cut every connection first, so that nothing runs on a
+    // camera freed below.
+    const auto objects = findChildren<QObject*>();
+    for (QObject* object : objects)
+        object->disconnect();
+    qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
     for (Camera* camera : std::as_const(m_cameras)) {
         for (Client* client : std::as_const(camera->clients))
             delete client;
@@ -63,6 +77,15 @@ bool WirelessCameraSimulator::parsePlan(const QString& text, CameraPlan* plan)
             plan->size = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (key == QLatin1String("fps"))
             plan->fps = value.toInt();
+        else if (key == QLatin1String("host")) {
+            // Loopback only: the simulator never listens on a real network.
+            if (!QHostAddress(value).isLoopback())
+                return false;
+            plan->host = value;
+        } else if (key == QLatin1String("control"))
+            plan->controlPort = quint16(value.toUInt());
+        else if (key == QLatin1String("discover"))
+            plan->discoverable = value != QLatin1String("no");
         else
             return false;
     }
@@ -90,7 +113,8 @@ void WirelessCameraSimulator::readDiscovery()
         if (d.data() != QByteArray(DiscoverRequest))
             continue;
         for (Camera* camera : std::as_const(m_cameras))
-            m_discovery->writeDatagram(format(DiscoverAnswerVerb, {"1"}, {{"port", QString::number(camera->control->serverPort())}}),
+            if (camera->plan.discoverable)
+                m_discovery->writeDatagram(format(DiscoverAnswerVerb, {"1"}, {{"port", QString::number(camera->control->serverPort())}}),
                                        d.senderAddress(), quint16(d.senderPort()));
     }
 }
@@ -103,7 +127,8 @@ bool WirelessCameraSimulator::addCamera(const CameraPlan& plan)
     camera->page = std::make_unique<SyntheticPage>(false);
     camera->control = new QTcpServer(this);
     camera->stream = new QTcpServer(this);
-    if (!camera->control->listen(QHostAddress::LocalHost, 0) || !camera->stream->listen(QHostAddress::LocalHost, 0)) {
+    const QHostAddress host(plan.host);
+    if (!host.isLoopback() || !camera->control->listen(host, plan.controlPort) || !camera->stream->listen(host, 0)) {
         delete camera;
         return false;
     }
@@ -113,6 +138,12 @@ bool WirelessCameraSimulator::addCamera(const CameraPlan& plan)
     camera->frameTimer.setInterval(1000 / plan.fps);
     connect(&camera->frameTimer, &QTimer::timeout, this, [this, camera] { sendFrame(camera); });
     camera->frameTimer.start();
+    camera->floodTimer.setInterval(2);
+    connect(&camera->floodTimer, &QTimer::timeout, this, [camera] {
+        for (Client* client : std::as_const(camera->clients))
+            for (int i = 0; i < 20; ++i)
+                client->socket->write(format("EVENT", {"NAME"}, {{"value", camera->plan.name}}));
+    });
     m_cameras.append(camera);
     return true;
 }
@@ -165,6 +196,8 @@ void WirelessCameraSimulator::acceptControl(Camera* camera, QTcpServer* server)
                               {"owner", ownerFor(camera->heldByOther, camera->holder, client)},
                               {"stream", QString::number(camera->stream->serverPort())},
                               {"nonce", QString::fromLatin1(client->nonce)}}));
+        if (camera->chattering)
+            socket->write("\x02 chatter after the greeting\n");
         connect(socket, &QTcpSocket::readyRead, this, [this, camera, client] {
             while (client->socket && client->socket->canReadLine()) {
                 QByteArray line = client->socket->readLine();
@@ -189,14 +222,28 @@ void WirelessCameraSimulator::removeClient(Camera* camera, Client* client)
     delete client;
 }
 
+namespace {
+// A socket stand-in that writes a camera's replies, or only the first half
+// of each when the camera is told to break its replies.
+struct ReplyWriter
+{
+    QTcpSocket* socket;
+    bool half;
+    void write(const QByteArray& line) const { socket->write(half ? line.left(line.size() / 2) : line); }
+};
+}
+
 void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const QByteArray& line)
 {
+    if (camera->flooding)
+        return; // too busy talking to answer
+    const ReplyWriter writer{client->socket, camera->halfReplies};
+    const ReplyWriter* s = &writer;
     const std::optional<Message> m = parse(line);
     if (!m) {
-        client->socket->write("ERR SYNTAX UNKNOWN\n");
+        s->write("ERR SYNTAX UNKNOWN\n");
         return;
     }
-    QTcpSocket* s = client->socket;
     if (m->verb == "STREAM") {
         if (camera->heldByOther || (camera->holder && camera->holder != client)) {
             s->write("ERR BUSY STREAM\n");
@@ -219,6 +266,8 @@ void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const Q
         s->write("OK RELEASE\n");
     } else if (m->verb == "BITRATE" || m->verb == "NOISE" || m->verb == "PING") {
         s->write("OK " + m->verb + "\n");
+        if (m->verb != "PING")
+            emit controlReceived(camera->plan.id, QString::fromLatin1(m->verb), m->field("value"));
     } else {
         s->write("ERR UNKNOWN " + m->verb + "\n");
     }
@@ -268,7 +317,7 @@ void WirelessCameraSimulator::acceptStream(Camera* camera)
 
 void WirelessCameraSimulator::sendFrame(Camera* camera)
 {
-    if (camera->streams.isEmpty())
+    if (camera->streams.isEmpty() || camera->stalled)
         return;
     const QImage frame = camera->page->render(camera->plan.size, camera->frameNumber++);
     QByteArray jpeg;
@@ -304,13 +353,13 @@ QString WirelessCameraSimulator::command(const QString& line)
             client->socket->write(format("EVENT", {"NAME"}, {{"value", camera->plan.name}}));
     } else if (verb == QLatin1String("readdress")) {
         auto* server = new QTcpServer(this);
-        if (!server->listen(QHostAddress::LocalHost, 0))
+        if (!server->listen(QHostAddress(camera->plan.host), 0))
             return QStringLiteral("cannot listen");
         connect(server, &QTcpServer::newConnection, this, [this, camera, server] { acceptControl(camera, server); });
         const QList<Client*> clients = camera->clients;
         for (Client* client : clients) {
             client->socket->write(format("EVENT", {"ADDRESS"},
-                                         {{"host", QStringLiteral("127.0.0.1")}, {"port", QString::number(server->serverPort())}}));
+                                         {{"host", camera->plan.host}, {"port", QString::number(server->serverPort())}}));
             client->socket->flush();
             client->socket->disconnectFromHost();
         }
@@ -320,6 +369,17 @@ QString WirelessCameraSimulator::command(const QString& line)
         emit addressChanged(camera->plan.id);
     } else if (verb == QLatin1String("abort")) {
         dropStreams(camera);
+    } else if (verb == QLatin1String("halfreply")) {
+        camera->halfReplies = true;
+    } else if (verb == QLatin1String("flood")) {
+        camera->flooding = true;
+        camera->floodTimer.start();
+    } else if (verb == QLatin1String("stall")) {
+        camera->stalled = true;
+    } else if (verb == QLatin1String("chatter")) {
+        camera->chattering = true;
+        for (Client* client : std::as_const(camera->clients))
+            client->socket->write("\x02 chatter after the greeting\n");
     } else if (verb == QLatin1String("garbage")) {
         for (Client* client : std::as_const(camera->clients))
             client->socket->write("\x01 this is not a line of the protocol\n");

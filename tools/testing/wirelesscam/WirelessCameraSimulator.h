@@ -33,12 +33,19 @@ public:
         bool heldByOther = false;
         QSize size{640, 480};
         int fps = 10;
+        // Where the camera listens: a loopback address and a control port
+        // (0: any free port). A camera that is not discoverable answers no
+        // discovery and is found only by a search for its address.
+        QString host = QStringLiteral("127.0.0.1");
+        quint16 controlPort = 0;
+        bool discoverable = true;
     };
 
     explicit WirelessCameraSimulator(QObject* parent = nullptr);
     ~WirelessCameraSimulator() override;
 
-    // Parses "id=..,name=..,password=..,owner=free|other,size=WxH,fps=N".
+    // Parses "id=..,name=..,password=..,owner=free|other,size=WxH,fps=N,
+    // host=127.x.y.z,control=PORT,discover=yes|no".
     static bool parsePlan(const QString& text, CameraPlan* plan);
 
     bool listenDiscovery(quint16 port);
@@ -49,11 +56,17 @@ public:
     QStringList cameraIds() const;
 
     // "steal ID", "free ID", "rename ID NAME", "readdress ID", "abort ID",
-    // "garbage ID"; answers an empty string or the reason for refusing.
+    // "garbage ID"; misbehaviour that lasts: "halfreply ID" (every reply
+    // only half sent), "flood ID" (EVENT lines without end, no replies),
+    // "stall ID" (streams stay open, no more pictures), "chatter ID" (junk
+    // right after every greeting). Answers an empty string or the reason for
+    // refusing.
     QString command(const QString& line);
 
 signals:
     void addressChanged(QString id);
+    // A client set a tuning value: `verb` "BITRATE" or "NOISE", `value` as sent.
+    void controlReceived(QString id, QString verb, QString value);
 
 private:
     struct Client;

@@ -1,0 +1,392 @@
+#include "UQViewWidget.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+int floorDiv(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+}
+
+UQViewWidget::UQViewWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    m_deferredUpdate.setSingleShot(true);
+    connect(&m_deferredUpdate, &QTimer::timeout, this, &UQViewWidget::emitSyncReq);
+}
+
+UQViewWidget::~UQViewWidget()
+{
+    m_deferredUpdate.disconnect(this);
+    m_deferredUpdate.stop();
+    m_verticalOffset = m_horizontalOffset = 0;
+    m_firstVisible = m_lastVisible = -1;
+    QList<UQGraphicsItem*> items;
+    {
+        QMutexLocker locker(&m_itemLock);
+        items.swap(m_items);
+        m_keys.clear();
+        m_visibleCells.clear();
+    }
+    for (UQGraphicsItem* item : std::as_const(items))
+        item->release();
+}
+
+// --- the list -----------------------------------------------------------------
+
+void UQViewWidget::keyAdded(UQGraphicsItem* item)
+{
+    const QString key = item->identityKey();
+    if (!key.isEmpty())
+        ++m_keys[key];
+}
+
+void UQViewWidget::keyRemoved(UQGraphicsItem* item)
+{
+    const QString key = item->identityKey();
+    if (key.isEmpty())
+        return;
+    auto it = m_keys.find(key);
+    if (it != m_keys.end() && --it.value() <= 0)
+        m_keys.erase(it);
+}
+
+UQGraphicsItem* UQViewWidget::findTwinLocked(UQGraphicsItem* probe, int* index) const
+{
+    const QString key = probe->identityKey();
+    if (!key.isEmpty() && !m_keys.contains(key))
+        return nullptr;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i)->isEqual(probe)) {
+            if (index)
+                *index = i;
+            return m_items.at(i);
+        }
+    }
+    return nullptr;
+}
+
+int UQViewWidget::addItem(UQGraphicsItem* item)
+{
+    return insertItem(item, std::numeric_limits<int>::max());
+}
+
+int UQViewWidget::insertItem(UQGraphicsItem* item, int index)
+{
+    if (!item)
+        return -1;
+    {
+        QMutexLocker locker(&m_itemLock);
+        if (findTwinLocked(item))
+            return -1;
+        // Out of range: prepended below 0, appended past the end.
+        m_items.insert(qBound(0, index, int(m_items.size())), item);
+        keyAdded(item);
+    }
+    update();
+    m_deferredUpdate.start(DeferredUpdateMs);
+    return 0;
+}
+
+int UQViewWidget::modifyItem(UQGraphicsItem* oldItem, UQGraphicsItem* newItem)
+{
+    if (!oldItem || !newItem)
+        return -1;
+    UQGraphicsItem* replaced = nullptr;
+    {
+        QMutexLocker locker(&m_itemLock);
+        int index = -1;
+        replaced = findTwinLocked(oldItem, &index);
+        if (!replaced)
+            return 1;
+        m_items[index] = newItem;
+        keyRemoved(replaced);
+        keyAdded(newItem);
+        if (m_visibleCells.remove(replaced)) {
+            newItem->setVisible(true);
+            m_visibleCells.insert(newItem);
+        }
+    }
+    replaced->release();
+    update();
+    return 0;
+}
+
+int UQViewWidget::removeItem(UQGraphicsItem* item)
+{
+    if (!item)
+        return -1;
+    UQGraphicsItem* removed = nullptr;
+    {
+        QMutexLocker locker(&m_itemLock);
+        int index = -1;
+        removed = findTwinLocked(item, &index);
+        if (!removed)
+            return 1;
+        m_items.removeAt(index);
+        keyRemoved(removed);
+        m_visibleCells.remove(removed);
+    }
+    removed->release();
+    update();
+    m_deferredUpdate.start(DeferredUpdateMs);
+    return 0;
+}
+
+void UQViewWidget::clearItems()
+{
+    QList<UQGraphicsItem*> items;
+    {
+        QMutexLocker locker(&m_itemLock);
+        items.swap(m_items);
+        m_keys.clear();
+        m_visibleCells.clear();
+    }
+    for (UQGraphicsItem* item : std::as_const(items))
+        item->release();
+    // Lets the next size synchronisation shrink the widget again.
+    resize(0, 0);
+}
+
+int UQViewWidget::count() const
+{
+    QMutexLocker locker(&m_itemLock);
+    return m_items.size();
+}
+
+UQGraphicsItem* UQViewWidget::itemAt(int index) const
+{
+    QMutexLocker locker(&m_itemLock);
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+int UQViewWidget::indexOf(UQGraphicsItem* item) const
+{
+    QMutexLocker locker(&m_itemLock);
+    return m_items.indexOf(item);
+}
+
+// --- geometry ------------------------------------------------------------------
+
+void UQViewWidget::setOffset(int vertical, int horizontal)
+{
+    beforeOffsetChanged();
+    m_verticalOffset = vertical;
+    m_horizontalOffset = horizontal;
+    decideVisibleRegion();
+    update();
+}
+
+QRect UQViewWidget::itemGeometry(int index) const
+{
+    const int columns = columnCount();
+    if (index < 0 || columns < 1)
+        return QRect(0, 0, 0, 0);
+    const QSize size = UQGraphicsItem::ItemSize;
+    return QRect((index % columns) * size.width() - m_horizontalOffset,
+                 (index / columns) * size.height() - m_verticalOffset, size.width(), size.height());
+}
+
+QSize UQViewWidget::realSize() const
+{
+    const int n = count();
+    if (n == 0)
+        return QSize(-1, -1);
+    return QSize(width(), itemGeometry(n - 1).bottom() - itemGeometry(0).top());
+}
+
+int UQViewWidget::hitTest(const QPoint& point) const
+{
+    if (point.x() < 0 || point.y() < 0 || point.x() > width() || point.y() > height())
+        return -1;
+    const int columns = columnCount();
+    if (columns < 1)
+        return -1;
+    const int column = floorDiv(point.x() + m_horizontalOffset, UQGraphicsItem::ItemSize.width());
+    const int row = floorDiv(point.y() + m_verticalOffset, UQGraphicsItem::ItemSize.height());
+    if (column < 0 || column >= columns || row < 0)
+        return -1;
+    const int index = row * columns + column;
+    return index < count() ? index : -1;
+}
+
+bool UQViewWidget::intersectsView(int index) const
+{
+    const QRect cell = itemGeometry(index);
+    return cell.isValid() && cell.intersects(rect());
+}
+
+void UQViewWidget::validateVisibleRange()
+{
+    QMutexLocker locker(&m_itemLock);
+    const int n = m_items.size();
+    if (n == 0) {
+        m_firstVisible = m_lastVisible = 0;
+        return;
+    }
+    m_firstVisible = qBound(0, m_firstVisible, n - 1);
+    m_lastVisible = qBound(0, m_lastVisible, n - 1);
+    if (m_lastVisible < m_firstVisible)
+        m_lastVisible = m_firstVisible;
+}
+
+void UQViewWidget::decideVisibleRegion()
+{
+    const int n = count();
+    const int columns = columnCount();
+    int first = 0;
+    int last = n - 1;
+    if (n > 0 && columns >= 1) {
+        // The first cell that shows lies in the row at the top edge; a short
+        // walk from that row's start finds it (cells are laid out by index).
+        const int topRow = qMax(0, floorDiv(m_verticalOffset, UQGraphicsItem::ItemSize.height()));
+        const int from = qMin(n, topRow * columns);
+        const int until = qMin(n, from + 2 * columns + 1);
+        for (int i = from; i < until; ++i) {
+            if (intersectsView(i)) {
+                first = i;
+                break;
+            }
+        }
+        // The range ends with the first cell after it that does not show.
+        for (int i = first; i < n; ++i) {
+            if (!intersectsView(i)) {
+                last = i;
+                break;
+            }
+        }
+    }
+    m_firstVisible = first;
+    m_lastVisible = last;
+    validateVisibleRange();
+
+    // Only cells that enter or leave the range change state, so a cell that
+    // stays in view keeps what it holds (its thumbnail).
+    QSet<UQGraphicsItem*> shown;
+    {
+        QMutexLocker locker(&m_itemLock);
+        if (!m_items.isEmpty() && m_lastVisible >= m_firstVisible) {
+            for (int i = m_firstVisible; i <= m_lastVisible; ++i)
+                shown.insert(m_items.at(i));
+        }
+    }
+    const QSet<UQGraphicsItem*> before = std::exchange(m_visibleCells, shown);
+    for (UQGraphicsItem* cell : before) {
+        if (!shown.contains(cell))
+            cell->setVisible(false);
+    }
+    for (UQGraphicsItem* cell : std::as_const(shown)) {
+        if (!before.contains(cell))
+            cell->setVisible(true);
+    }
+}
+
+void UQViewWidget::updateVisibleRegion()
+{
+    decideVisibleRegion();
+    update();
+    m_deferredUpdate.start(DeferredUpdateMs);
+}
+
+void UQViewWidget::emitSyncReq()
+{
+    m_deferredUpdate.stop();
+    emit syncSizeRequest();
+}
+
+void UQViewWidget::selectItem(int index)
+{
+    {
+        QMutexLocker locker(&m_itemLock);
+        for (int i = 0; i < m_items.size(); ++i) {
+            UQGraphicsItem* cell = m_items.at(i);
+            if (i != index && cell->isSelected())
+                cell->setSelected(false);
+            else if (i == index && !cell->isSelected())
+                cell->setSelected(true);
+        }
+    }
+    update();
+}
+
+// --- events ----------------------------------------------------------------------
+
+void UQViewWidget::forwardMouseEvent(QMouseEvent* event)
+{
+    const int index = hitTest(event->position().toPoint());
+    UQGraphicsItem* cell = itemAt(index);
+    if (!cell)
+        return;
+    const QPointF local = event->position() - itemGeometry(index).topLeft();
+    QMouseEvent forwarded(event->type(), local, event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: cell->mousePressEvent(&forwarded); break;
+    case QEvent::MouseButtonRelease: cell->mouseReleaseEvent(&forwarded); break;
+    case QEvent::MouseButtonDblClick: cell->mouseDoubleClickEvent(&forwarded); break;
+    case QEvent::MouseMove: cell->mouseMoveEvent(&forwarded); break;
+    default: break;
+    }
+}
+
+void UQViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::OtherFocusReason);
+    selectItem(hitTest(event->position().toPoint()));
+    forwardMouseEvent(event);
+}
+
+void UQViewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    forwardMouseEvent(event);
+}
+
+void UQViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    forwardMouseEvent(event);
+}
+
+void UQViewWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    forwardMouseEvent(event);
+}
+
+void UQViewWidget::wheelEvent(QWheelEvent* event)
+{
+    // Travels up to the thumbnail view, which scrolls.
+    event->ignore();
+}
+
+void UQViewWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (UQGraphicsItem* cell = itemAt(hitTest(mapFromGlobal(QCursor::pos()))))
+        cell->keyPressEvent(event);
+}
+
+void UQViewWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (count() == 0)
+        return;
+    validateVisibleRange();
+    for (int i = m_firstVisible; i <= m_lastVisible; ++i) {
+        UQGraphicsItem* cell = itemAt(i);
+        if (!cell)
+            continue;
+        painter.save();
+        painter.translate(itemGeometry(i).topLeft());
+        cell->paint(&painter);
+        painter.restore();
+    }
+}
+
+void UQViewWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    decideVisibleRegion();
+    update();
+}

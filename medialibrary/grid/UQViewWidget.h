@@ -1,0 +1,106 @@
+#pragma once
+// The canvas of the thumbnail grid: owns the list of cells, lays them out row
+// by row from their index and the scroll offsets, decides which cells are
+// visible, paints those and routes mouse and key events to the cell under
+// the pointer. Geometry is computed, never stored per cell, so the visible
+// range of a grid of any size is found in time proportional to what shows.
+//
+// List results: -1 for a null or duplicate argument, 1 for an item that is
+// not in the list, 0 for success. GUI thread only; the item lock guards the
+// list and is not held while a cell's handlers run.
+
+#include "UQGraphicsItem.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QRect>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+class UQViewWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int DeferredUpdateMs = 100;
+
+    explicit UQViewWidget(QWidget* parent = nullptr);
+    ~UQViewWidget() override;
+
+    virtual int addItem(UQGraphicsItem* item);
+    virtual int insertItem(UQGraphicsItem* item, int index);
+    virtual int modifyItem(UQGraphicsItem* oldItem, UQGraphicsItem* newItem);
+    virtual int removeItem(UQGraphicsItem* item);
+    virtual void clearItems();
+    // Called before every change of the offsets.
+    virtual void beforeOffsetChanged() {}
+
+    void setOffset(int vertical, int horizontal);
+    int verticalOffset() const { return m_verticalOffset; }
+    int horizontalOffset() const { return m_horizontalOffset; }
+
+    // The cell's rectangle in this widget's coordinates; null for a negative
+    // index or fewer than one column.
+    QRect itemGeometry(int index) const;
+    // Width of this widget and height of the rows; (-1, -1) when empty.
+    QSize realSize() const;
+    // The cell under `point`, -1 for none.
+    int hitTest(const QPoint& point) const;
+    void validateVisibleRange();
+    void decideVisibleRegion();
+    // Visible range, repaint, and the coalesced size request 100 ms later.
+    void updateVisibleRegion();
+    // Single selection: only `index` selected; -1 selects nothing.
+    void selectItem(int index);
+
+    int count() const;
+    UQGraphicsItem* itemAt(int index) const;
+    int indexOf(UQGraphicsItem* item) const;
+    int firstVisibleIndex() const { return m_firstVisible; }
+    int lastVisibleIndex() const { return m_lastVisible; }
+    int columnCount() const { return width() / UQGraphicsItem::ItemSize.width(); }
+
+signals:
+    void syncSizeRequest();
+    // Emitted by derived views to scroll (dragging near an edge, keys).
+    void changeSliderOffSetRequest(unsigned short orientation, int delta);
+
+public slots:
+    void emitSyncReq();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // Hands a mouse event to the cell under it, in the cell's coordinates.
+    void forwardMouseEvent(QMouseEvent* event);
+    // The first cell of the list that `probe` declares equal, or null.
+    // Callers hold the item lock.
+    UQGraphicsItem* findTwinLocked(UQGraphicsItem* probe, int* index = nullptr) const;
+
+    QList<UQGraphicsItem*> m_items;
+    mutable QMutex m_itemLock;
+
+private:
+    bool intersectsView(int index) const;
+    void keyAdded(UQGraphicsItem* item);
+    void keyRemoved(UQGraphicsItem* item);
+    void forgetVisible(UQGraphicsItem* item) { m_visibleCells.remove(item); }
+
+    QTimer m_deferredUpdate;
+    int m_verticalOffset = 0;
+    int m_horizontalOffset = 0;
+    int m_firstVisible = -1;
+    int m_lastVisible = -1;
+    // Identity keys of the listed cells, so a twin is found without a scan.
+    QHash<QString, int> m_keys;
+    // Cells whose visible flag this widget has set.
+    QSet<UQGraphicsItem*> m_visibleCells;
+};

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the suite with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan (or $BUILD_DIR) and runs the whole test suite there; any report
+# fails the run. Arguments go to ctest (e.g. -R camera for the camera tests).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${BUILD_DIR:-build-asan}"
+bash scripts/deps.sh
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON \
+  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
+# Leaks are not checked: Qt, fontconfig and the GL stack keep process-lifetime
+# allocations that LeakSanitizer would report on every program.
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 900 "$@"

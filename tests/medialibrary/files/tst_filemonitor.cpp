@@ -1,0 +1,250 @@
+// The folder and file monitor, once woken by inotify and once polled (what
+// inotify cannot watch): new entries, removed and modified files, bursts,
+// registration counts, pause and clear; and the manager's signals it feeds.
+
+#include "MEFileManager.h"
+#include "MEFileMonitor.h"
+#include "MediaTestSupport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MediaTest;
+
+namespace {
+// Generous: the bound of 1.5 s is measured by bench/medialibrary; here only
+// the arrival counts.
+constexpr int ReportTimeoutMs = 5000;
+constexpr auto ListingFilter = QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+}
+
+class TestFileMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void reportsNewEntriesOnce_data();
+    void reportsNewEntriesOnce();
+    void reportsRemovedAndModifiedWatchedFiles_data();
+    void reportsRemovedAndModifiedWatchedFiles();
+    void burstIsReportedOncePerFile();
+    void registrationsAreCounted();
+    void pauseHoldsReportsUntilResume();
+    void clearAllKeepsFileWatches();
+    void managerCarriesTheReports();
+
+private:
+    void startMonitor(bool native);
+    QList<QPair<int, QString>> reports() const;
+    int reportsOf(int kind) const;
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MEFileMonitor> monitor;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+void TestFileMonitor::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestFileMonitor::cleanup()
+{
+    spy.reset();
+    monitor.reset();
+}
+
+void TestFileMonitor::startMonitor(bool native)
+{
+    monitor = std::make_unique<MEFileMonitor>(nullptr);
+    monitor->setNativeWatching(native);
+    spy = std::make_unique<QSignalSpy>(monitor.get(), &MEFileMonitor::changeReported);
+    monitor->start();
+}
+
+QList<QPair<int, QString>> TestFileMonitor::reports() const
+{
+    QList<QPair<int, QString>> result;
+    for (const auto& signal : *spy)
+        result.append({signal.at(0).toInt(), signal.at(1).toString()});
+    return result;
+}
+
+int TestFileMonitor::reportsOf(int kind) const
+{
+    int count = 0;
+    for (const auto& report : reports())
+        count += report.first == kind;
+    return count;
+}
+
+void TestFileMonitor::reportsNewEntriesOnce_data()
+{
+    QTest::addColumn<bool>("native");
+    QTest::newRow("inotify") << true;
+    QTest::newRow("polled") << false;
+}
+
+void TestFileMonitor::reportsNewEntriesOnce()
+{
+    QFETCH(bool, native);
+    const QString root = dir->path();
+    QVERIFY(writeFile(root + "/Old.jpg"));
+    QVERIFY(writeFile(root + "/old.jpg"));
+    startMonitor(native);
+    monitor->monitorFolder(root, ListingFilter);
+    QTRY_COMPARE(monitor->polledPathCount(), native ? 0 : 1);
+
+    QVERIFY(writeFile(root + "/new.jpg"));
+    QVERIFY(QDir(root).mkdir("Sub"));
+    QVERIFY(writeFile(root + "/.hidden.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(spy->size() >= 2, ReportTimeoutMs);
+    QTest::qWait(2 * MEFileMonitor::SlowPollMs);
+    auto found = reports();
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, (QList<QPair<int, QString>>{{MEFileMonitor::FileAppeared, root + "/new.jpg"},
+                                                {MEFileMonitor::FolderAppeared, root + "/Sub"}}));
+}
+
+void TestFileMonitor::reportsRemovedAndModifiedWatchedFiles_data()
+{
+    reportsNewEntriesOnce_data();
+}
+
+void TestFileMonitor::reportsRemovedAndModifiedWatchedFiles()
+{
+    QFETCH(bool, native);
+    const QString root = dir->path();
+    const QString shown = root + "/shown.jpg";
+    const QString touched = root + "/touched.jpg";
+    const QString unshown = root + "/unshown.jpg";
+    for (const QString& path : {shown, touched, unshown})
+        QVERIFY(writeFile(path));
+    startMonitor(native);
+    monitor->monitorFolder(root, ListingFilter);
+    monitor->monitorFile(shown);
+    monitor->monitorFile(touched);
+
+    QVERIFY(QFile::remove(shown));
+    QVERIFY(QFile::remove(unshown));
+    QVERIFY(shiftModified(touched, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(reportsOf(MEFileMonitor::FileRemoved) == 1
+                                 && reportsOf(MEFileMonitor::FileModified) == 1, ReportTimeoutMs);
+    QVERIFY(reports().contains(qMakePair(int(MEFileMonitor::FileRemoved), shown)));
+    QVERIFY(reports().contains(qMakePair(int(MEFileMonitor::FileModified), touched)));
+    QVERIFY(!monitor->isFileWatched(shown));
+
+    // A file replaced by a rename (as atomic savers do) is still watched.
+    QVERIFY(writeFile(root + "/replacement.tmp", "new content"));
+    QVERIFY(shiftModified(root + "/replacement.tmp", 90));
+    QVERIFY(::rename(qPrintable(root + "/replacement.tmp"), qPrintable(touched)) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(reportsOf(MEFileMonitor::FileModified) == 2, ReportTimeoutMs);
+    QVERIFY(shiftModified(touched, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(reportsOf(MEFileMonitor::FileModified) == 3, ReportTimeoutMs);
+    QTest::qWait(MEFileMonitor::SlowPollMs + 200);
+    QCOMPARE(reportsOf(MEFileMonitor::FileRemoved), 1);
+    QCOMPARE(reportsOf(MEFileMonitor::FileModified), 3);
+}
+
+void TestFileMonitor::burstIsReportedOncePerFile()
+{
+    const QString root = dir->path();
+    startMonitor(true);
+    monitor->monitorFolder(root, ListingFilter);
+    QTest::qWait(50);
+    for (int i = 0; i < 1000; ++i)
+        QVERIFY(writeFile(root + QStringLiteral("/burst%1.jpg").arg(i)));
+    QTRY_VERIFY_WITH_TIMEOUT(spy->size() >= 1000, ReportTimeoutMs);
+    QTest::qWait(300);
+    QSet<QString> paths;
+    for (const auto& report : reports()) {
+        QCOMPARE(report.first, int(MEFileMonitor::FileAppeared));
+        paths.insert(report.second);
+    }
+    QCOMPARE(spy->size(), 1000);
+    QCOMPARE(paths.size(), 1000);
+}
+
+void TestFileMonitor::registrationsAreCounted()
+{
+    const QString file = dir->path() + "/twice.jpg";
+    QVERIFY(writeFile(file));
+    startMonitor(true);
+    monitor->monitorFile(file);
+    monitor->monitorFile(file);
+    QCOMPARE(monitor->fileRegistrations(file), 2);
+    monitor->stopMonitorFile(file);
+    QVERIFY(monitor->isFileWatched(file));
+    monitor->stopMonitorFile(file);
+    QVERIFY(!monitor->isFileWatched(file));
+    // A missing file is not watched; a rename moves the watch with one registration.
+    monitor->monitorFile(dir->path() + "/missing.jpg");
+    QVERIFY(!monitor->isFileWatched(dir->path() + "/missing.jpg"));
+    monitor->monitorFile(file);
+    monitor->monitorFile(file);
+    // As the file manager does: no check runs between the rename and the move of its watch.
+    monitor->pauseMonitor();
+    QVERIFY(QFile::rename(file, dir->path() + "/renamed.jpg"));
+    monitor->renameFile(file, dir->path() + "/renamed.jpg");
+    monitor->resumeMonitor();
+    QVERIFY(!monitor->isFileWatched(file));
+    QCOMPARE(monitor->fileRegistrations(dir->path() + "/renamed.jpg"), 1);
+}
+
+void TestFileMonitor::pauseHoldsReportsUntilResume()
+{
+    const QString root = dir->path();
+    startMonitor(true);
+    monitor->monitorFolder(root, ListingFilter);
+    QTest::qWait(50);
+    monitor->pauseMonitor();
+    QVERIFY(writeFile(root + "/while-paused.jpg"));
+    QTest::qWait(MEFileMonitor::CoalesceMs * 4);
+    QVERIFY(spy->isEmpty());
+    monitor->resumeMonitor();
+    QTRY_COMPARE_WITH_TIMEOUT(spy->size(), 1, ReportTimeoutMs);
+    QCOMPARE(reports().first().second, root + "/while-paused.jpg");
+}
+
+void TestFileMonitor::clearAllKeepsFileWatches()
+{
+    const QString root = dir->path();
+    const QString file = root + "/kept.jpg";
+    QVERIFY(writeFile(file));
+    startMonitor(true);
+    monitor->monitorFolder(root, ListingFilter);
+    monitor->monitorFile(file);
+    monitor->clearAll();
+    QVERIFY(writeFile(root + "/unseen.jpg"));
+    QVERIFY(shiftModified(file, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(spy->size(), 1, ReportTimeoutMs);
+    QTest::qWait(MEFileMonitor::CoalesceMs * 3);
+    QCOMPARE(reports(), (QList<QPair<int, QString>>{{MEFileMonitor::FileModified, file}}));
+}
+
+void TestFileMonitor::managerCarriesTheReports()
+{
+    MEFileManager* manager = MEFileManager::acquireInst();
+    const QString root = dir->path();
+    QVERIFY(writeFile(root + "/shown.jpg"));
+    QSignalSpy complete(manager, &MEFileManager::browsingComplete);
+    QSignalSpy reached(manager, &MEFileManager::reachFiles);
+    QSignalSpy removed(manager, &MEFileManager::fileRemoved);
+    QCOMPARE(manager->startBrowseFolder(root, false), 0);
+    QTRY_COMPARE(complete.size(), 1);
+    manager->monitorFile(root + "/shown.jpg");
+    reached.clear();
+    QVERIFY(writeFile(root + "/captured.jpg"));
+    QVERIFY(QFile::remove(root + "/shown.jpg"));
+    QTRY_VERIFY_WITH_TIMEOUT(!reached.isEmpty() && !removed.isEmpty(), ReportTimeoutMs);
+    QCOMPARE(reached.first().first().toStringList(), QStringList{root + "/captured.jpg"});
+    QCOMPARE(removed.first().first().toStringList(), QStringList{root + "/shown.jpg"});
+    manager->stopBrowseFolder();
+}
+
+QTEST_MAIN(TestFileMonitor)
+#include "tst_filemonitor.moc"
