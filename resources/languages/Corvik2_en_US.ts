@@ -1038,6 +1038,41 @@
     </message>
 </context>
 <context>
+    <name>RecordCtrlBase</name>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Mute voice</source>
+        <translation>Mute voice</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Unmute voice</source>
+        <translation>Unmute voice</translation>
+    </message>
+    <message>
+        <source>Warning: The recording quality is reduced because HQ continuous capture is running.</source>
+        <translation>Warning: The recording quality is reduced because HQ continuous capture is running.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the camera is no longer available.</source>
+        <translation>The recording has stopped because the camera is no longer available.</translation>
+    </message>
+    <message>
+        <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
+        <translation>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</translation>
+    </message>
+</context>
+<context>
     <name>SelectCamPanel</name>
     <message>
         <source>Doc Camera</source>
@@ -1259,6 +1294,37 @@
     <message>
         <source>Visor</source>
         <translation>Visor</translation>
+    </message>
+</context>
+<context>
+    <name>VelorRecorder</name>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>The directory does not exist.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space.</source>
+        <translation>There is not enough disk space.</translation>
+    </message>
+    <message>
+        <source>Unable to record video because the required codec is missing.</source>
+        <translation>Unable to record video because the required codec is missing.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the recorded video has reached the maximum size.</source>
+        <translation>The recording has stopped because the recorded video has reached the maximum size.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because of an error.</source>
+        <translation>The recording has stopped because of an error.</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>The recording could not be started.</translation>
     </message>
 </context>
 <context>

@@ -1038,6 +1038,41 @@
     </message>
 </context>
 <context>
+    <name>RecordCtrlBase</name>
+    <message>
+        <source>Record</source>
+        <translation>録画開始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Mute voice</source>
+        <translation>音声をミュート</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>録画停止</translation>
+    </message>
+    <message>
+        <source>Unmute voice</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>Warning: The recording quality is reduced because HQ continuous capture is running.</source>
+        <translation>警告: 高画質連続キャプチャの実行中のため、録画の画質が下がっています。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the camera is no longer available.</source>
+        <translation>カメラが使用できなくなったため、録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
+        <translation>録画プログラム「%1」を起動できないため、画面録画は使用できません。</translation>
+    </message>
+</context>
+<context>
     <name>SelectCamPanel</name>
     <message>
         <source>Doc Camera</source>
@@ -1259,6 +1294,37 @@
     <message>
         <source>Visor</source>
         <translation>目隠し</translation>
+    </message>
+</context>
+<context>
+    <name>VelorRecorder</name>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space.</source>
+        <translation>ディスクの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>Unable to record video because the required codec is missing.</source>
+        <translation>必要なコーデックがないため、録画できません。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the recorded video has reached the maximum size.</source>
+        <translation>録画ファイルが最大サイズに達したため、録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because of an error.</source>
+        <translation>エラーのため録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>録画を開始できませんでした。</translation>
     </message>
 </context>
 <context>

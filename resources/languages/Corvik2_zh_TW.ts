@@ -1038,6 +1038,41 @@
     </message>
 </context>
 <context>
+    <name>RecordCtrlBase</name>
+    <message>
+        <source>Record</source>
+        <translation>開始錄影</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Mute voice</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止錄影</translation>
+    </message>
+    <message>
+        <source>Unmute voice</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>Warning: The recording quality is reduced because HQ continuous capture is running.</source>
+        <translation>警告：高畫質連續擷取進行中，錄影畫質已降低。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the camera is no longer available.</source>
+        <translation>攝影機已無法使用，錄影已停止。</translation>
+    </message>
+    <message>
+        <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
+        <translation>無法啟動錄影程式「%1」，因此無法使用螢幕錄影。</translation>
+    </message>
+</context>
+<context>
     <name>SelectCamPanel</name>
     <message>
         <source>Doc Camera</source>
@@ -1259,6 +1294,37 @@
     <message>
         <source>Visor</source>
         <translation>遮幕</translation>
+    </message>
+</context>
+<context>
+    <name>VelorRecorder</name>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>存取遭拒。</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space.</source>
+        <translation>磁碟空間不足。</translation>
+    </message>
+    <message>
+        <source>Unable to record video because the required codec is missing.</source>
+        <translation>缺少所需的編解碼器，無法錄影。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the recorded video has reached the maximum size.</source>
+        <translation>錄影檔已達大小上限，錄影已停止。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because of an error.</source>
+        <translation>發生錯誤，錄影已停止。</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>無法開始錄影。</translation>
     </message>
 </context>
 <context>
