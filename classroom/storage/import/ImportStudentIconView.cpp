@@ -1,6 +1,7 @@
 #include "ImportStudentIconView.h"
 
 #include "ClassPictures.h"
+#include "ClassWindowSupport.h"
 #include "ImportStudentIconWidget.h"
 #include "PhotoThumbnailer.h"
 
@@ -41,8 +42,9 @@ QWidget* ImportStudentIconView::makeTile(int index)
     const Entry& entry = m_entries.at(index);
     auto* cell = new ImportStudentIconWidget(this);
     const KiruVisionStudent& s = entry.student;
-    cell->firstName->setText(s.firstName);
-    cell->lastName->setText(s.lastName);
+    // Long names are cut with an ellipsis; the tool tip has them whole.
+    cell->firstName->setText(ClassWindows::elided(cell->firstName, s.firstName));
+    cell->lastName->setText(ClassWindows::elided(cell->lastName, s.lastName));
     const QString name = s.firstName + QLatin1Char(' ') + s.lastName;
     cell->setToolTip(name + QStringLiteral(" (") + s.studentId + QLatin1Char(')'));
     cell->setAccessibleName(name);

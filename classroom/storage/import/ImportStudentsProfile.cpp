@@ -1,6 +1,7 @@
 #include "ImportStudentsProfile.h"
 
 #include "ClassWindowSupport.h"
+#include "StorageResources.h"
 #include "ImportStudentsReplace.h"
 #include "KiruVisionClassDBManagerIntf.h"
 #include "Prompt.h"
@@ -12,7 +13,7 @@
 ImportStudentsProfile::ImportStudentsProfile(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
 {
-    ClassWindows::ensureResources();
+    ensureStorageResources();
     setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);

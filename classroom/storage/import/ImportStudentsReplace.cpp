@@ -1,12 +1,13 @@
 #include "ImportStudentsReplace.h"
 
 #include "ClassWindowSupport.h"
+#include "StorageResources.h"
 #include "KiruVisionClassDBManagerIntf.h"
 
 ImportStudentsReplace::ImportStudentsReplace(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
 {
-    ClassWindows::ensureResources();
+    ensureStorageResources();
     setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);

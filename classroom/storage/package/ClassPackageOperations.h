@@ -109,6 +109,8 @@ private:
     int restoreStudents(int flags, QSqlDatabase main);
     int restoreTeacher(QSqlDatabase main);
     int restoreClasses(int flags, QSqlDatabase main);
+    // The package's notes and evaluations of the class's memberships.
+    int restoreNotes(const KiruVisionClass& packageClass, QSqlDatabase main);
     QString rebasedPhoto(const QString& stored) const;
     bool setAside(const char* kSignature);
 

@@ -185,6 +185,84 @@ int ClassPackageOperations::restoreClasses(int flags, QSqlDatabase main)
             return result;
         for (const KiruVisionStudent& member : std::as_const(members))
             m_worker->joinClass(member, packageClass, main);
+        if (const int result = restoreNotes(packageClass, main); result != Success)
+            return result;
+    }
+    return Success;
+}
+
+int ClassPackageOperations::restoreNotes(const KiruVisionClass& packageClass, QSqlDatabase main)
+{
+    static constexpr const char* kSignature = "int VisionDatabaseManager::restoreFromBackup(int)";
+    // The notes and evaluations of each membership the class has now, as
+    // the package holds them; one already there (same time, same text) is
+    // not written twice, so restoring a package again adds nothing.
+    QSqlQuery members(m_backup);
+    members.setForwardOnly(true);
+    if (!members.prepare(QStringLiteral("SELECT cs.csid, s.studentId FROM ClassStudent cs JOIN Student s ON s.sid = "
+                                        "cs.sid WHERE cs.cid = ? AND s.isActive <> 0"))) {
+        KCDB_QUERY_FAILED("Restore notes failed", members);
+        return QueryFailed;
+    }
+    members.addBindValue(packageClass.cid);
+    if (!members.exec()) {
+        KCDB_QUERY_FAILED("Restore notes failed", members);
+        return QueryFailed;
+    }
+    QList<QPair<qint64, QString>> memberships;
+    while (members.next())
+        memberships.append({members.value(0).toLongLong(), members.value(1).toString()});
+    members.finish();
+
+    QSqlQuery target(main);
+    if (!target.prepare(QStringLiteral("SELECT cs.csid FROM ClassStudent cs JOIN Class c ON c.cid = cs.cid JOIN "
+                                       "Student s ON s.sid = cs.sid WHERE c.subject = ? COLLATE NOCASE AND "
+                                       "s.studentId = ? COLLATE NOCASE"))) {
+        KCDB_QUERY_FAILED("Restore notes failed", target);
+        return QueryFailed;
+    }
+    for (const auto& [packageCsid, studentId] : std::as_const(memberships)) {
+        target.addBindValue(packageClass.subject);
+        target.addBindValue(studentId);
+        if (!target.exec()) {
+            KCDB_QUERY_FAILED("Restore notes failed", target);
+            return QueryFailed;
+        }
+        if (!target.next())
+            continue; // not a member here (the join was refused)
+        const qint64 csid = target.value(0).toLongLong();
+        target.finish();
+        for (const char* table : {"StudentNote", "StudentEvaluation"}) {
+            QSqlQuery rows(m_backup);
+            rows.setForwardOnly(true);
+            if (!rows.exec(QStringLiteral("SELECT dateTime, note FROM %1 WHERE csid = %2 ORDER BY dateTime")
+                               .arg(QLatin1String(table))
+                               .arg(packageCsid))) {
+                KCDB_QUERY_FAILED("Restore notes failed", rows);
+                return QueryFailed;
+            }
+            QSqlQuery insert(main);
+            if (!insert.prepare(QStringLiteral("INSERT INTO %1 (csid, dateTime, note) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                               "(SELECT 1 FROM %1 WHERE csid = ? AND dateTime IS ? AND note IS ?)")
+                                    .arg(QLatin1String(table)))) {
+                KCDB_QUERY_FAILED("Restore notes failed", insert);
+                return QueryFailed;
+            }
+            while (rows.next()) {
+                const QVariant dateTime = rows.value(0);
+                const QVariant note = rows.value(1);
+                insert.addBindValue(csid);
+                insert.addBindValue(dateTime);
+                insert.addBindValue(note);
+                insert.addBindValue(csid);
+                insert.addBindValue(dateTime);
+                insert.addBindValue(note);
+                if (!insert.exec()) {
+                    KCDB_QUERY_FAILED("Restore notes failed", insert);
+                    return QueryFailed;
+                }
+            }
+        }
     }
     return Success;
 }

@@ -1,6 +1,7 @@
 #include "LocalStorageSetting.h"
 
 #include "ClassWindowSupport.h"
+#include "StorageResources.h"
 #include "ImportStudentDialog.h"
 #include "ImportStudentsProfile.h"
 #include "KiruVisionClassDBManagerIntf.h"
@@ -38,7 +39,7 @@ QString temporaryBeside(const QString& target)
 LocalStorageSetting::LocalStorageSetting(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
 {
-    ClassWindows::ensureResources();
+    ensureStorageResources();
     setupUi(this);
     setModal(true);
     setWindowTitle(labelTitle->text());

@@ -21,6 +21,9 @@ PackageProgressView::PackageProgressView(QObject* parent)
     m_dialog->setWindowModality(Qt::NonModal);
     m_dialog->setWindowFlags(m_dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     m_dialog->setMinimumWidth(320);
+    // A progress dialog shows itself by a timer from its construction on;
+    // this one shows only while an operation runs.
+    m_dialog->reset();
     m_dialog->hide();
     connect(PackageProgress::instance(), &PackageProgress::progressed, this, &PackageProgressView::progressed);
 }
@@ -46,6 +49,7 @@ void PackageProgressView::start(const QString& label)
 
 void PackageProgressView::stop()
 {
+    m_dialog->reset();
     m_dialog->hide();
 }
 

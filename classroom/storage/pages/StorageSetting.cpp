@@ -1,6 +1,7 @@
 #include "StorageSetting.h"
 
 #include "ClassWindowSupport.h"
+#include "StorageResources.h"
 #include "LocalStorageSetting.h"
 
 #include <QButtonGroup>
@@ -13,7 +14,7 @@ StorageSetting::StorageSetting(QWidget* parent)
     : StorageSettingPort(parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ClassWindows::ensureResources();
+    ensureStorageResources();
     setupUi(this);
     setModal(true);
     setWindowTitle(labelTitle->text());

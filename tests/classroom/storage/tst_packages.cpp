@@ -132,8 +132,8 @@ void TestPackages::roundTrip()
         QVERIFY(s.photoPath.isEmpty() || s.photoPath.startsWith(QFileInfo(ClassPackages::backupFolder()).canonicalFilePath()));
     }
 
-    // Restore into an empty database: the same rows and photo bytes (notes
-    // never come back; inactive members are not joined).
+    // Restore into an empty database: the same rows, photo bytes, notes and
+    // evaluations (inactive members are not joined, so their notes stay out).
     resetDatabase();
     QCOMPARE(service()->restoreFromBackup({}), 0);
     // What the package cannot carry: the inactive class that was not
@@ -147,7 +147,18 @@ void TestPackages::roundTrip()
         expected << line;
     }
     QCOMPARE(snapshot(true), expected);
-    QVERIFY(snapshot(false, true) != beforeAll);
+    QStringList notes;
+    for (const QString& line : beforeAll) {
+        if ((line.startsWith(QLatin1String("StudentNote|")) || line.startsWith(QLatin1String("StudentEvaluation|")))
+            && !line.contains(QLatin1String("|Old|")) && !line.contains(QLatin1String("|s4|")))
+            notes << line;
+    }
+    QCOMPARE(notes.size(), 10);
+    QStringList restoredNotes = snapshot(false, true).filter(QRegularExpression(QStringLiteral("^Student(Note|Evaluation)\\|")));
+    QCOMPARE(restoredNotes, notes);
+    // Again: nothing is added twice.
+    QCOMPARE(service()->restoreFromBackup({}), 0);
+    QCOMPARE(snapshot(false, true).filter(QRegularExpression(QStringLiteral("^Student(Note|Evaluation)\\|"))), notes);
     QVERIFY(QFile::exists(ClassPackages::beforeRestorePath()));
 }
 
@@ -265,8 +276,9 @@ void TestPackages::restoreKeepBits()
     service()->queryStudents(inactive, false, KiruVisionStudent::FirstNameAscending);
     QCOMPARE(inactive.size(), 1);
     QCOMPARE(inactive.first().studentId, QStringLiteral("s4"));
-    // Notes never come back.
-    QCOMPARE(snapshot(false, true).filter(QStringLiteral("StudentNote")).size(), 0);
+    // The notes of the package's active memberships come with their classes.
+    QCOMPARE(snapshot(false, true).filter(QStringLiteral("StudentNote|Math|")).size(), (flags & 2) ? 0 : 2);
+    QCOMPARE(snapshot(false, true).filter(QStringLiteral("StudentNote|Art|")).size(), 3);
 }
 
 void TestPackages::studentsPackage()
