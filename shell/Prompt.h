@@ -19,6 +19,9 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // Qt::PlainText for texts that hold outside data (names from devices
+        // or files), so that markup in them is shown, not obeyed.
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     // A question answered by one of its own named buttons.

@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Corvik2 cannot start: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>Press &quot;ESC&quot; to exit full screen</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>Class Management...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -984,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>Enlarge</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
     </message>
 </context>
 <context>
@@ -1169,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>Sending...</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Corvik2 を起動できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>&quot;ESC&quot; キーで全画面表示を終了します</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>クラス管理...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -984,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>拡大表示</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>送信中...</translation>
     </message>
 </context>
 <context>
@@ -1169,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>送信中...</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Не удаётся запустить Corvik2: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>Нажмите &quot;ESC&quot;, чтобы выйти из полноэкранного режима</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>Управление классами...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -984,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>Увеличить</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
     </message>
 </context>
 <context>
@@ -1169,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>Начать</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>Отправка...</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Corvik2 無法啟動：%1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>按 &quot;ESC&quot; 鍵離開全螢幕</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>班級</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>班級管理...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -984,6 +999,13 @@
     <message>
         <source>Enlarge</source>
         <translation>放大視窗</translation>
+    </message>
+</context>
+<context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>傳送中...</translation>
     </message>
 </context>
 <context>
@@ -1169,13 +1191,6 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>傳送中...</translation>
     </message>
 </context>
 <context>
