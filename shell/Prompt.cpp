@@ -29,6 +29,18 @@ public:
                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
 
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    }
+
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    }
+
     int askChoice(QWidget* parent, const Choice& choice) override
     {
         QMessageBox box(choice.icon, choice.title, choice.text, QMessageBox::NoButton, parent);
@@ -60,6 +72,16 @@ int Prompt::askChoice(QWidget*, const Choice&)
 }
 
 QString Prompt::getExistingDirectory(QWidget*, const QString&, const QString&)
+{
+    return {};
+}
+
+QString Prompt::getOpenFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return {};
+}
+
+QString Prompt::getSaveFileName(QWidget*, const QString&, const QString&, const QString&)
 {
     return {};
 }

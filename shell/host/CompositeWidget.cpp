@@ -4,6 +4,7 @@
 #include "AboutDialog.h"
 #include "AccessibleNames.h"
 #include "ClassManagementIntf.h"
+#include "ClassStorageHook.h"
 #include "ImageComparsionIntf.h"
 #include "KiruVision.h"
 #include "KiruVisionCameraBase.h"
@@ -247,6 +248,10 @@ void CompositeWidget::initChildWidgets()
     if (m_whiteboardChild)
         m_whiteboardLayout->addWidget(m_whiteboardChild);
 
+    // Class storage first, so that the class windows find their storage
+    // dialog and the database its package operations.
+    if (kiru_class_storage_install)
+        kiru_class_storage_install();
     m_classManagement = acquireClassManagementImpl();
 
     m_visionMain = acquireVisionMainImpl();
