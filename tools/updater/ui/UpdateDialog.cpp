@@ -51,6 +51,7 @@ UpdateDialog::UpdateDialog(QWidget* parent, QString productWord, bool stealthRun
     for (QPushButton* cancel : {ui->btnCancel, ui->btnCancel_2, ui->btnCancel_3})
         connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnDownload, &QPushButton::clicked, this, &UpdateDialog::downloadUpdateFiles);
+    connect(this, &UpdateDialog::allFileDownloaded, this, &UpdateDialog::afterDownloads);
     for (QCheckBox* box : {ui->chkBoxRunAtStartup, ui->chkBoxRunAtStartup_2, ui->chkBoxRunAtStartup_3})
         connect(box, &QCheckBox::toggled, this, &UpdateDialog::syncCheckState);
     connect(&download, &FileDownload::progress, this, [this](qint64 received, qint64 total) {

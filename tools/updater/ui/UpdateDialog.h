@@ -77,6 +77,9 @@ private slots:
 
 private:
     void showPage(Page page);
+    // The end of a run whose chosen files all arrived: success page, or the
+    // language packs installed.
+    void afterDownloads();
     void retranslate();
     // Fetches a description file and its signature; true when it verifies.
     bool fetchSignedFile(const QString& folder, const QString& name);

@@ -10,7 +10,6 @@
 #include "UpdateTrust.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -66,12 +65,16 @@ bool UpdateDialog::downloadFile(QUrl theUrl)
 bool UpdateDialog::fetchSignedFile(const QString& folder, const QString& name)
 {
     const QUrl url = m_settings.downloadBase.resolved(QUrl(folder + name));
-    if (!downloadFile(url) || !downloadFile(QUrl(url.toString() + QStringLiteral(".sig"))))
+    const QString local = QDir(m_settings.workFolder).filePath(name);
+    if (!downloadFile(url))
         return false;
-    if (!UpdateTrust::verifyFile(m_settings.trustedKey, QDir(m_settings.workFolder).filePath(name),
-                                 MaxDescriptionBytes)) {
+    if (!downloadFile(QUrl(url.toString() + QStringLiteral(".sig")))) {
+        QFile::remove(local); // unsigned: never read
+        return false;
+    }
+    if (!UpdateTrust::verifyFile(m_settings.trustedKey, local, MaxDescriptionBytes)) {
         qCWarning(lcUpdater, "%s is not signed by the trusted key: not used", qUtf8Printable(name));
-        QFile::remove(QDir(m_settings.workFolder).filePath(name));
+        QFile::remove(local);
         showPage(ErrorPage);
         return false;
     }
@@ -103,19 +106,19 @@ void UpdateDialog::entryPoint()
     showPage(UpdateListPage);
     activateWindow();
 
-    QEventLoop wait;
-    bool arrived = false;
-    connect(this, &UpdateDialog::windowWillClose, &wait, &QEventLoop::quit);
-    connect(this, &UpdateDialog::allFileDownloaded, &wait, [&] {
-        arrived = true;
-        wait.quit();
-    });
-    wait.exec();
-    if (!arrived || !isVisible())
+    // The run goes on in afterDownloads() once every chosen file arrived and
+    // passed its check; a close ends it here. (No nested wait: the window's
+    // own event handling carries the run.)
+}
+
+void UpdateDialog::afterDownloads()
+{
+    if (!isVisible())
         return;
     if (!langPacksOnly) {
         showPage(SucceedPage);
-        connect(ui->btnOkay_2, &QPushButton::clicked, this, &UpdateDialog::installUpgrade);
+        // After the store-and-close connection: OK stores the option first.
+        connect(ui->btnOkay_2, &QPushButton::clicked, this, &UpdateDialog::installUpgrade, Qt::UniqueConnection);
         return;
     }
     showPage(extractLanguageFile() ? SucceedPage : ErrorPage);
