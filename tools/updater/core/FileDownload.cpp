@@ -105,6 +105,10 @@ FileDownload::Result FileDownload::fetch(const QUrl& url, const QString& path, c
         wait.exec();
         m_wait = nullptr;
     }
+    // The wait also ends when the application quits (a termination signal):
+    // a transfer that has not finished then counts as aborted, never as done.
+    if (!m_done)
+        finish(Result::Aborted);
     return m_result;
 }
 
