@@ -770,6 +770,13 @@
     </message>
 </context>
 <context>
+    <name>DongleProgressWidget</name>
+    <message>
+        <source>Dongle is starting AP mode</source>
+        <translation>Dongle is starting AP mode</translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -801,6 +808,62 @@
     <message>
         <source>Opacity</source>
         <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>InputIpDialog</name>
+    <message>
+        <source>Please key the IP for search Padlens</source>
+        <translation>Please key the IP for search Padlens</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Search</source>
+        <translation>IP Search</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>InvaildIpDialog</name>
+    <message>
+        <source>IP Search</source>
+        <translation>IP Search</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Not a valid IP address.</source>
+        <translation>Not a valid IP address.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The IP to a Successful Search.
+ You can select this Padlens in main page now.</source>
+        <translation>The IP to a Successful Search.
+ You can select this Padlens in main page now.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
     </message>
 </context>
 <context>
@@ -898,6 +961,122 @@
     </message>
 </context>
 <context>
+    <name>MicrophoneChooser</name>
+    <message>
+        <source>No microphone found</source>
+        <translation>No microphone found</translation>
+    </message>
+</context>
+<context>
+    <name>MyFavoriteCheckBox</name>
+    <message>
+        <source>is being used, so you can not remove it from My Padlens.</source>
+        <translation>is being used, so you can not remove it from My Padlens.</translation>
+    </message>
+</context>
+<context>
+    <name>NamingPage</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
+        <translation>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Subnet :</source>
+        <translation>Subnet :</translation>
+    </message>
+    <message>
+        <source>DocCam IP address range :</source>
+        <translation>DocCam IP address range :</translation>
+    </message>
+    <message>
+        <source>First number of the camera address</source>
+        <translation>First number of the camera address</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <translation>Channel :</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Second number of the camera address</source>
+        <translation>Second number of the camera address</translation>
+    </message>
+    <message>
+        <source>Third number of the camera address</source>
+        <translation>Third number of the camera address</translation>
+    </message>
+    <message>
+        <source>Fourth number of the camera address</source>
+        <translation>Fourth number of the camera address</translation>
+    </message>
+    <message>
+        <source>The first number of the camera address</source>
+        <translation>The first number of the camera address</translation>
+    </message>
+    <message>
+        <source>The second number of the camera address</source>
+        <translation>The second number of the camera address</translation>
+    </message>
+    <message>
+        <source>The third number of the camera address</source>
+        <translation>The third number of the camera address</translation>
+    </message>
+    <message>
+        <source>The fourth number of the camera address</source>
+        <translation>The fourth number of the camera address</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 255.</source>
+        <translation>%1 must be a whole number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>The camera address cannot be 0.0.0.0.</source>
+        <translation>The camera address cannot be 0.0.0.0.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less, so that the %3 camera addresses end at 255.</source>
+        <translation>%1 must be %2 or less, so that the %3 camera addresses end at 255.</translation>
+    </message>
+    <message>
+        <source>Choose a channel from 1 to 11.</source>
+        <translation>Choose a channel from 1 to 11.</translation>
+    </message>
+    <message>
+        <source>The subnet mask of the dongle is not usable; read the dongle&apos;s configuration again.</source>
+        <translation>The subnet mask of the dongle is not usable; read the dongle&apos;s configuration again.</translation>
+    </message>
+</context>
+<context>
     <name>OverlappedWidget</name>
     <message>
         <source>Unable to save image because the destination directory does not exist or disk space is full.</source>
@@ -938,6 +1117,53 @@
     <message>
         <source>Live picture</source>
         <translation>Live picture</translation>
+    </message>
+</context>
+<context>
+    <name>PadlensPage</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>Camera Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>My Padlens</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>My Padlens: %1</source>
+        <translation>My Padlens: %1</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marked</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>not marked</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>Occupied</translation>
+    </message>
+    <message>
+        <source>The configuration tool &quot;%1&quot; could not be started. It may not be installed.</source>
+        <translation>The configuration tool &quot;%1&quot; could not be started. It may not be installed.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1315,404 @@
     <message>
         <source>My wireless cameras</source>
         <translation>My wireless cameras</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Corvik2 Options</source>
+        <translation>Corvik2 Options</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera captured image</source>
+        <translation> Personalize your document camera captured image</translation>
+    </message>
+    <message>
+        <source>Use this prefix in filename:</source>
+        <translation>Use this prefix in filename:</translation>
+    </message>
+    <message>
+        <source>The prefix cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; | </source>
+        <translation>The prefix cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; | </translation>
+    </message>
+    <message>
+        <source>Use this suffix in filename:</source>
+        <translation>Use this suffix in filename:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Example:</translation>
+    </message>
+    <message>
+        <source>Default file location:</source>
+        <translation>Default file location:</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>File format:</translation>
+    </message>
+    <message>
+        <source>Always save captured image in hard disk</source>
+        <translation>Always save captured image in hard disk</translation>
+    </message>
+    <message>
+        <source>Open captured image with default image viewer</source>
+        <translation>Open captured image with default image viewer</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera recorded video</source>
+        <translation> Personalize your document camera recorded video</translation>
+    </message>
+    <message>
+        <source>Video quality:</source>
+        <translation>Video quality:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Microphone:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Open recorded video with default media player</source>
+        <translation>Open recorded video with default media player</translation>
+    </message>
+    <message>
+        <source>Text to Speech</source>
+        <translation>Text to Speech</translation>
+    </message>
+    <message>
+        <source> Customize Text to Speech properties</source>
+        <translation> Customize Text to Speech properties</translation>
+    </message>
+    <message>
+        <source>Choose the voice you want to hear from Text to Speech:</source>
+        <translation>Choose the voice you want to hear from Text to Speech:</translation>
+    </message>
+    <message>
+        <source>Use the following text to preview the voice:</source>
+        <translation>Use the following text to preview the voice:</translation>
+    </message>
+    <message>
+        <source>Preview Voice</source>
+        <translation>Preview Voice</translation>
+    </message>
+    <message>
+        <source>Voice speed:</source>
+        <translation>Voice speed:</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source> Medium </source>
+        <translation> Medium </translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Image process</source>
+        <translation>Image process</translation>
+    </message>
+    <message>
+        <source> Select the functions you want to use in image process</source>
+        <translation> Select the functions you want to use in image process</translation>
+    </message>
+    <message>
+        <source>Auto adjust</source>
+        <translation>Auto adjust</translation>
+    </message>
+    <message>
+        <source>  Straighten image</source>
+        <translation>  Straighten image</translation>
+    </message>
+    <message>
+        <source>  White balance</source>
+        <translation>  White balance</translation>
+    </message>
+    <message>
+        <source>  Exposure</source>
+        <translation>  Exposure</translation>
+    </message>
+    <message>
+        <source>  Contrast</source>
+        <translation>  Contrast</translation>
+    </message>
+    <message>
+        <source>Text mode adjust</source>
+        <translation>Text mode adjust</translation>
+    </message>
+    <message>
+        <source>  Noise reduction</source>
+        <translation>  Noise reduction</translation>
+    </message>
+    <message>
+        <source>Padlens</source>
+        <translation>Padlens</translation>
+    </message>
+    <message>
+        <source>Padlens settings</source>
+        <translation>Padlens settings</translation>
+    </message>
+    <message>
+        <source>Choose type of WirelessCam:</source>
+        <translation>Choose type of WirelessCam:</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>All Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>My Padlens</translation>
+    </message>
+    <message>
+        <source>Can not detect any Padlens.</source>
+        <translation>Can not detect any Padlens.</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam :</source>
+        <translation>IP search for WirelessCam :</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam</source>
+        <translation>IP search for WirelessCam</translation>
+    </message>
+    <message>
+        <source>Flicker:</source>
+        <translation>Flicker:</translation>
+    </message>
+    <message>
+        <source>  50Hz</source>
+        <translation>  50Hz</translation>
+    </message>
+    <message>
+        <source>  60Hz</source>
+        <translation>  60Hz</translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network : </source>
+        <translation>Adding Padlens to Wi-Fi network : </translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network</source>
+        <translation>Adding Padlens to Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>Advanced setting: </source>
+        <translation>Advanced setting: </translation>
+    </message>
+    <message>
+        <source>Advanced setting</source>
+        <translation>Advanced setting</translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting :     </source>
+        <translation>WirelessCam&apos;s bit-rate setting :     </translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting</source>
+        <translation>WirelessCam&apos;s bit-rate setting</translation>
+    </message>
+    <message>
+        <source>0.16 mbps</source>
+        <translation>0.16 mbps</translation>
+    </message>
+    <message>
+        <source>4.8 mbps</source>
+        <translation>4.8 mbps</translation>
+    </message>
+    <message>
+        <source>Always check if there is a new Padlens firmware for update.</source>
+        <translation>Always check if there is a new Padlens firmware for update.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source> Configure your login Information</source>
+        <translation> Configure your login Information</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Google Drive account</source>
+        <translation>Google Drive account</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Link Google Drive</source>
+        <translation>Link Google Drive</translation>
+    </message>
+    <message>
+        <source>Google Drive folder</source>
+        <translation>Google Drive folder</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube user name</source>
+        <translation>YouTube user name</translation>
+    </message>
+    <message>
+        <source>YouTube password</source>
+        <translation>YouTube password</translation>
+    </message>
+    <message>
+        <source>Clear YouTube information</source>
+        <translation>Clear YouTube information</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox account</source>
+        <translation>Dropbox account</translation>
+    </message>
+    <message>
+        <source>Link Dropbox</source>
+        <translation>Link Dropbox</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook account</source>
+        <translation>Facebook account</translation>
+    </message>
+    <message>
+        <source>Link Facebook</source>
+        <translation>Link Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook folder</source>
+        <translation>Facebook folder</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Picasa user name</source>
+        <translation>Picasa user name</translation>
+    </message>
+    <message>
+        <source>Picasa password</source>
+        <translation>Picasa password</translation>
+    </message>
+    <message>
+        <source>Clear Picasa information</source>
+        <translation>Clear Picasa information</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>Ftp</translation>
+    </message>
+    <message>
+        <source>FTP user name</source>
+        <translation>FTP user name</translation>
+    </message>
+    <message>
+        <source>FTP password</source>
+        <translation>FTP password</translation>
+    </message>
+    <message>
+        <source>Clear FTP information</source>
+        <translation>Clear FTP information</translation>
+    </message>
+    <message>
+        <source>FTP folder</source>
+        <translation>FTP folder</translation>
+    </message>
+    <message>
+        <source>FTP address :</source>
+        <translation>FTP address :</translation>
+    </message>
+    <message>
+        <source>FTP address</source>
+        <translation>FTP address</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechPage</name>
+    <message>
+        <source>You have selected %1 as the default voice.</source>
+        <translation>You have selected %1 as the default voice.</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1918,34 @@
     <message>
         <source>Visor</source>
         <translation>Visor</translation>
+    </message>
+</context>
+<context>
+    <name>TuningPage</name>
+    <message>
+        <source>%1 mbps</source>
+        <translation>%1 mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>A new Padlens update is available!</source>
+        <translation>A new Padlens update is available!</translation>
+    </message>
+    <message>
+        <source>There is a new Padlens firmware update available now.
+Please contact your IT staff to update your Padlens.</source>
+        <translation>There is a new Padlens firmware update available now.
+Please contact your IT staff to update your Padlens.</translation>
+    </message>
+    <message>
+        <source>Always check if there is Padlens update at startup.</source>
+        <translation>Always check if there is Padlens update at startup.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,13 @@
     </message>
 </context>
 <context>
+    <name>DongleProgressWidget</name>
+    <message>
+        <source>Dongle is starting AP mode</source>
+        <translation>ドングルが AP モードを開始しています</translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -801,6 +808,62 @@
     <message>
         <source>Opacity</source>
         <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>InputIpDialog</name>
+    <message>
+        <source>Please key the IP for search Padlens</source>
+        <translation>Padlens を検索する IP アドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Search</source>
+        <translation>IP 検索</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>InvaildIpDialog</name>
+    <message>
+        <source>IP Search</source>
+        <translation>IP 検索</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Not a valid IP address.</source>
+        <translation>有効な IP アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The IP to a Successful Search.
+ You can select this Padlens in main page now.</source>
+        <translation>この IP で Padlens が見つかりました。
+メイン画面でこの Padlens を選択できます。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
     </message>
 </context>
 <context>
@@ -898,6 +961,122 @@
     </message>
 </context>
 <context>
+    <name>MicrophoneChooser</name>
+    <message>
+        <source>No microphone found</source>
+        <translation>マイクが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>MyFavoriteCheckBox</name>
+    <message>
+        <source>is being used, so you can not remove it from My Padlens.</source>
+        <translation>は使用中のため、マイ Padlens から削除できません。</translation>
+    </message>
+</context>
+<context>
+    <name>NamingPage</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
+        <translation>フォルダー「%1」は使用できません。フォルダーにアクセスできないか、ファイルを保存できません。以前のフォルダーをそのまま使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Subnet :</source>
+        <translation>サブネット:</translation>
+    </message>
+    <message>
+        <source>DocCam IP address range :</source>
+        <translation>書画カメラの IP アドレス範囲:</translation>
+    </message>
+    <message>
+        <source>First number of the camera address</source>
+        <translation>カメラアドレスの 1 番目の数値</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <translation>チャンネル:</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Second number of the camera address</source>
+        <translation>カメラアドレスの 2 番目の数値</translation>
+    </message>
+    <message>
+        <source>Third number of the camera address</source>
+        <translation>カメラアドレスの 3 番目の数値</translation>
+    </message>
+    <message>
+        <source>Fourth number of the camera address</source>
+        <translation>カメラアドレスの 4 番目の数値</translation>
+    </message>
+    <message>
+        <source>The first number of the camera address</source>
+        <translation>カメラアドレスの 1 番目の数値</translation>
+    </message>
+    <message>
+        <source>The second number of the camera address</source>
+        <translation>カメラアドレスの 2 番目の数値</translation>
+    </message>
+    <message>
+        <source>The third number of the camera address</source>
+        <translation>カメラアドレスの 3 番目の数値</translation>
+    </message>
+    <message>
+        <source>The fourth number of the camera address</source>
+        <translation>カメラアドレスの 4 番目の数値</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 255.</source>
+        <translation>%1は 0 から 255 までの整数で指定してください。</translation>
+    </message>
+    <message>
+        <source>The camera address cannot be 0.0.0.0.</source>
+        <translation>カメラアドレスを 0.0.0.0 にすることはできません。</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less, so that the %3 camera addresses end at 255.</source>
+        <translation>%3 個のカメラアドレスが 255 までに収まるよう、%1は %2 以下にしてください。</translation>
+    </message>
+    <message>
+        <source>Choose a channel from 1 to 11.</source>
+        <translation>1 から 11 までのチャンネルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The subnet mask of the dongle is not usable; read the dongle&apos;s configuration again.</source>
+        <translation>ドングルのサブネットマスクを使用できません。ドングルの設定をもう一度読み込んでください。</translation>
+    </message>
+</context>
+<context>
     <name>OverlappedWidget</name>
     <message>
         <source>Unable to save image because the destination directory does not exist or disk space is full.</source>
@@ -938,6 +1117,53 @@
     <message>
         <source>Live picture</source>
         <translation>ライブ映像</translation>
+    </message>
+</context>
+<context>
+    <name>PadlensPage</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>カメラ名</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>マイ Padlens</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>My Padlens: %1</source>
+        <translation>マイ Padlens: %1</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>マークあり</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>マークなし</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>The configuration tool &quot;%1&quot; could not be started. It may not be installed.</source>
+        <translation>設定ツール「%1」を起動できませんでした。インストールされていない可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1315,404 @@
     <message>
         <source>My wireless cameras</source>
         <translation>マイ ワイヤレスカメラ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Corvik2 Options</source>
+        <translation>Corvik2 オプション</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera captured image</source>
+        <translation> 書画カメラでキャプチャした画像の設定</translation>
+    </message>
+    <message>
+        <source>Use this prefix in filename:</source>
+        <translation>ファイル名の先頭に付ける文字列:</translation>
+    </message>
+    <message>
+        <source>The prefix cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; | </source>
+        <translation>先頭の文字列に次の文字は使用できません: \ / : * ? &quot; &lt; &gt; | </translation>
+    </message>
+    <message>
+        <source>Use this suffix in filename:</source>
+        <translation>ファイル名の末尾に付ける文字列:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>例:</translation>
+    </message>
+    <message>
+        <source>Default file location:</source>
+        <translation>既定の保存先:</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>ファイル形式:</translation>
+    </message>
+    <message>
+        <source>Always save captured image in hard disk</source>
+        <translation>キャプチャした画像を常にハードディスクに保存する</translation>
+    </message>
+    <message>
+        <source>Open captured image with default image viewer</source>
+        <translation>キャプチャした画像を既定の画像ビューアーで開く</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera recorded video</source>
+        <translation> 書画カメラで録画したビデオの設定</translation>
+    </message>
+    <message>
+        <source>Video quality:</source>
+        <translation>ビデオの画質:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>マイク:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量:</translation>
+    </message>
+    <message>
+        <source>Open recorded video with default media player</source>
+        <translation>録画したビデオを既定のメディアプレーヤーで開く</translation>
+    </message>
+    <message>
+        <source>Text to Speech</source>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
+        <source> Customize Text to Speech properties</source>
+        <translation> 読み上げの設定</translation>
+    </message>
+    <message>
+        <source>Choose the voice you want to hear from Text to Speech:</source>
+        <translation>読み上げに使用する音声を選択してください:</translation>
+    </message>
+    <message>
+        <source>Use the following text to preview the voice:</source>
+        <translation>次のテキストで音声を試聴します:</translation>
+    </message>
+    <message>
+        <source>Preview Voice</source>
+        <translation>音声の試聴</translation>
+    </message>
+    <message>
+        <source>Voice speed:</source>
+        <translation>読み上げの速度:</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source> Medium </source>
+        <translation> 普通 </translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Image process</source>
+        <translation>画像処理</translation>
+    </message>
+    <message>
+        <source> Select the functions you want to use in image process</source>
+        <translation> 画像処理で使用する機能を選択してください</translation>
+    </message>
+    <message>
+        <source>Auto adjust</source>
+        <translation>自動調整</translation>
+    </message>
+    <message>
+        <source>  Straighten image</source>
+        <translation>  画像の傾き補正</translation>
+    </message>
+    <message>
+        <source>  White balance</source>
+        <translation>  ホワイトバランス</translation>
+    </message>
+    <message>
+        <source>  Exposure</source>
+        <translation>  露出</translation>
+    </message>
+    <message>
+        <source>  Contrast</source>
+        <translation>  コントラスト</translation>
+    </message>
+    <message>
+        <source>Text mode adjust</source>
+        <translation>テキストモードの調整</translation>
+    </message>
+    <message>
+        <source>  Noise reduction</source>
+        <translation>  ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Padlens</source>
+        <translation>Padlens</translation>
+    </message>
+    <message>
+        <source>Padlens settings</source>
+        <translation>Padlens の設定</translation>
+    </message>
+    <message>
+        <source>Choose type of WirelessCam:</source>
+        <translation>ワイヤレスカメラの種類を選択:</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>すべての Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>マイ Padlens</translation>
+    </message>
+    <message>
+        <source>Can not detect any Padlens.</source>
+        <translation>Padlens が検出されません。</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam :</source>
+        <translation>IP アドレスでワイヤレスカメラを検索:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam</source>
+        <translation>IP アドレスでワイヤレスカメラを検索</translation>
+    </message>
+    <message>
+        <source>Flicker:</source>
+        <translation>フリッカー:</translation>
+    </message>
+    <message>
+        <source>  50Hz</source>
+        <translation>  50Hz</translation>
+    </message>
+    <message>
+        <source>  60Hz</source>
+        <translation>  60Hz</translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network : </source>
+        <translation>Padlens を Wi-Fi ネットワークに追加: </translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network</source>
+        <translation>Padlens を Wi-Fi ネットワークに追加</translation>
+    </message>
+    <message>
+        <source>Advanced setting: </source>
+        <translation>詳細設定: </translation>
+    </message>
+    <message>
+        <source>Advanced setting</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting :     </source>
+        <translation>ワイヤレスカメラのビットレート設定:     </translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting</source>
+        <translation>ワイヤレスカメラのビットレート設定</translation>
+    </message>
+    <message>
+        <source>0.16 mbps</source>
+        <translation>0.16 Mbps</translation>
+    </message>
+    <message>
+        <source>4.8 mbps</source>
+        <translation>4.8 Mbps</translation>
+    </message>
+    <message>
+        <source>Always check if there is a new Padlens firmware for update.</source>
+        <translation>Padlens の新しいファームウェアがあるかどうかを常に確認する。</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source> Configure your login Information</source>
+        <translation> ログイン情報の設定</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google ドライブ</translation>
+    </message>
+    <message>
+        <source>Google Drive account</source>
+        <translation>Google ドライブのアカウント</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Link Google Drive</source>
+        <translation>Google ドライブをリンク</translation>
+    </message>
+    <message>
+        <source>Google Drive folder</source>
+        <translation>Google ドライブのフォルダー</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube user name</source>
+        <translation>YouTube のユーザー名</translation>
+    </message>
+    <message>
+        <source>YouTube password</source>
+        <translation>YouTube のパスワード</translation>
+    </message>
+    <message>
+        <source>Clear YouTube information</source>
+        <translation>YouTube の情報を消去</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox account</source>
+        <translation>Dropbox のアカウント</translation>
+    </message>
+    <message>
+        <source>Link Dropbox</source>
+        <translation>Dropbox をリンク</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook account</source>
+        <translation>Facebook のアカウント</translation>
+    </message>
+    <message>
+        <source>Link Facebook</source>
+        <translation>Facebook をリンク</translation>
+    </message>
+    <message>
+        <source>Facebook folder</source>
+        <translation>Facebook のフォルダー</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Picasa user name</source>
+        <translation>Picasa のユーザー名</translation>
+    </message>
+    <message>
+        <source>Picasa password</source>
+        <translation>Picasa のパスワード</translation>
+    </message>
+    <message>
+        <source>Clear Picasa information</source>
+        <translation>Picasa の情報を消去</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP user name</source>
+        <translation>FTP のユーザー名</translation>
+    </message>
+    <message>
+        <source>FTP password</source>
+        <translation>FTP のパスワード</translation>
+    </message>
+    <message>
+        <source>Clear FTP information</source>
+        <translation>FTP の情報を消去</translation>
+    </message>
+    <message>
+        <source>FTP folder</source>
+        <translation>FTP のフォルダー</translation>
+    </message>
+    <message>
+        <source>FTP address :</source>
+        <translation>FTP アドレス:</translation>
+    </message>
+    <message>
+        <source>FTP address</source>
+        <translation>FTP アドレス</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechPage</name>
+    <message>
+        <source>You have selected %1 as the default voice.</source>
+        <translation>%1 を既定の音声として選択しました。</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1918,34 @@
     <message>
         <source>Visor</source>
         <translation>目隠し</translation>
+    </message>
+</context>
+<context>
+    <name>TuningPage</name>
+    <message>
+        <source>%1 mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>A new Padlens update is available!</source>
+        <translation>Padlens の新しい更新があります。</translation>
+    </message>
+    <message>
+        <source>There is a new Padlens firmware update available now.
+Please contact your IT staff to update your Padlens.</source>
+        <translation>Padlens の新しいファームウェア更新があります。
+Padlens の更新については IT 担当者にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Always check if there is Padlens update at startup.</source>
+        <translation>起動時に Padlens の更新を常に確認する。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,13 @@
     </message>
 </context>
 <context>
+    <name>DongleProgressWidget</name>
+    <message>
+        <source>Dongle is starting AP mode</source>
+        <translation>Адаптер включает режим точки доступа</translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -801,6 +808,62 @@
     <message>
         <source>Opacity</source>
         <translation>Непрозрачность</translation>
+    </message>
+</context>
+<context>
+    <name>InputIpDialog</name>
+    <message>
+        <source>Please key the IP for search Padlens</source>
+        <translation>Введите IP-адрес для поиска Padlens</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>IP Search</source>
+        <translation>Поиск по IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>InvaildIpDialog</name>
+    <message>
+        <source>IP Search</source>
+        <translation>Поиск по IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Not a valid IP address.</source>
+        <translation>Недопустимый IP-адрес.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>The IP to a Successful Search.
+ You can select this Padlens in main page now.</source>
+        <translation>По этому IP-адресу найдено устройство Padlens.
+Теперь его можно выбрать на главной странице.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Подождите...</translation>
     </message>
 </context>
 <context>
@@ -898,6 +961,122 @@
     </message>
 </context>
 <context>
+    <name>MicrophoneChooser</name>
+    <message>
+        <source>No microphone found</source>
+        <translation>Микрофон не найден</translation>
+    </message>
+</context>
+<context>
+    <name>MyFavoriteCheckBox</name>
+    <message>
+        <source>is being used, so you can not remove it from My Padlens.</source>
+        <translation>используется, поэтому его нельзя удалить из списка «Мои Padlens».</translation>
+    </message>
+</context>
+<context>
+    <name>NamingPage</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
+        <translation>Папку «%1» нельзя использовать: она недоступна или в неё нельзя сохранять файлы. Остаётся прежняя папка.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Subnet :</source>
+        <translation>Подсеть:</translation>
+    </message>
+    <message>
+        <source>DocCam IP address range :</source>
+        <translation>Диапазон IP-адресов документ-камер:</translation>
+    </message>
+    <message>
+        <source>First number of the camera address</source>
+        <translation>Первое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Second number of the camera address</source>
+        <translation>Второе число адреса камеры</translation>
+    </message>
+    <message>
+        <source>Third number of the camera address</source>
+        <translation>Третье число адреса камеры</translation>
+    </message>
+    <message>
+        <source>Fourth number of the camera address</source>
+        <translation>Четвёртое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The first number of the camera address</source>
+        <translation>Первое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The second number of the camera address</source>
+        <translation>Второе число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The third number of the camera address</source>
+        <translation>Третье число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The fourth number of the camera address</source>
+        <translation>Четвёртое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 255.</source>
+        <translation>%1 должно быть целым числом от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>The camera address cannot be 0.0.0.0.</source>
+        <translation>Адрес камеры не может быть 0.0.0.0.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less, so that the %3 camera addresses end at 255.</source>
+        <translation>%1 должно быть не больше %2, чтобы %3 адресов камер заканчивались на 255.</translation>
+    </message>
+    <message>
+        <source>Choose a channel from 1 to 11.</source>
+        <translation>Выберите канал от 1 до 11.</translation>
+    </message>
+    <message>
+        <source>The subnet mask of the dongle is not usable; read the dongle&apos;s configuration again.</source>
+        <translation>Маску подсети адаптера нельзя использовать; прочитайте настройки адаптера ещё раз.</translation>
+    </message>
+</context>
+<context>
     <name>OverlappedWidget</name>
     <message>
         <source>Unable to save image because the destination directory does not exist or disk space is full.</source>
@@ -938,6 +1117,53 @@
     <message>
         <source>Live picture</source>
         <translation>Живое изображение</translation>
+    </message>
+</context>
+<context>
+    <name>PadlensPage</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>Имя камеры</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>Мои Padlens</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>My Padlens: %1</source>
+        <translation>Мои Padlens: %1</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>отмечено</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>не отмечено</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Свободна</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключена</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>Занята</translation>
+    </message>
+    <message>
+        <source>The configuration tool &quot;%1&quot; could not be started. It may not be installed.</source>
+        <translation>Не удалось запустить программу настройки «%1». Возможно, она не установлена.</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1315,404 @@
     <message>
         <source>My wireless cameras</source>
         <translation>Мои беспроводные камеры</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Setting</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Corvik2 Options</source>
+        <translation>Параметры Corvik2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera captured image</source>
+        <translation> Настройка снимков с документ-камеры</translation>
+    </message>
+    <message>
+        <source>Use this prefix in filename:</source>
+        <translation>Префикс имени файла:</translation>
+    </message>
+    <message>
+        <source>The prefix cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; | </source>
+        <translation>Префикс не может содержать следующие символы: \ / : * ? &quot; &lt; &gt; | </translation>
+    </message>
+    <message>
+        <source>Use this suffix in filename:</source>
+        <translation>Суффикс имени файла:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Пример:</translation>
+    </message>
+    <message>
+        <source>Default file location:</source>
+        <translation>Папка по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>Формат файла:</translation>
+    </message>
+    <message>
+        <source>Always save captured image in hard disk</source>
+        <translation>Всегда сохранять снимки на диск</translation>
+    </message>
+    <message>
+        <source>Open captured image with default image viewer</source>
+        <translation>Открывать снимки в программе просмотра по умолчанию</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera recorded video</source>
+        <translation> Настройка видеозаписей с документ-камеры</translation>
+    </message>
+    <message>
+        <source>Video quality:</source>
+        <translation>Качество видео:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Микрофон:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Громкость:</translation>
+    </message>
+    <message>
+        <source>Open recorded video with default media player</source>
+        <translation>Открывать записи в проигрывателе по умолчанию</translation>
+    </message>
+    <message>
+        <source>Text to Speech</source>
+        <translation>Озвучивание текста</translation>
+    </message>
+    <message>
+        <source> Customize Text to Speech properties</source>
+        <translation> Настройка озвучивания текста</translation>
+    </message>
+    <message>
+        <source>Choose the voice you want to hear from Text to Speech:</source>
+        <translation>Выберите голос для озвучивания текста:</translation>
+    </message>
+    <message>
+        <source>Use the following text to preview the voice:</source>
+        <translation>Текст для прослушивания голоса:</translation>
+    </message>
+    <message>
+        <source>Preview Voice</source>
+        <translation>Прослушать голос</translation>
+    </message>
+    <message>
+        <source>Voice speed:</source>
+        <translation>Скорость речи:</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source> Medium </source>
+        <translation> Средне </translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Image process</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
+        <source> Select the functions you want to use in image process</source>
+        <translation> Выберите функции обработки изображения</translation>
+    </message>
+    <message>
+        <source>Auto adjust</source>
+        <translation>Автонастройка</translation>
+    </message>
+    <message>
+        <source>  Straighten image</source>
+        <translation>  Выпрямить изображение</translation>
+    </message>
+    <message>
+        <source>  White balance</source>
+        <translation>  Баланс белого</translation>
+    </message>
+    <message>
+        <source>  Exposure</source>
+        <translation>  Экспозиция</translation>
+    </message>
+    <message>
+        <source>  Contrast</source>
+        <translation>  Контрастность</translation>
+    </message>
+    <message>
+        <source>Text mode adjust</source>
+        <translation>Настройка режима текста</translation>
+    </message>
+    <message>
+        <source>  Noise reduction</source>
+        <translation>  Шумоподавление</translation>
+    </message>
+    <message>
+        <source>Padlens</source>
+        <translation>Padlens</translation>
+    </message>
+    <message>
+        <source>Padlens settings</source>
+        <translation>Настройки Padlens</translation>
+    </message>
+    <message>
+        <source>Choose type of WirelessCam:</source>
+        <translation>Тип беспроводной камеры:</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>Все Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>Мои Padlens</translation>
+    </message>
+    <message>
+        <source>Can not detect any Padlens.</source>
+        <translation>Не найдено ни одного устройства Padlens.</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam :</source>
+        <translation>Поиск беспроводной камеры по IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam</source>
+        <translation>Поиск беспроводной камеры по IP</translation>
+    </message>
+    <message>
+        <source>Flicker:</source>
+        <translation>Мерцание:</translation>
+    </message>
+    <message>
+        <source>  50Hz</source>
+        <translation>  50 Гц</translation>
+    </message>
+    <message>
+        <source>  60Hz</source>
+        <translation>  60 Гц</translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network : </source>
+        <translation>Подключение Padlens к сети Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network</source>
+        <translation>Подключение Padlens к сети Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Advanced setting: </source>
+        <translation>Дополнительные настройки: </translation>
+    </message>
+    <message>
+        <source>Advanced setting</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting :     </source>
+        <translation>Скорость потока беспроводной камеры:     </translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting</source>
+        <translation>Скорость потока беспроводной камеры</translation>
+    </message>
+    <message>
+        <source>0.16 mbps</source>
+        <translation>0,16 Мбит/с</translation>
+    </message>
+    <message>
+        <source>4.8 mbps</source>
+        <translation>4,8 Мбит/с</translation>
+    </message>
+    <message>
+        <source>Always check if there is a new Padlens firmware for update.</source>
+        <translation>Всегда проверять наличие новой прошивки Padlens.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source> Configure your login Information</source>
+        <translation> Настройка данных для входа</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Диск</translation>
+    </message>
+    <message>
+        <source>Google Drive account</source>
+        <translation>Учётная запись Google Диска</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Связать</translation>
+    </message>
+    <message>
+        <source>Link Google Drive</source>
+        <translation>Связать с Google Диском</translation>
+    </message>
+    <message>
+        <source>Google Drive folder</source>
+        <translation>Папка на Google Диске</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube user name</source>
+        <translation>Имя пользователя YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube password</source>
+        <translation>Пароль YouTube</translation>
+    </message>
+    <message>
+        <source>Clear YouTube information</source>
+        <translation>Удалить данные YouTube</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox account</source>
+        <translation>Учётная запись Dropbox</translation>
+    </message>
+    <message>
+        <source>Link Dropbox</source>
+        <translation>Связать с Dropbox</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook account</source>
+        <translation>Учётная запись Facebook</translation>
+    </message>
+    <message>
+        <source>Link Facebook</source>
+        <translation>Связать с Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook folder</source>
+        <translation>Папка на Facebook</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Picasa user name</source>
+        <translation>Имя пользователя Picasa</translation>
+    </message>
+    <message>
+        <source>Picasa password</source>
+        <translation>Пароль Picasa</translation>
+    </message>
+    <message>
+        <source>Clear Picasa information</source>
+        <translation>Удалить данные Picasa</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP user name</source>
+        <translation>Имя пользователя FTP</translation>
+    </message>
+    <message>
+        <source>FTP password</source>
+        <translation>Пароль FTP</translation>
+    </message>
+    <message>
+        <source>Clear FTP information</source>
+        <translation>Удалить данные FTP</translation>
+    </message>
+    <message>
+        <source>FTP folder</source>
+        <translation>Папка FTP</translation>
+    </message>
+    <message>
+        <source>FTP address :</source>
+        <translation>Адрес FTP:</translation>
+    </message>
+    <message>
+        <source>FTP address</source>
+        <translation>Адрес FTP</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechPage</name>
+    <message>
+        <source>You have selected %1 as the default voice.</source>
+        <translation>Голосом по умолчанию выбран %1.</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1918,34 @@
     <message>
         <source>Visor</source>
         <translation>Шторка</translation>
+    </message>
+</context>
+<context>
+    <name>TuningPage</name>
+    <message>
+        <source>%1 mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>A new Padlens update is available!</source>
+        <translation>Доступно обновление Padlens!</translation>
+    </message>
+    <message>
+        <source>There is a new Padlens firmware update available now.
+Please contact your IT staff to update your Padlens.</source>
+        <translation>Доступно новое обновление прошивки Padlens.
+Обратитесь к специалисту по ИТ, чтобы обновить Padlens.</translation>
+    </message>
+    <message>
+        <source>Always check if there is Padlens update at startup.</source>
+        <translation>Всегда проверять обновления Padlens при запуске.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,13 @@
     </message>
 </context>
 <context>
+    <name>DongleProgressWidget</name>
+    <message>
+        <source>Dongle is starting AP mode</source>
+        <translation>無線網卡正在啟動 AP 模式</translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -801,6 +808,62 @@
     <message>
         <source>Opacity</source>
         <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>InputIpDialog</name>
+    <message>
+        <source>Please key the IP for search Padlens</source>
+        <translation>請輸入要搜尋 Padlens 的 IP 位址</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 位址</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>IP Search</source>
+        <translation>IP 搜尋</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>InvaildIpDialog</name>
+    <message>
+        <source>IP Search</source>
+        <translation>IP 搜尋</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Not a valid IP address.</source>
+        <translation>不是有效的 IP 位址。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>The IP to a Successful Search.
+ You can select this Padlens in main page now.</source>
+        <translation>已透過此 IP 找到 Padlens。
+現在可以在主畫面中選取此 Padlens。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>請稍候...</translation>
     </message>
 </context>
 <context>
@@ -898,6 +961,122 @@
     </message>
 </context>
 <context>
+    <name>MicrophoneChooser</name>
+    <message>
+        <source>No microphone found</source>
+        <translation>找不到麥克風</translation>
+    </message>
+</context>
+<context>
+    <name>MyFavoriteCheckBox</name>
+    <message>
+        <source>is being used, so you can not remove it from My Padlens.</source>
+        <translation>正在使用中，無法從「我的 Padlens」中移除。</translation>
+    </message>
+</context>
+<context>
+    <name>NamingPage</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
+        <translation>無法使用資料夾「%1」：資料夾無法存取或無法在其中儲存檔案。將保留先前的資料夾。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Subnet :</source>
+        <translation>子網路：</translation>
+    </message>
+    <message>
+        <source>DocCam IP address range :</source>
+        <translation>實物攝影機 IP 位址範圍：</translation>
+    </message>
+    <message>
+        <source>First number of the camera address</source>
+        <translation>攝影機位址的第一個數字</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>頻道</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>Second number of the camera address</source>
+        <translation>攝影機位址的第二個數字</translation>
+    </message>
+    <message>
+        <source>Third number of the camera address</source>
+        <translation>攝影機位址的第三個數字</translation>
+    </message>
+    <message>
+        <source>Fourth number of the camera address</source>
+        <translation>攝影機位址的第四個數字</translation>
+    </message>
+    <message>
+        <source>The first number of the camera address</source>
+        <translation>攝影機位址的第一個數字</translation>
+    </message>
+    <message>
+        <source>The second number of the camera address</source>
+        <translation>攝影機位址的第二個數字</translation>
+    </message>
+    <message>
+        <source>The third number of the camera address</source>
+        <translation>攝影機位址的第三個數字</translation>
+    </message>
+    <message>
+        <source>The fourth number of the camera address</source>
+        <translation>攝影機位址的第四個數字</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 255.</source>
+        <translation>%1必須是 0 到 255 之間的整數。</translation>
+    </message>
+    <message>
+        <source>The camera address cannot be 0.0.0.0.</source>
+        <translation>攝影機位址不能是 0.0.0.0。</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less, so that the %3 camera addresses end at 255.</source>
+        <translation>%1必須小於或等於 %2，%3 個攝影機位址才能在 255 以內。</translation>
+    </message>
+    <message>
+        <source>Choose a channel from 1 to 11.</source>
+        <translation>請選擇 1 到 11 的頻道。</translation>
+    </message>
+    <message>
+        <source>The subnet mask of the dongle is not usable; read the dongle&apos;s configuration again.</source>
+        <translation>無線網卡的子網路遮罩無法使用，請重新讀取無線網卡的設定。</translation>
+    </message>
+</context>
+<context>
     <name>OverlappedWidget</name>
     <message>
         <source>Unable to save image because the destination directory does not exist or disk space is full.</source>
@@ -938,6 +1117,53 @@
     <message>
         <source>Live picture</source>
         <translation>即時影像</translation>
+    </message>
+</context>
+<context>
+    <name>PadlensPage</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>攝影機名稱</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>我的 Padlens</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>My Padlens: %1</source>
+        <translation>我的 Padlens：%1</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>已標記</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>未標記</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>The configuration tool &quot;%1&quot; could not be started. It may not be installed.</source>
+        <translation>無法啟動設定工具「%1」，可能尚未安裝。</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1315,404 @@
     <message>
         <source>My wireless cameras</source>
         <translation>我的無線攝影機</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Corvik2 Options</source>
+        <translation>Corvik2 選項</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera captured image</source>
+        <translation> 自訂實物攝影機擷取的影像</translation>
+    </message>
+    <message>
+        <source>Use this prefix in filename:</source>
+        <translation>檔名使用此前置字串：</translation>
+    </message>
+    <message>
+        <source>The prefix cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; | </source>
+        <translation>前置字串不能包含下列任何字元：\ / : * ? &quot; &lt; &gt; | </translation>
+    </message>
+    <message>
+        <source>Use this suffix in filename:</source>
+        <translation>檔名使用此後置字串：</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>範例：</translation>
+    </message>
+    <message>
+        <source>Default file location:</source>
+        <translation>預設檔案位置：</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>檔案格式：</translation>
+    </message>
+    <message>
+        <source>Always save captured image in hard disk</source>
+        <translation>一律將擷取的影像儲存到硬碟</translation>
+    </message>
+    <message>
+        <source>Open captured image with default image viewer</source>
+        <translation>以預設的影像檢視器開啟擷取的影像</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera recorded video</source>
+        <translation> 自訂實物攝影機錄製的視訊</translation>
+    </message>
+    <message>
+        <source>Video quality:</source>
+        <translation>視訊品質：</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>麥克風：</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量：</translation>
+    </message>
+    <message>
+        <source>Open recorded video with default media player</source>
+        <translation>以預設的媒體播放器開啟錄製的視訊</translation>
+    </message>
+    <message>
+        <source>Text to Speech</source>
+        <translation>文字轉語音</translation>
+    </message>
+    <message>
+        <source> Customize Text to Speech properties</source>
+        <translation> 自訂文字轉語音內容</translation>
+    </message>
+    <message>
+        <source>Choose the voice you want to hear from Text to Speech:</source>
+        <translation>選擇文字轉語音要使用的聲音：</translation>
+    </message>
+    <message>
+        <source>Use the following text to preview the voice:</source>
+        <translation>使用下列文字預覽聲音：</translation>
+    </message>
+    <message>
+        <source>Preview Voice</source>
+        <translation>預覽聲音</translation>
+    </message>
+    <message>
+        <source>Voice speed:</source>
+        <translation>語速：</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source> Medium </source>
+        <translation> 中 </translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Image process</source>
+        <translation>影像處理</translation>
+    </message>
+    <message>
+        <source> Select the functions you want to use in image process</source>
+        <translation> 選擇影像處理要使用的功能</translation>
+    </message>
+    <message>
+        <source>Auto adjust</source>
+        <translation>自動調整</translation>
+    </message>
+    <message>
+        <source>  Straighten image</source>
+        <translation>  影像校正</translation>
+    </message>
+    <message>
+        <source>  White balance</source>
+        <translation>  白平衡</translation>
+    </message>
+    <message>
+        <source>  Exposure</source>
+        <translation>  曝光</translation>
+    </message>
+    <message>
+        <source>  Contrast</source>
+        <translation>  對比</translation>
+    </message>
+    <message>
+        <source>Text mode adjust</source>
+        <translation>文字模式調整</translation>
+    </message>
+    <message>
+        <source>  Noise reduction</source>
+        <translation>  降低雜訊</translation>
+    </message>
+    <message>
+        <source>Padlens</source>
+        <translation>Padlens</translation>
+    </message>
+    <message>
+        <source>Padlens settings</source>
+        <translation>Padlens 設定</translation>
+    </message>
+    <message>
+        <source>Choose type of WirelessCam:</source>
+        <translation>選擇無線攝影機類型：</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>所有 Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>我的 Padlens</translation>
+    </message>
+    <message>
+        <source>Can not detect any Padlens.</source>
+        <translation>偵測不到任何 Padlens。</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam :</source>
+        <translation>以 IP 搜尋無線攝影機：</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam</source>
+        <translation>以 IP 搜尋無線攝影機</translation>
+    </message>
+    <message>
+        <source>Flicker:</source>
+        <translation>閃爍頻率：</translation>
+    </message>
+    <message>
+        <source>  50Hz</source>
+        <translation>  50Hz</translation>
+    </message>
+    <message>
+        <source>  60Hz</source>
+        <translation>  60Hz</translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network : </source>
+        <translation>將 Padlens 加入 Wi-Fi 網路：</translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network</source>
+        <translation>將 Padlens 加入 Wi-Fi 網路</translation>
+    </message>
+    <message>
+        <source>Advanced setting: </source>
+        <translation>進階設定：</translation>
+    </message>
+    <message>
+        <source>Advanced setting</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting :     </source>
+        <translation>無線攝影機位元速率設定：     </translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting</source>
+        <translation>無線攝影機位元速率設定</translation>
+    </message>
+    <message>
+        <source>0.16 mbps</source>
+        <translation>0.16 Mbps</translation>
+    </message>
+    <message>
+        <source>4.8 mbps</source>
+        <translation>4.8 Mbps</translation>
+    </message>
+    <message>
+        <source>Always check if there is a new Padlens firmware for update.</source>
+        <translation>一律檢查是否有新的 Padlens 韌體更新。</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source> Configure your login Information</source>
+        <translation> 設定您的登入資訊</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Google Drive account</source>
+        <translation>Google Drive 帳戶</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>Link Google Drive</source>
+        <translation>連結 Google Drive</translation>
+    </message>
+    <message>
+        <source>Google Drive folder</source>
+        <translation>Google Drive 資料夾</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube user name</source>
+        <translation>YouTube 使用者名稱</translation>
+    </message>
+    <message>
+        <source>YouTube password</source>
+        <translation>YouTube 密碼</translation>
+    </message>
+    <message>
+        <source>Clear YouTube information</source>
+        <translation>清除 YouTube 資訊</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox account</source>
+        <translation>Dropbox 帳戶</translation>
+    </message>
+    <message>
+        <source>Link Dropbox</source>
+        <translation>連結 Dropbox</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook account</source>
+        <translation>Facebook 帳戶</translation>
+    </message>
+    <message>
+        <source>Link Facebook</source>
+        <translation>連結 Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook folder</source>
+        <translation>Facebook 資料夾</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Picasa user name</source>
+        <translation>Picasa 使用者名稱</translation>
+    </message>
+    <message>
+        <source>Picasa password</source>
+        <translation>Picasa 密碼</translation>
+    </message>
+    <message>
+        <source>Clear Picasa information</source>
+        <translation>清除 Picasa 資訊</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP user name</source>
+        <translation>FTP 使用者名稱</translation>
+    </message>
+    <message>
+        <source>FTP password</source>
+        <translation>FTP 密碼</translation>
+    </message>
+    <message>
+        <source>Clear FTP information</source>
+        <translation>清除 FTP 資訊</translation>
+    </message>
+    <message>
+        <source>FTP folder</source>
+        <translation>FTP 資料夾</translation>
+    </message>
+    <message>
+        <source>FTP address :</source>
+        <translation>FTP 位址：</translation>
+    </message>
+    <message>
+        <source>FTP address</source>
+        <translation>FTP 位址</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechPage</name>
+    <message>
+        <source>You have selected %1 as the default voice.</source>
+        <translation>您已選擇 %1 作為預設聲音。</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1918,34 @@
     <message>
         <source>Visor</source>
         <translation>遮幕</translation>
+    </message>
+</context>
+<context>
+    <name>TuningPage</name>
+    <message>
+        <source>%1 mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>A new Padlens update is available!</source>
+        <translation>有新的 Padlens 更新！</translation>
+    </message>
+    <message>
+        <source>There is a new Padlens firmware update available now.
+Please contact your IT staff to update your Padlens.</source>
+        <translation>現在有新的 Padlens 韌體更新。
+請聯絡您的 IT 人員更新 Padlens。</translation>
+    </message>
+    <message>
+        <source>Always check if there is Padlens update at startup.</source>
+        <translation>啟動時一律檢查是否有 Padlens 更新。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
