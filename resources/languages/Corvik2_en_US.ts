@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>ClassPanelWidget</name>
+    <message>
+        <source>No class is open.</source>
+        <translation>No class is open.</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -481,6 +488,21 @@
     <message>
         <source>Corvik2 cannot start: %1</source>
         <translation>Corvik2 cannot start: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFolderDialog</name>
+    <message>
+        <source>Delete Folder &quot;%1&quot;</source>
+        <translation>Delete Folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Delete Folder</translation>
+    </message>
+    <message>
+        <source>Cannot remove this folder</source>
+        <translation>Cannot remove this folder</translation>
     </message>
 </context>
 <context>
@@ -777,6 +799,35 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>File name cannot include</source>
+        <translation>File name cannot include</translation>
+    </message>
+</context>
+<context>
+    <name>FileOperationDialog</name>
+    <message>
+        <source>%1 (no longer exists)</source>
+        <translation>%1 (no longer exists)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder cannot go into itself)</source>
+        <translation>%1 (a folder cannot go into itself)</translation>
+    </message>
+    <message>
+        <source>%1 (holds a device, pipe or socket)</source>
+        <translation>%1 (holds a device, pipe or socket)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -930,6 +981,64 @@
     </message>
 </context>
 <context>
+    <name>MEBaseThumbnailView</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MEBaseViewWidget</name>
+    <message>
+        <source>New name</source>
+        <translation>New name</translation>
+    </message>
+</context>
+<context>
+    <name>MEPopupMessageCenter</name>
+    <message>
+        <source>File name cannot contain following characters:</source>
+        <translation>File name cannot contain following characters:</translation>
+    </message>
+</context>
+<context>
+    <name>MEViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>These items were not taken:</source>
+        <translation>These items were not taken:</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MajorControlPanel</name>
     <message>
         <source>Camera controls</source>
@@ -961,10 +1070,100 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryWidget</name>
+    <message>
+        <source>Compare images</source>
+        <translation>Compare images</translation>
+    </message>
+    <message>
+        <source>Open Windows explorer</source>
+        <translation>Open Windows explorer</translation>
+    </message>
+    <message>
+        <source>Upload media</source>
+        <translation>Upload media</translation>
+    </message>
+    <message>
+        <source>Create new folder</source>
+        <translation>Create new folder</translation>
+    </message>
+    <message>
+        <source>Open upload manager</source>
+        <translation>Open upload manager</translation>
+    </message>
+    <message>
+        <source>Class online information</source>
+        <translation>Class online information</translation>
+    </message>
+    <message>
+        <source>Class management</source>
+        <translation>Class management</translation>
+    </message>
+    <message>
+        <source>Class logout</source>
+        <translation>Class logout</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneChooser</name>
     <message>
         <source>No microphone found</source>
         <translation>No microphone found</translation>
+    </message>
+</context>
+<context>
+    <name>MoveFolderDialog</name>
+    <message>
+        <source>Copy files</source>
+        <translation>Copy files</translation>
+    </message>
+    <message>
+        <source>Move files</source>
+        <translation>Move files</translation>
+    </message>
+    <message>
+        <source>Copy &quot;%1&quot;</source>
+        <translation>Copy &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot;</source>
+        <translation>Move &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Move folder</source>
+        <translation>Move folder</translation>
+    </message>
+    <message>
+        <source>Cannot move this folder</source>
+        <translation>Cannot move this folder</translation>
+    </message>
+    <message>
+        <source>Copy folder</source>
+        <translation>Copy folder</translation>
+    </message>
+    <message>
+        <source>Cannot copy this folder</source>
+        <translation>Cannot copy this folder</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1366,17 @@
     </message>
 </context>
 <context>
+    <name>PanelWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be found. If it is on a removable drive, connect the drive.</source>
+        <translation>The folder &quot;%1&quot; cannot be found. If it is on a removable drive, connect the drive.</translation>
+    </message>
+</context>
+<context>
     <name>PassThroughOverlay</name>
     <message>
         <source>Not transparent</source>
@@ -1262,6 +1472,10 @@
         <source>Unable to read corrupted data.</source>
         <translation>Unable to read corrupted data.</translation>
     </message>
+    <message>
+        <source>File name cannot contain the following characters:</source>
+        <translation>File name cannot contain the following characters:</translation>
+    </message>
 </context>
 <context>
     <name>RecordCtrlBase</name>
@@ -1296,6 +1510,64 @@
     <message>
         <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
         <translation>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialog</name>
+    <message>
+        <source>Class online information</source>
+        <translation>Class online information</translation>
+    </message>
+    <message>
+        <source>No class is open.</source>
+        <translation>No class is open.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPanelWidget</name>
+    <message>
+        <source>Search keyword</source>
+        <translation>Search keyword</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source> %1 photo</source>
+        <translation> %1 photo</translation>
+    </message>
+    <message>
+        <source> %1 photos</source>
+        <translation> %1 photos</translation>
+    </message>
+    <message>
+        <source> %1 video</source>
+        <translation> %1 video</translation>
+    </message>
+    <message>
+        <source> %1 videos</source>
+        <translation> %1 videos</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Search result: %1</source>
+        <translation>Search result: %1</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2218,37 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPopupWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>Youtube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>Ftp</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>GoogleDrive</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>ClassPanelWidget</name>
+    <message>
+        <source>No class is open.</source>
+        <translation>開いているクラスはありません。</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -481,6 +488,21 @@
     <message>
         <source>Corvik2 cannot start: %1</source>
         <translation>Corvik2 を起動できません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFolderDialog</name>
+    <message>
+        <source>Delete Folder &quot;%1&quot;</source>
+        <translation>フォルダー「%1」を削除</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>フォルダーの削除</translation>
+    </message>
+    <message>
+        <source>Cannot remove this folder</source>
+        <translation>このフォルダーを削除できません</translation>
     </message>
 </context>
 <context>
@@ -777,6 +799,34 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>File name cannot include</source>
+        <translation>ファイル名に使用できない文字:</translation>
+    </message>
+</context>
+<context>
+    <name>FileOperationDialog</name>
+    <message>
+        <source>%1 (no longer exists)</source>
+        <translation>%1 (存在しません)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder cannot go into itself)</source>
+        <translation>%1 (フォルダーをそれ自身の中には入れられません)</translation>
+    </message>
+    <message>
+        <source>%1 (holds a device, pipe or socket)</source>
+        <translation>%1 (デバイス、パイプまたはソケットを含んでいます)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>...ほか %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -930,6 +980,62 @@
     </message>
 </context>
 <context>
+    <name>MEBaseThumbnailView</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 個の項目</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MEBaseViewWidget</name>
+    <message>
+        <source>New name</source>
+        <translation>新しい名前</translation>
+    </message>
+</context>
+<context>
+    <name>MEPopupMessageCenter</name>
+    <message>
+        <source>File name cannot contain following characters:</source>
+        <translation>ファイル名に次の文字は使用できません:</translation>
+    </message>
+</context>
+<context>
+    <name>MEViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>These items were not taken:</source>
+        <translation>次の項目は取り込まれませんでした:</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>...ほか %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MajorControlPanel</name>
     <message>
         <source>Camera controls</source>
@@ -961,10 +1067,100 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryWidget</name>
+    <message>
+        <source>Compare images</source>
+        <translation>画像を比較</translation>
+    </message>
+    <message>
+        <source>Open Windows explorer</source>
+        <translation>ファイルマネージャーで開く</translation>
+    </message>
+    <message>
+        <source>Upload media</source>
+        <translation>メディアをアップロード</translation>
+    </message>
+    <message>
+        <source>Create new folder</source>
+        <translation>新しいフォルダーを作成</translation>
+    </message>
+    <message>
+        <source>Open upload manager</source>
+        <translation>アップロードマネージャーを開く</translation>
+    </message>
+    <message>
+        <source>Class online information</source>
+        <translation>クラスのオンライン情報</translation>
+    </message>
+    <message>
+        <source>Class management</source>
+        <translation>クラス管理</translation>
+    </message>
+    <message>
+        <source>Class logout</source>
+        <translation>クラスからログアウト</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneChooser</name>
     <message>
         <source>No microphone found</source>
         <translation>マイクが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>MoveFolderDialog</name>
+    <message>
+        <source>Copy files</source>
+        <translation>ファイルのコピー</translation>
+    </message>
+    <message>
+        <source>Move files</source>
+        <translation>ファイルの移動</translation>
+    </message>
+    <message>
+        <source>Copy &quot;%1&quot;</source>
+        <translation>「%1」をコピー</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot;</source>
+        <translation>「%1」を移動</translation>
+    </message>
+    <message>
+        <source>Move folder</source>
+        <translation>フォルダーの移動</translation>
+    </message>
+    <message>
+        <source>Cannot move this folder</source>
+        <translation>このフォルダーを移動できません</translation>
+    </message>
+    <message>
+        <source>Copy folder</source>
+        <translation>フォルダーのコピー</translation>
+    </message>
+    <message>
+        <source>Cannot copy this folder</source>
+        <translation>このフォルダーをコピーできません</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1363,17 @@
     </message>
 </context>
 <context>
+    <name>PanelWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be found. If it is on a removable drive, connect the drive.</source>
+        <translation>フォルダー「%1」が見つかりません。リムーバブルドライブ上にある場合は、ドライブを接続してください。</translation>
+    </message>
+</context>
+<context>
     <name>PassThroughOverlay</name>
     <message>
         <source>Not transparent</source>
@@ -1262,6 +1469,10 @@
         <source>Unable to read corrupted data.</source>
         <translation>破損したデータは読み込めません。</translation>
     </message>
+    <message>
+        <source>File name cannot contain the following characters:</source>
+        <translation>ファイル名に次の文字は使用できません:</translation>
+    </message>
 </context>
 <context>
     <name>RecordCtrlBase</name>
@@ -1296,6 +1507,64 @@
     <message>
         <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
         <translation>録画プログラム「%1」を起動できないため、画面録画は使用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialog</name>
+    <message>
+        <source>Class online information</source>
+        <translation>クラスのオンライン情報</translation>
+    </message>
+    <message>
+        <source>No class is open.</source>
+        <translation>開いているクラスはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPanelWidget</name>
+    <message>
+        <source>Search keyword</source>
+        <translation>検索キーワード</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>検索中</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source> %1 photo</source>
+        <translation> 写真 %1 枚</translation>
+    </message>
+    <message>
+        <source> %1 photos</source>
+        <translation> 写真 %1 枚</translation>
+    </message>
+    <message>
+        <source> %1 video</source>
+        <translation> ビデオ %1 本</translation>
+    </message>
+    <message>
+        <source> %1 videos</source>
+        <translation> ビデオ %1 本</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Search result: %1</source>
+        <translation>検索結果: %1</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2215,37 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPopupWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google ドライブ</translation>
     </message>
 </context>
 <context>

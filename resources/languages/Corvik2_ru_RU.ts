@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>ClassPanelWidget</name>
+    <message>
+        <source>No class is open.</source>
+        <translation>Ни один класс не открыт.</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -481,6 +488,21 @@
     <message>
         <source>Corvik2 cannot start: %1</source>
         <translation>Не удаётся запустить Corvik2: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFolderDialog</name>
+    <message>
+        <source>Delete Folder &quot;%1&quot;</source>
+        <translation>Удаление папки «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Удаление папки</translation>
+    </message>
+    <message>
+        <source>Cannot remove this folder</source>
+        <translation>Не удаётся удалить эту папку</translation>
     </message>
 </context>
 <context>
@@ -777,6 +799,36 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>File name cannot include</source>
+        <translation>Имя файла не может содержать</translation>
+    </message>
+</context>
+<context>
+    <name>FileOperationDialog</name>
+    <message>
+        <source>%1 (no longer exists)</source>
+        <translation>%1 (больше не существует)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder cannot go into itself)</source>
+        <translation>%1 (папку нельзя поместить в неё саму)</translation>
+    </message>
+    <message>
+        <source>%1 (holds a device, pipe or socket)</source>
+        <translation>%1 (содержит устройство, канал или сокет)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -930,6 +982,66 @@
     </message>
 </context>
 <context>
+    <name>MEBaseThumbnailView</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Эскизы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MEBaseViewWidget</name>
+    <message>
+        <source>New name</source>
+        <translation>Новое имя</translation>
+    </message>
+</context>
+<context>
+    <name>MEPopupMessageCenter</name>
+    <message>
+        <source>File name cannot contain following characters:</source>
+        <translation>Имя файла не может содержать следующие символы:</translation>
+    </message>
+</context>
+<context>
+    <name>MEViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>These items were not taken:</source>
+        <translation>Эти элементы не были добавлены:</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MajorControlPanel</name>
     <message>
         <source>Camera controls</source>
@@ -961,10 +1073,100 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryWidget</name>
+    <message>
+        <source>Compare images</source>
+        <translation>Сравнить изображения</translation>
+    </message>
+    <message>
+        <source>Open Windows explorer</source>
+        <translation>Открыть в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Upload media</source>
+        <translation>Загрузить файлы</translation>
+    </message>
+    <message>
+        <source>Create new folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>Open upload manager</source>
+        <translation>Открыть диспетчер загрузок</translation>
+    </message>
+    <message>
+        <source>Class online information</source>
+        <translation>Кто из класса в сети</translation>
+    </message>
+    <message>
+        <source>Class management</source>
+        <translation>Управление классами</translation>
+    </message>
+    <message>
+        <source>Class logout</source>
+        <translation>Выйти из класса</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneChooser</name>
     <message>
         <source>No microphone found</source>
         <translation>Микрофон не найден</translation>
+    </message>
+</context>
+<context>
+    <name>MoveFolderDialog</name>
+    <message>
+        <source>Copy files</source>
+        <translation>Копирование файлов</translation>
+    </message>
+    <message>
+        <source>Move files</source>
+        <translation>Перемещение файлов</translation>
+    </message>
+    <message>
+        <source>Copy &quot;%1&quot;</source>
+        <translation>Копирование «%1»</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot;</source>
+        <translation>Перемещение «%1»</translation>
+    </message>
+    <message>
+        <source>Move folder</source>
+        <translation>Перемещение папки</translation>
+    </message>
+    <message>
+        <source>Cannot move this folder</source>
+        <translation>Не удаётся переместить эту папку</translation>
+    </message>
+    <message>
+        <source>Copy folder</source>
+        <translation>Копирование папки</translation>
+    </message>
+    <message>
+        <source>Cannot copy this folder</source>
+        <translation>Не удаётся скопировать эту папку</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1369,17 @@
     </message>
 </context>
 <context>
+    <name>PanelWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be found. If it is on a removable drive, connect the drive.</source>
+        <translation>Папка «%1» не найдена. Если она на съёмном диске, подключите диск.</translation>
+    </message>
+</context>
+<context>
     <name>PassThroughOverlay</name>
     <message>
         <source>Not transparent</source>
@@ -1262,6 +1475,10 @@
         <source>Unable to read corrupted data.</source>
         <translation>Не удаётся прочитать повреждённые данные.</translation>
     </message>
+    <message>
+        <source>File name cannot contain the following characters:</source>
+        <translation>Имя файла не может содержать следующие символы:</translation>
+    </message>
 </context>
 <context>
     <name>RecordCtrlBase</name>
@@ -1296,6 +1513,64 @@
     <message>
         <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
         <translation>Запись экрана недоступна: не удаётся запустить программу записи «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialog</name>
+    <message>
+        <source>Class online information</source>
+        <translation>Кто из класса в сети</translation>
+    </message>
+    <message>
+        <source>No class is open.</source>
+        <translation>Ни один класс не открыт.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPanelWidget</name>
+    <message>
+        <source>Search keyword</source>
+        <translation>Ключевое слово</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Идёт поиск</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source> %1 photo</source>
+        <translation> %1 фото</translation>
+    </message>
+    <message>
+        <source> %1 photos</source>
+        <translation> %1 фото</translation>
+    </message>
+    <message>
+        <source> %1 video</source>
+        <translation> %1 видео</translation>
+    </message>
+    <message>
+        <source> %1 videos</source>
+        <translation> %1 видео</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Search result: %1</source>
+        <translation>Результаты поиска: %1</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2221,37 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPopupWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google Диск</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>ClassPanelWidget</name>
+    <message>
+        <source>No class is open.</source>
+        <translation>目前沒有開啟的班級。</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -481,6 +488,21 @@
     <message>
         <source>Corvik2 cannot start: %1</source>
         <translation>Corvik2 無法啟動：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFolderDialog</name>
+    <message>
+        <source>Delete Folder &quot;%1&quot;</source>
+        <translation>刪除資料夾「%1」</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>刪除資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot remove this folder</source>
+        <translation>無法刪除此資料夾</translation>
     </message>
 </context>
 <context>
@@ -777,6 +799,34 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>File name cannot include</source>
+        <translation>檔名不能包含</translation>
+    </message>
+</context>
+<context>
+    <name>FileOperationDialog</name>
+    <message>
+        <source>%1 (no longer exists)</source>
+        <translation>%1（已不存在）</translation>
+    </message>
+    <message>
+        <source>%1 (a folder cannot go into itself)</source>
+        <translation>%1（資料夾不能放入自身）</translation>
+    </message>
+    <message>
+        <source>%1 (holds a device, pipe or socket)</source>
+        <translation>%1（包含裝置、管道或通訊端）</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>...還有 %n 個</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
@@ -930,6 +980,62 @@
     </message>
 </context>
 <context>
+    <name>MEBaseThumbnailView</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>縮圖</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 個項目</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MEBaseViewWidget</name>
+    <message>
+        <source>New name</source>
+        <translation>新名稱</translation>
+    </message>
+</context>
+<context>
+    <name>MEPopupMessageCenter</name>
+    <message>
+        <source>File name cannot contain following characters:</source>
+        <translation>檔名不能包含下列字元：</translation>
+    </message>
+</context>
+<context>
+    <name>MEViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>These items were not taken:</source>
+        <translation>下列項目未加入：</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>...還有 %n 個</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MajorControlPanel</name>
     <message>
         <source>Camera controls</source>
@@ -961,10 +1067,100 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryWidget</name>
+    <message>
+        <source>Compare images</source>
+        <translation>比較影像</translation>
+    </message>
+    <message>
+        <source>Open Windows explorer</source>
+        <translation>在檔案管理員中開啟</translation>
+    </message>
+    <message>
+        <source>Upload media</source>
+        <translation>上傳媒體</translation>
+    </message>
+    <message>
+        <source>Create new folder</source>
+        <translation>建立新資料夾</translation>
+    </message>
+    <message>
+        <source>Open upload manager</source>
+        <translation>開啟上傳管理員</translation>
+    </message>
+    <message>
+        <source>Class online information</source>
+        <translation>班級線上資訊</translation>
+    </message>
+    <message>
+        <source>Class management</source>
+        <translation>班級管理</translation>
+    </message>
+    <message>
+        <source>Class logout</source>
+        <translation>登出班級</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新資料夾</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班級</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneChooser</name>
     <message>
         <source>No microphone found</source>
         <translation>找不到麥克風</translation>
+    </message>
+</context>
+<context>
+    <name>MoveFolderDialog</name>
+    <message>
+        <source>Copy files</source>
+        <translation>複製檔案</translation>
+    </message>
+    <message>
+        <source>Move files</source>
+        <translation>移動檔案</translation>
+    </message>
+    <message>
+        <source>Copy &quot;%1&quot;</source>
+        <translation>複製「%1」</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot;</source>
+        <translation>移動「%1」</translation>
+    </message>
+    <message>
+        <source>Move folder</source>
+        <translation>移動資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot move this folder</source>
+        <translation>無法移動此資料夾</translation>
+    </message>
+    <message>
+        <source>Copy folder</source>
+        <translation>複製資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot copy this folder</source>
+        <translation>無法複製此資料夾</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1363,17 @@
     </message>
 </context>
 <context>
+    <name>PanelWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>上一層</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be found. If it is on a removable drive, connect the drive.</source>
+        <translation>找不到資料夾「%1」。如果它位於卸除式磁碟上，請連接該磁碟。</translation>
+    </message>
+</context>
+<context>
     <name>PassThroughOverlay</name>
     <message>
         <source>Not transparent</source>
@@ -1262,6 +1469,10 @@
         <source>Unable to read corrupted data.</source>
         <translation>無法讀取已損毀的資料。</translation>
     </message>
+    <message>
+        <source>File name cannot contain the following characters:</source>
+        <translation>檔名不能包含下列字元：</translation>
+    </message>
 </context>
 <context>
     <name>RecordCtrlBase</name>
@@ -1296,6 +1507,64 @@
     <message>
         <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
         <translation>無法啟動錄影程式「%1」，因此無法使用螢幕錄影。</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialog</name>
+    <message>
+        <source>Class online information</source>
+        <translation>班級線上資訊</translation>
+    </message>
+    <message>
+        <source>No class is open.</source>
+        <translation>目前沒有開啟的班級。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPanelWidget</name>
+    <message>
+        <source>Search keyword</source>
+        <translation>搜尋關鍵字</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>清除搜尋</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>搜尋中</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source> %1 photo</source>
+        <translation> %1 張相片</translation>
+    </message>
+    <message>
+        <source> %1 photos</source>
+        <translation> %1 張相片</translation>
+    </message>
+    <message>
+        <source> %1 video</source>
+        <translation> %1 部視訊</translation>
+    </message>
+    <message>
+        <source> %1 videos</source>
+        <translation> %1 部視訊</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message>
+        <source>Search result: %1</source>
+        <translation>搜尋結果：%1</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2215,37 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPopupWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google Drive</translation>
     </message>
 </context>
 <context>
