@@ -799,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>DropboxTokenRequestDialog</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Request token...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Request token Failed!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Request token Compelete!</translation>
+    </message>
+</context>
+<context>
     <name>FileNameEdit</name>
     <message>
         <source>File name cannot include</source>
@@ -832,6 +855,41 @@
     <message>
         <source>Auto hide</source>
         <translation>Auto hide</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExplorer</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Upload folder cannot be empty!</source>
+        <translation>Upload folder cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Link not shown  if non-public folder is selected.</source>
+        <translation>Link not shown  if non-public folder is selected.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1036,68 @@
     <message>
         <source>Class Management...</source>
         <translation>Class Management...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorDlg</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>The username or password is incorrect</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Please key in your user name and        password.</source>
+        <translation>Please key in your user name and        password.</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>UserName :</source>
+        <translation>UserName :</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Password :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Stay signed in</source>
+        <translation>Stay signed in</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source> login</source>
+        <translation> login</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Type the server&apos;s name or address, a colon and a port number if needed (for example ftp.school.example:21).</source>
+        <translation>The server address is not valid. Type the server&apos;s name or address, a colon and a port number if needed (for example ftp.school.example:21).</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1302,21 @@
     <message>
         <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
         <translation>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Network error !</source>
+        <translation>Network error !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1656,48 @@
     <message>
         <source>No class is open.</source>
         <translation>No class is open.</translation>
+    </message>
+</context>
+<context>
+    <name>RowListView</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Scroll</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Upload schedule</source>
+        <translation>Upload schedule</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>When to upload?</source>
+        <translation>When to upload?</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2221,6 +2398,269 @@ Please contact your IT staff to update your Padlens.</translation>
     </message>
 </context>
 <context>
+    <name>UploadCreatePath</name>
+    <message>
+        <source>New folder</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>New folder name :</source>
+        <translation>New folder name :</translation>
+    </message>
+    <message>
+        <source>New folder name</source>
+        <translation>New folder name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A folder name cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <translation>A folder name cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot hold &quot;/&quot;, &quot;\&quot; or control characters.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadItem</name>
+    <message>
+        <source>Title :</source>
+        <translation>Title :</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>Keywords :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Remove from the list</translation>
+    </message>
+</context>
+<context>
+    <name>UploadMainWidget</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Your account :</source>
+        <translation>Your account :</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <translation>Folder :</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>Title :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>Keywords :</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Permission :</source>
+        <translation>Permission :</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Permission</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation>missing file</translation>
+    </message>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Upload to YouTube</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Upload to Facebook</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>Upload to Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload to Picasa</source>
+        <translation>Upload to Picasa</translation>
+    </message>
+    <message>
+        <source>Upload to Ftp</source>
+        <translation>Upload to Ftp</translation>
+    </message>
+    <message>
+        <source>Upload to Google Drive</source>
+        <translation>Upload to Google Drive</translation>
+    </message>
+    <message>
+        <source>Title cannot be empty.</source>
+        <translation>Title cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be prepared for uploading.</source>
+        <translation>The video %1 could not be prepared for uploading.</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Connection time out</translation>
+    </message>
+    <message>
+        <source>Corvik2 does not have permission to upload files to your account. Do you want to grant permission to Corvik2?</source>
+        <translation>Corvik2 does not have permission to upload files to your account. Do you want to grant permission to Corvik2?</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>The username or password is incorrect</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. The account serves this session only.</source>
+        <translation>The password cannot be remembered on this computer: there is no keyring. The account serves this session only.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManager</name>
+    <message>
+        <source>Upload Manager</source>
+        <translation>Upload Manager</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>GoogleDrive</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>Youtube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManagerItem</name>
+    <message>
+        <source>Filename :</source>
+        <translation>Filename :</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>Title :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Open Link</translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation>Queuing</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Canceled</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Spliting</source>
+        <translation>Spliting</translation>
+    </message>
+</context>
+<context>
     <name>UploadPopupWidget</name>
     <message>
         <source>Upload</source>
@@ -2249,6 +2689,73 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>GoogleDrive</source>
         <translation>GoogleDrive</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationAndResultDlg</name>
+    <message>
+        <source>Validating...</source>
+        <translation>Validating...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The user name or password is incorrect.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;The user name or password is incorrect.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;YouTube access cannot user account with &apos;@&apos;!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;YouTube access cannot user account with &apos;@&apos;!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The web service is currently unreachable.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;The web service is currently unreachable.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Cannot connect to the web service.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Cannot connect to the web service.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The Internet is currently disconnected.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;The Internet is currently disconnected.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The network access has timed out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;The network access has timed out.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Network protocol error. Please contact technical support.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Network protocol error. Please contact technical support.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Authorization failed.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Authorization failed.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Too many attempts have been made. Please try again later.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Too many attempts have been made. Please try again later.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This linked account does not have enough privilege!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;This linked account does not have enough privilege!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This site is not set up on this computer.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;This site is not set up on this computer.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;An unknown error has occurred with the network.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;An unknown error has occurred with the network.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Validated Successfully</source>
+        <translation>Validated Successfully</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2948,29 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Please enter the acess password for this Padlens:</source>
         <translation>Please enter the acess password for this Padlens:</translation>
+    </message>
+</context>
+<context>
+    <name>WaitValidateDialog</name>
+    <message>
+        <source>Dropbox upload</source>
+        <translation>Dropbox upload</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Before you start to upload your documents, please make sure that you have logged into the dropbox account in your web browser.</source>
+        <translation>Before you start to upload your documents, please make sure that you have logged into the dropbox account in your web browser.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>DropboxTokenRequestDialog</name>
+    <message>
+        <source>Connecting</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>トークンを要求中...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>トークンの要求に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>トークンを取得しました。</translation>
+    </message>
+</context>
+<context>
     <name>FileNameEdit</name>
     <message>
         <source>File name cannot include</source>
@@ -831,6 +854,41 @@
     <message>
         <source>Auto hide</source>
         <translation>自動的に隠す</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExplorer</name>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Upload folder cannot be empty!</source>
+        <translation>アップロード先のフォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>Link not shown  if non-public folder is selected.</source>
+        <translation>非公開のフォルダーを選択した場合、リンクは表示されません。</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1035,68 @@
     <message>
         <source>Class Management...</source>
         <translation>クラス管理...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorDlg</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Please key in your user name and        password.</source>
+        <translation>ユーザー名とパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>サーバー:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>サーバー</translation>
+    </message>
+    <message>
+        <source>UserName :</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Stay signed in</source>
+        <translation>ログインしたままにする</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source> login</source>
+        <translation> ログイン</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Type the server&apos;s name or address, a colon and a port number if needed (for example ftp.school.example:21).</source>
+        <translation>サーバーのアドレスが正しくありません。サーバー名またはアドレスを入力し、必要であればコロンとポート番号を付けてください (例: ftp.school.example:21)。</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1299,21 @@
     <message>
         <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
         <translation>フォルダー「%1」は使用できません。フォルダーにアクセスできないか、ファイルを保存できません。以前のフォルダーをそのまま使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Network error !</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1653,48 @@
     <message>
         <source>No class is open.</source>
         <translation>開いているクラスはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>RowListView</name>
+    <message>
+        <source>Scroll</source>
+        <translation>スクロール</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Upload schedule</source>
+        <translation>アップロードのスケジュール</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>When to upload?</source>
+        <translation>いつアップロードしますか?</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2395,269 @@ Padlens の更新については IT 担当者にお問い合わせください�
     </message>
 </context>
 <context>
+    <name>UploadCreatePath</name>
+    <message>
+        <source>New folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>New folder name :</source>
+        <translation>新しいフォルダー名:</translation>
+    </message>
+    <message>
+        <source>New folder name</source>
+        <translation>新しいフォルダー名</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>A folder name cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <translation>フォルダー名を空白、「.」、「..」にすることはできません。また、「/」、「\」、制御文字を含めることはできません。</translation>
+    </message>
+</context>
+<context>
+    <name>UploadItem</name>
+    <message>
+        <source>Title :</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>キーワード:</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>一覧から削除</translation>
+    </message>
+</context>
+<context>
+    <name>UploadMainWidget</name>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Your account :</source>
+        <translation>アカウント:</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>キーワード:</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Permission :</source>
+        <translation>公開設定:</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>公開設定</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>YouTube にアップロード</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Facebook にアップロード</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>Dropbox にアップロード</translation>
+    </message>
+    <message>
+        <source>Upload to Picasa</source>
+        <translation>Picasa にアップロード</translation>
+    </message>
+    <message>
+        <source>Upload to Ftp</source>
+        <translation>FTP にアップロード</translation>
+    </message>
+    <message>
+        <source>Upload to Google Drive</source>
+        <translation>Google ドライブにアップロード</translation>
+    </message>
+    <message>
+        <source>Title cannot be empty.</source>
+        <translation>タイトルを入力してください。</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be prepared for uploading.</source>
+        <translation>ビデオ %1 をアップロード用に準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Corvik2 does not have permission to upload files to your account. Do you want to grant permission to Corvik2?</source>
+        <translation>Corvik2 にはお使いのアカウントにファイルをアップロードする権限がありません。Corvik2 に権限を与えますか?</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. The account serves this session only.</source>
+        <translation>このコンピューターにはキーリングがないため、パスワードを保存できません。このアカウントは今回のセッションでのみ使用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManager</name>
+    <message>
+        <source>Upload Manager</source>
+        <translation>アップロードマネージャー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google ドライブ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManagerItem</name>
+    <message>
+        <source>Filename :</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>リンクを開く</translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Spliting</source>
+        <translation>分割中</translation>
+    </message>
+</context>
+<context>
     <name>UploadPopupWidget</name>
     <message>
         <source>Upload</source>
@@ -2246,6 +2686,73 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>GoogleDrive</source>
         <translation>Google ドライブ</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationAndResultDlg</name>
+    <message>
+        <source>Validating...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>開始しています...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The user name or password is incorrect.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;ユーザー名またはパスワードが正しくありません。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;YouTube access cannot user account with &apos;@&apos;!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;YouTube には「@」を含むアカウントではアクセスできません。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The web service is currently unreachable.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;現在 Web サービスに接続できません。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Cannot connect to the web service.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Web サービスに接続できません。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The Internet is currently disconnected.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;現在インターネットに接続されていません。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The network access has timed out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;ネットワークへのアクセスがタイムアウトしました。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Network protocol error. Please contact technical support.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;ネットワークプロトコルのエラーです。テクニカルサポートにお問い合わせください。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Authorization failed.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;認証に失敗しました。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Too many attempts have been made. Please try again later.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;試行回数が多すぎます。しばらくしてからもう一度お試しください。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This linked account does not have enough privilege!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;リンクされたアカウントの権限が不足しています。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This site is not set up on this computer.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;このサイトはこのコンピューターで設定されていません。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;An unknown error has occurred with the network.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;ネットワークで不明なエラーが発生しました。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Validated Successfully</source>
+        <translation>確認できました</translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2945,29 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Please enter the acess password for this Padlens:</source>
         <translation>この Padlens のアクセスパスワードを入力してください:</translation>
+    </message>
+</context>
+<context>
+    <name>WaitValidateDialog</name>
+    <message>
+        <source>Dropbox upload</source>
+        <translation>Dropbox へのアップロード</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Before you start to upload your documents, please make sure that you have logged into the dropbox account in your web browser.</source>
+        <translation>ドキュメントのアップロードを始める前に、Web ブラウザーで Dropbox アカウントにログインしていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>DropboxTokenRequestDialog</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Запрос токена...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Не удалось получить токен!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Токен получен!</translation>
+    </message>
+</context>
+<context>
     <name>FileNameEdit</name>
     <message>
         <source>File name cannot include</source>
@@ -833,6 +856,41 @@
     <message>
         <source>Auto hide</source>
         <translation>Автоскрытие</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExplorer</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Upload folder cannot be empty!</source>
+        <translation>Укажите папку для загрузки!</translation>
+    </message>
+    <message>
+        <source>Link not shown  if non-public folder is selected.</source>
+        <translation>Если выбрана закрытая папка, ссылка не показывается.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1037,68 @@
     <message>
         <source>Class Management...</source>
         <translation>Управление классами...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorDlg</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Please key in your user name and        password.</source>
+        <translation>Введите имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>UserName :</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Stay signed in</source>
+        <translation>Не выходить из системы</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source> login</source>
+        <translation> — вход</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Type the server&apos;s name or address, a colon and a port number if needed (for example ftp.school.example:21).</source>
+        <translation>Недопустимый адрес сервера. Введите имя или адрес сервера и при необходимости двоеточие и номер порта (например, ftp.school.example:21).</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1305,21 @@
     <message>
         <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
         <translation>Папку «%1» нельзя использовать: она недоступна или в неё нельзя сохранять файлы. Остаётся прежняя папка.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Network error !</source>
+        <translation>Ошибка сети!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1659,48 @@
     <message>
         <source>No class is open.</source>
         <translation>Ни один класс не открыт.</translation>
+    </message>
+</context>
+<context>
+    <name>RowListView</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Прокрутка</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Upload schedule</source>
+        <translation>Расписание загрузки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>When to upload?</source>
+        <translation>Когда загрузить?</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2401,269 @@ Please contact your IT staff to update your Padlens.</source>
     </message>
 </context>
 <context>
+    <name>UploadCreatePath</name>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>New folder name :</source>
+        <translation>Имя новой папки:</translation>
+    </message>
+    <message>
+        <source>New folder name</source>
+        <translation>Имя новой папки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>A folder name cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <translation>Имя папки не может быть пустым, «.» или «..» и не может содержать «/», «\» или управляющие символы.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadItem</name>
+    <message>
+        <source>Title :</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Убрать из списка</translation>
+    </message>
+</context>
+<context>
+    <name>UploadMainWidget</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Your account :</source>
+        <translation>Ваша учётная запись:</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Permission :</source>
+        <translation>Доступ:</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Доступ</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation>файл отсутствует</translation>
+    </message>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Загрузка на YouTube</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Загрузка на Facebook</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>Загрузка в Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload to Picasa</source>
+        <translation>Загрузка в Picasa</translation>
+    </message>
+    <message>
+        <source>Upload to Ftp</source>
+        <translation>Загрузка на FTP</translation>
+    </message>
+    <message>
+        <source>Upload to Google Drive</source>
+        <translation>Загрузка на Google Диск</translation>
+    </message>
+    <message>
+        <source>Title cannot be empty.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be prepared for uploading.</source>
+        <translation>Не удалось подготовить видео %1 к загрузке.</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Время ожидания подключения истекло</translation>
+    </message>
+    <message>
+        <source>Corvik2 does not have permission to upload files to your account. Do you want to grant permission to Corvik2?</source>
+        <translation>У Corvik2 нет прав на загрузку файлов в вашу учётную запись. Предоставить Corvik2 доступ?</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. The account serves this session only.</source>
+        <translation>На этом компьютере нет связки ключей, поэтому пароль не будет запомнен. Учётная запись действует только в этом сеансе.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManager</name>
+    <message>
+        <source>Upload Manager</source>
+        <translation>Диспетчер загрузок</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google Диск</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManagerItem</name>
+    <message>
+        <source>Filename :</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Открыть ссылку</translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Spliting</source>
+        <translation>Разделение</translation>
+    </message>
+</context>
+<context>
     <name>UploadPopupWidget</name>
     <message>
         <source>Upload</source>
@@ -2252,6 +2692,73 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>GoogleDrive</source>
         <translation>Google Диск</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationAndResultDlg</name>
+    <message>
+        <source>Validating...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Запуск...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The user name or password is incorrect.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Неверное имя пользователя или пароль.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;YouTube access cannot user account with &apos;@&apos;!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Для доступа к YouTube нельзя использовать имя с «@»!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The web service is currently unreachable.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Веб-служба сейчас недоступна.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Cannot connect to the web service.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Не удаётся подключиться к веб-службе.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The Internet is currently disconnected.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Сейчас нет подключения к Интернету.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The network access has timed out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Время ожидания сети истекло.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Network protocol error. Please contact technical support.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Ошибка сетевого протокола. Обратитесь в службу технической поддержки.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Authorization failed.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Ошибка авторизации.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Too many attempts have been made. Please try again later.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Слишком много попыток. Повторите попытку позже.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This linked account does not have enough privilege!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;У связанной учётной записи недостаточно прав!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This site is not set up on this computer.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Этот сайт не настроен на этом компьютере.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;An unknown error has occurred with the network.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;В сети произошла неизвестная ошибка.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Validated Successfully</source>
+        <translation>Проверка пройдена</translation>
     </message>
 </context>
 <context>
@@ -2444,6 +2951,29 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Please enter the acess password for this Padlens:</source>
         <translation>Введите пароль доступа к этому устройству Padlens:</translation>
+    </message>
+</context>
+<context>
+    <name>WaitValidateDialog</name>
+    <message>
+        <source>Dropbox upload</source>
+        <translation>Загрузка в Dropbox</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Before you start to upload your documents, please make sure that you have logged into the dropbox account in your web browser.</source>
+        <translation>Прежде чем загружать документы, войдите в учётную запись Dropbox в веб-браузере.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

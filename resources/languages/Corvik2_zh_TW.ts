@@ -799,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>DropboxTokenRequestDialog</name>
+    <message>
+        <source>Connecting</source>
+        <translation>正在連線</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在連線...</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>正在要求權杖...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>要求權杖失敗！</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>已取得權杖！</translation>
+    </message>
+</context>
+<context>
     <name>FileNameEdit</name>
     <message>
         <source>File name cannot include</source>
@@ -831,6 +854,41 @@
     <message>
         <source>Auto hide</source>
         <translation>自動隱藏</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExplorer</name>
+    <message>
+        <source>Select folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>新資料夾</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Upload folder cannot be empty!</source>
+        <translation>上傳資料夾不能空白！</translation>
+    </message>
+    <message>
+        <source>Link not shown  if non-public folder is selected.</source>
+        <translation>若選取非公開資料夾，將不會顯示連結。</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1035,68 @@
     <message>
         <source>Class Management...</source>
         <translation>班級管理...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorDlg</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Please key in your user name and        password.</source>
+        <translation>請輸入您的使用者名稱和密碼。</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>伺服器：</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>伺服器</translation>
+    </message>
+    <message>
+        <source>UserName :</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Stay signed in</source>
+        <translation>保持登入</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source> login</source>
+        <translation> 登入</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Type the server&apos;s name or address, a colon and a port number if needed (for example ftp.school.example:21).</source>
+        <translation>伺服器位址無效。請輸入伺服器名稱或位址，必要時再加上冒號和連接埠號碼（例如 ftp.school.example:21）。</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1299,21 @@
     <message>
         <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
         <translation>無法使用資料夾「%1」：資料夾無法存取或無法在其中儲存檔案。將保留先前的資料夾。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Network error !</source>
+        <translation>網路錯誤！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1653,48 @@
     <message>
         <source>No class is open.</source>
         <translation>目前沒有開啟的班級。</translation>
+    </message>
+</context>
+<context>
+    <name>RowListView</name>
+    <message>
+        <source>Scroll</source>
+        <translation>捲動</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Upload schedule</source>
+        <translation>上傳排程</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>When to upload?</source>
+        <translation>何時上傳？</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排程</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2395,269 @@ Please contact your IT staff to update your Padlens.</source>
     </message>
 </context>
 <context>
+    <name>UploadCreatePath</name>
+    <message>
+        <source>New folder</source>
+        <translation>新資料夾</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>New folder name :</source>
+        <translation>新資料夾名稱：</translation>
+    </message>
+    <message>
+        <source>New folder name</source>
+        <translation>新資料夾名稱</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>A folder name cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <translation>資料夾名稱不能空白、不能是「.」或「..」，也不能包含「/」、「\」或控制字元。</translation>
+    </message>
+</context>
+<context>
+    <name>UploadItem</name>
+    <message>
+        <source>Title :</source>
+        <translation>標題：</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>關鍵字：</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>從清單中移除</translation>
+    </message>
+</context>
+<context>
+    <name>UploadMainWidget</name>
+    <message>
+        <source>Select folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Your account :</source>
+        <translation>您的帳戶：</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <translation>資料夾：</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>標題：</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>關鍵字：</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>關鍵字</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Permission :</source>
+        <translation>權限：</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排程</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation>檔案遺失</translation>
+    </message>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>上傳到 YouTube</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>上傳到 Facebook</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>上傳到 Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload to Picasa</source>
+        <translation>上傳到 Picasa</translation>
+    </message>
+    <message>
+        <source>Upload to Ftp</source>
+        <translation>上傳到 FTP</translation>
+    </message>
+    <message>
+        <source>Upload to Google Drive</source>
+        <translation>上傳到 Google Drive</translation>
+    </message>
+    <message>
+        <source>Title cannot be empty.</source>
+        <translation>標題不能空白。</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be prepared for uploading.</source>
+        <translation>無法準備上傳視訊 %1。</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>Corvik2 does not have permission to upload files to your account. Do you want to grant permission to Corvik2?</source>
+        <translation>Corvik2 沒有將檔案上傳到您帳戶的權限。要授權給 Corvik2 嗎？</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. The account serves this session only.</source>
+        <translation>此電腦沒有金鑰圈，無法記住密碼。此帳戶僅供本次工作階段使用。</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManager</name>
+    <message>
+        <source>Upload Manager</source>
+        <translation>上傳管理員</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManagerItem</name>
+    <message>
+        <source>Filename :</source>
+        <translation>檔名：</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>標題：</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>狀態：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>開啟連結</translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation>排隊中</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Spliting</source>
+        <translation>分割中</translation>
+    </message>
+</context>
+<context>
     <name>UploadPopupWidget</name>
     <message>
         <source>Upload</source>
@@ -2246,6 +2686,73 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>GoogleDrive</source>
         <translation>Google Drive</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationAndResultDlg</name>
+    <message>
+        <source>Validating...</source>
+        <translation>驗證中...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>正在啟動...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The user name or password is incorrect.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;使用者名稱或密碼不正確。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;YouTube access cannot user account with &apos;@&apos;!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;YouTube 存取不能使用含有「@」的帳戶！&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The web service is currently unreachable.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;目前無法連上網路服務。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Cannot connect to the web service.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;無法連線到網路服務。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The Internet is currently disconnected.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;目前未連線到網際網路。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The network access has timed out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;網路存取逾時。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Network protocol error. Please contact technical support.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;網路通訊協定錯誤。請聯絡技術支援人員。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Authorization failed.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;授權失敗。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Too many attempts have been made. Please try again later.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;嘗試次數過多，請稍後再試。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This linked account does not have enough privilege!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;此連結的帳戶權限不足！&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This site is not set up on this computer.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;此電腦尚未設定此網站。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;An unknown error has occurred with the network.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;網路發生不明錯誤。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Validated Successfully</source>
+        <translation>驗證成功</translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2945,29 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Please enter the acess password for this Padlens:</source>
         <translation>請輸入此 Padlens 的存取密碼：</translation>
+    </message>
+</context>
+<context>
+    <name>WaitValidateDialog</name>
+    <message>
+        <source>Dropbox upload</source>
+        <translation>Dropbox 上傳</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Before you start to upload your documents, please make sure that you have logged into the dropbox account in your web browser.</source>
+        <translation>開始上傳文件之前，請確認您已在網頁瀏覽器中登入 Dropbox 帳戶。</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
