@@ -473,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ComparsionImageItem</name>
+    <message>
+        <source>Please insert image or 
+ camera to compare</source>
+        <translation>Please insert image or 
+ camera to compare</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionView</name>
+    <message>
+        <source>Side by side panes</source>
+        <translation>Side by side panes</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 items at the same time.</source>
+        <translation>You can only compare up to 6 items at the same time.</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 image files at a time.</source>
+        <translation>You can only compare up to 6 image files at a time.</translation>
+    </message>
+    <message>
+        <source>Dizezi can not be replaced !</source>
+        <translation>Dizezi can not be replaced !</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionVisionItem</name>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Please select camera source</source>
+        <translation>Please select camera source</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -920,6 +959,21 @@
     </message>
 </context>
 <context>
+    <name>ImageComparsionWidget</name>
+    <message>
+        <source>Show tool bar</source>
+        <translation>Show tool bar</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>Show top bar</translation>
+    </message>
+    <message>
+        <source>You can only compare image files.</source>
+        <translation>You can only compare image files.</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -944,6 +998,41 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePanel</name>
+    <message>
+        <source>Auto focus</source>
+        <translation>Auto focus</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom reset</source>
+        <translation>Zoom reset</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1338,25 @@
     <message>
         <source>No microphone found</source>
         <translation>No microphone found</translation>
+    </message>
+</context>
+<context>
+    <name>ModeCapture</name>
+    <message>
+        <source>Cannot save image because destination directory cannot be accessed.</source>
+        <translation>Cannot save image because destination directory cannot be accessed.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>Cannot save image because disk is full.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the capture file name cannot be used.</source>
+        <translation>Cannot save image because the capture file name cannot be used.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the file could not be written.</source>
+        <translation>Cannot save image because the file could not be written.</translation>
     </message>
 </context>
 <context>
@@ -2692,6 +2800,85 @@ Please contact your IT staff to update your Padlens.</translation>
     </message>
 </context>
 <context>
+    <name>UpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>MediaLibrary</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Side by Side</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>Doc Camera</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>Push image</translation>
+    </message>
+    <message>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
+    </message>
+    <message>
+        <source>Rearrange window</source>
+        <translation>Rearrange window</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Number of cameras</source>
+        <translation>Number of cameras</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>All Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>My Padlens</translation>
+    </message>
+    <message>
+        <source>Which camera will you want to replace?</source>
+        <translation>Which camera will you want to replace?</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Sub</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>No camera</translation>
+    </message>
+    <message>
+        <source>1 camera</source>
+        <translation>1 camera</translation>
+    </message>
+    <message>
+        <source>2 cameras</source>
+        <translation>2 cameras</translation>
+    </message>
+    <message>
+        <source>3 cameras</source>
+        <translation>3 cameras</translation>
+    </message>
+</context>
+<context>
     <name>ValidationAndResultDlg</name>
     <message>
         <source>Validating...</source>
@@ -3150,6 +3337,64 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Underline</source>
         <translation>Underline</translation>
+    </message>
+</context>
+<context>
+    <name>WbUpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>MediaLibrary</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Side by Side</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>Doc Camera</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>Push image</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Add page</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardWidget</name>
+    <message>
+        <source>Whiteboard page</source>
+        <translation>Whiteboard page</translation>
+    </message>
+    <message>
+        <source>Show tool bar</source>
+        <translation>Show tool bar</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>Show top bar</translation>
+    </message>
+    <message>
+        <source>You can only drag image files.</source>
+        <translation>You can only drag image files.</translation>
     </message>
 </context>
 </TS>

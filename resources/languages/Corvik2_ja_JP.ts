@@ -473,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ComparsionImageItem</name>
+    <message>
+        <source>Please insert image or 
+ camera to compare</source>
+        <translation>比較する画像または
+カメラを挿入してください</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionView</name>
+    <message>
+        <source>Side by side panes</source>
+        <translation>並べて表示する領域</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 items at the same time.</source>
+        <translation>一度に比較できるのは 6 項目までです。</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 image files at a time.</source>
+        <translation>一度に比較できる画像ファイルは 6 個までです。</translation>
+    </message>
+    <message>
+        <source>Dizezi can not be replaced !</source>
+        <translation>Dizezi は置き換えられません。</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionVisionItem</name>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Please select camera source</source>
+        <translation>カメラのソースを選択してください</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -919,6 +958,21 @@
     </message>
 </context>
 <context>
+    <name>ImageComparsionWidget</name>
+    <message>
+        <source>Show tool bar</source>
+        <translation>ツールバーを表示</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>上部バーを表示</translation>
+    </message>
+    <message>
+        <source>You can only compare image files.</source>
+        <translation>比較できるのは画像ファイルのみです。</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -943,6 +997,41 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePanel</name>
+    <message>
+        <source>Auto focus</source>
+        <translation>オートフォーカス</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Zoom reset</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1335,25 @@
     <message>
         <source>No microphone found</source>
         <translation>マイクが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>ModeCapture</name>
+    <message>
+        <source>Cannot save image because destination directory cannot be accessed.</source>
+        <translation>保存先のフォルダーにアクセスできないため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>ディスクがいっぱいのため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the capture file name cannot be used.</source>
+        <translation>キャプチャのファイル名を使用できないため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the file could not be written.</source>
+        <translation>ファイルを書き込めなかったため、画像を保存できません。</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2797,85 @@ Padlens の更新については IT 担当者にお問い合わせください�
     </message>
 </context>
 <context>
+    <name>UpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>メディアライブラリ</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>ホワイトボード</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>並べて表示</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>書画カメラ</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>画像を送信</translation>
+    </message>
+    <message>
+        <source>Webcam</source>
+        <translation>Web カメラ</translation>
+    </message>
+    <message>
+        <source>Rearrange window</source>
+        <translation>ウィンドウを並べ替え</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Number of cameras</source>
+        <translation>カメラの数</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>すべての Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>マイ Padlens</translation>
+    </message>
+    <message>
+        <source>Which camera will you want to replace?</source>
+        <translation>どのカメラを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>サブ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>カメラなし</translation>
+    </message>
+    <message>
+        <source>1 camera</source>
+        <translation>カメラ 1 台</translation>
+    </message>
+    <message>
+        <source>2 cameras</source>
+        <translation>カメラ 2 台</translation>
+    </message>
+    <message>
+        <source>3 cameras</source>
+        <translation>カメラ 3 台</translation>
+    </message>
+</context>
+<context>
     <name>ValidationAndResultDlg</name>
     <message>
         <source>Validating...</source>
@@ -3147,6 +3334,64 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Underline</source>
         <translation>下線</translation>
+    </message>
+</context>
+<context>
+    <name>WbUpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>メディアライブラリ</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>ホワイトボード</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>並べて表示</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>書画カメラ</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>画像を送信</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardWidget</name>
+    <message>
+        <source>Whiteboard page</source>
+        <translation>ホワイトボードのページ</translation>
+    </message>
+    <message>
+        <source>Show tool bar</source>
+        <translation>ツールバーを表示</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>上部バーを表示</translation>
+    </message>
+    <message>
+        <source>You can only drag image files.</source>
+        <translation>ドラッグできるのは画像ファイルのみです。</translation>
     </message>
 </context>
 </TS>

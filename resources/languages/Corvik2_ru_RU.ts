@@ -473,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ComparsionImageItem</name>
+    <message>
+        <source>Please insert image or 
+ camera to compare</source>
+        <translation>Добавьте изображение или
+камеру для сравнения</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionView</name>
+    <message>
+        <source>Side by side panes</source>
+        <translation>Панели рядом</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 items at the same time.</source>
+        <translation>Одновременно можно сравнивать не более 6 элементов.</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 image files at a time.</source>
+        <translation>За один раз можно сравнивать не более 6 файлов изображений.</translation>
+    </message>
+    <message>
+        <source>Dizezi can not be replaced !</source>
+        <translation>Dizezi нельзя заменить!</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionVisionItem</name>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Please select camera source</source>
+        <translation>Выберите камеру</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -921,6 +960,21 @@
     </message>
 </context>
 <context>
+    <name>ImageComparsionWidget</name>
+    <message>
+        <source>Show tool bar</source>
+        <translation>Показать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>Показать верхнюю панель</translation>
+    </message>
+    <message>
+        <source>You can only compare image files.</source>
+        <translation>Сравнивать можно только файлы изображений.</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -945,6 +999,41 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePanel</name>
+    <message>
+        <source>Auto focus</source>
+        <translation>Автофокус</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Приблизить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Отдалить</translation>
+    </message>
+    <message>
+        <source>Zoom reset</source>
+        <translation>Сбросить масштаб</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>По размеру экрана</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1341,25 @@
     <message>
         <source>No microphone found</source>
         <translation>Микрофон не найден</translation>
+    </message>
+</context>
+<context>
+    <name>ModeCapture</name>
+    <message>
+        <source>Cannot save image because destination directory cannot be accessed.</source>
+        <translation>Не удаётся сохранить изображение: нет доступа к папке назначения.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>Не удаётся сохранить изображение: диск заполнен.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the capture file name cannot be used.</source>
+        <translation>Не удаётся сохранить изображение: имя файла снимка недопустимо.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the file could not be written.</source>
+        <translation>Не удаётся сохранить изображение: не удалось записать файл.</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2803,85 @@ Please contact your IT staff to update your Padlens.</source>
     </message>
 </context>
 <context>
+    <name>UpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>Медиатека</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Рядом</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>Документ-камера</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>Отправить изображение</translation>
+    </message>
+    <message>
+        <source>Webcam</source>
+        <translation>Веб-камера</translation>
+    </message>
+    <message>
+        <source>Rearrange window</source>
+        <translation>Упорядочить окна</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Number of cameras</source>
+        <translation>Число камер</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>Все Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>Мои Padlens</translation>
+    </message>
+    <message>
+        <source>Which camera will you want to replace?</source>
+        <translation>Какую камеру заменить?</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основная</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Дополнительная</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>Без камеры</translation>
+    </message>
+    <message>
+        <source>1 camera</source>
+        <translation>1 камера</translation>
+    </message>
+    <message>
+        <source>2 cameras</source>
+        <translation>2 камеры</translation>
+    </message>
+    <message>
+        <source>3 cameras</source>
+        <translation>3 камеры</translation>
+    </message>
+</context>
+<context>
     <name>ValidationAndResultDlg</name>
     <message>
         <source>Validating...</source>
@@ -3153,6 +3340,64 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Underline</source>
         <translation>Подчёркнутый</translation>
+    </message>
+</context>
+<context>
+    <name>WbUpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>Медиатека</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Рядом</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>Документ-камера</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>Отправить изображение</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardWidget</name>
+    <message>
+        <source>Whiteboard page</source>
+        <translation>Страница доски</translation>
+    </message>
+    <message>
+        <source>Show tool bar</source>
+        <translation>Показать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>Показать верхнюю панель</translation>
+    </message>
+    <message>
+        <source>You can only drag image files.</source>
+        <translation>Перетаскивать можно только файлы изображений.</translation>
     </message>
 </context>
 </TS>

@@ -473,6 +473,45 @@
     </message>
 </context>
 <context>
+    <name>ComparsionImageItem</name>
+    <message>
+        <source>Please insert image or 
+ camera to compare</source>
+        <translation>請插入影像或
+攝影機以進行比較</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionView</name>
+    <message>
+        <source>Side by side panes</source>
+        <translation>並排窗格</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 items at the same time.</source>
+        <translation>最多只能同時比較 6 個項目。</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 image files at a time.</source>
+        <translation>一次最多只能比較 6 個影像檔。</translation>
+    </message>
+    <message>
+        <source>Dizezi can not be replaced !</source>
+        <translation>無法取代 Dizezi！</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionVisionItem</name>
+    <message>
+        <source>Source</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>Please select camera source</source>
+        <translation>請選擇攝影機來源</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -919,6 +958,21 @@
     </message>
 </context>
 <context>
+    <name>ImageComparsionWidget</name>
+    <message>
+        <source>Show tool bar</source>
+        <translation>顯示工具列</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>顯示頂端列</translation>
+    </message>
+    <message>
+        <source>You can only compare image files.</source>
+        <translation>只能比較影像檔。</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -943,6 +997,41 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePanel</name>
+    <message>
+        <source>Auto focus</source>
+        <translation>自動對焦</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom reset</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>符合螢幕</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1335,25 @@
     <message>
         <source>No microphone found</source>
         <translation>找不到麥克風</translation>
+    </message>
+</context>
+<context>
+    <name>ModeCapture</name>
+    <message>
+        <source>Cannot save image because destination directory cannot be accessed.</source>
+        <translation>無法存取目的地資料夾，無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>磁碟已滿，無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the capture file name cannot be used.</source>
+        <translation>無法使用擷取檔名，無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the file could not be written.</source>
+        <translation>無法寫入檔案，無法儲存影像。</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2797,85 @@ Please contact your IT staff to update your Padlens.</source>
     </message>
 </context>
 <context>
+    <name>UpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>媒體庫</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>並排</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>實物攝影機</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>推送影像</translation>
+    </message>
+    <message>
+        <source>Webcam</source>
+        <translation>網路攝影機</translation>
+    </message>
+    <message>
+        <source>Rearrange window</source>
+        <translation>重新排列視窗</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Number of cameras</source>
+        <translation>攝影機數量</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>所有 Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>我的 Padlens</translation>
+    </message>
+    <message>
+        <source>Which camera will you want to replace?</source>
+        <translation>要取代哪一台攝影機？</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主要</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>次要</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>無攝影機</translation>
+    </message>
+    <message>
+        <source>1 camera</source>
+        <translation>1 台攝影機</translation>
+    </message>
+    <message>
+        <source>2 cameras</source>
+        <translation>2 台攝影機</translation>
+    </message>
+    <message>
+        <source>3 cameras</source>
+        <translation>3 台攝影機</translation>
+    </message>
+</context>
+<context>
     <name>ValidationAndResultDlg</name>
     <message>
         <source>Validating...</source>
@@ -3147,6 +3334,64 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Underline</source>
         <translation>底線</translation>
+    </message>
+</context>
+<context>
+    <name>WbUpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>媒體庫</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>並排</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>實物攝影機</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>推送影像</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>新增頁面</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardWidget</name>
+    <message>
+        <source>Whiteboard page</source>
+        <translation>白板頁面</translation>
+    </message>
+    <message>
+        <source>Show tool bar</source>
+        <translation>顯示工具列</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>顯示頂端列</translation>
+    </message>
+    <message>
+        <source>You can only drag image files.</source>
+        <translation>只能拖曳影像檔。</translation>
     </message>
 </context>
 </TS>
