@@ -974,6 +974,122 @@
     </message>
 </context>
 <context>
+    <name>ImportStudentDialog</name>
+    <message>
+        <source>Source file :</source>
+        <translation>Source file :</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Source file</translation>
+    </message>
+    <message>
+        <source>Choose the source file</source>
+        <translation>Choose the source file</translation>
+    </message>
+    <message>
+        <source>Click link below to download student sample file.</source>
+        <translation>Click link below to download student sample file.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Student sample.csv</source>
+        <translation>Student sample.csv</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>Import students</translation>
+    </message>
+    <message>
+        <source>CSV file(*.csv)</source>
+        <translation>CSV file(*.csv)</translation>
+    </message>
+    <message>
+        <source>The sample file could not be saved as %1.</source>
+        <translation>The sample file could not be saved as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentIconWidget</name>
+    <message>
+        <source>Same ID</source>
+        <translation>Same ID</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsProfile</name>
+    <message>
+        <source>Please select students to import into your class database.</source>
+        <translation>Please select students to import into your class database.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>Import Student&apos;s Profile</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Select at least one student!</source>
+        <translation>Select at least one student!</translation>
+    </message>
+    <message>
+        <source>Importing students...</source>
+        <translation>Importing students...</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsReplace</name>
+    <message>
+        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <translation>The following students&apos; profiles already exist. Please select students for replacing.</translation>
+    </message>
+    <message>
+        <source>Yes to all</source>
+        <translation>Yes to all</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>Import Student&apos;s Profile</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Students</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -1125,6 +1241,103 @@
     <message>
         <source>Class Management...</source>
         <translation>Class Management...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Storage Setting</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export full classes</source>
+        <translation>Export full classes</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>Local side</translation>
+    </message>
+    <message>
+        <source>You can import &amp; export your class information in local storage here.</source>
+        <translation>You can import &amp; export your class information in local storage here.</translation>
+    </message>
+    <message>
+        <source>Import full classes</source>
+        <translation>Import full classes</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>Import students</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Export full classes failed!</source>
+        <translation>Export full classes failed!</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space for the package there.</source>
+        <translation>There is not enough free space for the package there.</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Load backup package from local failed!</source>
+        <translation>Load backup package from local failed!</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>Backup does not exist!</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>Restore full classes failed! The class database is as it was before.</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be opened.</source>
+        <translation>The student list %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>The student list %1 is too large to be a student list.</source>
+        <translation>The student list %1 is too large to be a student list.</translation>
+    </message>
+    <message>
+        <source>The student list %1 is not a text file. Save it as CSV (comma separated values) and try again.</source>
+        <translation>The student list %1 is not a text file. Save it as CSV (comma separated values) and try again.</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be read: the quotes opened in line %2 are never closed.</source>
+        <translation>The student list %1 cannot be read: the quotes opened in line %2 are never closed.</translation>
+    </message>
+    <message>
+        <source>Backup does not exist !</source>
+        <translation>Backup does not exist !</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2635,45 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Storage Setting</translation>
+    </message>
+    <message>
+        <source>You can login your storage by following selections.</source>
+        <translation>You can login your storage by following selections.</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>Local side</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
     </message>
 </context>
 <context>

@@ -973,6 +973,122 @@
     </message>
 </context>
 <context>
+    <name>ImportStudentDialog</name>
+    <message>
+        <source>Source file :</source>
+        <translation>ソースファイル:</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>ソースファイル</translation>
+    </message>
+    <message>
+        <source>Choose the source file</source>
+        <translation>ソースファイルを選択</translation>
+    </message>
+    <message>
+        <source>Click link below to download student sample file.</source>
+        <translation>下のリンクをクリックすると、生徒のサンプルファイルをダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Student sample.csv</source>
+        <translation>生徒サンプル.csv</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>生徒をインポート</translation>
+    </message>
+    <message>
+        <source>CSV file(*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>The sample file could not be saved as %1.</source>
+        <translation>サンプルファイルを %1 として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentIconWidget</name>
+    <message>
+        <source>Same ID</source>
+        <translation>同じ ID</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsProfile</name>
+    <message>
+        <source>Please select students to import into your class database.</source>
+        <translation>クラスのデータベースにインポートする生徒を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>生徒のプロフィールをインポート</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>生徒</translation>
+    </message>
+    <message>
+        <source>Select at least one student!</source>
+        <translation>生徒を 1 人以上選択してください。</translation>
+    </message>
+    <message>
+        <source>Importing students...</source>
+        <translation>生徒をインポートしています...</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsReplace</name>
+    <message>
+        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <translation>次の生徒のプロフィールは既に存在します。置き換える生徒を選択してください。</translation>
+    </message>
+    <message>
+        <source>Yes to all</source>
+        <translation>すべてはい</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>生徒のプロフィールをインポート</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>生徒</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -1124,6 +1240,103 @@
     <message>
         <source>Class Management...</source>
         <translation>クラス管理...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>ストレージの設定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Export full classes</source>
+        <translation>すべてのクラスをエクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>You can import &amp; export your class information in local storage here.</source>
+        <translation>ここでは、ローカルストレージのクラス情報をインポートおよびエクスポートできます。</translation>
+    </message>
+    <message>
+        <source>Import full classes</source>
+        <translation>すべてのクラスをインポート</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>生徒をインポート</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Export full classes failed!</source>
+        <translation>すべてのクラスのエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>エクスポート...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space for the package there.</source>
+        <translation>その場所にはパッケージを保存する空き容量が足りません。</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>インポート...</translation>
+    </message>
+    <message>
+        <source>Load backup package from local failed!</source>
+        <translation>ローカルからのバックアップパッケージの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>バックアップが存在しません。</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>すべてのクラスの復元に失敗しました。クラスのデータベースは元のままです。</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be opened.</source>
+        <translation>生徒名簿 %1 を開けません。</translation>
+    </message>
+    <message>
+        <source>The student list %1 is too large to be a student list.</source>
+        <translation>生徒名簿 %1 は生徒名簿としては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The student list %1 is not a text file. Save it as CSV (comma separated values) and try again.</source>
+        <translation>生徒名簿 %1 はテキストファイルではありません。CSV (コンマ区切り) 形式で保存して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be read: the quotes opened in line %2 are never closed.</source>
+        <translation>生徒名簿 %1 を読み込めません: %2 行目で始まった引用符が閉じられていません。</translation>
+    </message>
+    <message>
+        <source>Backup does not exist !</source>
+        <translation>バックアップが存在しません。</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2632,45 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>ストレージの設定</translation>
+    </message>
+    <message>
+        <source>You can login your storage by following selections.</source>
+        <translation>次の項目からストレージにログインできます。</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google ドライブ</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,122 @@
     </message>
 </context>
 <context>
+    <name>ImportStudentDialog</name>
+    <message>
+        <source>Source file :</source>
+        <translation>Исходный файл:</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Исходный файл</translation>
+    </message>
+    <message>
+        <source>Choose the source file</source>
+        <translation>Выбрать исходный файл</translation>
+    </message>
+    <message>
+        <source>Click link below to download student sample file.</source>
+        <translation>Нажмите на ссылку ниже, чтобы скачать образец списка учеников.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Student sample.csv</source>
+        <translation>Образец списка учеников.csv</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>Импорт учеников</translation>
+    </message>
+    <message>
+        <source>CSV file(*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The sample file could not be saved as %1.</source>
+        <translation>Не удалось сохранить образец как %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentIconWidget</name>
+    <message>
+        <source>Same ID</source>
+        <translation>Тот же ID</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsProfile</name>
+    <message>
+        <source>Please select students to import into your class database.</source>
+        <translation>Выберите учеников для импорта в базу данных класса.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать всех</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>Импорт профилей учеников</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>Select at least one student!</source>
+        <translation>Выберите хотя бы одного ученика!</translation>
+    </message>
+    <message>
+        <source>Importing students...</source>
+        <translation>Импорт учеников...</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsReplace</name>
+    <message>
+        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <translation>Профили следующих учеников уже существуют. Выберите, чьи профили заменить.</translation>
+    </message>
+    <message>
+        <source>Yes to all</source>
+        <translation>Да для всех</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>Импорт профилей учеников</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -1126,6 +1242,103 @@
     <message>
         <source>Class Management...</source>
         <translation>Управление классами...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Настройки хранилища</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export full classes</source>
+        <translation>Экспорт всех классов</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>You can import &amp; export your class information in local storage here.</source>
+        <translation>Здесь можно импортировать и экспортировать данные классов в локальном хранилище.</translation>
+    </message>
+    <message>
+        <source>Import full classes</source>
+        <translation>Импорт всех классов</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>Импорт учеников</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Export full classes failed!</source>
+        <translation>Не удалось экспортировать все классы!</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space for the package there.</source>
+        <translation>Там недостаточно свободного места для пакета.</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Load backup package from local failed!</source>
+        <translation>Не удалось загрузить локальный пакет резервной копии!</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>Резервная копия не существует!</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>Не удалось восстановить все классы! База данных классов осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be opened.</source>
+        <translation>Не удаётся открыть список учеников %1.</translation>
+    </message>
+    <message>
+        <source>The student list %1 is too large to be a student list.</source>
+        <translation>Файл %1 слишком велик для списка учеников.</translation>
+    </message>
+    <message>
+        <source>The student list %1 is not a text file. Save it as CSV (comma separated values) and try again.</source>
+        <translation>Список учеников %1 не является текстовым файлом. Сохраните его в формате CSV (значения через запятую) и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be read: the quotes opened in line %2 are never closed.</source>
+        <translation>Не удаётся прочитать список учеников %1: кавычки, открытые в строке %2, не закрыты.</translation>
+    </message>
+    <message>
+        <source>Backup does not exist !</source>
+        <translation>Резервная копия не существует!</translation>
     </message>
 </context>
 <context>
@@ -2425,6 +2638,45 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Настройки хранилища</translation>
+    </message>
+    <message>
+        <source>You can login your storage by following selections.</source>
+        <translation>Войдите в хранилище, выбрав один из вариантов.</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Диск</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>

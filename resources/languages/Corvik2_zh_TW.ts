@@ -973,6 +973,122 @@
     </message>
 </context>
 <context>
+    <name>ImportStudentDialog</name>
+    <message>
+        <source>Source file :</source>
+        <translation>來源檔案：</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>來源檔案</translation>
+    </message>
+    <message>
+        <source>Choose the source file</source>
+        <translation>選擇來源檔案</translation>
+    </message>
+    <message>
+        <source>Click link below to download student sample file.</source>
+        <translation>按一下下方連結以下載學生範例檔案。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Student sample.csv</source>
+        <translation>學生範例.csv</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>匯入學生</translation>
+    </message>
+    <message>
+        <source>CSV file(*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The sample file could not be saved as %1.</source>
+        <translation>無法將範例檔案儲存為 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentIconWidget</name>
+    <message>
+        <source>Same ID</source>
+        <translation>相同 ID</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsProfile</name>
+    <message>
+        <source>Please select students to import into your class database.</source>
+        <translation>請選擇要匯入班級資料庫的學生。</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>匯入學生資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>學生</translation>
+    </message>
+    <message>
+        <source>Select at least one student!</source>
+        <translation>請至少選擇一位學生！</translation>
+    </message>
+    <message>
+        <source>Importing students...</source>
+        <translation>正在匯入學生...</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsReplace</name>
+    <message>
+        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <translation>下列學生的資料已存在。請選擇要取代的學生。</translation>
+    </message>
+    <message>
+        <source>Yes to all</source>
+        <translation>全部皆是</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>匯入學生資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>學生</translation>
+    </message>
+</context>
+<context>
     <name>InputIpDialog</name>
     <message>
         <source>Please key the IP for search Padlens</source>
@@ -1124,6 +1240,103 @@
     <message>
         <source>Class Management...</source>
         <translation>班級管理...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Export full classes</source>
+        <translation>匯出所有班級</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>本機端</translation>
+    </message>
+    <message>
+        <source>You can import &amp; export your class information in local storage here.</source>
+        <translation>您可以在此匯入和匯出本機儲存空間中的班級資訊。</translation>
+    </message>
+    <message>
+        <source>Import full classes</source>
+        <translation>匯入所有班級</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>匯入學生</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要取代它嗎？</translation>
+    </message>
+    <message>
+        <source>Export full classes failed!</source>
+        <translation>匯出所有班級失敗！</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>匯出...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space for the package there.</source>
+        <translation>該處的可用空間不足以存放此套件。</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>匯入...</translation>
+    </message>
+    <message>
+        <source>Load backup package from local failed!</source>
+        <translation>從本機載入備份套件失敗！</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>備份不存在！</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>還原所有班級失敗！班級資料庫維持原狀。</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be opened.</source>
+        <translation>無法開啟學生名單 %1。</translation>
+    </message>
+    <message>
+        <source>The student list %1 is too large to be a student list.</source>
+        <translation>學生名單 %1 過大，不像是學生名單。</translation>
+    </message>
+    <message>
+        <source>The student list %1 is not a text file. Save it as CSV (comma separated values) and try again.</source>
+        <translation>學生名單 %1 不是文字檔。請將它儲存為 CSV（逗號分隔值）後再試一次。</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be read: the quotes opened in line %2 are never closed.</source>
+        <translation>無法讀取學生名單 %1：第 %2 行開啟的引號沒有結束。</translation>
+    </message>
+    <message>
+        <source>Backup does not exist !</source>
+        <translation>備份不存在！</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2632,45 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>StorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>You can login your storage by following selections.</source>
+        <translation>您可以透過下列選項登入您的儲存空間。</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>雲端</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本機</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>本機端</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
