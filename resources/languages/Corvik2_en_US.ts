@@ -466,6 +466,218 @@
     </message>
 </context>
 <context>
+    <name>ClassIconView</name>
+    <message>
+        <source>All students</source>
+        <translation>All students</translation>
+    </message>
+</context>
+<context>
+    <name>ClassIconWidget</name>
+    <message>
+        <source>Class Information</source>
+        <translation>Class Information</translation>
+    </message>
+    <message>
+        <source>Edit Students</source>
+        <translation>Edit Students</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+</context>
+<context>
+    <name>ClassInfoDialog</name>
+    <message>
+        <source>Title&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Title&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Grade :</source>
+        <translation>Grade :</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Passcode :</source>
+        <translation>Passcode :</translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation>Passcode</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* Indicates required fields</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Class Information</source>
+        <translation>Class Information</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Kindergarten</source>
+        <translation>Kindergarten</translation>
+    </message>
+    <message>
+        <source>Higher Education</source>
+        <translation>Higher Education</translation>
+    </message>
+    <message>
+        <source>Show passcode</source>
+        <translation>Show passcode</translation>
+    </message>
+    <message>
+        <source>Title field cannot be empty.</source>
+        <translation>Title field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Hide passcode</source>
+        <translation>Hide passcode</translation>
+    </message>
+</context>
+<context>
+    <name>ClassManager</name>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Add class</source>
+        <translation>Add class</translation>
+    </message>
+    <message>
+        <source>Cloud storage</source>
+        <translation>Cloud storage</translation>
+    </message>
+    <message>
+        <source>Teacher profile</source>
+        <translation>Teacher profile</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>There is no class for you to select, please create a new one by pressing &quot;       &quot;.</source>
+        <translation>There is no class for you to select, please create a new one by pressing &quot;       &quot;.</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Select one class</source>
+        <translation>Select one class</translation>
+    </message>
+    <message>
+        <source>Class is opening</source>
+        <translation>Class is opening</translation>
+    </message>
+    <message>
+        <source>Class already exist</source>
+        <translation>Class already exist</translation>
+    </message>
+    <message>
+        <source>Unable to save the class.</source>
+        <translation>Unable to save the class.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this class?</source>
+        <translation>Are you sure you want to delete this class?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the class.</source>
+        <translation>Unable to delete the class.</translation>
+    </message>
+    <message>
+        <source>Export Class</source>
+        <translation>Export Class</translation>
+    </message>
+    <message>
+        <source>Failed to export class : %1</source>
+        <translation>Failed to export class : %1</translation>
+    </message>
+    <message>
+        <source>Class exported successfully</source>
+        <translation>Class exported successfully</translation>
+    </message>
+    <message>
+        <source>Import Class</source>
+        <translation>Import Class</translation>
+    </message>
+    <message>
+        <source>Failed to import class : %1</source>
+        <translation>Failed to import class : %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassPanelWidget</name>
     <message>
         <source>No class is open.</source>
@@ -956,6 +1168,13 @@
     <message>
         <source>Opacity</source>
         <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2307,63 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>SelectClass</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDateMenu</name>
+    <message>
+        <source>1 week  </source>
+        <translation>1 week  </translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>1 month  </source>
+        <translation>1 month  </translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>months</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFromClassDialog</name>
+    <message>
+        <source>From other classes</source>
+        <translation>From other classes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>You can select students from other classes to add to this class.</source>
+        <translation>You can select students from other classes to add to this class.</translation>
+    </message>
+    <message>
+        <source>From class</source>
+        <translation>From class</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>Setting</source>
@@ -2677,6 +2953,223 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>StudentIconWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>StudentInfoDialog</name>
+    <message>
+        <source>Student Profile</source>
+        <translation>Student Profile</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>Click to choose a photo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>First Name&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* Indicates required fields</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Student ID&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Student ID&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>Student ID</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Address :</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Parent Name :</source>
+        <translation>Parent Name :</translation>
+    </message>
+    <message>
+        <source>Parent name</source>
+        <translation>Parent name</translation>
+    </message>
+    <message>
+        <source>Parent Phone :</source>
+        <translation>Parent Phone :</translation>
+    </message>
+    <message>
+        <source>Parent phone</source>
+        <translation>Parent phone</translation>
+    </message>
+    <message>
+        <source>Parent Email :</source>
+        <translation>Parent Email :</translation>
+    </message>
+    <message>
+        <source>Parent email</source>
+        <translation>Parent email</translation>
+    </message>
+    <message>
+        <source>Gender :</source>
+        <translation>Gender :</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>First name field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>Last name field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Student ID field cannot be empty.</source>
+        <translation>Student ID field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Student id already exist</source>
+        <translation>Student id already exist</translation>
+    </message>
+    <message>
+        <source>Unable to modify student id.</source>
+        <translation>Unable to modify student id.</translation>
+    </message>
+    <message>
+        <source>A student with the same Student ID already exists. Please use another value.</source>
+        <translation>A student with the same Student ID already exists. Please use another value.</translation>
+    </message>
+    <message>
+        <source>Unable to modify student profile.</source>
+        <translation>Unable to modify student profile.</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student.</source>
+        <translation>Unable to add a new student.</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student to class.</source>
+        <translation>Unable to add a new student to class.</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPhotoDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Set profile picture</source>
+        <translation>Set profile picture</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>The chosen file is not a picture.</source>
+        <translation>The chosen file is not a picture.</translation>
+    </message>
+</context>
+<context>
     <name>TTSBaseCtrl</name>
     <message>
         <source>Return</source>
@@ -2727,6 +3220,73 @@ Do you want to replace it?</translation>
     <message>
         <source>Visor</source>
         <translation>Visor</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherInfoDialog</name>
+    <message>
+        <source>Email :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>Click to choose a photo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Teacher Profile</source>
+        <translation>Teacher Profile</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>* Indicates mandatory fields</source>
+        <translation>* Indicates mandatory fields</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>First Name&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>First name field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>Last name field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Unable to save the teacher profile.</source>
+        <translation>Unable to save the teacher profile.</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3755,125 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Validated Successfully</source>
         <translation>Validated Successfully</translation>
+    </message>
+</context>
+<context>
+    <name>VelorClassManagement</name>
+    <message>
+        <source>Students</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Add student</source>
+        <translation>Add student</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>Past Week</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>Past Month</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>All students</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>Student ID</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>From other classes</source>
+        <translation>From other classes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this student?</source>
+        <translation>Are you sure you want to delete this student?</translation>
+    </message>
+    <message>
+        <source>Select destination class to duplicate student.</source>
+        <translation>Select destination class to duplicate student.</translation>
+    </message>
+    <message>
+        <source>Select destination class to move student.</source>
+        <translation>Select destination class to move student.</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID not exists.</source>
+        <translation>Unable to move student because the Student ID not exists.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate the student.</source>
+        <translation>Failed to duplicate the student.</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID does not exist.</source>
+        <translation>Unable to move student because the Student ID does not exist.</translation>
+    </message>
+    <message>
+        <source>Failed to join student.</source>
+        <translation>Failed to join student.</translation>
+    </message>
+    <message>
+        <source>Failed to remove class student.</source>
+        <translation>Failed to remove class student.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,218 @@
     </message>
 </context>
 <context>
+    <name>ClassIconView</name>
+    <message>
+        <source>All students</source>
+        <translation>すべての生徒</translation>
+    </message>
+</context>
+<context>
+    <name>ClassIconWidget</name>
+    <message>
+        <source>Class Information</source>
+        <translation>クラス情報</translation>
+    </message>
+    <message>
+        <source>Edit Students</source>
+        <translation>生徒を編集</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+</context>
+<context>
+    <name>ClassInfoDialog</name>
+    <message>
+        <source>Title&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>タイトル&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Grade :</source>
+        <translation>学年:</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>学年</translation>
+    </message>
+    <message>
+        <source>Passcode :</source>
+        <translation>パスコード:</translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation>パスコード</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* は必須項目です</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Class Information</source>
+        <translation>クラス情報</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Kindergarten</source>
+        <translation>幼稚園</translation>
+    </message>
+    <message>
+        <source>Higher Education</source>
+        <translation>高等教育</translation>
+    </message>
+    <message>
+        <source>Show passcode</source>
+        <translation>パスコードを表示</translation>
+    </message>
+    <message>
+        <source>Title field cannot be empty.</source>
+        <translation>タイトルを入力してください。</translation>
+    </message>
+    <message>
+        <source>Hide passcode</source>
+        <translation>パスコードを隠す</translation>
+    </message>
+</context>
+<context>
+    <name>ClassManager</name>
+    <message>
+        <source>Classes</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Add class</source>
+        <translation>クラスを追加</translation>
+    </message>
+    <message>
+        <source>Cloud storage</source>
+        <translation>クラウドストレージ</translation>
+    </message>
+    <message>
+        <source>Teacher profile</source>
+        <translation>教師のプロフィール</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>There is no class for you to select, please create a new one by pressing &quot;       &quot;.</source>
+        <translation>選択できるクラスがありません。「       」を押して新しいクラスを作成してください。</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Select one class</source>
+        <translation>クラスを 1 つ選択してください</translation>
+    </message>
+    <message>
+        <source>Class is opening</source>
+        <translation>クラスを開いています</translation>
+    </message>
+    <message>
+        <source>Class already exist</source>
+        <translation>クラスは既に存在します</translation>
+    </message>
+    <message>
+        <source>Unable to save the class.</source>
+        <translation>クラスを保存できません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this class?</source>
+        <translation>このクラスを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the class.</source>
+        <translation>クラスを削除できません。</translation>
+    </message>
+    <message>
+        <source>Export Class</source>
+        <translation>クラスのエクスポート</translation>
+    </message>
+    <message>
+        <source>Failed to export class : %1</source>
+        <translation>クラスのエクスポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Class exported successfully</source>
+        <translation>クラスをエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Import Class</source>
+        <translation>クラスのインポート</translation>
+    </message>
+    <message>
+        <source>Failed to import class : %1</source>
+        <translation>クラスのインポートに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassPanelWidget</name>
     <message>
         <source>No class is open.</source>
@@ -955,6 +1167,13 @@
     <message>
         <source>Opacity</source>
         <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2304,63 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SelectClass</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDateMenu</name>
+    <message>
+        <source>1 week  </source>
+        <translation>1 週間  </translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週間</translation>
+    </message>
+    <message>
+        <source>1 month  </source>
+        <translation>1 か月  </translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFromClassDialog</name>
+    <message>
+        <source>From other classes</source>
+        <translation>他のクラスから</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>You can select students from other classes to add to this class.</source>
+        <translation>他のクラスの生徒を選択して、このクラスに追加できます。</translation>
+    </message>
+    <message>
+        <source>From class</source>
+        <translation>追加元のクラス</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>生徒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>Setting</source>
@@ -2674,6 +2950,223 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StudentIconWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>StudentInfoDialog</name>
+    <message>
+        <source>Student Profile</source>
+        <translation>生徒のプロフィール</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>クリックして写真を選択</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>名&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>姓&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* は必須項目です</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Student ID&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>生徒 ID&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>生徒 ID</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>メール:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>住所:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Parent Name :</source>
+        <translation>保護者の氏名:</translation>
+    </message>
+    <message>
+        <source>Parent name</source>
+        <translation>保護者の氏名</translation>
+    </message>
+    <message>
+        <source>Parent Phone :</source>
+        <translation>保護者の電話番号:</translation>
+    </message>
+    <message>
+        <source>Parent phone</source>
+        <translation>保護者の電話番号</translation>
+    </message>
+    <message>
+        <source>Parent Email :</source>
+        <translation>保護者のメール:</translation>
+    </message>
+    <message>
+        <source>Parent email</source>
+        <translation>保護者のメール</translation>
+    </message>
+    <message>
+        <source>Gender :</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>姓を入力してください。</translation>
+    </message>
+    <message>
+        <source>Student ID field cannot be empty.</source>
+        <translation>生徒 ID を入力してください。</translation>
+    </message>
+    <message>
+        <source>Student id already exist</source>
+        <translation>生徒 ID は既に存在します</translation>
+    </message>
+    <message>
+        <source>Unable to modify student id.</source>
+        <translation>生徒 ID を変更できません。</translation>
+    </message>
+    <message>
+        <source>A student with the same Student ID already exists. Please use another value.</source>
+        <translation>同じ生徒 ID の生徒が既に存在します。別の値を使用してください。</translation>
+    </message>
+    <message>
+        <source>Unable to modify student profile.</source>
+        <translation>生徒のプロフィールを変更できません。</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student.</source>
+        <translation>新しい生徒を追加できません。</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student to class.</source>
+        <translation>新しい生徒をクラスに追加できません。</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPhotoDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Set profile picture</source>
+        <translation>プロフィール写真の設定</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>The chosen file is not a picture.</source>
+        <translation>選択したファイルは画像ではありません。</translation>
+    </message>
+</context>
+<context>
     <name>TTSBaseCtrl</name>
     <message>
         <source>Return</source>
@@ -2724,6 +3217,73 @@ Do you want to replace it?</source>
     <message>
         <source>Visor</source>
         <translation>目隠し</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherInfoDialog</name>
+    <message>
+        <source>Email :</source>
+        <translation>メール:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>クリックして写真を選択</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Teacher Profile</source>
+        <translation>教師のプロフィール</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>* Indicates mandatory fields</source>
+        <translation>* は必須項目です</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>名&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>姓&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>姓を入力してください。</translation>
+    </message>
+    <message>
+        <source>Unable to save the teacher profile.</source>
+        <translation>教師のプロフィールを保存できません。</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3752,125 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Validated Successfully</source>
         <translation>確認できました</translation>
+    </message>
+</context>
+<context>
+    <name>VelorClassManagement</name>
+    <message>
+        <source>Students</source>
+        <translation>生徒</translation>
+    </message>
+    <message>
+        <source>Add student</source>
+        <translation>生徒を追加</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>過去 1 週間</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>過去 1 か月</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>すべての生徒</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>生徒 ID</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>From other classes</source>
+        <translation>他のクラスから</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this student?</source>
+        <translation>この生徒を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Select destination class to duplicate student.</source>
+        <translation>生徒の複製先のクラスを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select destination class to move student.</source>
+        <translation>生徒の移動先のクラスを選択してください。</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID not exists.</source>
+        <translation>生徒 ID が存在しないため、生徒を移動できません。</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate the student.</source>
+        <translation>生徒の複製に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID does not exist.</source>
+        <translation>生徒 ID が存在しないため、生徒を移動できません。</translation>
+    </message>
+    <message>
+        <source>Failed to join student.</source>
+        <translation>生徒の追加に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to remove class student.</source>
+        <translation>クラスからの生徒の削除に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元のサイズに戻す</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,218 @@
     </message>
 </context>
 <context>
+    <name>ClassIconView</name>
+    <message>
+        <source>All students</source>
+        <translation>Все ученики</translation>
+    </message>
+</context>
+<context>
+    <name>ClassIconWidget</name>
+    <message>
+        <source>Class Information</source>
+        <translation>Сведения о классе</translation>
+    </message>
+    <message>
+        <source>Edit Students</source>
+        <translation>Изменить учеников</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+</context>
+<context>
+    <name>ClassInfoDialog</name>
+    <message>
+        <source>Title&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Название&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Grade :</source>
+        <translation>Класс обучения:</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Класс обучения</translation>
+    </message>
+    <message>
+        <source>Passcode :</source>
+        <translation>Код доступа:</translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation>Код доступа</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* Обязательные поля</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Class Information</source>
+        <translation>Сведения о классе</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Kindergarten</source>
+        <translation>Детский сад</translation>
+    </message>
+    <message>
+        <source>Higher Education</source>
+        <translation>Высшее образование</translation>
+    </message>
+    <message>
+        <source>Show passcode</source>
+        <translation>Показать код доступа</translation>
+    </message>
+    <message>
+        <source>Title field cannot be empty.</source>
+        <translation>Поле «Название» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Hide passcode</source>
+        <translation>Скрыть код доступа</translation>
+    </message>
+</context>
+<context>
+    <name>ClassManager</name>
+    <message>
+        <source>Classes</source>
+        <translation>Классы</translation>
+    </message>
+    <message>
+        <source>Add class</source>
+        <translation>Добавить класс</translation>
+    </message>
+    <message>
+        <source>Cloud storage</source>
+        <translation>Облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Teacher profile</source>
+        <translation>Профиль учителя</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>There is no class for you to select, please create a new one by pressing &quot;       &quot;.</source>
+        <translation>Нет классов для выбора. Создайте новый, нажав «       ».</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>Select one class</source>
+        <translation>Выберите один класс</translation>
+    </message>
+    <message>
+        <source>Class is opening</source>
+        <translation>Класс открывается</translation>
+    </message>
+    <message>
+        <source>Class already exist</source>
+        <translation>Класс уже существует</translation>
+    </message>
+    <message>
+        <source>Unable to save the class.</source>
+        <translation>Не удаётся сохранить класс.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this class?</source>
+        <translation>Вы действительно хотите удалить этот класс?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the class.</source>
+        <translation>Не удаётся удалить класс.</translation>
+    </message>
+    <message>
+        <source>Export Class</source>
+        <translation>Экспорт класса</translation>
+    </message>
+    <message>
+        <source>Failed to export class : %1</source>
+        <translation>Не удалось экспортировать класс: %1</translation>
+    </message>
+    <message>
+        <source>Class exported successfully</source>
+        <translation>Класс экспортирован</translation>
+    </message>
+    <message>
+        <source>Import Class</source>
+        <translation>Импорт класса</translation>
+    </message>
+    <message>
+        <source>Failed to import class : %1</source>
+        <translation>Не удалось импортировать класс: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassPanelWidget</name>
     <message>
         <source>No class is open.</source>
@@ -957,6 +1169,13 @@
     <message>
         <source>Opacity</source>
         <translation>Непрозрачность</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2310,63 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SelectClass</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDateMenu</name>
+    <message>
+        <source>1 week  </source>
+        <translation>1 нед.  </translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>нед.</translation>
+    </message>
+    <message>
+        <source>1 month  </source>
+        <translation>1 мес.  </translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>мес.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFromClassDialog</name>
+    <message>
+        <source>From other classes</source>
+        <translation>Из других классов</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>You can select students from other classes to add to this class.</source>
+        <translation>Можно выбрать учеников из других классов и добавить их в этот класс.</translation>
+    </message>
+    <message>
+        <source>From class</source>
+        <translation>Из класса</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>Setting</source>
@@ -2680,6 +2956,223 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StudentIconWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>StudentInfoDialog</name>
+    <message>
+        <source>Student Profile</source>
+        <translation>Профиль ученика</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>Нажмите, чтобы выбрать фото</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Имя&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Фамилия&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* Обязательные поля</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>Student ID&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>ID ученика&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>ID ученика</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Parent Name :</source>
+        <translation>Имя родителя:</translation>
+    </message>
+    <message>
+        <source>Parent name</source>
+        <translation>Имя родителя</translation>
+    </message>
+    <message>
+        <source>Parent Phone :</source>
+        <translation>Телефон родителя:</translation>
+    </message>
+    <message>
+        <source>Parent phone</source>
+        <translation>Телефон родителя</translation>
+    </message>
+    <message>
+        <source>Parent Email :</source>
+        <translation>Эл. почта родителя:</translation>
+    </message>
+    <message>
+        <source>Parent email</source>
+        <translation>Эл. почта родителя</translation>
+    </message>
+    <message>
+        <source>Gender :</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>Поле «Имя» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>Поле «Фамилия» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Student ID field cannot be empty.</source>
+        <translation>Поле «ID ученика» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Student id already exist</source>
+        <translation>ID ученика уже существует</translation>
+    </message>
+    <message>
+        <source>Unable to modify student id.</source>
+        <translation>Не удаётся изменить ID ученика.</translation>
+    </message>
+    <message>
+        <source>A student with the same Student ID already exists. Please use another value.</source>
+        <translation>Ученик с таким ID уже существует. Укажите другое значение.</translation>
+    </message>
+    <message>
+        <source>Unable to modify student profile.</source>
+        <translation>Не удаётся изменить профиль ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student.</source>
+        <translation>Не удаётся добавить нового ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student to class.</source>
+        <translation>Не удаётся добавить нового ученика в класс.</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPhotoDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Set profile picture</source>
+        <translation>Фото профиля</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>The chosen file is not a picture.</source>
+        <translation>Выбранный файл не является изображением.</translation>
+    </message>
+</context>
+<context>
     <name>TTSBaseCtrl</name>
     <message>
         <source>Return</source>
@@ -2730,6 +3223,73 @@ Do you want to replace it?</source>
     <message>
         <source>Visor</source>
         <translation>Шторка</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherInfoDialog</name>
+    <message>
+        <source>Email :</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>Нажмите, чтобы выбрать фото</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Teacher Profile</source>
+        <translation>Профиль учителя</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>* Indicates mandatory fields</source>
+        <translation>* Обязательные поля</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Имя&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Фамилия&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>Поле «Имя» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>Поле «Фамилия» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Unable to save the teacher profile.</source>
+        <translation>Не удаётся сохранить профиль учителя.</translation>
     </message>
 </context>
 <context>
@@ -3198,6 +3758,125 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Validated Successfully</source>
         <translation>Проверка пройдена</translation>
+    </message>
+</context>
+<context>
+    <name>VelorClassManagement</name>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>Add student</source>
+        <translation>Добавить ученика</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>За неделю</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>За месяц</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Все ученики</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>ID ученика</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>From other classes</source>
+        <translation>Из других классов</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this student?</source>
+        <translation>Вы действительно хотите удалить этого ученика?</translation>
+    </message>
+    <message>
+        <source>Select destination class to duplicate student.</source>
+        <translation>Выберите класс, в который скопировать ученика.</translation>
+    </message>
+    <message>
+        <source>Select destination class to move student.</source>
+        <translation>Выберите класс, в который переместить ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID not exists.</source>
+        <translation>Не удаётся переместить ученика: такого ID ученика нет.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate the student.</source>
+        <translation>Не удалось скопировать ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID does not exist.</source>
+        <translation>Не удаётся переместить ученика: такого ID ученика нет.</translation>
+    </message>
+    <message>
+        <source>Failed to join student.</source>
+        <translation>Не удалось добавить ученика.</translation>
+    </message>
+    <message>
+        <source>Failed to remove class student.</source>
+        <translation>Не удалось убрать ученика из класса.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>

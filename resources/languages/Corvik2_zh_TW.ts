@@ -466,6 +466,218 @@
     </message>
 </context>
 <context>
+    <name>ClassIconView</name>
+    <message>
+        <source>All students</source>
+        <translation>所有學生</translation>
+    </message>
+</context>
+<context>
+    <name>ClassIconWidget</name>
+    <message>
+        <source>Class Information</source>
+        <translation>班級資訊</translation>
+    </message>
+    <message>
+        <source>Edit Students</source>
+        <translation>編輯學生</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+</context>
+<context>
+    <name>ClassInfoDialog</name>
+    <message>
+        <source>Title&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>標題&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Grade :</source>
+        <translation>年級：</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>年級</translation>
+    </message>
+    <message>
+        <source>Passcode :</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* 表示必填欄位</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Class Information</source>
+        <translation>班級資訊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Kindergarten</source>
+        <translation>幼稚園</translation>
+    </message>
+    <message>
+        <source>Higher Education</source>
+        <translation>高等教育</translation>
+    </message>
+    <message>
+        <source>Show passcode</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Title field cannot be empty.</source>
+        <translation>標題欄位不能空白。</translation>
+    </message>
+    <message>
+        <source>Hide passcode</source>
+        <translation>隱藏密碼</translation>
+    </message>
+</context>
+<context>
+    <name>ClassManager</name>
+    <message>
+        <source>Classes</source>
+        <translation>班級</translation>
+    </message>
+    <message>
+        <source>Add class</source>
+        <translation>新增班級</translation>
+    </message>
+    <message>
+        <source>Cloud storage</source>
+        <translation>雲端儲存空間</translation>
+    </message>
+    <message>
+        <source>Teacher profile</source>
+        <translation>教師資料</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>There is no class for you to select, please create a new one by pressing &quot;       &quot;.</source>
+        <translation>目前沒有可選取的班級，請按「       」建立新班級。</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>建立日期</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>遞增</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>遞減</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已啟用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>Select one class</source>
+        <translation>請選擇一個班級</translation>
+    </message>
+    <message>
+        <source>Class is opening</source>
+        <translation>班級開啟中</translation>
+    </message>
+    <message>
+        <source>Class already exist</source>
+        <translation>班級已存在</translation>
+    </message>
+    <message>
+        <source>Unable to save the class.</source>
+        <translation>無法儲存班級。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this class?</source>
+        <translation>確定要刪除此班級嗎？</translation>
+    </message>
+    <message>
+        <source>Unable to delete the class.</source>
+        <translation>無法刪除班級。</translation>
+    </message>
+    <message>
+        <source>Export Class</source>
+        <translation>匯出班級</translation>
+    </message>
+    <message>
+        <source>Failed to export class : %1</source>
+        <translation>匯出班級失敗：%1</translation>
+    </message>
+    <message>
+        <source>Class exported successfully</source>
+        <translation>已成功匯出班級</translation>
+    </message>
+    <message>
+        <source>Import Class</source>
+        <translation>匯入班級</translation>
+    </message>
+    <message>
+        <source>Failed to import class : %1</source>
+        <translation>匯入班級失敗：%1</translation>
+    </message>
+</context>
+<context>
     <name>ClassPanelWidget</name>
     <message>
         <source>No class is open.</source>
@@ -955,6 +1167,13 @@
     <message>
         <source>Opacity</source>
         <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2304,63 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SelectClass</name>
+    <message>
+        <source>Select</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDateMenu</name>
+    <message>
+        <source>1 week  </source>
+        <translation>1 週  </translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>1 month  </source>
+        <translation>1 個月  </translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>個月</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFromClassDialog</name>
+    <message>
+        <source>From other classes</source>
+        <translation>從其他班級</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>You can select students from other classes to add to this class.</source>
+        <translation>您可以從其他班級選取學生加入此班級。</translation>
+    </message>
+    <message>
+        <source>From class</source>
+        <translation>來源班級</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>學生</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>SettingDialog</name>
     <message>
         <source>Setting</source>
@@ -2674,6 +2950,223 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StudentIconWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>StudentInfoDialog</name>
+    <message>
+        <source>Student Profile</source>
+        <translation>學生資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>按一下以選擇相片</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>名字&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>姓氏&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓氏</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* 表示必填欄位</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Student ID&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>學號&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>學號</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>電子郵件：</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Parent Name :</source>
+        <translation>家長姓名：</translation>
+    </message>
+    <message>
+        <source>Parent name</source>
+        <translation>家長姓名</translation>
+    </message>
+    <message>
+        <source>Parent Phone :</source>
+        <translation>家長電話：</translation>
+    </message>
+    <message>
+        <source>Parent phone</source>
+        <translation>家長電話</translation>
+    </message>
+    <message>
+        <source>Parent Email :</source>
+        <translation>家長電子郵件：</translation>
+    </message>
+    <message>
+        <source>Parent email</source>
+        <translation>家長電子郵件</translation>
+    </message>
+    <message>
+        <source>Gender :</source>
+        <translation>性別：</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>名字欄位不能空白。</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>姓氏欄位不能空白。</translation>
+    </message>
+    <message>
+        <source>Student ID field cannot be empty.</source>
+        <translation>學號欄位不能空白。</translation>
+    </message>
+    <message>
+        <source>Student id already exist</source>
+        <translation>學號已存在</translation>
+    </message>
+    <message>
+        <source>Unable to modify student id.</source>
+        <translation>無法修改學號。</translation>
+    </message>
+    <message>
+        <source>A student with the same Student ID already exists. Please use another value.</source>
+        <translation>已有相同學號的學生。請使用其他學號。</translation>
+    </message>
+    <message>
+        <source>Unable to modify student profile.</source>
+        <translation>無法修改學生資料。</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student.</source>
+        <translation>無法新增學生。</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student to class.</source>
+        <translation>無法將新學生加入班級。</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPhotoDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Set profile picture</source>
+        <translation>設定個人相片</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>選擇...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>The chosen file is not a picture.</source>
+        <translation>選擇的檔案不是圖片。</translation>
+    </message>
+</context>
+<context>
     <name>TTSBaseCtrl</name>
     <message>
         <source>Return</source>
@@ -2724,6 +3217,73 @@ Do you want to replace it?</source>
     <message>
         <source>Visor</source>
         <translation>遮幕</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherInfoDialog</name>
+    <message>
+        <source>Email :</source>
+        <translation>電子郵件：</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>按一下以選擇相片</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓氏</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Teacher Profile</source>
+        <translation>教師資料</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>* Indicates mandatory fields</source>
+        <translation>* 表示必填欄位</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>名字&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>姓氏&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>名字欄位不能空白。</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>姓氏欄位不能空白。</translation>
+    </message>
+    <message>
+        <source>Unable to save the teacher profile.</source>
+        <translation>無法儲存教師資料。</translation>
     </message>
 </context>
 <context>
@@ -3192,6 +3752,125 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Validated Successfully</source>
         <translation>驗證成功</translation>
+    </message>
+</context>
+<context>
+    <name>VelorClassManagement</name>
+    <message>
+        <source>Students</source>
+        <translation>學生</translation>
+    </message>
+    <message>
+        <source>Add student</source>
+        <translation>新增學生</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>過去一週</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>過去一個月</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>所有學生</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓氏</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>學號</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>遞增</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>遞減</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已啟用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>From other classes</source>
+        <translation>從其他班級</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this student?</source>
+        <translation>確定要刪除此學生嗎？</translation>
+    </message>
+    <message>
+        <source>Select destination class to duplicate student.</source>
+        <translation>請選擇要複製學生的目的地班級。</translation>
+    </message>
+    <message>
+        <source>Select destination class to move student.</source>
+        <translation>請選擇要移動學生的目的地班級。</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID not exists.</source>
+        <translation>學號不存在，無法移動學生。</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate the student.</source>
+        <translation>複製學生失敗。</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID does not exist.</source>
+        <translation>學號不存在，無法移動學生。</translation>
+    </message>
+    <message>
+        <source>Failed to join student.</source>
+        <translation>加入學生失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to remove class student.</source>
+        <translation>從班級移除學生失敗。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
     </message>
 </context>
 <context>
