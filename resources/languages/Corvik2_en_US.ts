@@ -26,6 +26,14 @@
         <source>More</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontal scroll bar</translation>
+    </message>
 </context>
 <context>
     <name>AnnoCtrlColor</name>

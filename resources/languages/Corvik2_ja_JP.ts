@@ -26,6 +26,14 @@
         <source>More</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
+    </message>
 </context>
 <context>
     <name>AnnoCtrlColor</name>

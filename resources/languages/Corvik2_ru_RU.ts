@@ -26,6 +26,14 @@
         <source>More</source>
         <translation>Ещё</translation>
     </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
+    </message>
 </context>
 <context>
     <name>AnnoCtrlColor</name>

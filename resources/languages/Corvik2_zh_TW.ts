@@ -26,6 +26,14 @@
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直捲軸</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平捲軸</translation>
+    </message>
 </context>
 <context>
     <name>AnnoCtrlColor</name>
