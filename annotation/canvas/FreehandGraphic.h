@@ -1,8 +1,11 @@
 #pragma once
 // A pen stroke drawn by dragging. While drawing, each accepted point is
 // smoothed into `strokePath` and painted into an off-screen cache, so a long
-// stroke is never repainted whole; once finished the item fills the stroker
-// outline of its path.
+// stroke is never repainted whole: only the new segment is repainted, and the
+// bounding rectangle grows in steps. Once finished the item fills the stroker
+// outline of its path, kept flattened so that no repaint flattens its curves
+// again. Hit tests of a solid round pen measure the distance to the points
+// instead of testing the outline.
 
 #include "BaseGraphic.h"
 
@@ -21,12 +24,17 @@ public:
     static constexpr int FirstCacheSize = 512;
     static constexpr int CacheGrowth = 128;
     static constexpr double FirstSegmentLength = 0.1;
+    // While drawing, the bounding rectangle reaches this far past the stroke
+    // whenever it has to grow.
+    static constexpr double LiveBoundsStep = 64.0;
 
     explicit FreehandGraphic(QGraphicsItem* parent = nullptr);
     ~FreehandGraphic() override;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override { return Type; }
 
@@ -39,6 +47,8 @@ public:
     void endCreation() override;
     void encode(CanvasEncoder& encoder) const override;
     bool decode(CanvasDecoder& decoder) override;
+    bool selectionIsFrame() const override { return true; }
+    void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
     void setPath(const QPainterPath& path);
@@ -52,6 +62,7 @@ public:
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     // Pixmap allocation of the creation cache; a seam so that tests can
     // refuse it.
     virtual QPixmap allocateCache(const QSize& size) const;
@@ -62,6 +73,19 @@ protected:
 
 private:
     void paintIntoCache(const QList<QLineF>& lines);
+    // Repaints `rect` (item coordinates) of the stroke being drawn.
+    void updateLive(const QRectF& rect);
+    // The first dot of a stroke being drawn, item coordinates.
+    QRectF dotRect() const;
+    // Grows the bounding rectangle while drawing so that it holds `rect`.
+    void growLiveBounds(const QRectF& rect);
+    // Whether hit tests may measure distances to the points: a finished
+    // stroke of straight segments with a solid, round-capped, round-joined pen.
+    bool measuresHits() const;
+    bool headsContain(const QPointF& point) const;
+    bool headsIntersect(const QPainterPath& path) const;
+    // Before a change of pen, heads or path of a finished stroke.
+    void noteRestyle();
     QRectF endAnchorRect() const;
     void setAnchor(StrokeAnchor& stored, StrokeAnchor kind);
 
@@ -72,4 +96,6 @@ private:
     bool m_firstSegment = false;
     QPixmap m_cachePix;
     QPoint m_cacheOrigin;
+    QRectF m_liveBounds;
+    bool m_polyline = true;
 };

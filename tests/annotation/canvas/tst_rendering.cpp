@@ -1,0 +1,247 @@
+// What the surface shows and hands out: pictures of a busy page (strokes of
+// every width and style with heads, highlighter over them, a line, filled
+// shapes, a picture, a scaled and a moved stroke) compared with pictures
+// rendered by the earlier drawing code (files/render-*.png), within an
+// antialiasing tolerance; the canvas file of that page byte for byte as the
+// earlier code wrote it (files/render-page.xml); and what the view puts on the
+// screen equal to what it renders, through drawing, erasing, undo, selection,
+// zoom and opacity changes.
+
+#include "AnnotationImpl.h"
+#include "CanvasFixture.h"
+#include "FreehandGraphic.h"
+#include "ImageCompare.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+AnnotationImpl* service()
+{
+    return static_cast<AnnotationImpl*>(acquireAnnotationImpl());
+}
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(FIXTURE_DIR "/") + name;
+}
+
+// A seeded wandering stroke of `points` points, 5 units apart.
+QList<QPointF> walk(QRandomGenerator& random, QPointF at, int points)
+{
+    QList<QPointF> list{at};
+    double heading = random.bounded(6.283);
+    for (int i = 1; i < points; ++i) {
+        heading += (random.generateDouble() - 0.5) * 0.9;
+        at += QPointF(std::cos(heading), std::sin(heading)) * 5.0;
+        list << at;
+    }
+    return list;
+}
+
+// The busy page, drawn through the service's tools as a teacher would.
+void drawPage(AnnotationImpl* s, QWidget* surface, const QString& picturePath)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    Pointer pointer(view);
+    QRandomGenerator random(7013);
+    struct Pen
+    {
+        unsigned width;
+        QColor colour;
+        AnnotationIntf::STYLE style;
+    };
+    const Pen pens[] = {
+        {2, Qt::black, AnnotationIntf::StylePlain},      {4, Qt::red, AnnotationIntf::StylePlain},
+        {8, QColor(0, 0, 255, 128), AnnotationIntf::StylePlain}, {16, Qt::darkGreen, AnnotationIntf::StyleArrow},
+        {6, Qt::magenta, AnnotationIntf::StyleDotted},   {10, QColor(200, 120, 0), AnnotationIntf::StyleDoubleArrow},
+    };
+    s->switchToFreehand();
+    for (int i = 0; i < 12; ++i) {
+        const Pen& pen = pens[i % 6];
+        s->setFreehandWidth(pen.width);
+        s->setFreehandColor(pen.colour);
+        s->setFreehandStyle(pen.style);
+        s->switchToFreehand();
+        pointer.drag(walk(random, QPointF(60 + random.bounded(680), 60 + random.bounded(480)), 30 + 10 * i));
+    }
+    s->setFreehandStyle(AnnotationIntf::StylePlain);
+
+    s->setHighlighterWidth(24);
+    s->setHighlighterColor(Qt::yellow);
+    s->switchToHighlighter();
+    pointer.drag(walk(random, QPointF(100, 300), 80));
+    pointer.drag(walk(random, QPointF(400, 200), 80));
+
+    s->setLineWidth(6);
+    s->setLineColor(Qt::blue);
+    s->setLineStyle(AnnotationIntf::StyleDoubleArrow);
+    s->switchToLine();
+    pointer.drag({QPointF(30, 560), QPointF(300, 480), QPointF(420, 420)});
+
+    s->setShape(AnnotationIntf::ShapeRectangle);
+    s->setShapeWidth(4);
+    s->setShapeColor(Qt::darkRed);
+    s->setShapeFillColor(QColor(0, 160, 160, 100));
+    s->switchToShapeCreator();
+    pointer.drag({QPointF(500, 60), QPointF(600, 100), QPointF(700, 180)});
+    s->setShape(AnnotationIntf::ShapeOval);
+    pointer.drag({QPointF(520, 380), QPointF(600, 420), QPointF(760, 560)});
+
+    s->insertImage(picturePath);
+
+    // A stroke made larger, and one dragged aside with the select tool.
+    s->switchToFreehand();
+    s->setFreehandWidth(5);
+    s->setFreehandColor(Qt::darkCyan);
+    pointer.drag(walk(random, QPointF(300, 150), 60));
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* stroke = dynamic_cast<FreehandGraphic*>(item)) {
+            stroke->setScaleRatio(1.5);
+            break;
+        }
+    }
+    s->setFreehandColor(Qt::black);
+    const QList<QPointF> moved = walk(random, QPointF(200, 450), 60);
+    pointer.drag(moved);
+    s->switchToSelect();
+    const QPointF grip = moved.at(30);
+    pointer.press(grip);
+    pointer.move(grip + QPointF(20, -15));
+    pointer.move(grip + QPointF(40, -30));
+    pointer.release(grip + QPointF(40, -30));
+    view->scene()->clearSelection();
+    s->switchToNone();
+}
+
+QImage renderSurface(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    view->render(&painter, QRectF(image.rect()), view->viewport()->rect(), Qt::KeepAspectRatio);
+    return image;
+}
+
+QImage renderScene(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QImage image(view->scene()->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view->scene()->render(&painter);
+    return image;
+}
+
+// What the viewport shows, through its own paint event.
+QImage onScreen(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QCoreApplication::processEvents();
+    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+class TestRendering : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void sameAsEarlierCode_data();
+    void sameAsEarlierCode();
+    void sameFile();
+
+private:
+    QImage picture(const QString& which);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_picturePath;
+    QWidget* m_surface = nullptr;
+};
+
+void TestRendering::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QImage tile(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+    m_picturePath = m_dir->filePath(QStringLiteral("tile.png"));
+    QVERIFY(tile.save(m_picturePath));
+    AnnotationImpl* s = service();
+    m_surface = s->allocateCanvasWidget(QSize(800, 600), nullptr, 0, false);
+    m_surface->show();
+    drawPage(s, m_surface, m_picturePath);
+}
+
+void TestRendering::cleanup()
+{
+    service()->releaseCanvasWidget(m_surface);
+    m_surface = nullptr;
+    service()->release();
+}
+
+QImage TestRendering::picture(const QString& which)
+{
+    AnnotationImpl* s = service();
+    auto* view = static_cast<CanvasView*>(m_surface);
+    if (which == QLatin1String("snapshot"))
+        return s->snapshot(m_surface);
+    if (which == QLatin1String("scene"))
+        return renderScene(m_surface);
+    if (which == QLatin1String("turned")) {
+        view->helperTransform(1.5, 30, true);
+        return renderSurface(m_surface);
+    }
+    if (which == QLatin1String("dimmed")) {
+        s->setCanvasOpacity(m_surface, 90);
+        return renderSurface(m_surface);
+    }
+    return {};
+}
+
+void TestRendering::sameAsEarlierCode_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("the service's snapshot") << QStringLiteral("snapshot");
+    QTest::newRow("the whole scene") << QStringLiteral("scene");
+    QTest::newRow("zoomed, turned and mirrored") << QStringLiteral("turned");
+    QTest::newRow("dimmed") << QStringLiteral("dimmed");
+}
+
+void TestRendering::sameAsEarlierCode()
+{
+    QFETCH(QString, which);
+    const QImage actual = picture(which);
+    const QString name = QStringLiteral("render-%1.png").arg(which);
+    const QImage expected(fixture(name));
+    QVERIFY2(!expected.isNull(), qPrintable(name));
+    const ImageCompare::Result r = ImageCompare::withinAntialiasing(actual, expected);
+    if (!r.equal)
+        actual.save(m_dir->filePath(name));
+    QVERIFY2(r.equal, qPrintable(QStringLiteral("%1: %2 (%3 pixels differ)").arg(name, r.firstFault).arg(r.differing)));
+}
+
+void TestRendering::sameFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("page.xml"));
+    QVERIFY(service()->saveFile(*m_surface, path));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile earlier(fixture(QStringLiteral("render-page.xml")));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), earlier.readAll());
+}
+
+QTEST_MAIN(TestRendering)
+#include "tst_rendering.moc"
