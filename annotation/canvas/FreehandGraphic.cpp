@@ -153,6 +153,7 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
             const double opacity = painter->opacity();
             if (alpha < 255)
                 painter->setOpacity(alpha / 255.0);
+            flushPendingSegments();
             painter->drawPixmap(m_cacheOrigin, m_cachePix);
             if (alpha < 255)
                 painter->setOpacity(opacity);
@@ -376,14 +377,16 @@ bool FreehandGraphic::insertSmoothPath(const QPointF& p, bool last)
         if (corner)
             area = area.united(squareAround(roundAway(q), n));
         if (expandCachePix(area)) {
+            if (m_pendingSegments.isEmpty())
+                m_pendingSegments << b;
             if (corner)
-                paintIntoCache({QLineF(b, q), QLineF(q, m)});
-            else
-                paintIntoCache({QLineF(b, m)});
+                m_pendingSegments << q;
+            m_pendingSegments << m;
         } else {
             // Drop the cache: the stroke is drawn from its path from now on,
             // and the points still advance so no segment is added twice.
             m_cachePix = QPixmap();
+            m_pendingSegments.clear();
             ok = false;
         }
     }
@@ -422,6 +425,26 @@ bool FreehandGraphic::expandCachePix(const QRect& r)
     return true;
 }
 
+const QPixmap& FreehandGraphic::cachePixmap() const
+{
+    flushPendingSegments();
+    return m_cachePix;
+}
+
+void FreehandGraphic::flushPendingSegments() const
+{
+    if (m_pendingSegments.size() < 2 || m_cachePix.isNull()) {
+        m_pendingSegments.clear();
+        return;
+    }
+    QPainter painter(&m_cachePix);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(opaque(pen()));
+    painter.translate(-m_cacheOrigin);
+    painter.drawPolyline(m_pendingSegments);
+    m_pendingSegments.clear();
+}
+
 void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
 {
     QPainter painter(&m_cachePix);
@@ -435,6 +458,7 @@ void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
 void FreehandGraphic::endCreation()
 {
     m_cachePix = QPixmap();
+    m_pendingSegments.clear();
     prepareGeometryChange();
     if (!m_firstSegment) {
         insertSmoothPath(m_lastInputPoint, true);

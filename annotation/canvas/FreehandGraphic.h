@@ -54,7 +54,8 @@ public:
     void setPath(const QPainterPath& path);
     const QPainterPath& strokePath() const { return m_strokePath; }
     const QPainterPath& shapePath() const { return m_shapePath; }
-    const QPixmap& cachePixmap() const { return m_cachePix; }
+    // The creation cache with every accepted segment painted in.
+    const QPixmap& cachePixmap() const;
     QPoint cacheOrigin() const { return m_cacheOrigin; }
 
     // Sum of the squared segment lengths of the stroke.
@@ -73,6 +74,9 @@ protected:
 
 private:
     void paintIntoCache(const QList<QLineF>& lines);
+    // Paints the segments accepted since the last paint into the cache as
+    // one polyline: one stroke per repaint instead of one per segment.
+    void flushPendingSegments() const;
     // Repaints `rect` (item coordinates) of the stroke being drawn.
     void updateLive(const QRectF& rect);
     // The first dot of a stroke being drawn, item coordinates.
@@ -94,7 +98,9 @@ private:
     QPointF m_lastInputPoint;
     QPointF m_lastPathPoint;
     bool m_firstSegment = false;
-    QPixmap m_cachePix;
+    // Painted lazily (flushPendingSegments), hence mutable.
+    mutable QPixmap m_cachePix;
+    mutable QPolygonF m_pendingSegments;
     QPoint m_cacheOrigin;
     QRectF m_liveBounds;
     bool m_polyline = true;
