@@ -141,6 +141,19 @@ QImage renderScene(QWidget* surface)
     return image;
 }
 
+// What a render of the view gives with the view's own render hints, as its
+// paint event uses them.
+QImage renderLikeScreen(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(view->renderHints());
+    view->render(&painter, QRectF(image.rect()), view->viewport()->rect(), Qt::KeepAspectRatio);
+    return image;
+}
+
 // What the viewport shows, through its own paint event.
 QImage onScreen(QWidget* surface)
 {
@@ -160,6 +173,8 @@ private slots:
     void sameAsEarlierCode_data();
     void sameAsEarlierCode();
     void sameFile();
+    void screenFollowsChanges_data();
+    void screenFollowsChanges();
 
 private:
     QImage picture(const QString& which);
@@ -241,6 +256,105 @@ void TestRendering::sameFile()
     QFile earlier(fixture(QStringLiteral("render-page.xml")));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), earlier.readAll());
+}
+
+void TestRendering::screenFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a stroke drawn over others") << QStringLiteral("draw");
+    QTest::newRow("a stroke half drawn") << QStringLiteral("drawing");
+    QTest::newRow("strokes erased") << QStringLiteral("erase");
+    QTest::newRow("erasing undone") << QStringLiteral("undo erase");
+    QTest::newRow("a stroke undone and redone") << QStringLiteral("undo redo");
+    QTest::newRow("a stroke selected") << QStringLiteral("select");
+    QTest::newRow("a selected stroke recoloured") << QStringLiteral("recolour");
+    QTest::newRow("a stroke dragged aside") << QStringLiteral("move");
+    QTest::newRow("zoomed, turned and mirrored") << QStringLiteral("turn");
+    QTest::newRow("dimmed") << QStringLiteral("dim");
+    QTest::newRow("everything cleared") << QStringLiteral("clear");
+}
+
+// The screen is painted from what the view kept of earlier paints; after each
+// change it must show exactly what a fresh render of the view shows.
+void TestRendering::screenFollowsChanges()
+{
+    QFETCH(QString, change);
+    AnnotationImpl* s = service();
+    auto* view = static_cast<CanvasView*>(m_surface);
+    Pointer pointer(view);
+    onScreen(m_surface); // the view has painted everything once
+    QRandomGenerator random(99);
+    const QList<QPointF> across = walk(random, QPointF(120, 320), 120);
+    if (change == QLatin1String("draw") || change == QLatin1String("drawing")) {
+        s->setFreehandColor(QColor(255, 0, 0, 160));
+        s->setFreehandWidth(7);
+        s->switchToFreehand();
+        if (change == QLatin1String("draw")) {
+            pointer.drag(across);
+        } else {
+            pointer.press(across.first());
+            for (int i = 1; i < 60; ++i) {
+                pointer.move(across.at(i));
+                if (i % 4 == 0)
+                    onScreen(m_surface);
+            }
+        }
+    } else if (change.startsWith(QLatin1String("undo"))) {
+        if (change == QLatin1String("undo erase")) {
+            s->switchToEraser();
+            pointer.drag({QPointF(50, 300), QPointF(400, 310), QPointF(750, 320)});
+            onScreen(m_surface);
+            s->undo();
+        } else {
+            s->undo();
+            onScreen(m_surface);
+            s->redo();
+        }
+    } else if (change == QLatin1String("erase")) {
+        s->switchToEraser();
+        pointer.press(QPointF(50, 300));
+        for (int x = 60; x <= 750; x += 10) {
+            pointer.move(QPointF(x, 300 + (x % 40)));
+            onScreen(m_surface);
+        }
+        pointer.release(QPointF(750, 300));
+    } else if (change == QLatin1String("select") || change == QLatin1String("recolour")
+               || change == QLatin1String("move")) {
+        s->setFreehandColor(Qt::darkBlue);
+        s->switchToFreehand();
+        pointer.drag(across);
+        s->switchToSelect();
+        const QPointF grip = across.at(60);
+        if (change == QLatin1String("move")) {
+            pointer.press(grip);
+            for (int i = 1; i <= 6; ++i) {
+                pointer.move(grip + QPointF(12 * i, 9 * i));
+                onScreen(m_surface);
+            }
+            pointer.release(grip + QPointF(72, 54));
+        } else {
+            pointer.click(grip);
+            QCOMPARE(view->scene()->selectedItems().size(), 1);
+            if (change == QLatin1String("recolour")) {
+                onScreen(m_surface);
+                s->setFreehandColor(Qt::green);
+            }
+        }
+    } else if (change == QLatin1String("turn")) {
+        view->helperTransform(1.5, 30, true);
+    } else if (change == QLatin1String("dim")) {
+        s->setCanvasOpacity(m_surface, 90);
+    } else if (change == QLatin1String("clear")) {
+        s->clearAll(m_surface, false, false);
+    }
+    const QImage shown = onScreen(m_surface);
+    const QImage rendered = renderLikeScreen(m_surface);
+    const ImageCompare::Result r = ImageCompare::withinAntialiasing(shown, rendered);
+    if (!r.equal) {
+        shown.save(m_dir->filePath(QStringLiteral("shown.png")));
+        rendered.save(m_dir->filePath(QStringLiteral("rendered.png")));
+    }
+    QVERIFY2(r.equal, qPrintable(QStringLiteral("%1 (%2 pixels differ)").arg(r.firstFault).arg(r.differing)));
 }
 
 QTEST_MAIN(TestRendering)
