@@ -10,6 +10,7 @@
 #include "VelorDataManager.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -282,6 +283,22 @@ private slots:
             QVERIFY(dialog.isVisible());
         }
         QVERIFY(!QFile::exists(w.settings.workFolder + "/update.cfg") || fault == "language list missing");
+    }
+
+    // The local file cannot be made: no request goes out, and the error
+    // page says why.
+    void unwritableWorkFolder()
+    {
+        World w(QStringLiteral("2.5.2039.42"));
+        QVERIFY(w.publish());
+        w.settings.workFolder = w.f.path("not-a-folder");
+        writeFile(w.settings.workFolder, "a file");
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
+        QCOMPARE(dialog.findChild<QLabel*>("label_3")->text(),
+                 QStringLiteral("Cannot write to hard disk, please check your permission."));
+        QVERIFY(w.site.requests().isEmpty());
     }
 
     void badDownloads_data()
