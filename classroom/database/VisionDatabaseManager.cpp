@@ -240,14 +240,26 @@ void VisionDatabaseManager::startUp()
     createStudentNoteTable(db);
     createStudentEvaluationTable(db);
 
-    // The evaluations of one membership are listed for every student of a
-    // class in the reports; without an index each listing reads the whole
-    // table. Only the database file gets it; package copies keep the schema.
+    // Lookups that would otherwise read a whole table, made on older files
+    // too (the schema version stays, so earlier versions still read the
+    // file). Only the database file gets them; package copies keep the
+    // schema.
+    // - the evaluations of one membership, listed for every student of a
+    //   class in the reports;
+    // - a student by its studentId, compared without letter case as every
+    //   lookup by studentId does (twice per student creation);
+    // - one student's membership of one class (every join and disjoin).
+    static const char* const Indexes[][2] = {
+        {"CREATE INDEX IF NOT EXISTS StudentEvaluationByMembership ON StudentEvaluation (csid)", "evaluation"},
+        {"CREATE INDEX IF NOT EXISTS StudentByStudentId ON Student (studentId COLLATE NOCASE)", "student id"},
+        {"CREATE INDEX IF NOT EXISTS ClassStudentByMembership ON ClassStudent (cid, sid)", "membership"},
+    };
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS StudentEvaluationByMembership "
-                                   "ON StudentEvaluation (csid)")))
-        _KCDBLog::log(1, "DatabaseManager - Can't create the evaluation index: %s",
-                      qUtf8Printable(query.lastError().text()));
+    for (const auto& index : Indexes) {
+        if (!query.exec(QLatin1String(index[0])))
+            _KCDBLog::log(1, "DatabaseManager - Can't create the %s index: %s", index[1],
+                          qUtf8Printable(query.lastError().text()));
+    }
 }
 
 void VisionDatabaseManager::rotateBackup(const QString& startupCopy)

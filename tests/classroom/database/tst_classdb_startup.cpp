@@ -25,6 +25,7 @@ private slots:
     void init();
     void freshStartCreatesTheSchema();
     void secondStartRefreshesTheBackup();
+    void olderFileGetsTheLookupIndexes();
     void otherVersionIsMovedAside_data();
     void otherVersionIsMovedAside();
     void leftoverPreviousBackupDoesNotBlockRotation();
@@ -87,8 +88,10 @@ void TestClassDBStartup::freshStartCreatesTheSchema()
     QCOMPARE(sqlite3(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
                          "ORDER BY rowid"), expected);
     // Beyond the primary keys, the one index the evaluation listing needs.
-    QCOMPARE(sqlite3(db, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
-             QStringList{"StudentEvaluationByMembership|StudentEvaluation"});
+    QCOMPARE(sqlite3(db, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                         "ORDER BY name"),
+             (QStringList{"ClassStudentByMembership|ClassStudent", "StudentByStudentId|Student",
+                          "StudentEvaluationByMembership|StudentEvaluation"}));
     QCOMPARE(sqlite3(db, "SELECT quote(version), quote(teacherFirstName), cropX FROM Profile"),
              QStringList{"101|NULL|0"});
     // A first start has nothing to copy or rotate.
@@ -121,6 +124,41 @@ void TestClassDBStartup::secondStartRefreshesTheBackup()
     QVERIFY(!QFileInfo::exists(VisionDatabaseManager::backupPath() + "_orig"));
     QCOMPARE(sqlite3(VisionDatabaseManager::backupPath(), "SELECT subject FROM Class ORDER BY cid"),
              (QStringList{"Before the second start", "During the second run"}));
+}
+
+void TestClassDBStartup::olderFileGetsTheLookupIndexes()
+{
+    const QString db = VisionDatabaseManager::databasePath();
+    {
+        VisionDatabaseManager first;
+    }
+    // A file as earlier versions left it: same schema version, no indexes.
+    QCOMPARE(sqlite3(db, "DROP INDEX StudentEvaluationByMembership; DROP INDEX StudentByStudentId; "
+                         "DROP INDEX ClassStudentByMembership; "
+                         "INSERT INTO Student (studentId) VALUES ('Kept-01'); "
+                         "INSERT INTO ClassStudent (cid, sid) VALUES (1, 1); "
+                         "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+             QStringList{"0"});
+    {
+        VisionDatabaseManager second;
+        QCOMPARE(second.getDBVersion(QSqlDatabase()), 101);
+    }
+    // Opened in place, not set aside as another version.
+    QCOMPARE(sqlite3(db, "SELECT studentId FROM Student"), QStringList{"Kept-01"});
+    QCOMPARE(sqlite3(db, "SELECT version FROM Profile"), QStringList{"101"});
+    // The lookups the worker runs use the indexes (an index with another
+    // collation would be left unused by the case-blind studentId lookup).
+    const QString byId = sqlite3(db, "EXPLAIN QUERY PLAN SELECT * FROM Student WHERE studentId = 'kept-01' "
+                                     "COLLATE NOCASE").join(' ');
+    QVERIFY2(byId.contains("USING INDEX StudentByStudentId"), qPrintable(byId));
+    const QString membership =
+        sqlite3(db, "EXPLAIN QUERY PLAN SELECT csid FROM ClassStudent WHERE cid=1 AND sid=1").join(' ');
+    QVERIFY2(membership.contains("USING COVERING INDEX ClassStudentByMembership")
+                 || membership.contains("USING INDEX ClassStudentByMembership"),
+             qPrintable(membership));
+    const QString evaluations =
+        sqlite3(db, "EXPLAIN QUERY PLAN SELECT * FROM StudentEvaluation WHERE csid = 1").join(' ');
+    QVERIFY2(evaluations.contains("StudentEvaluationByMembership"), qPrintable(evaluations));
 }
 
 void TestClassDBStartup::otherVersionIsMovedAside_data()
