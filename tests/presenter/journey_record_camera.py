@@ -40,6 +40,7 @@ def main(j):
     j.screenshot("recording", window)
     paused = act(pause, lambda: journey.is_checked(pause), "the recording to pause")
     time.sleep(1.0)
+    j.screenshot("paused", window)
     resumed = act(pause, lambda: not journey.is_checked(pause), "the recording to go on")
     time.sleep(1.5)
     stopped = act(app.find("check box", "Stop"), lambda: not journey.is_checked(record), "the recording to stop")
