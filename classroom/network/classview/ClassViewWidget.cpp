@@ -177,6 +177,8 @@ void ClassViewWidget::resetClass()
         m_classModule->setPushDataEnabled(false);
     m_locked = false;
     m_lockedStudents.clear();
+    // Head shots still waiting belong to the class that closed.
+    m_pendingHeadShots.clear();
 }
 
 // --- what students send ------------------------------------------------------------
@@ -212,12 +214,51 @@ void ClassViewWidget::receiveHeadImage(QString studentId, QImage image, uint fac
                               qUtf8Printable(studentId), qUtf8Printable(crop.reason), faceScale, faceLeft, faceTop);
     const QRect kept = crop.whole ? QRect(0, 0, 0, 0) : crop.rect;
     tile->receiveHeadImage(image, kept.x(), kept.y(), uint(kept.width()), uint(kept.height()));
+    update();
 
+    // Storing the profile photo (a JPEG written, a database transaction, a
+    // copy) is the slow part: a class sending head shots at once would hold
+    // the GUI thread for all of them. Each is stored on its own turn of the
+    // event loop instead; a newer head shot of a student waiting its turn
+    // replaces the older one.
+    const QString key = studentId.toLower();
+    auto waiting = std::find_if(m_pendingHeadShots.begin(), m_pendingHeadShots.end(),
+                                [&key](const PendingHeadShot& p) { return p.key == key; });
+    if (waiting != m_pendingHeadShots.end())
+        *waiting = {key, image, kept};
+    else
+        m_pendingHeadShots.append({key, image, kept});
+    if (!m_headShotTurn) {
+        m_headShotTurn = true;
+        QMetaObject::invokeMethod(this, &ClassViewWidget::storeNextHeadShot, Qt::QueuedConnection);
+    }
+}
+
+void ClassViewWidget::storeNextHeadShot()
+{
+    m_headShotTurn = false;
+    if (m_pendingHeadShots.isEmpty())
+        return;
+    const PendingHeadShot next = m_pendingHeadShots.takeFirst();
+    if (!m_pendingHeadShots.isEmpty()) {
+        m_headShotTurn = true;
+        QMetaObject::invokeMethod(this, &ClassViewWidget::storeNextHeadShot, Qt::QueuedConnection);
+    }
+    storeHeadShot(next);
+}
+
+void ClassViewWidget::storeHeadShot(const PendingHeadShot& shot)
+{
+    // The class may have closed since: its tiles are gone.
+    ClassGraphicsItem* tile = studentTile(shot.key);
+    if (!tile)
+        return;
+    const QRect& kept = shot.crop;
     // The head shot becomes the profile photo: written where the database
     // can copy it from, handed over, and the temporary file removed. When it
     // cannot be written the stored photo is kept as it is.
     const ClassPictureFiles::SaveResult saved = ClassPictureFiles::saveJpeg(
-        image, m_photosFolder, ClassViewClock::now().toString(QStringLiteral("yyyyMMddhhmmsszzz")), m_photosFolder);
+        shot.image, m_photosFolder, ClassViewClock::now().toString(QStringLiteral("yyyyMMddhhmmsszzz")), m_photosFolder);
     if (saved.ok()) {
         KiruVisionStudent student = tile->getStudentData();
         student.photoPath = saved.path;
@@ -227,16 +268,15 @@ void ClassViewWidget::receiveHeadImage(QString studentId, QImage image, uint fac
         student.cropHeight = uint(kept.height());
         const int result = m_database->writeStudent(student);
         if (result != 0)
-            _visionWidgetLog::log(3, "Head shot of %s not stored: 0x%08x.", qUtf8Printable(studentId), uint(result));
+            _visionWidgetLog::log(3, "Head shot of %s not stored: 0x%08x.", qUtf8Printable(shot.key), uint(result));
         else
             tile->setStudentData(student);
         if (QFile::exists(saved.path))
             QFile::remove(saved.path);
     } else {
-        _visionWidgetLog::log(3, "Head shot of %s not saved: %s.", qUtf8Printable(studentId),
+        _visionWidgetLog::log(3, "Head shot of %s not saved: %s.", qUtf8Printable(shot.key),
                               qUtf8Printable(ClassPictureFiles::describe(saved.status)));
     }
-    update();
 }
 
 void ClassViewWidget::receivePushImage(QString studentId, QImage image)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -113,6 +114,15 @@ protected:
     virtual QPixmap createDragIcon(const QStringList& files);
 
 private:
+    // A head shot shown on its tile and waiting to become the profile photo.
+    struct PendingHeadShot
+    {
+        QString key; // the student id in lower case
+        QImage image;
+        QRect crop; // all zeros: the whole picture
+    };
+    void storeNextHeadShot();
+    void storeHeadShot(const PendingHeadShot& shot);
     void studentLeft(const QString& studentId);
     void announceOnline();
     void makeMarkers(QList<QLabel*>& list, MarkerKind kind);
@@ -153,4 +163,6 @@ private:
     QList<QLabel*> m_connectMarkers;
     QStringList m_lockedStudents;
     bool m_saveFailureShown = false;
+    QList<PendingHeadShot> m_pendingHeadShots;
+    bool m_headShotTurn = false;
 };

@@ -230,6 +230,7 @@ private slots:
             if (n % 3 != 0)
                 center()->fireStudentHeadImgReceived(id, headShot(n), 5000, 10, 20);
         }
+        QCoreApplication::processEvents();
         QVERIFY(m_dialog->grab().save(shotsFolder() + QStringLiteral("/rollcall-60.png")));
 
         ClassViewServices services;
@@ -241,6 +242,7 @@ private slots:
         for (int n = 1; n <= 30; n += 2)
             center()->fireStudentCheckedIn(QStringLiteral("g%1").arg(n, 2, 10, QLatin1Char('0')));
         center()->fireStudentPushImgReceived(QStringLiteral("g03"), testPicture(640, 480, 3));
+        QCoreApplication::processEvents();
         QVERIFY(panel.grab().save(shotsFolder() + QStringLiteral("/classpage-30.png")));
     }
 };
