@@ -11,6 +11,7 @@ public:
     QMessageBox::StandardButton showMessage(QWidget* parent, const Message& message) override
     {
         QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+        box.setTextFormat(message.format);
         if (message.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(message.defaultButton);
         return static_cast<QMessageBox::StandardButton>(box.exec());

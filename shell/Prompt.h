@@ -19,6 +19,9 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // Qt::PlainText for texts that carry outside words (camera names
+        // from the network) that must never be read as markup.
+        Qt::TextFormat format = Qt::AutoText;
     };
 
     // A question answered by one of its own named buttons.
