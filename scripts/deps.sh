@@ -14,7 +14,9 @@ PACKAGES=(
   libtesseract-dev tesseract-ocr-eng
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcurl4-openssl-dev
-  libminizip-dev zlib1g-dev
+  libminizip-dev zlib1g-dev libssl-dev
+  # class packages and update archives in tests and benchmarks: the outside tools
+  zip unzip util-linux
   fonts-dejavu-core qt6-image-formats-plugins
   sqlite3 python3 python3-pyftpdlib python3-openssl openssl iproute2
   fonts-noto-cjk

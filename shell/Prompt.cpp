@@ -11,7 +11,7 @@ public:
     QMessageBox::StandardButton showMessage(QWidget* parent, const Message& message) override
     {
         QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
-        box.setTextFormat(message.format);
+        box.setTextFormat(message.textFormat);
         if (message.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(message.defaultButton);
         return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -27,6 +27,18 @@ public:
     {
         return QFileDialog::getExistingDirectory(parent, caption, folder,
                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
+
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    }
+
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, folder, filter);
     }
 
     int askChoice(QWidget* parent, const Choice& choice) override
@@ -60,6 +72,16 @@ int Prompt::askChoice(QWidget*, const Choice&)
 }
 
 QString Prompt::getExistingDirectory(QWidget*, const QString&, const QString&)
+{
+    return {};
+}
+
+QString Prompt::getOpenFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return {};
+}
+
+QString Prompt::getSaveFileName(QWidget*, const QString&, const QString&, const QString&)
 {
     return {};
 }

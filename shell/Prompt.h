@@ -19,9 +19,9 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        // Qt::PlainText for texts that carry outside words (camera names
-        // from the network) that must never be read as markup.
-        Qt::TextFormat format = Qt::AutoText;
+        // Qt::PlainText for texts that hold outside data (names from devices
+        // or files), so that markup in them is shown, not obeyed.
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     // A question answered by one of its own named buttons.
@@ -51,6 +51,16 @@ public:
     // symbolic links not resolved); an empty answer when the user cancelled.
     // A prompt that does not offer the form answers empty, so nothing changes.
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
+    // Asks for an existing file to open, starting in `folder`, offering
+    // `filter` ("Pictures (*.png);;All files (*)"); empty when cancelled.
+    // A prompt that does not offer the form answers empty.
+    virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter);
+    // Asks for a file to save; the dialog asks before an existing file is
+    // chosen, so an existing path answered here was confirmed. Empty when
+    // cancelled; a prompt that does not offer the form answers empty.
+    virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter);
 
     // The prompt in force; never null.
     static Prompt* instance();

@@ -20,6 +20,9 @@ constexpr int InvalidArgument = KiruVisionClassDBManagerIntf::InvalidArgument;
 constexpr int QueryFailed = KiruVisionClassDBManagerIntf::QueryFailed;
 constexpr int StudentExists = KiruVisionClassDBManagerIntf::StudentExists;
 constexpr int ClassExists = KiruVisionClassDBManagerIntf::ClassExists;
+constexpr int PackageMissing = KiruVisionClassDBManagerIntf::PackageMissing;
+constexpr int PackageInvalid = KiruVisionClassDBManagerIntf::PackageInvalid;
+constexpr int NoSpace = KiruVisionClassDBManagerIntf::NoSpace;
 
 // Stored form of the date-time of notes and evaluations (local time). Every
 // part has a fixed width, so the texts sort in time order.

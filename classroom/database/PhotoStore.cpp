@@ -86,6 +86,10 @@ QString copyPhoto(const QString& source, bool* writeFailed)
 
 } // namespace
 
+namespace {
+PhotoChangeSet* g_changeSet = nullptr;
+}
+
 QString classPhotoFolder()
 {
     return VisionDatabaseManager::classManagementFolder() + QStringLiteral("photos/");
@@ -98,6 +102,8 @@ QString _copyPhotoToDatabase(const QString& source, const QRect& crop, bool* wri
     const QString copy = copyPhoto(source, &failed);
     if (copy.isEmpty())
         _KCDBLog::log(2, "Copy photo failed");
+    else if (g_changeSet)
+        g_changeSet->m_copies.append(copy);
     if (writeFailed)
         *writeFailed = failed;
     return copy;
@@ -117,7 +123,45 @@ bool removeDatabasePhoto(const QString& path)
 {
     if (!isDatabasePhoto(path))
         return false;
-    return QFile::remove(QFileInfo(path).canonicalFilePath());
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (g_changeSet) {
+        // A copy made inside the same change set and dropped again has no
+        // row to protect: it goes now.
+        if (g_changeSet->m_copies.removeAll(file) > 0 || g_changeSet->m_copies.removeAll(path) > 0)
+            return QFile::remove(file);
+        g_changeSet->m_removals.append(file);
+        return true;
+    }
+    return QFile::remove(file);
+}
+
+PhotoChangeSet::PhotoChangeSet()
+{
+    if (!g_changeSet) {
+        g_changeSet = this;
+        m_active = true;
+    }
+}
+
+PhotoChangeSet::~PhotoChangeSet()
+{
+    if (!m_active)
+        return;
+    g_changeSet = nullptr;
+    if (m_committed)
+        return;
+    for (const QString& copy : std::as_const(m_copies))
+        removeDatabasePhoto(copy);
+}
+
+void PhotoChangeSet::commit()
+{
+    if (!m_active || m_committed)
+        return;
+    m_committed = true;
+    g_changeSet = nullptr;
+    for (const QString& file : std::as_const(m_removals))
+        removeDatabasePhoto(file);
 }
 
 void setPhotoClock(std::function<QDateTime()> clock)

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
 
 // "<class-management folder>photos/" (with the trailing "/").
@@ -35,3 +37,29 @@ bool removeDatabasePhoto(const QString& path);
 // The clock of the photo names; tests hand in a fixed one. An empty
 // function restores the system clock.
 void setPhotoClock(std::function<QDateTime()> clock);
+
+// Ties the photo folder to a database transaction of the caller. While one
+// lives (callers hold VisionDatabaseManager::mutex), removeDatabasePhoto
+// holds its removals back and _copyPhotoToDatabase records the copies it
+// makes. commit(), called once the transaction has committed, carries the
+// removals out; a change set dropped without commit() removes the copies it
+// recorded (their rows were rolled back) and removes nothing else. A change
+// set made while another lives does nothing; the outer one decides.
+class PhotoChangeSet
+{
+public:
+    PhotoChangeSet();
+    ~PhotoChangeSet();
+    PhotoChangeSet(const PhotoChangeSet&) = delete;
+    PhotoChangeSet& operator=(const PhotoChangeSet&) = delete;
+
+    void commit();
+
+private:
+    friend QString _copyPhotoToDatabase(const QString&, const QRect&, bool*);
+    friend bool removeDatabasePhoto(const QString&);
+    bool m_active = false;
+    bool m_committed = false;
+    QStringList m_copies;
+    QStringList m_removals;
+};

@@ -14,14 +14,27 @@ namespace CaptureFile {
 
 namespace {
 // Candidates tried before giving up; far beyond what a folder of captures
-// holds under one name.
-constexpr int MaxCandidates = 100000;
+// holds under one name, and few enough to be tried in a moment.
+constexpr int MaxCandidates = 10000;
+
+bool hasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
 constexpr int CaptureQuality = 100;
 }
 
 QString captureFileName(const QString& brokerName)
 {
-    const QString name = brokerName.mid(brokerName.lastIndexOf(QLatin1Char('/')) + 1);
+    QString name = brokerName.mid(brokerName.lastIndexOf(QLatin1Char('/')) + 1);
+    // A NUL or other control character (typed into the prefix, or a damaged
+    // setting) would cut or garble the name the system sees: drop them here,
+    // once, before any name is tried.
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     return name;
@@ -58,6 +71,10 @@ WriteResult writeExclusive(const QImage& picture, const QString& path, const QSt
         if (!writer.write(picture))
             return WriteResult::EncodeFailed;
     }
+
+    // A name the system would cut at a NUL: no candidate of it can be free.
+    if (hasControlCharacter(path))
+        return WriteResult::WriteFailed;
 
     const QString folder = QFileInfo(path).absolutePath();
     // The data goes into a temporary file beside the target and is then

@@ -9,8 +9,9 @@
 namespace CaptureFile {
 
 // The file-name part of the broker's name of the next capture (anything up
-// to its last "/" is dropped). Empty when what is left cannot name a file in
-// the folder: empty, "." or "..".
+// to its last "/" is dropped), without control characters (NUL, tab, ...).
+// Empty when what is left cannot name a file in the folder: empty, "." or
+// "..".
 QString captureFileName(const QString& brokerName);
 
 // The n-th candidate for `path` (n = 0 is the path itself): "_" and n go
@@ -30,7 +31,8 @@ enum class WriteResult {
 };
 
 // Encodes `picture` in `format` at quality 100 and creates the first free
-// candidate of `path` (see uniqueCandidate), exclusively: a file that exists,
+// candidate of `path` (see uniqueCandidate; at most 10000 are tried; a path
+// with a control character is refused as WriteFailed), exclusively: a file that exists,
 // or appears while we write, is never replaced. The data reaches its final
 // name complete or not at all. `*writtenPath` receives the name used.
 WriteResult writeExclusive(const QImage& picture, const QString& path, const QString& format,

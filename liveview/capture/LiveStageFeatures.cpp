@@ -50,9 +50,8 @@ LiveStageFeatures::LiveStageFeatures(OverlappedWidget* stage)
     });
     if (!stage)
         return;
-    // Merges asked for from other threads come back here through the stage.
-    connect(stage, &OverlappedWidget::emitOverlayImageWithCanvasInMainThread, stage,
-            &OverlappedWidget::overlayImageWithCanvasInMainThread, Qt::QueuedConnection);
+    // Merges asked for from other threads come back here through the stage,
+    // which queues its emitOverlayImageWithCanvasInMainThread to itself.
     if (stage->classModule)
         connect(stage->classModule, &ClassIntf::pushDataEnabledChanged, this, [this](bool enabled) {
             if (!enabled)
@@ -66,6 +65,8 @@ LiveStageFeatures::~LiveStageFeatures() = default;
 
 void LiveStageFeatures::overlayImageWithCanvasInMainThread(QImage picture, bool keepAspect)
 {
+    // The next merge from another thread may be queued from now on.
+    mergeQueued = false;
     if (!stage->annotation || !stage->canvasWidget) {
         _visionWidgetLog::log(3, "Cannot render canvas image, annotationIntf or annotationWidget is null!");
         QMutexLocker lock(&stage->overlayMutex);
@@ -112,7 +113,9 @@ QImage LiveStageFeatures::overlayImageWithCanvas(const QImage& picture, bool kee
 {
     if (QThread::currentThread() == qApp->thread())
         overlayImageWithCanvasInMainThread(picture, keepAspect);
-    else
+    else if (!mergeQueued.exchange(true))
+        // One merge waits at a time: a recorder asking for every frame must
+        // not queue merges faster than the GUI thread makes them.
         emit stage->emitOverlayImageWithCanvasInMainThread(picture, keepAspect);
     QMutexLocker lock(&stage->overlayMutex);
     return stage->lastOverlayImage.copy();

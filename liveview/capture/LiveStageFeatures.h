@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -107,4 +108,6 @@ private:
     std::function<void(const QImage&)> printer;
     QTimer pushTimeout;
     QString lastSaved;
+    // A merge asked for from another thread waits in the GUI thread's queue.
+    std::atomic_bool mergeQueued{false};
 };

@@ -9,6 +9,7 @@
 #include "MEPopupMessageCenter.h"
 #include "MoveFolderDialog.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -69,8 +70,15 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     const QDir dir(folder);
     if (!dir.exists() || stopBrowsing)
         return !stopBrowsing;
-    const QStringList subfolders = sortedNames(dir.entryList(QDir::Dirs | ListingFilter, QDir::NoSort));
-    for (const QString& name : subfolders) {
+    // One pass over the folder; entry types come from the listing itself.
+    QStringList folderNames;
+    QStringList fileNames;
+    QDirIterator it(folder, QDir::Dirs | QDir::Files | ListingFilter);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        (info.isDir() ? folderNames : fileNames).append(info.fileName());
+    }
+    for (const QString& name : sortedNames(folderNames)) {
         const QString path = dir.absoluteFilePath(name);
         emitReachFolders(QStringList{path});
         if (recursive && !listFolder(path, topFolder))
@@ -81,8 +89,7 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     // Batches of 11, then 10: the counter is compared before it is raised.
     QStringList batch;
     int counter = 0;
-    const QStringList files = sortedNames(dir.entryList(QDir::Files | ListingFilter, QDir::NoSort));
-    for (const QString& name : files) {
+    for (const QString& name : sortedNames(fileNames)) {
         batch.append(dir.absoluteFilePath(name));
         if (counter > FirstBatchAfter) {
             emitReachFiles(batch);

@@ -2,12 +2,15 @@
 
 #include "MEFileManagerPrivate.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QStorageInfo>
 #include <QTimer>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 // File systems whose changes made elsewhere inotify does not see.
@@ -37,20 +40,29 @@ QString MEFileMonitor::key(const QString& path)
     return path.isEmpty() ? path : QDir::cleanPath(path);
 }
 
-QHash<QString, QDateTime> MEFileMonitor::listEntries(const QString& folder, QDir::Filters filters,
-                                                     QList<Change>* appeared,
-                                                     const QHash<QString, QDateTime>* known)
+QSet<QString> MEFileMonitor::listEntries(const QString& folder, QDir::Filters filters, QList<Change>* appeared,
+                                         const QSet<QString>* known)
 {
-    QHash<QString, QDateTime> entries;
-    const QFileInfoList infos = QDir(folder).entryInfoList(filters, QDir::NoSort);
-    entries.reserve(infos.size());
-    for (const QFileInfo& info : infos) {
+    QSet<QString> entries;
+    QDirIterator it(folder, filters);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
         const QString path = info.absoluteFilePath();
         if (appeared && known && !known->contains(path))
             appeared->append({path, info.isDir() ? FolderAppeared : FileAppeared});
-        entries.insert(path, info.lastModified());
+        entries.insert(path);
     }
     return entries;
+}
+
+qint64 MEFileMonitor::modifiedNs(const QString& path, bool* isFolder)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    if (isFolder)
+        *isFolder = S_ISDIR(info.st_mode);
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
 // --- registrations (any thread) ---------------------------------------------
@@ -60,12 +72,17 @@ void MEFileMonitor::monitorFolder(const QString& path, QDir::Filters filters)
     const QString folder = key(path);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
+    {
+        QMutexLocker locker(&m_mutex);
+        auto existing = m_folders.constFind(folder);
+        if (existing != m_folders.constEnd() && existing->filters == filters)
+            return;
+    }
+    // Listed without the lock, so that registrations meanwhile do not wait.
+    QSet<QString> entries = listEntries(folder, filters, nullptr, nullptr);
     QMutexLocker locker(&m_mutex);
-    auto existing = m_folders.constFind(folder);
-    if (existing != m_folders.constEnd() && existing->filters == filters)
-        return;
-    const bool fresh = existing == m_folders.constEnd();
-    m_folders.insert(folder, {folder, filters, listEntries(folder, filters, nullptr, nullptr)});
+    const bool fresh = !m_folders.contains(folder);
+    m_folders.insert(folder, {folder, filters, std::move(entries)});
     if (fresh)
         want(folder);
 }
@@ -97,18 +114,18 @@ void MEFileMonitor::monitorFile(const QString& path)
 
 void MEFileMonitor::monitorFileLocked(const QString& file)
 {
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.exists()) {
-        m_fileRefs.remove(file);
-        return;
-    }
     if (m_files.contains(file)) {
         ++m_fileRefs[file];
         return;
     }
-    m_files.insert(file, info.lastModified());
+    const qint64 modified = modifiedNs(file);
+    if (modified < 0) {
+        m_fileRefs.remove(file);
+        return;
+    }
+    m_files.insert(file, modified);
     m_fileRefs.insert(file, 1);
-    m_filesByFolder[info.absolutePath()].insert(file);
+    m_filesByFolder[QFileInfo(file).absolutePath()].insert(file);
     want(file);
 }
 
@@ -283,39 +300,57 @@ bool MEFileMonitor::isRemote(const QString& path)
 
 void MEFileMonitor::applyPendingWatches()
 {
-    QMutexLocker locker(&m_mutex);
-    m_syncPosted = false;
-    if (!m_watcher)
-        return;
+    // Decided under the lock, applied to the watcher (which only this thread
+    // touches) without it: adding thousands of watches takes a while, and
+    // registrations from the GUI thread must not wait for it.
     QSet<QString> toAdd;
-    const auto pending = std::exchange(m_pendingWatches, {});
-    for (const auto& [op, path] : pending) {
-        if (op == WatchOp::Remove) {
-            if (toAdd.remove(path))
+    QStringList toRemove;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_syncPosted = false;
+        if (!m_watcher)
+            return;
+        const auto pending = std::exchange(m_pendingWatches, {});
+        for (const auto& [op, path] : pending) {
+            if (op == WatchOp::Remove) {
                 m_nativeFiles.remove(path);
-            else if (!m_polled.remove(path) && m_watcher->removePath(path))
-                m_nativeFiles.remove(path);
-            continue;
-        }
-        if (!m_wanted.contains(path) || toAdd.contains(path))
-            continue;
-        const bool file = m_files.contains(path) && !m_folders.contains(path);
-        if (!m_nativeWatching || isRemote(path) || (file && m_nativeFiles.size() >= NativeFileBudget)) {
-            m_polled.insert(path);
-            continue;
-        }
-        if (file)
-            m_nativeFiles.insert(path);
-        toAdd.insert(path);
-    }
-    if (!toAdd.isEmpty()) {
-        // Refused paths (watch limit, vanished meanwhile) are polled instead.
-        const QStringList refused = m_watcher->addPaths(QStringList(toAdd.cbegin(), toAdd.cend()));
-        for (const QString& path : refused) {
-            m_nativeFiles.remove(path);
-            m_polled.insert(path);
+                if (!toAdd.remove(path) && !m_polled.remove(path))
+                    toRemove.append(path);
+                continue;
+            }
+            if (!m_wanted.contains(path) || toAdd.contains(path))
+                continue;
+            const bool file = m_files.contains(path) && !m_folders.contains(path);
+            if (!m_nativeWatching || isRemote(path) || (file && m_nativeFiles.size() >= NativeFileBudget)) {
+                m_polled.insert(path);
+                continue;
+            }
+            if (file)
+                m_nativeFiles.insert(path);
+            toAdd.insert(path);
         }
     }
+    if (!toRemove.isEmpty())
+        m_watcher->removePaths(toRemove);
+    // Refused paths (watch limit, vanished meanwhile) are polled instead.
+    const QStringList refused =
+        toAdd.isEmpty() ? QStringList() : m_watcher->addPaths(QStringList(toAdd.cbegin(), toAdd.cend()));
+    QMutexLocker locker(&m_mutex);
+    for (const QString& path : refused) {
+        m_nativeFiles.remove(path);
+        if (m_wanted.contains(path))
+            m_polled.insert(path);
+    }
+    // What changed between the snapshot and the watch taking hold is found
+    // by one check of the new paths.
+    for (const QString& path : std::as_const(toAdd)) {
+        if (m_folders.contains(path))
+            m_dirtyFolders.insert(path);
+        if (m_files.contains(path))
+            m_dirtyFiles.insert(path);
+    }
+    if (!toAdd.isEmpty())
+        schedulePass();
     if (m_polled.isEmpty())
         m_slowPoll->stop();
     else if (!m_slowPoll->isActive())
@@ -370,42 +405,77 @@ void MEFileMonitor::slowPoll()
 
 void MEFileMonitor::runPass(bool everything)
 {
+    // The disk is read without the lock (a large folder takes a while, and
+    // registrations from the GUI thread must not wait); the snapshots are
+    // compared and the changes reported under it.
+    QList<QPair<QString, QDir::Filters>> folders;
+    QStringList files;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_paused) {
+            m_passAfterResume = true;
+            return;
+        }
+        const QStringList folderKeys =
+            everything ? m_folders.keys() : QStringList(m_dirtyFolders.cbegin(), m_dirtyFolders.cend());
+        for (const QString& folder : folderKeys) {
+            if (m_folders.contains(folder))
+                folders.append({folder, m_folders.value(folder).filters});
+        }
+        files = everything ? m_files.keys() : QStringList(m_dirtyFiles.cbegin(), m_dirtyFiles.cend());
+        m_dirtyFolders.clear();
+        m_dirtyFiles.clear();
+    }
+    std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(files.begin(), files.end());
+    QList<QSet<QString>> listings;
+    for (const auto& [folder, filters] : std::as_const(folders))
+        listings.append(listEntries(folder, filters, nullptr, nullptr));
+    QList<QPair<qint64, bool>> times;
+    for (const QString& file : std::as_const(files)) {
+        bool folder = false;
+        const qint64 modified = modifiedNs(file, &folder);
+        times.append({modified, folder});
+    }
+
     QMutexLocker locker(&m_mutex);
     if (m_paused) {
+        // Paused meanwhile: all of it is looked at again after resuming.
+        for (const auto& folder : std::as_const(folders))
+            m_dirtyFolders.insert(folder.first);
+        for (const QString& file : std::as_const(files))
+            m_dirtyFiles.insert(file);
         m_passAfterResume = true;
         return;
     }
-    QStringList folders = everything ? m_folders.keys() : QStringList(m_dirtyFolders.cbegin(), m_dirtyFolders.cend());
-    QStringList files = everything ? m_files.keys() : QStringList(m_dirtyFiles.cbegin(), m_dirtyFiles.cend());
-    m_dirtyFolders.clear();
-    m_dirtyFiles.clear();
-    std::sort(folders.begin(), folders.end());
-    std::sort(files.begin(), files.end());
-
     QList<Change> changes;
-    for (const QString& folder : std::as_const(folders)) {
-        auto it = m_folders.find(folder);
-        if (it == m_folders.end())
+    for (int i = 0; i < folders.size(); ++i) {
+        auto it = m_folders.find(folders.at(i).first);
+        if (it == m_folders.end() || it->filters != folders.at(i).second)
             continue;
         // A folder that vanished lists as empty: nothing is reported and its
         // snapshot empties.
-        it->entries = listEntries(folder, it->filters, &changes, &it->entries);
+        for (const QString& entry : std::as_const(listings.at(i))) {
+            if (!it->entries.contains(entry))
+                changes.append({entry, QFileInfo(entry).isDir() ? FolderAppeared : FileAppeared});
+        }
+        it->entries = listings.at(i);
     }
     QStringList refresh;
-    for (const QString& file : std::as_const(files)) {
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files.at(i);
         auto it = m_files.find(file);
         if (it == m_files.end())
             continue;
-        const QFileInfo info(file);
-        if (!info.exists()) {
+        const auto [modified, folder] = times.at(i);
+        if (modified < 0) {
             changes.append({file, FileRemoved});
             unwatchFileLocked(file);
             m_refreshFiles.remove(file);
             continue;
         }
-        if (info.isDir())
+        if (folder)
             continue;
-        const QDateTime modified = info.lastModified();
         if (modified != it.value()) {
             changes.append({file, FileModified});
             it.value() = modified;
@@ -423,6 +493,7 @@ void MEFileMonitor::runPass(bool everything)
         if (!refused.isEmpty() && m_slowPoll && !m_slowPoll->isActive())
             m_slowPoll->start();
     }
+    // Reported under the lock: a pause waits for a pass that reports.
     for (const Change& change : std::as_const(changes))
         report(change);
 }

@@ -17,7 +17,6 @@
 // Registration operations may be called from any thread; reports are emitted
 // from the monitor thread while its lock is held, so receivers connect queued.
 
-#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QMutex>
@@ -78,7 +77,9 @@ private:
     {
         QString path;
         QDir::Filters filters;
-        QHash<QString, QDateTime> entries;
+        // Entries seen at the last look; only their appearance is reported,
+        // so the listing's own entry types suffice and nothing is stat'ed.
+        QSet<QString> entries;
     };
     struct Change
     {
@@ -88,9 +89,11 @@ private:
     enum class WatchOp { Add, Remove };
 
     static QString key(const QString& path);
-    static QHash<QString, QDateTime> listEntries(const QString& folder, QDir::Filters filters,
-                                                 QList<Change>* appeared,
-                                                 const QHash<QString, QDateTime>* known);
+    static QSet<QString> listEntries(const QString& folder, QDir::Filters filters, QList<Change>* appeared,
+                                     const QSet<QString>* known);
+    // Modification time in nanoseconds; -1 when nothing is at `path`, and
+    // `isFolder` set for a folder.
+    static qint64 modifiedNs(const QString& path, bool* isFolder = nullptr);
     void monitorFileLocked(const QString& path);
     void unwatchFileLocked(const QString& path);
     void want(const QString& path);
@@ -109,7 +112,7 @@ private:
     MEFileManagerPrivate* m_manager;
     mutable QMutex m_mutex;
     QHash<QString, FolderFiles> m_folders;
-    QHash<QString, QDateTime> m_files;
+    QHash<QString, qint64> m_files;
     QHash<QString, int> m_fileRefs;
     QHash<QString, QSet<QString>> m_filesByFolder;
     QSet<QString> m_dirtyFolders;

@@ -41,7 +41,14 @@ int kindOf(const QString& path)
     const QFileInfo info(path);
     if (info.isDir())
         return isVolumeRoot(info) ? Drive : Folder;
-    const QString suffix = info.suffix();
+    return kindOfFile(path);
+}
+
+int kindOfFile(const QString& path)
+{
+    if (path.isEmpty())
+        return Other;
+    const QString suffix = QFileInfo(path).suffix();
     if (videosSuffix().contains(suffix, Qt::CaseInsensitive))
         return Video;
     if (imagesSuffix().contains(suffix, Qt::CaseInsensitive))

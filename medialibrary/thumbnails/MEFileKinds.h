@@ -28,6 +28,8 @@ const QStringList& imagesSuffix();
 // An empty path is Other. A folder that is the root of a mounted volume (or
 // "/") is a Drive. Video suffixes are looked up before image suffixes.
 int kindOf(const QString& path);
+// The kind of a path known not to be a folder: by its suffix alone.
+int kindOfFile(const QString& path);
 unsigned int typeBit(int kind);
 unsigned int fileType(const QString& path);
 

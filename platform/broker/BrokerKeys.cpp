@@ -140,10 +140,14 @@ QVariant normalise(const Key& key, const QVariant& value)
     case Type::StringMap: {
         if (value.typeId() != QMetaType::QVariantMap)
             return {};
-        const QVariantMap map = value.toMap();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        // One bad entry must not cost the others (the store warns about it):
+        // the good entries are the map, and the next write keeps only them.
+        QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end();) {
             if (it.value().typeId() != QMetaType::QString)
-                return {};
+                it = map.erase(it);
+            else
+                ++it;
         }
         return map;
     }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -84,9 +86,20 @@ BrokerStore::BrokerStore(const QString& path)
     SuitePaths::makePrivateFolder(QFileInfo(m_path).absolutePath());
     reload();
     watch();
+    m_writer = std::thread([this] { writerLoop(); });
 }
 
-BrokerStore::~BrokerStore() = default;
+BrokerStore::~BrokerStore()
+{
+    // The queue is written before the store goes: a choice the user made
+    // just before quitting must be there at the next start.
+    {
+        QMutexLocker locker(&m_mutex);
+        m_stopping = true;
+        m_wake.wakeAll();
+    }
+    m_writer.join();
+}
 
 QVariant BrokerStore::value(const QString& key) const
 {
@@ -141,18 +154,46 @@ void BrokerStore::setAside(const QString& why)
     }
 }
 
-void BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents)
+void BrokerStore::warnAboutBadEntries(const BrokerIniFormat::Contents& contents) const
+{
+    // A map setting keeps its good entries (BrokerKeys::normalise); say which
+    // were left out, without their values (passcodes).
+    for (const BrokerKeys::Key& key : BrokerKeys::all()) {
+        if (key.type != BrokerKeys::Type::StringMap)
+            continue;
+        const QVariant stored = contents.values.value(QString::fromLatin1(key.name));
+        if (stored.typeId() != QMetaType::QVariantMap)
+            continue;
+        const QVariantMap map = stored.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (it.value().typeId() != QMetaType::QString)
+                qCWarning(lcBroker, "Settings store %s: entry %s of %s is not text and is left out",
+                          qUtf8Printable(m_path), qUtf8Printable(it.key()), key.name);
+        }
+    }
+}
+
+void BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents, qsizetype done)
 {
     QVariantMap oldValues;
     QVariantMap newValues;
     {
         QMutexLocker locker(&m_mutex);
-        if (text == m_text && !m_text.isNull())
+        const bool sameText = text == m_text && !m_text.isNull();
+        if (sameText && done == 0)
             return;
         const BrokerIniFormat::Contents previous = m_contents;
         const bool first = m_text.isNull();
-        m_contents = contents;
+        if (!sameText)
+            warnAboutBadEntries(contents);
+        m_disk = contents;
         m_text = text.isNull() ? QByteArray("") : text;
+        m_pending.remove(0, std::min(done, m_pending.size()));
+        m_contents = m_disk;
+        for (const Edit& edit : std::as_const(m_pending))
+            edit(m_contents);
+        if (m_pending.isEmpty())
+            m_wake.wakeAll(); // flush() waits for this
         if (first)
             return; // the values a process starts with are no change
         for (const BrokerKeys::Key& key : BrokerKeys::all()) {
@@ -170,16 +211,20 @@ void BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents&
 
 void BrokerStore::reload()
 {
-    QMutexLocker writer(&m_writeMutex);
     QByteArray text;
     BrokerIniFormat::Contents contents;
     QString error;
     ReadStatus status = readFile(&text, &contents, &error);
     if (status == ReadStatus::Bad) {
+        // Only set aside under the lock, and never wait for it here (this
+        // runs in the GUI thread): a busy lock means a writer is replacing
+        // the file, and its rename brings another reload.
+        if (!m_writeMutex.tryLock())
+            return; // our writer is at it; its rename brings another reload
+        const auto unlockWriter = qScopeGuard([this] { m_writeMutex.unlock(); });
         QLockFile lock(m_path + QStringLiteral(".lock"));
-        if (!takeLock(lock)) {
-            qCWarning(lcBroker, "Settings store %s is locked; its values are not read now",
-                      qUtf8Printable(m_path));
+        if (!takeLock(lock, 0)) {
+            qCInfo(lcBroker, "Settings store %s is being written; read again later", qUtf8Printable(m_path));
             return;
         }
         // Another process may have replaced the file since it was read.
@@ -198,7 +243,7 @@ void BrokerStore::reload()
 
 bool BrokerStore::write(const QVariantMap& values)
 {
-    return edit([&values](BrokerIniFormat::Contents& contents) {
+    return queue([values](BrokerIniFormat::Contents& contents) {
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             contents.values.insert(it.key(), it.value());
             contents.unparsed.remove(it.key());
@@ -211,8 +256,9 @@ bool BrokerStore::writeMapEntry(const QString& key, const QString& entry, const 
     const BrokerKeys::Key* table = BrokerKeys::find(key);
     if (!table || table->type != BrokerKeys::Type::StringMap)
         return false;
-    return edit([&](BrokerIniFormat::Contents& contents) {
-        QVariantMap map = effective(contents, *table, m_defaults).toMap();
+    const QVariantMap defaults = m_defaults;
+    return queue([table, key, entry, entryValue, defaults](BrokerIniFormat::Contents& contents) {
+        QVariantMap map = effective(contents, *table, defaults).toMap();
         if (entryValue.isEmpty())
             map.remove(entry);
         else
@@ -222,14 +268,110 @@ bool BrokerStore::writeMapEntry(const QString& key, const QString& entry, const 
     });
 }
 
-bool BrokerStore::edit(const Edit& change)
+bool BrokerStore::queue(const Edit& change)
+{
+    QVariantMap oldValues;
+    QVariantMap newValues;
+    {
+        QMutexLocker locker(&m_mutex);
+        BrokerIniFormat::Contents trial = m_contents;
+        change(trial);
+        // The readers set a store beyond this aside as damaged: a write that
+        // would make it so is refused, and nothing changes.
+        const qsizetype size = BrokerIniFormat::serialise(trial).size();
+        if (size > BrokerIniFormat::MaxStoreBytes) {
+            qCWarning(lcBroker, "Settings store %s would grow to %lld bytes, beyond %lld; the setting was refused",
+                      qUtf8Printable(m_path), qlonglong(size), qlonglong(BrokerIniFormat::MaxStoreBytes));
+            return false;
+        }
+        m_pending.append(change);
+        const BrokerIniFormat::Contents previous = m_contents;
+        m_contents = std::move(trial);
+        for (const BrokerKeys::Key& key : BrokerKeys::all()) {
+            const QVariant before = effective(previous, key, m_defaults);
+            const QVariant after = effective(m_contents, key, m_defaults);
+            if (before != after) {
+                oldValues.insert(QString::fromLatin1(key.name), before);
+                newValues.insert(QString::fromLatin1(key.name), after);
+            }
+        }
+        m_wake.wakeAll();
+    }
+    if (!newValues.isEmpty())
+        emit changed(oldValues, newValues);
+    return true;
+}
+
+bool BrokerStore::flush(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker locker(&m_mutex);
+    while (!m_pending.isEmpty()) {
+        if (!m_wake.wait(&m_mutex, deadline))
+            return m_pending.isEmpty();
+    }
+    return true;
+}
+
+void BrokerStore::writerLoop()
+{
+    bool toldLocked = false;
+    QDeadlineTimer giveUp(QDeadlineTimer::Forever);
+    for (;;) {
+        QList<Edit> batch;
+        {
+            QMutexLocker locker(&m_mutex);
+            while (m_pending.isEmpty() && !m_stopping)
+                m_wake.wait(&m_mutex);
+            if (m_pending.isEmpty())
+                return; // stopping, nothing left
+            batch = m_pending;
+        }
+        const BatchResult result = writeBatch(batch);
+        if (result == BatchResult::Written) {
+            toldLocked = false;
+            continue;
+        }
+        if (result == BatchResult::Refused) {
+            // Other processes made the store larger meanwhile; these edits
+            // cannot be kept. Said once per batch.
+            qCWarning(lcBroker, "Settings store %s: %lld queued settings would overgrow it and were dropped",
+                      qUtf8Printable(m_path), qlonglong(batch.size()));
+            QByteArray text;
+            BrokerIniFormat::Contents contents;
+            QString error;
+            if (readFile(&text, &contents, &error) != ReadStatus::Read)
+                contents = {};
+            adopt(text, contents, batch.size());
+            continue;
+        }
+        if (!toldLocked) {
+            toldLocked = true;
+            qCInfo(lcBroker, "Settings store %s is busy; %lld settings wait to be written", qUtf8Printable(m_path),
+                   qlonglong(batch.size()));
+        }
+        QMutexLocker locker(&m_mutex);
+        if (m_stopping) {
+            // The process is ending: keep trying for a while, then say what
+            // is lost rather than hang the exit for ever.
+            if (giveUp.isForever())
+                giveUp.setRemainingTime(StopWriteMs);
+            if (giveUp.hasExpired()) {
+                qCWarning(lcBroker, "Settings store %s stayed locked; %lld settings were not stored",
+                          qUtf8Printable(m_path), qlonglong(m_pending.size()));
+                return;
+            }
+        }
+        m_wake.wait(&m_mutex, RetryMs);
+    }
+}
+
+BrokerStore::BatchResult BrokerStore::writeBatch(const QList<Edit>& batch)
 {
     QMutexLocker writer(&m_writeMutex);
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!takeLock(lock)) {
-        qCWarning(lcBroker, "Settings store %s stayed locked; a setting was not stored", qUtf8Printable(m_path));
-        return false;
-    }
+    if (!takeLock(lock, LockTimeoutMs))
+        return BatchResult::Retry;
 
     // Merge into what is on disk now, not into what this process last saw.
     QByteArray text;
@@ -241,32 +383,35 @@ bool BrokerStore::edit(const Edit& change)
         contents = {};
         text = QByteArray("");
     }
-    change(contents);
+    for (const Edit& change : batch)
+        change(contents);
     const QByteArray out = BrokerIniFormat::serialise(contents);
+    if (out.size() > BrokerIniFormat::MaxStoreBytes)
+        return BatchResult::Refused;
     if (out != text || status != ReadStatus::Read) {
         QSaveFile file(m_path);
         if (!file.open(QIODevice::WriteOnly)) {
             qCWarning(lcBroker, "Settings store %s cannot be written: %s", qUtf8Printable(m_path),
                       qUtf8Printable(file.errorString()));
-            return false;
+            return BatchResult::Retry;
         }
         // Passcodes live here: only the user may read the file.
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (file.write(out) != out.size() || !file.commit()) {
             qCWarning(lcBroker, "Settings store %s cannot be written: %s", qUtf8Printable(m_path),
                       qUtf8Printable(file.errorString()));
-            return false;
+            return BatchResult::Retry;
         }
     }
     lock.unlock();
-    adopt(out, contents);
-    return true;
+    adopt(out, contents, batch.size());
+    return BatchResult::Written;
 }
 
-bool BrokerStore::takeLock(QLockFile& lock) const
+bool BrokerStore::takeLock(QLockFile& lock, int timeoutMs) const
 {
     lock.setStaleLockTime(StaleLockMs);
-    return lock.tryLock(LockTimeoutMs);
+    return lock.tryLock(timeoutMs);
 }
 
 void BrokerStore::watch()

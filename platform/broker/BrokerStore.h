@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <QWaitCondition>
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QFileSystemWatcher;
 class QLockFile;
@@ -23,6 +25,11 @@ class QTimer;
 // file, never a broken one. Every process watches the file and reports the
 // values that changed. A store that cannot be read or parsed is renamed
 // aside and the defaults apply.
+//
+// A write never waits for the file: it is checked, applied to this process's
+// values at once (and reported), and queued; a writer thread of the store
+// takes the lock and writes the queue in order, trying again for as long as
+// other processes hold the lock. The queue is written before the store goes.
 //
 // All clients of a process share one store (shared()); it lives in the
 // application's main thread. Reads and writes may come from any thread.
@@ -45,13 +52,18 @@ public:
     // stored; an invalid QVariant for a key the broker does not know.
     QVariant value(const QString& key) const;
 
-    // Stores `values` (known keys, values in the keys' types) in one step.
-    // False when the store could not be locked or written; nothing changed then.
+    // Stores `values` (known keys, values in the keys' types) in one step:
+    // visible to this process at once, on disk as soon as the lock allows.
+    // False, and nothing changed, when the store would grow beyond what it
+    // accepts to read (BrokerIniFormat::MaxStoreBytes).
     bool write(const QVariantMap& values);
     // Sets (or, with an empty `entryValue`, removes) one entry of the map
     // setting `key`, merged with the map on disk under the lock, so that two
-    // processes adding different entries keep both.
+    // processes adding different entries keep both. Answers as write().
     bool writeMapEntry(const QString& key, const QString& entry, const QString& entryValue);
+    // Waits until every queued write is on disk, at most `timeoutMs`;
+    // answers whether the queue is empty.
+    bool flush(int timeoutMs = 30000);
 
     // Reads the file again now and reports what changed.
     void reload();
@@ -67,6 +79,10 @@ public:
     static constexpr int SettleMs = 5;
     // Check interval when the file cannot be watched.
     static constexpr int PollMs = 250;
+    // Pause of the writer thread after a write that could not be made.
+    static constexpr int RetryMs = 200;
+    // How long a store that goes keeps trying to write its queue.
+    static constexpr int StopWriteMs = 30000;
 
 signals:
     // Keys whose value changed, with old and new values (defaults filled in).
@@ -75,20 +91,32 @@ signals:
 
 private:
     enum class ReadStatus { Read, Missing, Bad };
+    using Edit = std::function<void(BrokerIniFormat::Contents&)>;
+    enum class BatchResult { Written, Retry, Refused };
+
     ReadStatus readFile(QByteArray* text, BrokerIniFormat::Contents* contents, QString* error) const;
     void setAside(const QString& why);
-    void adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents);
+    // Takes what is on disk as the base of this process's values; queued
+    // edits stay on top. `done` edits of the queue's head were written.
+    void adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents, qsizetype done = 0);
     void watch();
-    using Edit = std::function<void(BrokerIniFormat::Contents&)>;
-    bool edit(const Edit& change);
-    bool takeLock(QLockFile& lock) const;
+    bool queue(const Edit& change);
+    void writerLoop();
+    BatchResult writeBatch(const QList<Edit>& batch);
+    bool takeLock(QLockFile& lock, int timeoutMs) const;
+    void warnAboutBadEntries(const BrokerIniFormat::Contents& contents) const;
 
     const QString m_path;
     const QVariantMap m_defaults;
-    mutable QMutex m_mutex;  // guards m_contents and m_text
-    QRecursiveMutex m_writeMutex; // one writer per process at a time; re-entered by slots that write
-    BrokerIniFormat::Contents m_contents;
+    mutable QMutex m_mutex;  // guards everything below up to m_stopping
+    BrokerIniFormat::Contents m_disk;     // as last read or written
+    BrokerIniFormat::Contents m_contents; // m_disk with the queued edits applied
     QByteArray m_text;       // file text last adopted
+    QList<Edit> m_pending;   // queued edits, oldest first
+    bool m_stopping = false;
+    QWaitCondition m_wake;   // the writer: work or stop; flush(): queue drained
+    QMutex m_writeMutex;     // one disk writer per process at a time
+    std::thread m_writer;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_settle = nullptr;
     QTimer* m_poll = nullptr;

@@ -95,6 +95,11 @@ int VelorDataManager::readsWhileNotReady() const
     return m_readsWhileNotReady;
 }
 
+bool VelorDataManager::flush(int timeoutMs)
+{
+    return m_store->flush(timeoutMs);
+}
+
 QString VelorDataManager::storePath()
 {
     return BrokerStore::defaultPath();

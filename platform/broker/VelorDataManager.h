@@ -52,7 +52,9 @@ public:
         Ok = 0,
         NotReady = -1,       // the client has not become ready yet
         InvalidArgument = -2, // e.g. a null output pointer
-        StoreFailed = -3,    // the store could not be locked or written
+        StoreFailed = -3,    // refused: the store would grow beyond what it reads
+        // (A set answers Ok once the value is this process's and queued for
+        // the file; the store writes it as soon as other processes let it.)
     };
     Q_ENUM(ResultCode)
 
@@ -180,6 +182,9 @@ public:
     int readsWhileNotReady() const;
     // Path of the store file all clients share.
     static QString storePath();
+    // Waits until the values set so far are in the file (at most
+    // `timeoutMs`); answers whether they are.
+    bool flush(int timeoutMs = 30000);
 
 signals:
     void serverReady();

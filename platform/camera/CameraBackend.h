@@ -24,5 +24,6 @@ public:
 signals:
     void cameraAppeared(KiruCameraObject* camera);
     void cameraVanished(KiruCameraObject* camera);
-    void searchFinished(bool found);
+    // `id`: the camera that answered the search (empty when none did).
+    void searchFinished(bool found, QString id);
 };

@@ -75,7 +75,9 @@ public:
     virtual void stopRecording() = 0;
 
     // Looks for a wireless camera at "host" or "host:port"; answers with
-    // searchByIpResult(bool); a camera found arrives through cameraDetected.
+    // searchByIpResult(found, id), `id` naming the camera that answered (it
+    // is in getCameraList by then: a new one has arrived through
+    // cameraDetected, a known one was there already).
     virtual void searchCameraByIp(const QString& address) = 0;
 
 signals:
@@ -83,7 +85,7 @@ signals:
     void cameraRemoved(CameraObjectIntf* camera);
     void cameraConnected(QString id);
     void cameraDisconnected(QString id);
-    void searchByIpResult(bool found);
+    void searchByIpResult(bool found, QString id);
 
     void actionStatusChanged(uint status);
     void imageCaptured(QImage picture, bool inSeries);

@@ -465,5 +465,5 @@ void KiruVisionCameraBaseImpl::searchCameraByIp(const QString& address)
     for (CameraBackend* backend : std::as_const(m_backends))
         if (backend->searchByAddress(address))
             return;
-    QTimer::singleShot(0, this, [this] { emit searchByIpResult(false); });
+    QTimer::singleShot(0, this, [this] { emit searchByIpResult(false, QString()); });
 }

@@ -95,10 +95,10 @@ void SyntheticCameraBackend::start()
     m_started = true;
     s_running.append(this);
     for (const CameraPlan& plan : std::as_const(m_initial))
-        plugSpec(plan);
+        addCamera(plan);
 }
 
-QString SyntheticCameraBackend::plugSpec(const CameraPlan& plan)
+QString SyntheticCameraBackend::addCamera(const CameraPlan& plan)
 {
     const QString id = QStringLiteral("SYN-%1").arg(m_nextId++);
     auto* camera = new SyntheticCamera(plan.kind, id, plan.name, plan.sizes, plan.fps);
@@ -130,7 +130,7 @@ QString SyntheticCameraBackend::plug(const QString& description)
         return {};
     QString first;
     for (const CameraPlan& plan : plans) {
-        const QString id = s_running.last()->plugSpec(plan);
+        const QString id = s_running.last()->addCamera(plan);
         if (first.isEmpty())
             first = id;
     }

@@ -40,7 +40,9 @@ public:
     static bool unplug(const QString& id);
 
 private:
-    QString plugSpec(const CameraPlan& plan);
+    // Makes a camera from `plan` with the next "SYN-n" id, holds it and
+    // reports it; answers the id.
+    QString addCamera(const CameraPlan& plan);
     bool unplugId(const QString& id);
 
     QList<CameraPlan> m_initial;

@@ -88,7 +88,7 @@ bool WirelessCameraBackend::searchByAddress(const QString& address)
     QString host;
     quint16 port = 0;
     if (!parseAddress(address, &host, &port, DefaultControlPort)) {
-        QTimer::singleShot(0, this, [this] { emit searchFinished(false); });
+        QTimer::singleShot(0, this, [this] { emit searchFinished(false, QString()); });
         return true;
     }
     probe(host, port, true);
@@ -154,7 +154,7 @@ void WirelessCameraBackend::probe(const QString& host, quint16 port, bool search
         m_probes.removeAll(channel);
         channel->deleteLater();
         if (searching)
-            emit searchFinished(false);
+            emit searchFinished(false, QString());
     });
     channel->connectTo(host, port);
 }
@@ -167,13 +167,13 @@ void WirelessCameraBackend::adoptProbe(WirelessControlChannel* channel, bool sea
     if (findCamera(id)) {
         channel->deleteLater(); // known already (found twice)
         if (searching)
-            emit searchFinished(true);
+            emit searchFinished(true, id);
         return;
     }
     if (m_cameras.size() >= MaxCameras) {
         channel->deleteLater();
         if (searching)
-            emit searchFinished(false);
+            emit searchFinished(false, QString());
         return;
     }
     auto* camera = new WirelessCamera(channel);
@@ -182,7 +182,7 @@ void WirelessCameraBackend::adoptProbe(WirelessControlChannel* channel, bool sea
     connect(camera, &WirelessCamera::gone, this, &WirelessCameraBackend::dropCamera);
     emit cameraAppeared(camera);
     if (searching)
-        emit searchFinished(true);
+        emit searchFinished(true, id);
 }
 
 void WirelessCameraBackend::dropCamera(WirelessCamera* camera)

@@ -4,6 +4,7 @@
 #include "VideoSplitter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QTemporaryDir>
@@ -117,6 +118,8 @@ int KiruMediaProcessor::splitVideo(const QString& path, int segmentSeconds, int*
         sink.segmentDone = [this, path, stop](int, const QString& file) {
             if (!stop->load())
                 emit subVideoCreated(path, file);
+            else
+                QFile::remove(file); // cancelled: nobody waits for it
         };
         const int result = VideoSplitter::split(path, segmentSeconds, outFolder, *stop, sink);
         {

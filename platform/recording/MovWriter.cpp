@@ -15,6 +15,7 @@ extern "C" {
 }
 
 #include <cerrno>
+#include <mutex>
 
 struct MovWriter::State
 {
@@ -46,6 +47,26 @@ const AVCodec* videoEncoder()
 const AVCodec* audioEncoder()
 {
     return avcodec_find_encoder(AV_CODEC_ID_AAC);
+}
+
+// libav's own messages go to the recording module's log, at the matching
+// level, rather than to the program's standard error.
+void forwardLibavLine(void* context, int level, const char* format, va_list args)
+{
+    if (level > AV_LOG_INFO)
+        return;
+    const int ours = level <= AV_LOG_FATAL ? LogSystem::LevelCritical
+        : level <= AV_LOG_ERROR           ? LogSystem::LevelError
+        : level <= AV_LOG_WARNING         ? LogSystem::LevelWarning
+                                          : LogSystem::LevelInfo;
+    if (ours > LogSystem::getSysLogSystem()->logLevel())
+        return;
+    char line[1024];
+    int prefix = 1;
+    av_log_format_line2(context, level, format, args, line, sizeof(line), &prefix);
+    QByteArray trimmed = QByteArray(line).trimmed();
+    if (!trimmed.isEmpty())
+        _RecordingLog::log(ours, "libav: %s", trimmed.constData());
 }
 
 QString text(int code)
@@ -105,6 +126,8 @@ qint64 MovWriter::bytesWritten() const
 
 RecResult MovWriter::open(const Config& config)
 {
+    static std::once_flag logging;
+    std::call_once(logging, [] { av_log_set_callback(forwardLibavLine); });
     close();
     d->config = config;
     const QFileInfo target(config.path);
@@ -235,6 +258,10 @@ RecResult MovWriter::drain(void* codecPointer, void* streamPointer)
             return RecordingCode::Ok;
         if (rc < 0)
             return RecordingCode::EncoderFailed;
+        // A picture lasts one frame time (the codec's time base); saying so
+        // spares the muxer guessing the last one's in each fragment.
+        if (codec == d->video && d->packet->duration <= 0)
+            d->packet->duration = 1;
         av_packet_rescale_ts(d->packet, codec->time_base, stream->time_base);
         d->packet->stream_index = stream->index;
         rc = av_interleaved_write_frame(d->format, d->packet);
@@ -255,19 +282,45 @@ RecResult MovWriter::writeVideo(const QImage& picture, qint64 index)
         && source.format() != QImage::Format_ARGB32_Premultiplied)
         source = source.convertToFormat(QImage::Format_RGB32);
     if (!d->scaler || d->scalerInput != source.size()) {
-        d->scaler = sws_getCachedContext(d->scaler, source.width(), source.height(),
-                                         Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB,
-                                         d->config.size.width(), d->config.size.height(), AV_PIX_FMT_YUV420P,
-                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
+        sws_freeContext(d->scaler);
+        d->scaler = sws_alloc_context();
         d->scalerInput = source.size();
         if (!d->scaler)
             return RecordingCode::EncoderFailed;
+        const AVPixelFormat from = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB;
+        av_opt_set_int(d->scaler, "srcw", source.width(), 0);
+        av_opt_set_int(d->scaler, "srch", source.height(), 0);
+        av_opt_set_pixel_fmt(d->scaler, "src_format", from, 0);
+        av_opt_set_int(d->scaler, "dstw", d->config.size.width(), 0);
+        av_opt_set_int(d->scaler, "dsth", d->config.size.height(), 0);
+        av_opt_set_pixel_fmt(d->scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
+        av_opt_set_int(d->scaler, "sws_flags", SWS_BILINEAR, 0);
+        // Slices of the picture scaled side by side: the same work in a
+        // shorter time, so a busy computer drops fewer frames.
+        av_opt_set_int(d->scaler, "threads", 0, 0);
+        if (sws_init_context(d->scaler, nullptr, nullptr) < 0) {
+            sws_freeContext(d->scaler);
+            d->scaler = nullptr;
+            return RecordingCode::EncoderFailed;
+        }
     }
     if (av_frame_make_writable(d->videoFrame) < 0)
         return RecordingCode::EncoderFailed;
-    const uint8_t* planes[1] = {source.constBits()};
-    const int strides[1] = {int(source.bytesPerLine())};
-    sws_scale(d->scaler, planes, strides, 0, source.height(), d->videoFrame->data, d->videoFrame->linesize);
+    // The picture lent to the scaler without a copy; the image outlives it.
+    AVFrame* lent = av_frame_alloc();
+    if (!lent)
+        return RecordingCode::EncoderFailed;
+    lent->format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB;
+    lent->width = source.width();
+    lent->height = source.height();
+    lent->data[0] = const_cast<uint8_t*>(source.constBits());
+    lent->linesize[0] = int(source.bytesPerLine());
+    lent->buf[0] = av_buffer_create(lent->data[0], int(source.sizeInBytes()), [](void*, uint8_t*) {}, nullptr,
+                                    AV_BUFFER_FLAG_READONLY);
+    const int scaled = lent->buf[0] ? sws_scale_frame(d->scaler, d->videoFrame, lent) : -1;
+    av_frame_free(&lent);
+    if (scaled < 0)
+        return RecordingCode::EncoderFailed;
     d->videoFrame->pts = index;
     if (avcodec_send_frame(d->video, d->videoFrame) < 0)
         return RecordingCode::EncoderFailed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // What one recording is to be: the source area it takes, the frame size it
@@ -10,6 +11,12 @@ class RecordingSetting
 {
 public:
     static constexpr int DefaultFrameRate = 30;
+
+    // The encoded frame size of a recording quality (0 high, 1 medium, any
+    // other low) for a source area: 1024, 800 or 640 wide, the height in
+    // proportion (4:3 for an area without size), raised to the next even
+    // number.
+    static QSize encodedSizeFor(const QRect& sourceArea, int quality);
 
     void setSrcRect(const QRect& rect) { source = rect; }
     QRect sourceRect() const { return source; }

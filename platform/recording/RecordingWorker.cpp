@@ -14,6 +14,7 @@ RecordingWorker::RecordingWorker() = default;
 
 RecordingWorker::~RecordingWorker()
 {
+    stopEncoder();
     if (writer.isOpen())
         writer.finish();
 }
@@ -36,6 +37,7 @@ RecResult RecordingWorker::begin(RecordingFrameSourceIntf* frameSource, const Re
     const RecResult opened = writer.open(config);
     if (opened != RecordingCode::Ok)
         return opened;
+    startEncoder();
     {
         QMutexLocker guard(&lock);
         capture = config.audio ? std::move(microphone) : nullptr;
@@ -60,6 +62,80 @@ RecResult RecordingWorker::begin(RecordingFrameSourceIntf* frameSource, const Re
     fileCheck.start();
     tick();
     return RecordingCode::Ok;
+}
+
+void RecordingWorker::startEncoder()
+{
+    stopEncoder();
+    {
+        std::lock_guard guard(queueLock);
+        queue.clear();
+        queuedPictures = 0;
+        finishing = false;
+    }
+    encodeFailure = RecordingCode::Ok;
+    movieBytes = writer.bytesWritten();
+    encoder = std::thread([this] { encodeLoop(); });
+}
+
+// Lets the encoder write what is queued, then ends its thread.
+void RecordingWorker::stopEncoder()
+{
+    if (!encoder.joinable())
+        return;
+    {
+        std::lock_guard guard(queueLock);
+        finishing = true;
+    }
+    queueWake.notify_all();
+    encoder.join();
+}
+
+void RecordingWorker::encodeLoop()
+{
+    for (;;) {
+        Queued next;
+        {
+            std::unique_lock guard(queueLock);
+            queueWake.wait(guard, [this] { return finishing || !queue.empty(); });
+            if (queue.empty())
+                return;
+            next = std::move(queue.front());
+            queue.pop_front();
+            if (!next.sound)
+                --queuedPictures;
+        }
+        if (encodeFailure.load() != RecordingCode::Ok)
+            continue; // the recording has failed: what waits is let go
+        const RecResult rc = next.sound
+            ? writer.writeAudio(next.samples.isEmpty() ? nullptr : reinterpret_cast<const qint16*>(next.samples.constData()),
+                                next.sampleFrames)
+            : writer.writeVideo(next.picture, next.index);
+        movieBytes = writer.bytesWritten();
+        if (rc != RecordingCode::Ok) {
+            encodeFailure = rc;
+            continue;
+        }
+        if (!next.sound) {
+            QMutexLocker guard(&lock);
+            ++stats.framesWritten;
+        }
+    }
+}
+
+void RecordingWorker::enqueueSound(QByteArray samples, qint64 frames)
+{
+    if (frames <= 0)
+        return;
+    {
+        std::lock_guard guard(queueLock);
+        Queued sound;
+        sound.sound = true;
+        sound.samples = std::move(samples);
+        sound.sampleFrames = frames;
+        queue.push_back(std::move(sound));
+    }
+    queueWake.notify_one();
 }
 
 qint64 RecordingWorker::activeNanoseconds() const
@@ -135,27 +211,27 @@ void RecordingWorker::writeAudio(qint64 activeNs)
     }
     const qint64 frameBytes = qint64(channels) * qint64(sizeof(qint16));
     qint64 frames = taken.size() / frameBytes;
-    RecResult rc = RecordingCode::Ok;
     if (microphone && microphone->isOpen()) {
-        rc = writer.writeAudio(mutedFlag ? nullptr : reinterpret_cast<const qint16*>(taken.constData()), frames);
+        taken.truncate(qsizetype(frames * frameBytes));
+        enqueueSound(mutedFlag ? QByteArray() : std::move(taken), frames);
     } else {
         // No microphone any more: silence keeps the sound with the pictures.
         const qint64 due = activeNs * rate / 1000000000;
         frames = qMax<qint64>(0, due - written);
-        rc = writer.writeAudio(nullptr, frames);
+        enqueueSound(QByteArray(), frames);
     }
-    {
-        QMutexLocker guard(&lock);
-        stats.audioSamplesWritten += frames;
-    }
-    if (rc != RecordingCode::Ok)
-        fail(rc);
+    QMutexLocker guard(&lock);
+    stats.audioSamplesWritten += frames;
 }
 
 void RecordingWorker::tick()
 {
     if (stopped)
         return;
+    if (const RecResult encoded = encodeFailure.load(); encoded != RecordingCode::Ok) {
+        fail(encoded);
+        return;
+    }
     const qint64 activeNs = activeNanoseconds();
     writeAudio(activeNs);
     if (stopped)
@@ -172,20 +248,28 @@ void RecordingWorker::tick()
                 picture.fill(Qt::black);
             }
             lastPicture = picture;
-            const RecResult rc = writer.writeVideo(picture, due);
+            bool queued = false;
+            {
+                std::lock_guard guard(queueLock);
+                if (queuedPictures < MaxQueuedFrames) {
+                    Queued frame;
+                    frame.picture = picture;
+                    frame.index = due;
+                    queue.push_back(std::move(frame));
+                    ++queuedPictures;
+                    queued = true;
+                }
+            }
+            if (queued)
+                queueWake.notify_one();
             {
                 QMutexLocker guard(&lock);
-                stats.framesDropped += due - nextFrame;
-                ++stats.framesWritten;
+                stats.framesDropped += due - nextFrame + (queued ? 0 : 1);
             }
             nextFrame = due + 1;
-            if (rc != RecordingCode::Ok) {
-                fail(rc);
-                return;
-            }
         }
     }
-    if (writer.bytesWritten() > RecordingCode::MaxMovieBytes) {
+    if (movieBytes.load() > RecordingCode::MaxMovieBytes) {
         fail(RecordingCode::MaximumSize);
         return;
     }
@@ -205,6 +289,11 @@ RecResult RecordingWorker::end(QString* path)
     if (!stopped)
         writeAudio(activeNanoseconds());
     stopped = true;
+    stopEncoder();
+    if (failure == RecordingCode::Ok && encodeFailure.load() != RecordingCode::Ok) {
+        QMutexLocker guard(&lock);
+        failure = encodeFailure.load();
+    }
     const RecResult finished = writer.finish();
     if (path)
         *path = wasOpen ? setting.outputPath() : QString();

@@ -2,8 +2,12 @@
 // The recording engine's thread: takes a picture from the frame source at
 // every frame time, samples from the microphone, and writes them. Frame
 // numbers follow the clock less the paused time, so a movie plays at the
-// speed it was recorded; a frame time that passes without a picture (the
-// encoder fell behind) is counted as dropped.
+// speed it was recorded. Pictures wait in a short queue for a thread of
+// their own that scales and encodes them (the sound goes the same way, in
+// order), so a slow frame (the first key frame, a busy computer) does not
+// hold up the taking of the next; a frame
+// time that passes without a picture taken, or whose picture finds the
+// queue full (the encoder fell behind), is counted as dropped.
 
 #include "MovWriter.h"
 #include "RecordingSetting.h"
@@ -15,7 +19,11 @@
 #include <QTimer>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class AudioCapture;
 class RecordingFrameSourceIntf;
@@ -27,6 +35,9 @@ public:
     // How often the output file is looked for (a removed folder ends the
     // recording: the movie could not be kept).
     static constexpr int FileCheckMs = 1000;
+    // Pictures that may wait for the encoder (half a second at 30 frames a
+    // second).
+    static constexpr size_t MaxQueuedFrames = 15;
 
     RecordingWorker();
     ~RecordingWorker() override;
@@ -51,6 +62,9 @@ private:
     void writeAudio(qint64 activeNs);
     void fail(RecResult code);
     qint64 activeNanoseconds() const;
+    void startEncoder();
+    void stopEncoder();
+    void encodeLoop();
 
     RecordingFrameSourceIntf* source = nullptr;
     RecordingSetting setting;
@@ -64,6 +78,28 @@ private:
     QImage lastPicture;
     bool stopped = true;
     std::atomic_bool mutedFlag{false};
+
+    // The encoder thread and the pictures waiting for it.
+    // A picture, or sound (samples; none: silence) for the same writer.
+    struct Queued
+    {
+        QImage picture;
+        qint64 index = 0;
+        bool sound = false;
+        QByteArray samples;
+        qint64 sampleFrames = 0;
+    };
+    void enqueueSound(QByteArray samples, qint64 frames);
+    std::thread encoder;
+    std::mutex queueLock;
+    std::condition_variable queueWake;
+    std::deque<Queued> queue;
+    size_t queuedPictures = 0;
+    bool finishing = false;
+    // The first error of the encoder thread; the worker's tick reports it.
+    std::atomic<RecResult> encodeFailure{0};
+    // The movie's size so far, as the encoder thread last saw it.
+    std::atomic<qint64> movieBytes{0};
 
     mutable QMutex lock; // guards capture and stats
     std::shared_ptr<AudioCapture> capture;

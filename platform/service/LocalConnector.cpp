@@ -29,8 +29,9 @@ LocalConnector::LocalConnector(const QString& programPath, const QString& server
     connect(socket, &QLocalSocket::connected, this, &LocalConnector::onConnected);
     connect(socket, &QLocalSocket::readyRead, this, &LocalConnector::onReadyRead);
     connect(socket, &QLocalSocket::disconnected, this, &LocalConnector::onDisconnected);
+    // A connection attempt that failed while launching is tried again.
     connect(socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError) {
-        if (state() == Launching && socket->state() == QLocalSocket::UnconnectedState)
+        if (state() == Launching)
             retryTimer.start();
     });
 }
@@ -116,7 +117,7 @@ void LocalConnector::attemptConnect()
 {
     if (state() != Launching)
         return;
-    if (launchClock.isValid() && launchClock.elapsed() > LaunchConnectTimeoutMs) {
+    if (launchClock.isValid() && launchClock.elapsed() > launchTimeoutMs) {
         setState(LaunchFailed);
         _ServiceLog::log(3, "no server \"%s\" answered after the launch", qPrintable(name));
         if (listener)

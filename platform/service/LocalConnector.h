@@ -59,6 +59,9 @@ public:
     QString programPath() const { return program; }
     QString socketPath() const { return path; }
 
+    // Tests shorten the time the program may take to answer.
+    void setLaunchTimeout(int ms) { launchTimeoutMs = ms; }
+
     QMutex* mutex() const { return &stateMutex; }
     int state() const;
     void setState(int state);
@@ -101,6 +104,7 @@ private:
     QTimer retryTimer;
     QElapsedTimer launchClock;
     bool programStarted = false;
+    int launchTimeoutMs = LaunchConnectTimeoutMs;
     QList<QPointer<BaseProxy>> proxies;
     LocalConnectorEventListener* listener = nullptr;
     quint32 nextSequence = 1;

@@ -47,22 +47,17 @@ void RC4SimpleSNAccountFileStore::load()
 
 bool RC4SimpleSNAccountFileStore::writeFile() const
 {
-    if (!PrivateFiles::prepare(m_path))
-        return false;
-    QSettings file(m_path, QSettings::IniFormat);
-    file.clear();
-    for (auto it = m_names.cbegin(); it != m_names.cend(); ++it) {
-        file.beginGroup(it.key());
-        file.setValue(QStringLiteral("server"), it.value().server);
-        file.setValue(QStringLiteral("userName"), it.value().userName);
-        file.endGroup();
-    }
-    file.sync();
-    if (file.status() != QSettings::NoError) {
+    const bool ok = PrivateFiles::writeIni(m_path, [this](QSettings& file) {
+        for (auto it = m_names.cbegin(); it != m_names.cend(); ++it) {
+            file.beginGroup(it.key());
+            file.setValue(QStringLiteral("server"), it.value().server);
+            file.setValue(QStringLiteral("userName"), it.value().userName);
+            file.endGroup();
+        }
+    });
+    if (!ok)
         SocialLog::log(3, "Account store %s could not be written", qUtf8Printable(m_path));
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 SocialNetworkAccount RC4SimpleSNAccountFileStore::account(const QString& site) const

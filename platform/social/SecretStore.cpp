@@ -12,7 +12,7 @@ SecretStore* g_installed = nullptr;
 
 // The keyring's service name under which every secret of the suite is kept.
 const QString KeyringService = QStringLiteral("Kiru online accounts");
-constexpr int KeyringWaitMs = 8000;
+constexpr int KeyringWaitMs = 3000; // a keyring that answers at all answers in milliseconds
 
 SecretStore::Result resultOf(QKeychain::Error error)
 {
@@ -74,7 +74,7 @@ bool KeychainSecretStore::isAvailable()
 {
     if (m_available < 0) {
         QString ignored;
-        const Result probe = read(QStringLiteral("probe"), &ignored);
+        const Result probe = readFromKeyring(QStringLiteral("probe"), &ignored);
         m_available = (probe == Result::Ok || probe == Result::NotFound) ? 1 : 0;
         if (!m_available)
             SocialLog::log(4, "No desktop keyring: passwords and tokens are kept for this session only");
@@ -83,6 +83,14 @@ bool KeychainSecretStore::isAvailable()
 }
 
 SecretStore::Result KeychainSecretStore::read(const QString& key, QString* value)
+{
+    // One probe decides for the session: without a keyring, reads cost nothing.
+    if (!isAvailable())
+        return Result::NoKeyring;
+    return readFromKeyring(key, value);
+}
+
+SecretStore::Result KeychainSecretStore::readFromKeyring(const QString& key, QString* value)
 {
     auto* job = new QKeychain::ReadPasswordJob(KeyringService);
     job->setKey(key);

@@ -35,6 +35,8 @@ public:
     Result remove(const QString& key) override;
 
 private:
+    Result readFromKeyring(const QString& key, QString* value);
+
     int m_available = -1; // unknown, 0, 1
 };
 

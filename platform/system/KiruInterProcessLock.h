@@ -21,5 +21,6 @@ public:
     void unlock();
 
 private:
+    QString m_path;
     std::unique_ptr<QLockFile> m_file;
 };

@@ -5,15 +5,16 @@
 
 #include <QLockFile>
 
-OsalIpcHandle osalIpcLock(const QString& name)
+#include <memory>
+
+OsalIpcHandle osalIpcLock(const QString& name, OsalLockResult* result, QString* error)
 {
-    auto lock = new QLockFile(SuitePaths::lockFilePath(name));
-    // Never stale by age: only a holder that no longer runs frees the lock.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
-        return lock;
-    delete lock;
-    return nullptr;
+    const QString path = SuitePaths::lockFilePath(name);
+    auto lock = std::make_unique<QLockFile>(path);
+    const OsalLockResult outcome = takeInstanceLock(*lock, path, error);
+    if (result)
+        *result = outcome;
+    return outcome == OsalLockResult::Locked ? lock.release() : nullptr;
 }
 
 void osalIpcUnlock(OsalIpcHandle handle)

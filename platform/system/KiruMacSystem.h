@@ -1,6 +1,8 @@
 #pragma once
 // Instance lock and program launch shared by the four programs.
 
+#include "InstanceLock.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,10 @@ class QLockFile;
 using OsalIpcHandle = QLockFile*;
 
 // Takes the per-user lock `name`. Answers null when another live process holds
-// it. A lock left behind by a process that died is detected and taken over.
-OsalIpcHandle osalIpcLock(const QString& name);
+// it or locking failed; `result` (optional) tells which, `error` (optional)
+// says why a lock failed. A lock left behind by a process that died, and an
+// empty or unreadable lock file (a kill while it was written), are taken over.
+OsalIpcHandle osalIpcLock(const QString& name, OsalLockResult* result = nullptr, QString* error = nullptr);
 
 // Gives a lock obtained with osalIpcLock back; a null handle is ignored.
 void osalIpcUnlock(OsalIpcHandle handle);

@@ -101,9 +101,15 @@ QString siblingProgram(const QString& name)
 
 QString lockFilePath(const QString& name)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // $XDG_RUNTIME_DIR when the session has one; else our private temp
+    // folder (never Qt's shared fallback, never the file system root).
+    QString folder;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = privateTempFolder();
+    if (folder.isEmpty())
+        return {};
     return folder + QStringLiteral("/kiru-") + name + QStringLiteral(".lock");
 }
 

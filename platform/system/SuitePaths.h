@@ -39,7 +39,8 @@ bool isValidLanguageCode(const QString& code);
 // the launcher can still search PATH.
 QString siblingProgram(const QString& name);
 
-// File used for the per-user lock `name`, in the user's runtime folder.
+// File used for the per-user lock `name`: in $XDG_RUNTIME_DIR, or without one
+// in the private temp folder; empty when neither is usable.
 QString lockFilePath(const QString& name);
 
 }

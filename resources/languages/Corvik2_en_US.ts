@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Corvik2 cannot start: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>Press &quot;ESC&quot; to exit full screen</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>Class Management...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -987,6 +1002,13 @@
     </message>
 </context>
 <context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Undo Move</source>
@@ -1013,6 +1035,41 @@
     <message>
         <source>Unable to read corrupted data.</source>
         <translation>Unable to read corrupted data.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCtrlBase</name>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Mute voice</source>
+        <translation>Mute voice</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Unmute voice</source>
+        <translation>Unmute voice</translation>
+    </message>
+    <message>
+        <source>Warning: The recording quality is reduced because HQ continuous capture is running.</source>
+        <translation>Warning: The recording quality is reduced because HQ continuous capture is running.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the camera is no longer available.</source>
+        <translation>The recording has stopped because the camera is no longer available.</translation>
+    </message>
+    <message>
+        <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
+        <translation>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</translation>
     </message>
 </context>
 <context>
@@ -1172,13 +1229,6 @@
     </message>
 </context>
 <context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>Sending...</translation>
-    </message>
-</context>
-<context>
     <name>StealTipDialog</name>
     <message>
         <source>Connecting to Padlens</source>
@@ -1244,6 +1294,37 @@
     <message>
         <source>Visor</source>
         <translation>Visor</translation>
+    </message>
+</context>
+<context>
+    <name>VelorRecorder</name>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>The directory does not exist.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space.</source>
+        <translation>There is not enough disk space.</translation>
+    </message>
+    <message>
+        <source>Unable to record video because the required codec is missing.</source>
+        <translation>Unable to record video because the required codec is missing.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the recorded video has reached the maximum size.</source>
+        <translation>The recording has stopped because the recorded video has reached the maximum size.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because of an error.</source>
+        <translation>The recording has stopped because of an error.</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>The recording could not be started.</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Corvik2 を起動できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>&quot;ESC&quot; キーで全画面表示を終了します</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>クラス管理...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -987,6 +1002,13 @@
     </message>
 </context>
 <context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>送信中...</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Undo Move</source>
@@ -1013,6 +1035,41 @@
     <message>
         <source>Unable to read corrupted data.</source>
         <translation>破損したデータは読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCtrlBase</name>
+    <message>
+        <source>Record</source>
+        <translation>録画開始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Mute voice</source>
+        <translation>音声をミュート</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>録画停止</translation>
+    </message>
+    <message>
+        <source>Unmute voice</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>Warning: The recording quality is reduced because HQ continuous capture is running.</source>
+        <translation>警告: 高画質連続キャプチャの実行中のため、録画の画質が下がっています。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the camera is no longer available.</source>
+        <translation>カメラが使用できなくなったため、録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
+        <translation>録画プログラム「%1」を起動できないため、画面録画は使用できません。</translation>
     </message>
 </context>
 <context>
@@ -1172,13 +1229,6 @@
     </message>
 </context>
 <context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>送信中...</translation>
-    </message>
-</context>
-<context>
     <name>StealTipDialog</name>
     <message>
         <source>Connecting to Padlens</source>
@@ -1244,6 +1294,37 @@
     <message>
         <source>Visor</source>
         <translation>目隠し</translation>
+    </message>
+</context>
+<context>
+    <name>VelorRecorder</name>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space.</source>
+        <translation>ディスクの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>Unable to record video because the required codec is missing.</source>
+        <translation>必要なコーデックがないため、録画できません。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the recorded video has reached the maximum size.</source>
+        <translation>録画ファイルが最大サイズに達したため、録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because of an error.</source>
+        <translation>エラーのため録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>録画を開始できませんでした。</translation>
     </message>
 </context>
 <context>

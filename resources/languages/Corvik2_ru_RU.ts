@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Не удаётся запустить Corvik2: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>Нажмите &quot;ESC&quot;, чтобы выйти из полноэкранного режима</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>Управление классами...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -987,6 +1002,13 @@
     </message>
 </context>
 <context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Undo Move</source>
@@ -1013,6 +1035,41 @@
     <message>
         <source>Unable to read corrupted data.</source>
         <translation>Не удаётся прочитать повреждённые данные.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCtrlBase</name>
+    <message>
+        <source>Record</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Mute voice</source>
+        <translation>Отключить звук</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Unmute voice</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Warning: The recording quality is reduced because HQ continuous capture is running.</source>
+        <translation>Внимание: качество записи снижено, пока идёт серийная съёмка высокого качества.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the camera is no longer available.</source>
+        <translation>Запись остановлена: камера больше недоступна.</translation>
+    </message>
+    <message>
+        <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
+        <translation>Запись экрана недоступна: не удаётся запустить программу записи «%1».</translation>
     </message>
 </context>
 <context>
@@ -1172,13 +1229,6 @@
     </message>
 </context>
 <context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>Отправка...</translation>
-    </message>
-</context>
-<context>
     <name>StealTipDialog</name>
     <message>
         <source>Connecting to Padlens</source>
@@ -1244,6 +1294,37 @@
     <message>
         <source>Visor</source>
         <translation>Шторка</translation>
+    </message>
+</context>
+<context>
+    <name>VelorRecorder</name>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>Папка не существует.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <source>Unable to record video because the required codec is missing.</source>
+        <translation>Невозможно записать видео: нет нужного кодека.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the recorded video has reached the maximum size.</source>
+        <translation>Запись остановлена: видеофайл достиг максимального размера.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because of an error.</source>
+        <translation>Запись остановлена из-за ошибки.</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>Не удалось начать запись.</translation>
     </message>
 </context>
 <context>

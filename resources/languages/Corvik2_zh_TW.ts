@@ -477,6 +477,13 @@
     </message>
 </context>
 <context>
+    <name>Corvik2Main</name>
+    <message>
+        <source>Corvik2 cannot start: %1</source>
+        <translation>Corvik2 無法啟動：%1</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -850,6 +857,14 @@
         <source>Press &quot;ESC&quot; to exit full screen</source>
         <translation>按 &quot;ESC&quot; 鍵離開全螢幕</translation>
     </message>
+    <message>
+        <source>Class</source>
+        <translation>班級</translation>
+    </message>
+    <message>
+        <source>Class Management...</source>
+        <translation>班級管理...</translation>
+    </message>
 </context>
 <context>
     <name>MajorControlPanel</name>
@@ -987,6 +1002,13 @@
     </message>
 </context>
 <context>
+    <name>PushImageProgressBar</name>
+    <message>
+        <source>Sending...</source>
+        <translation>傳送中...</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Undo Move</source>
@@ -1013,6 +1035,41 @@
     <message>
         <source>Unable to read corrupted data.</source>
         <translation>無法讀取已損毀的資料。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCtrlBase</name>
+    <message>
+        <source>Record</source>
+        <translation>開始錄影</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Mute voice</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止錄影</translation>
+    </message>
+    <message>
+        <source>Unmute voice</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>Warning: The recording quality is reduced because HQ continuous capture is running.</source>
+        <translation>警告：高畫質連續擷取進行中，錄影畫質已降低。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the camera is no longer available.</source>
+        <translation>攝影機已無法使用，錄影已停止。</translation>
+    </message>
+    <message>
+        <source>Screen recording is not available because the recorder program &quot;%1&quot; cannot be started.</source>
+        <translation>無法啟動錄影程式「%1」，因此無法使用螢幕錄影。</translation>
     </message>
 </context>
 <context>
@@ -1172,13 +1229,6 @@
     </message>
 </context>
 <context>
-    <name>StagePushProgressBar</name>
-    <message>
-        <source>Sending...</source>
-        <translation>傳送中...</translation>
-    </message>
-</context>
-<context>
     <name>StealTipDialog</name>
     <message>
         <source>Connecting to Padlens</source>
@@ -1244,6 +1294,37 @@
     <message>
         <source>Visor</source>
         <translation>遮幕</translation>
+    </message>
+</context>
+<context>
+    <name>VelorRecorder</name>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>存取遭拒。</translation>
+    </message>
+    <message>
+        <source>There is not enough disk space.</source>
+        <translation>磁碟空間不足。</translation>
+    </message>
+    <message>
+        <source>Unable to record video because the required codec is missing.</source>
+        <translation>缺少所需的編解碼器，無法錄影。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because the recorded video has reached the maximum size.</source>
+        <translation>錄影檔已達大小上限，錄影已停止。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped because of an error.</source>
+        <translation>發生錯誤，錄影已停止。</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>無法開始錄影。</translation>
     </message>
 </context>
 <context>

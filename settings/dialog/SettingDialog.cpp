@@ -5,6 +5,7 @@
 #include "KiruVisionCameraBase.h"
 #include "MicrophoneChooser.h"
 #include "NamingPage.h"
+#include "PadlensPage.h"
 #include "SettingImpl.h"
 #include "SettingsResources.h"
 #include "ShellResources.h"
@@ -40,14 +41,14 @@ SettingDialog::SettingDialog(SettingImpl* settingModule, QWidget* parent, const 
     setWindowModality(Qt::ApplicationModal);
     acquireServices(services);
 
-    listWirelessCameras();
+    m_padlens = new PadlensPage(this, this, m_cameraBase);
     if (m_settingModule)
         checkPadlensUpdate->setChecked(m_settingModule->getIsShowPadlensUpdateMessage());
 
     m_naming = new NamingPage(this, this);
     m_microphone = new MicrophoneChooser(comboBoxMicName, progressBar, m_audio, this);
     m_speech = new SpeechPage(this, m_tts, this);
-    m_tuning = new TuningPage(this, m_dataManager, m_cameraBase, &m_wirelessCameras, this);
+    m_tuning = new TuningPage(this, m_dataManager, m_cameraBase, &m_padlens->wirelessCameras(), this);
     connectFrame();
     shapeWindow();
 
@@ -63,7 +64,10 @@ SettingDialog::~SettingDialog()
     if (m_audio)
         m_audio->release();
     delete m_dataManager;
-    m_wirelessCameras.clear();
+    // The page gives its cameras back before the camera base is let go.
+    delete m_padlens;
+    m_padlens = nullptr;
+    m_tuning = nullptr;
     if (m_cameraBase) {
         m_cameraBase->disconnect(this);
         m_cameraBase->release();
@@ -78,15 +82,9 @@ void SettingDialog::acquireServices(const Services& services)
     m_cameraBase = services.cameraBase ? services.cameraBase : acquireKiruVisionCameraBaseImpl(QString());
 }
 
-void SettingDialog::listWirelessCameras()
+const WirelessCameraHold& SettingDialog::wirelessCameras() const
 {
-    if (!m_cameraBase)
-        return;
-    const QList<CameraObjectIntf*> cameras = m_cameraBase->getCameraList(KiruCamera::KindWirelessCamera);
-    for (CameraObjectIntf* camera : cameras) {
-        if (camera->getCameraType() == KiruCamera::KindWirelessCamera)
-            m_wirelessCameras.add(camera);
-    }
+    return m_padlens->wirelessCameras();
 }
 
 void SettingDialog::connectFrame()
@@ -96,6 +94,8 @@ void SettingDialog::connectFrame()
     connect(btnSave, &QPushButton::clicked, this, &SettingDialog::saveData);
     // However the dialog ends, the microphone meter stops with it.
     connect(this, &QDialog::finished, m_microphone, &MicrophoneChooser::stop);
+    connect(m_dataManager, &VelorDataManager::favotiteDocCamsChanged, m_padlens,
+            &PadlensPage::udpateFavorirePadlenss);
 }
 
 void SettingDialog::shapeWindow()
@@ -107,7 +107,6 @@ void SettingDialog::shapeWindow()
     youtubeClearButton->hide();
     picasaClearButton->hide();
     ftpClearButton->hide();
-    padlensTable->hideColumn(4);
     dropLinkbutton->setFixedWidth(80);
     // The online accounts are set up on the Upload page once the upload
     // module offers them; until then the page shows its fields disabled.
@@ -163,6 +162,11 @@ void SettingDialog::dataManagerReady()
     }
 
     m_tuning->load();
+    VelorDataManager::VISION_TYPE kind = VelorDataManager::VISION_DOCCAM;
+    QString mainId;
+    m_dataManager->askForMainVision(kind, mainId, QString());
+    const QList<QString> favourites = m_dataManager->getFavotiteDocCams();
+    m_padlens->load(favourites, kind == VelorDataManager::VISION_WIRELESS && favourites.contains(mainId));
     m_naming->load(capture, record);
     m_keptRecordValue = record.extra;
     m_speech->load(voice, speed);
@@ -187,6 +191,7 @@ void SettingDialog::saveData()
         record.extra = m_keptRecordValue;
         record.write(*m_dataManager);
         m_tuning->save();
+        m_dataManager->setFavotiteDocCams(m_padlens->mergedFavourites());
     }
     // The notice flag came from the module, not the broker: it is kept
     // whether or not the broker was ever reachable.
@@ -201,6 +206,11 @@ void SettingDialog::onClose()
         return;
     m_closing = true;
     close();
+}
+
+void SettingDialog::showIpDialog()
+{
+    m_padlens->showIpDialog();
 }
 
 void SettingDialog::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "WirelessCameraHold.h"
 #include "ui_SettingDialog.h"
 
 #include <QDialog>
@@ -11,12 +10,14 @@
 class KiruVisionCameraBase;
 class MicrophoneChooser;
 class NamingPage;
+class PadlensPage;
 class SettingImpl;
 class SpeechPage;
 class TuningPage;
 class VelorAudioDeviceIntf;
 class VelorDataManager;
 class VelorTTSIntf;
+class WirelessCameraHold;
 
 // The options window: a frameless, draggable, application-modal tool window
 // with the Image, Video, Image process, Padlens and Upload pages (a speech
@@ -54,7 +55,8 @@ public:
     MicrophoneChooser* microphoneChooser() const { return m_microphone; }
     TuningPage* tuningPage() const { return m_tuning; }
     SpeechPage* speechPage() const { return m_speech; }
-    const WirelessCameraHold& wirelessCameras() const { return m_wirelessCameras; }
+    PadlensPage* padlensPage() const { return m_padlens; }
+    const WirelessCameraHold& wirelessCameras() const;
 
 public slots:
     // Fills every page from the broker; nothing is written while loading.
@@ -64,6 +66,8 @@ public slots:
     void saveData();
     // Cancel and the close cross.
     void onClose();
+    // The IP search box of the Padlens page.
+    void showIpDialog();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,7 +77,6 @@ protected:
 private:
     void acquireServices(const Services& services);
     void shapeWindow();
-    void listWirelessCameras();
     void connectFrame();
 
     VelorDataManager* m_dataManager = nullptr;
@@ -82,7 +85,7 @@ private:
     VelorTTSIntf* m_tts = nullptr;
     QPointer<SettingImpl> m_settingModule;
 
-    WirelessCameraHold m_wirelessCameras;
+    PadlensPage* m_padlens = nullptr;
     NamingPage* m_naming = nullptr;
     MicrophoneChooser* m_microphone = nullptr;
     SpeechPage* m_speech = nullptr;

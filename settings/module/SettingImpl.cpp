@@ -50,8 +50,3 @@ void SettingImpl::setIsShowPadlensUpdateMessage(bool show)
 {
     m_flag.write(show);
 }
-
-SettingIntf* acquireSettingImpl()
-{
-    return ModuleInstance<SettingImpl>::acquire();
-}

@@ -25,9 +25,24 @@ void StealTipDialog::closeClicked()
     emit stealCanceled();
 }
 
+void StealTipDialog::reject()
+{
+    // Escape hides a dialog without a close event: it would leave the
+    // invisible connection box up. It counts as Cancel.
+    emit stealCanceled();
+    QDialog::reject();
+}
+
+void StealTipDialog::closeFromHolder()
+{
+    m_closingFromHolder = true;
+    close();
+    m_closingFromHolder = false;
+}
+
 void StealTipDialog::closeEvent(QCloseEvent* event)
 {
-    if (m_variant == Variant::Presenter)
+    if (m_variant == Variant::Presenter || !m_closingFromHolder)
         emit stealCanceled();
     event->accept();
 }

@@ -1,6 +1,7 @@
 #include "WifiConnectionDialog.h"
 
-#include <QLinearGradient>
+#include "BoxFramePainter.h"
+
 #include <QPainter>
 
 WifiConnectionDialog::WifiConnectionDialog(QWidget* parent, Variant variant)
@@ -27,8 +28,8 @@ void WifiConnectionDialog::startWithStealTip(bool steal)
 void WifiConnectionDialog::endStealTip()
 {
     m_stealTip = false;
-    m_tip->close();
-    setWindowOpacity(1.0);
+    m_tip->closeFromHolder();
+    setInvisible(false);
 }
 
 void WifiConnectionDialog::setText(const QString& text)
@@ -51,30 +52,44 @@ void WifiConnectionDialog::stealCanceled()
     emit connectionCanceled();
 }
 
+void WifiConnectionDialog::reject()
+{
+    // In the presenter the hide closes the tip, which cancels; the
+    // device-setting tool closes it quietly, so Escape cancels here.
+    if (m_variant == Variant::DeviceSetting)
+        emit connectionCanceled();
+    QDialog::reject();
+}
+
+void WifiConnectionDialog::setInvisible(bool invisible)
+{
+    m_invisible = invisible;
+    bar->setVisible(!invisible);
+    label->setVisible(!invisible);
+    setAutoFillBackground(!invisible);
+    // Callers read the opacity as the take-over state.
+    setWindowOpacity(invisible ? 0.0 : 1.0);
+    update();
+}
+
 void WifiConnectionDialog::paintEvent(QPaintEvent*)
 {
-    const int w = width();
-    const int h = height();
+    if (m_invisible)
+        return;
     QPainter painter(this);
-    painter.fillRect(0, 0, w, h, QColor(150, 150, 150));
-    painter.fillRect(2, 2, w - 4, h - 4, Qt::black);
-    QLinearGradient gradient(QPointF(w / 2, 0), QPointF(w / 2, h));
-    gradient.setColorAt(0.2, QColor(190, 190, 190));
-    gradient.setColorAt(0.5, QColor(150, 150, 150));
-    gradient.setColorAt(1.0, QColor(50, 50, 50));
-    painter.fillRect(3, 3, w - 6, h - 6, gradient);
+    paintBoxFrame(painter, width(), height());
 }
 
 void WifiConnectionDialog::showEvent(QShowEvent*)
 {
     if (m_stealTip) {
         m_tip->show();
-        setWindowOpacity(0.0);
+        setInvisible(true);
     }
 }
 
 void WifiConnectionDialog::hideEvent(QHideEvent*)
 {
-    m_tip->close();
-    setWindowOpacity(1.0);
+    m_tip->closeFromHolder();
+    setInvisible(false);
 }

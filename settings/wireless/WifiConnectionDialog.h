@@ -7,8 +7,9 @@
 
 // A small frameless busy box shown while a wireless camera connects. For a
 // take-over it turns invisible and shows its take-over tip instead; closing
-// the tip reaches the holder as connectionCanceled(). The box talks to no
-// camera: its holder decides when it shows, hides and ends.
+// the tip (Cancel, Escape, its frame) reaches the holder as
+// connectionCanceled(). The box talks to no camera: its holder decides when
+// it shows, hides and ends.
 class WifiConnectionDialog : public QDialog, public Ui::WifiConnectionDialog
 {
     Q_OBJECT
@@ -33,6 +34,10 @@ public:
 signals:
     void connectionCanceled();
 
+public slots:
+    // Escape on the box itself.
+    void reject() override;
+
 private slots:
     void stealCanceled();
 
@@ -42,7 +47,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // While the tip shows, the box shows nothing: window opacity alone is
+    // ignored without a compositor.
+    void setInvisible(bool invisible);
+
     Variant m_variant;
     StealTipDialog* m_tip = nullptr;
     bool m_stealTip = false;
+    bool m_invisible = false;
 };

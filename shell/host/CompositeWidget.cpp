@@ -4,13 +4,16 @@
 #include "AboutDialog.h"
 #include "AccessibleNames.h"
 #include "ClassManagementIntf.h"
+#include "ClassStorageHook.h"
 #include "ImageComparsionIntf.h"
 #include "KiruVision.h"
 #include "KiruVisionCameraBase.h"
 #include "MediaLibraryIntf.h"
 #include "ModuleLogs.h"
 #include "Prompt.h"
+#include "DongleProgressWidget.h"
 #include "SettingIntf.h"
+#include "UpdateAvailableDialog.h"
 #include "UpdaterLaunch.h"
 #include "UploadIntf.h"
 #include "VelorDataManager.h"
@@ -245,6 +248,10 @@ void CompositeWidget::initChildWidgets()
     if (m_whiteboardChild)
         m_whiteboardLayout->addWidget(m_whiteboardChild);
 
+    // Class storage first, so that the class windows find their storage
+    // dialog and the database its package operations.
+    if (kiru_class_storage_install)
+        kiru_class_storage_install();
     m_classManagement = acquireClassManagementImpl();
 
     m_visionMain = acquireVisionMainImpl();
@@ -258,6 +265,9 @@ void CompositeWidget::initChildWidgets()
 
     m_setting = acquireSettingImpl();
     m_upload = acquireUploadImpl();
+
+    m_dongleProgress = new DongleProgressWidget(this);
+    m_dongleProgress->hide();
 
     connectModules();
 }
@@ -456,11 +466,31 @@ void CompositeWidget::showSettingDialog2WifiTab()
 
 void CompositeWidget::showFwAvailableMessage()
 {
-    // The firmware notice belongs to the settings module, which has not
-    // delivered its dialog yet; the camera base announces no firmware either.
-    if (!m_setting || !m_setting->getIsShowPadlensUpdateMessage())
+    if (m_fwNoticeOpen || !m_setting || !m_setting->getIsShowPadlensUpdateMessage())
         return;
-    _visionWidgetLog::log(4, "Wireless camera firmware update available.");
+    m_fwNoticeOpen = true;
+    UpdateAvailableDialog notice(this);
+    notice.exec();
+    // The module may have gone while the notice ran its own event loop.
+    if (m_setting)
+        m_setting->setIsShowPadlensUpdateMessage(notice.isShowUpNextTimeChecked());
+    m_fwNoticeOpen = false;
+}
+
+void CompositeWidget::showDongleProgress()
+{
+    if (!m_dongleProgress)
+        return;
+    m_dongleProgress->setText(DongleProgressWidget::startingApModeText());
+    m_dongleProgress->show();
+    m_dongleProgress->raise();
+    m_dongleProgress->move((width() - m_dongleProgress->width()) / 2, (height() - m_dongleProgress->height()) / 2);
+}
+
+void CompositeWidget::endDongleProgress()
+{
+    if (m_dongleProgress)
+        m_dongleProgress->hide();
 }
 
 void CompositeWidget::showClassManagement()

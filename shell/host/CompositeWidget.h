@@ -20,6 +20,7 @@ class MediaLibraryIntf;
 class QAction;
 class QActionGroup;
 class QGridLayout;
+class DongleProgressWidget;
 class SettingIntf;
 class UploadIntf;
 class VelorDataManager;
@@ -68,7 +69,12 @@ public slots:
     void openAboutDialog();
     void showSettingDialog();
     void showSettingDialog2WifiTab();
+    // The wireless-camera firmware notice, while the settings module wants
+    // it; one at a time. The notice's check box is stored however it closes.
     void showFwAvailableMessage();
+    // The Wi-Fi dongle's busy popup in the middle of the host.
+    void showDongleProgress();
+    void endDongleProgress();
     // The class list window (the "Class Management..." entry).
     void showClassManagement();
     // View.
@@ -144,6 +150,8 @@ private:
     MediaLibraryIntf* m_mediaLibrary = nullptr;
     VisionMainIntf* m_visionMain = nullptr;
     SettingIntf* m_setting = nullptr;
+    DongleProgressWidget* m_dongleProgress = nullptr;
+    bool m_fwNoticeOpen = false;
     UploadIntf* m_upload = nullptr;
     WhiteboardUIIntf* m_whiteboard = nullptr;
     ClassManagementIntf* m_classManagement = nullptr;

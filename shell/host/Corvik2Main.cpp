@@ -7,6 +7,7 @@
 #include "LogHousekeeping.h"
 #include "LogSystem.h"
 #include "ModuleLogs.h"
+#include "Prompt.h"
 #include "SuitePaths.h"
 #include "SuiteVersion.h"
 #include "TerminationSignals.h"
@@ -35,10 +36,22 @@ int runCorvik2(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Corvik2"));
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
     AccessibleNames::install(app.get());
+    // Before the lock: a SIGTERM during start-up is handled once the event
+    // loop runs (the orderly shutdown), never the default kill.
+    installQuitOnTerminationSignals();
 
-    OsalIpcHandle lock = osalIpcLock(QStringLiteral("Corvik2"));
-    if (!lock)
+    OsalLockResult lockResult = OsalLockResult::Failed;
+    QString lockError;
+    OsalIpcHandle lock = osalIpcLock(QStringLiteral("Corvik2"), &lockResult, &lockError);
+    if (!lock && lockResult == OsalLockResult::HeldElsewhere)
         return 0; // another instance runs: leave without a trace
+    if (!lock) {
+        // Not another instance: the teacher must hear why nothing opens.
+        qWarning("Corvik2 cannot take its instance lock: %s", qUtf8Printable(lockError));
+        Prompt::critical(nullptr, QStringLiteral("Corvik2"),
+                         QCoreApplication::translate("Corvik2Main", "Corvik2 cannot start: %1").arg(lockError));
+        return 1;
+    }
 
     LogSystem* logSystem = LogSystem::getSysLogSystem();
     const QString logFolder = SuitePaths::logFolder();
@@ -51,7 +64,6 @@ int runCorvik2(int argc, char** argv)
     logSystem->startLog();
     _visionWidgetLog::log(4, "Corvik2 %s started.", SUITE_VERSION_STRING);
 
-    installQuitOnTerminationSignals();
     mapVendorFonts();
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -48,6 +48,24 @@ public:
         return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 
+    // File questions answer from their queues; cancelled (empty) when none is
+    // queued. `label` records the start folder, `choices` the filter.
+    QString getOpenFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
+    {
+        Message m;
+        m.title = caption;
+        asked.append({m, folder, {filter}});
+        return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
+    }
+
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
+    {
+        Message m;
+        m.title = caption;
+        asked.append({m, folder, {filter}});
+        return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+    }
+
     // Named-button questions answer the next queued index, else the default.
     int askChoice(QWidget*, const Choice& choice) override
     {
@@ -66,4 +84,6 @@ public:
     QQueue<QMessageBox::StandardButton> buttonAnswers;
     QQueue<QString> textAnswers;
     QQueue<QString> folderAnswers;
+    QQueue<QString> openFileAnswers;
+    QQueue<QString> saveFileAnswers;
 };

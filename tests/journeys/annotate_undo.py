@@ -35,7 +35,9 @@ def main(j):
 
     j.press(undo)
     j.wait_for(lambda: journey.count_pixels(j.grab(band), red) == 0, "the stroke to vanish after Undo")
-    j.wait_for(lambda: journey.is_enabled(app.find("push button", "Redo")), "Redo to be offered")
+    # The tool bar may have hidden itself by now (its auto-hide): the state counts.
+    redo = app.find("push button", "Redo", showing=False)
+    j.wait_for(lambda: journey.is_enabled(redo), "Redo to be offered")
     j.screenshot("undone", window)
     app.quit()
 

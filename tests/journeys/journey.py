@@ -100,7 +100,10 @@ def _start_xvfb(log):
             continue
         read_end, write_end = os.pipe()
         proc = subprocess.Popen(
-            ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp",
+            # -noreset: without it the server resets whenever its last client
+            # leaves (the accessibility daemons come and go at start-up), and
+            # a program connecting during the reset is refused.
+            ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset",
              "-displayfd", str(write_end)],
             pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
         os.close(write_end)

@@ -16,7 +16,6 @@ public:
     {
     }
     QStringList calls;
-    bool recording = false;
 
     void captureImage(QImage*) override { calls << QStringLiteral("captureImage"); }
     void getPushImage(QImage*) override { calls << QStringLiteral("getPushImage"); }
@@ -31,7 +30,6 @@ public:
         calls << QStringLiteral("startHQ %1 %2").arg(total).arg(interval);
     }
     void stopTimeLapseHQCapture() override { calls << QStringLiteral("stopHQ"); }
-    bool isRecording() const override { return recording; }
 };
 
 class RecordingSpeech : public VelorTTSIntf

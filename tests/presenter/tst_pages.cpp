@@ -208,7 +208,7 @@ void PagesTest::continuousStartAndStop()
     // High quality during a camera recording: warned, then started.
     emit base->actionStatusChanged(Offered);
     popup.hqCheckBox->setChecked(true);
-    base->recording = true;
+    base->beginVisionRecording();
     popup.btnStartStop->click();
     QCOMPARE(base->calls.last(), QStringLiteral("startHQ 120 15"));
     QCOMPARE(prompt->asked.size(), 1);

@@ -10,6 +10,7 @@
 #include "SettingsTestSupport.h"
 #include "VelorAudioDeviceIntf.h"
 #include "VelorDataManager.h"
+#include "WirelessCameraHold.h"
 #include "WirelessCameraSimulator.h"
 
 #include <QSignalSpy>

@@ -2,6 +2,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+
+Q_DECLARE_METATYPE(WifiConnectionDialog::Variant)
 
 class TestWifiConnectionDialog : public QObject
 {
@@ -83,18 +86,70 @@ private slots:
         QSignalSpy canceled(&box, &WifiConnectionDialog::connectionCanceled);
         box.startWithStealTip(true);
         box.show();
-        box.stealTipDialog()->close();
-        QCOMPARE(canceled.count(), 0);
-        QVERIFY(box.isVisible());
         box.stealTipDialog()->btnClose->click();
         QCOMPARE(canceled.count(), 1);
-        box.endStealTip();
+        QVERIFY(box.isVisible());
+        box.endStealTip(); // the holder's own close of the tip: quiet
+        QCOMPARE(canceled.count(), 1);
         box.hide();
         box.stealTipDialog()->btnClose->click();
         QCOMPARE(canceled.count(), 1);
         box.setText(QStringLiteral("Connecting"));
         box.updateLanguage();
         QVERIFY(box.label->text().isEmpty());
+    }
+
+    // Escape and the frame's close on the tip are Cancel in both variants,
+    // so no invisible modal box stays behind.
+    void tipEscapeAndFrameCloseCancel_data()
+    {
+        QTest::addColumn<WifiConnectionDialog::Variant>("variant");
+        QTest::addColumn<bool>("escape"); // else the frame's close
+        QTest::newRow("presenter, Escape") << WifiConnectionDialog::Variant::Presenter << true;
+        QTest::newRow("presenter, frame") << WifiConnectionDialog::Variant::Presenter << false;
+        QTest::newRow("device setting, Escape") << WifiConnectionDialog::Variant::DeviceSetting << true;
+        QTest::newRow("device setting, frame") << WifiConnectionDialog::Variant::DeviceSetting << false;
+    }
+
+    void tipEscapeAndFrameCloseCancel()
+    {
+        QFETCH(WifiConnectionDialog::Variant, variant);
+        QFETCH(bool, escape);
+        WifiConnectionDialog box(nullptr, variant);
+        // The holders hide the box on a cancel.
+        connect(&box, &WifiConnectionDialog::connectionCanceled, &box, &QWidget::hide);
+        QSignalSpy canceled(&box, &WifiConnectionDialog::connectionCanceled);
+        box.startWithStealTip(true);
+        box.show();
+        StealTipDialog* tip = box.stealTipDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        if (escape)
+            QTest::keyClick(tip, Qt::Key_Escape);
+        else
+            tip->windowHandle()->close(); // as the window manager does
+        QVERIFY(canceled.count() >= 1);
+        QVERIFY(!box.isVisible());
+        QVERIFY(!tip->isVisible());
+        QCOMPARE(box.windowOpacity(), 1.0);
+    }
+
+    void takeOverShowsNothingOfTheBox()
+    {
+        WifiConnectionDialog box(nullptr);
+        box.setText(QStringLiteral("Connecting to Room 12"));
+        box.startWithStealTip(true);
+        box.show();
+        QVERIFY(!box.bar->isVisible());
+        QVERIFY(!box.label->isVisible());
+        QCOMPARE(box.windowOpacity(), 0.0);
+        // Neither the frame nor the bar nor the label is drawn.
+        const QImage image = box.grab().toImage();
+        QVERIFY(image.pixelColor(0, 0) != QColor(150, 150, 150));
+        QVERIFY(image.pixelColor(140, 4) != QColor(190, 190, 190));
+        box.endStealTip();
+        QVERIFY(box.bar->isVisible());
+        QVERIFY(box.label->isVisible());
+        QCOMPARE(box.grab().toImage().pixelColor(0, 0), QColor(150, 150, 150));
     }
 
     void painting()

@@ -55,8 +55,15 @@ void RowListView::relayoutWidget()
     if (m_rows.isEmpty())
         return;
     const int h = rowHeight();
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_rows[i]->move(m_x0, m_y0 + h * i - m_scrollOffset);
+    // Only rows that are or become visible move: every other row already
+    // stands outside the view, so long lists scroll at the cost of a page.
+    auto visible = [this, h](int y) { return y < height() && y + h > 0; };
+    for (int i = 0; i < m_rows.size(); ++i) {
+        QWidget* row = m_rows[i];
+        const int y = m_y0 + h * i - m_scrollOffset;
+        if (row->y() != y && (visible(y) || visible(row->y()) || row->x() != m_x0))
+            row->move(m_x0, y);
+    }
     updateScrollRange(h * int(m_rows.size()));
 }
 

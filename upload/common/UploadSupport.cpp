@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
@@ -70,6 +71,29 @@ void nameControls(QWidget* root)
         else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w))
             name(w, w->toolTip().isEmpty() ? w->objectName() : w->toolTip());
     }
+}
+
+namespace {
+std::function<int(QDialog*)>& modalRunner()
+{
+    static std::function<int(QDialog*)> runner;
+    return runner;
+}
+}
+
+int runModal(QDialog* dialog)
+{
+    return modalRunner() ? modalRunner()(dialog) : dialog->exec();
+}
+
+void setModalRunner(std::function<int(QDialog*)> runner)
+{
+    modalRunner() = std::move(runner);
+}
+
+QString applicationName()
+{
+    return QStringLiteral("Corvik2");
 }
 
 bool TitleBarDrag::press(QWidget* window, QWidget* titleBar, QMouseEvent* event)

@@ -11,6 +11,7 @@
 
 class QWidget;
 class QMouseEvent;
+class QDialog;
 
 namespace UploadSupport {
 
@@ -31,6 +32,13 @@ QPixmap pictureThumbnail(const QString& path, const QSize& size);
 // Gives every control below `root` without an accessible name the one its
 // text or tool tip says.
 void nameControls(QWidget* root);
+
+// Runs a dialog modally; tests install a runner that answers at once.
+int runModal(QDialog* dialog);
+void setModalRunner(std::function<int(QDialog*)> runner);
+
+// The program's name for message titles.
+QString applicationName();
 
 // Dragging a frameless window by its title bar: where the window system
 // moves windows itself (Wayland) it is asked to; elsewhere the window

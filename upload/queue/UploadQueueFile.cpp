@@ -2,14 +2,8 @@
 
 #include "PrivateFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace UploadQueueFile {
 
@@ -33,19 +27,32 @@ QList<ItemInfo> read(const QString& path)
     QList<ItemInfo> records;
     if (!ok || total <= 0)
         return records;
-    static const QRegularExpression groupName(QStringLiteral("^File(0|[1-9][0-9]{0,9})$"));
     QList<qint64> indexes;
-    for (const QString& group : file.childGroups()) {
-        const QRegularExpressionMatch m = groupName.match(group);
-        if (!m.hasMatch())
-            continue;
-        const qint64 index = m.captured(1).toLongLong();
-        if (index < total)
-            indexes.append(index);
+    const QStringList groups = file.childGroups();
+    if (total <= groups.size()) {
+        // A sane count: the groups by number, as they were written.
+        for (qint64 i = 0; i < total; ++i)
+            indexes.append(i);
+    } else {
+        // A count larger than the groups present (hand-edited, damaged):
+        // only the groups that are there cost anything.
+        static const QRegularExpression groupName(QStringLiteral("^File(0|[1-9][0-9]{0,9})$"));
+        for (const QString& group : groups) {
+            const QRegularExpressionMatch m = groupName.match(group);
+            if (!m.hasMatch())
+                continue;
+            const qint64 index = m.captured(1).toLongLong();
+            if (index < total)
+                indexes.append(index);
+        }
+        std::sort(indexes.begin(), indexes.end());
     }
-    std::sort(indexes.begin(), indexes.end());
     for (qint64 index : std::as_const(indexes)) {
         file.beginGroup(QStringLiteral("File%1").arg(index));
+        if (file.childKeys().isEmpty()) {
+            file.endGroup();
+            continue; // a missing group: a cleared record, which a write drops anyway
+        }
         ItemInfo r;
         r.filePath = file.value(QStringLiteral("FilePath")).toString();
         r.remotePath = file.value(QStringLiteral("RemotePath")).toString();
@@ -70,28 +77,7 @@ QList<ItemInfo> read(const QString& path)
 
 bool write(const QString& path, const QList<ItemInfo>& records)
 {
-    if (!PrivateFiles::prepare(path))
-        return false;
-    // The new queue is written beside the old one and renamed over it in one
-    // step: a writer killed at any moment leaves the old file or the new one.
-    // (QSettings' own lock file is not used: one left by a killed writer
-    // would hold the next write for half a minute.)
-    const QFileInfo target(path);
-    const QString prefix = target.fileName() + QStringLiteral(".tmp-");
-    QDir folder = target.absoluteDir();
-    for (const QString& stale : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
-        folder.remove(stale); // left by a writer that died
-    QTemporaryFile temporary(folder.filePath(prefix + QStringLiteral("XXXXXX")));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        return false;
-    const QString temporaryPath = temporary.fileName();
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    temporary.close();
-    bool ok = false;
-    {
-        QSettings file(temporaryPath, QSettings::IniFormat);
-        file.setAtomicSyncRequired(false);
+    return PrivateFiles::writeIni(path, [&records](QSettings& file) {
         int written = 0;
         for (const ItemInfo& r : records) {
             if (r.filePath.isEmpty())
@@ -114,21 +100,7 @@ bool write(const QString& path, const QList<ItemInfo>& records)
             file.endGroup();
         }
         file.setValue(QStringLiteral("totalFile"), written);
-        file.sync();
-        ok = file.status() == QSettings::NoError;
-    }
-    QFile::remove(temporaryPath + QStringLiteral(".lock"));
-    if (ok) {
-        QFile written(temporaryPath);
-        if (written.open(QIODevice::ReadWrite)) {
-            ok = written.flush() && ::fsync(written.handle()) == 0;
-            written.close();
-        }
-    }
-    ok = ok && std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok)
-        QFile::remove(temporaryPath);
-    return ok;
+    });
 }
 
 }

@@ -1,7 +1,5 @@
 #include "StorageSettingPort.h"
 
-#include "StorageSettingStandIn.h"
-
 StorageSettingPort::StorageSettingPort(QWidget* parent)
     : QDialog(parent)
 {
@@ -19,7 +17,8 @@ StorageSettingPort* make()
 {
     if (g_maker)
         return g_maker();
-    return new StorageSettingStandIn(nullptr);
+    // A program without class storage: an empty dialog.
+    return new StorageSettingPort(nullptr);
 }
 
 void setMaker(Maker maker)

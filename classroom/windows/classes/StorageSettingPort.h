@@ -2,8 +2,8 @@
 // The storage dialog (backup, restore and class import) as the class list
 // window sees it. Class storage provides the real dialog, derived from this
 // port, and installs a maker for it before the first class list window is
-// built; until then the window shows a stand-in that says the feature is not
-// there yet.
+// built; without one (tests of the class windows alone) the window gets an
+// empty dialog.
 
 #include <QDialog>
 
@@ -29,7 +29,7 @@ signals:
 
 namespace StorageSettingPorts {
 using Maker = std::function<StorageSettingPort*()>;
-// A new storage dialog without parent (the stand-in unless a maker is
+// A new storage dialog without parent (an empty one unless a maker is
 // installed).
 StorageSettingPort* make();
 // Installs the maker of the real dialog; null restores the stand-in.

@@ -50,7 +50,7 @@ QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& f
 {
     if (g_chooser)
         return g_chooser(parent, caption, folder, filter);
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return Prompt::instance()->getOpenFileName(parent, caption, folder, filter);
 }
 
 void setOpenFileChooser(OpenFileChooser chooser)
@@ -62,7 +62,7 @@ QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& f
 {
     if (g_saveChooser)
         return g_saveChooser(parent, caption, folder, filter);
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    return Prompt::instance()->getSaveFileName(parent, caption, folder, filter);
 }
 
 void setSaveFileChooser(OpenFileChooser chooser)

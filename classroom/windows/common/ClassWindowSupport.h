@@ -31,7 +31,7 @@ int runModal(QDialog* dialog);
 // Null restores QDialog::exec().
 void setModalRunner(ModalRunner runner);
 
-// The open-file chooser (QFileDialog::getOpenFileName unless replaced);
+// The open-file chooser (the Prompt's file question unless replaced);
 // answers an empty path when the user cancels.
 using OpenFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
                                               const QString& filter)>;

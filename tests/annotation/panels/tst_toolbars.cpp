@@ -396,10 +396,13 @@ void TestToolBars::updateStringRetranslatesInFamilyContext()
     FakeAnnotation service;
     std::unique_ptr<AnnotationToolBar> bar(makeBar(family, &service));
     QCOMPARE(button(bar.get(), "btnEraser")->toolTip(), QStringLiteral("Eraser"));
+    const QString sheet = bar->styleSheet();
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     bar->updateString();
     QCoreApplication::removeTranslator(&translator);
+    // A language change keeps the family's style sheet (the checked tool shows).
+    QCOMPARE(bar->styleSheet(), sheet);
     QCOMPARE(button(bar.get(), "btnEraser")->toolTip(), QStringLiteral("[%1] Eraser").arg(context));
     QCOMPARE(button(bar.get(), "btnUndo")->toolTip(), QStringLiteral("[%1] Undo").arg(context));
     QCOMPARE(button(bar.get(), "btnFreehand")->text(), QString());

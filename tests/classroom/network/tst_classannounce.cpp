@@ -165,8 +165,15 @@ private slots:
         QUdpSocket other;
         QVERIFY(other.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
         other.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
-        other.writeDatagram(SsdpProbe::search(), QHostAddress(QString::fromLatin1(Ssdp::MulticastGroup)), Ssdp::Port);
-        QVERIFY(StudentDevice::waitUntil([&] { return other.hasPendingDatagrams(); }));
+        // The flood may overflow the listener's receive buffer and take a
+        // barrier with it; it is sent again (within its own sender's limit).
+        bool answered = false;
+        for (int attempt = 0; attempt < 20 && !answered; ++attempt) {
+            other.writeDatagram(SsdpProbe::search(), QHostAddress(QString::fromLatin1(Ssdp::MulticastGroup)),
+                                Ssdp::Port);
+            answered = StudentDevice::waitUntil([&] { return other.hasPendingDatagrams(); }, 300);
+        }
+        QVERIFY(answered);
         const double seconds = clock.elapsed() / 1000.0;
         const int replies = int(m_probe->messagesOf("reply").size());
         QVERIFY2(replies <= SsdpListenerThread::SearchesPerSecond * (1 + seconds) + 1,

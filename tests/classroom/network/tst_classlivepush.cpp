@@ -74,6 +74,11 @@ private slots:
         for (StudentDevice* d : std::as_const(devices))
             QVERIFY(StudentDevice::waitUntil([d] { return d->stage() == StudentDevice::Stage::Admitted; }));
 
+        // The camera has a picture to give before the push asks for one.
+        QVERIFY(StudentDevice::waitUntil([camera] {
+            QImage picture;
+            return camera->getCurrentImage(picture) == 0 && !picture.isNull();
+        }, 10000));
         // The class view switches pushing on with the first student online.
         module->setPushDataEnabled(true);
         QAbstractButton* push = stage->viewerBarPanel ? stage->viewerBarPanel->pushImageButton() : nullptr;

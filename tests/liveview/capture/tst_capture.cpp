@@ -517,6 +517,25 @@ void CaptureTest::mergeFromOtherThreadIsOneLate()
     QVERIFY(worker->wait(5000));
     delete worker;
     QCOMPARE(second.size(), picture.size());
+
+    // A recorder asking for every frame queues one merge at a time, not one
+    // per frame, so the GUI thread keeps up.
+    QCoreApplication::processEvents();
+    QSignalSpy queued(stage(), &OverlappedWidget::emitOverlayImageWithCanvasInMainThread);
+    worker = QThread::create([&] {
+        for (int i = 0; i < 50; ++i)
+            features()->overlayImageWithCanvas(picture, false);
+    });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QCOMPARE(queued.size(), 1);
+    QCoreApplication::processEvents();
+    worker = QThread::create([&] { features()->overlayImageWithCanvas(picture, false); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QCOMPARE(queued.size(), 2);
 }
 
 void CaptureTest::originalSizeKeepsVisiblePart()

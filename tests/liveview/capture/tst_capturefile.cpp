@@ -27,6 +27,7 @@ private slots:
     void uniqueCandidate();
     void threeWritesGiveThreeNames();
     void existingFileIsNeverReplaced();
+    void prefixWithNulStillCaptures();
     void unknownFormatWritesNothing();
     void formatsRoundTrip_data();
     void formatsRoundTrip();
@@ -149,6 +150,10 @@ void CaptureFileTest::captureFileName_data()
     QTest::newRow("dot") << "." << "";
     QTest::newRow("dot dot") << "a/.." << "";
     QTest::newRow("trailing slash") << "Cap/" << "";
+    QTest::newRow("NUL in the prefix") << QStringLiteral("Cap") + QChar(0) + QStringLiteral("x12.jpg")
+                                       << "Capx12.jpg";
+    QTest::newRow("tab and escape") << "Le\tsson\x1b 1.jpg" << "Lesson 1.jpg";
+    QTest::newRow("only control characters") << QString(QChar(0)) << "";
 }
 
 void CaptureFileTest::captureFileName()
@@ -221,6 +226,28 @@ void CaptureFileTest::existingFileIsNeverReplaced()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
     QCOMPARE(QImage(used).pixelColor(3, 3), QColor(Qt::red));
+}
+
+void CaptureFileTest::prefixWithNulStillCaptures()
+{
+    // A prefix with a NUL: every capture gets its own whole name at once.
+    QTemporaryDir dir;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString broker = QStringLiteral("Les") + QChar(0) + QStringLiteral("son.png");
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = dir.path() + QLatin1Char('/') + CaptureFile::captureFileName(broker);
+        QString used;
+        QCOMPARE(CaptureFile::writeExclusive(picture, path, QStringLiteral("png"), &used),
+                 CaptureFile::WriteResult::Written);
+        names << QFileInfo(used).fileName();
+    }
+    QCOMPARE(names, (QStringList{"Lesson.png", "Lesson_1.png", "Lesson_2.png"}));
+    // Given a raw name with a NUL, the writer refuses at once.
+    QCOMPARE(CaptureFile::writeExclusive(picture, dir.path() + QLatin1Char('/') + broker, QStringLiteral("png"), nullptr),
+             CaptureFile::WriteResult::WriteFailed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 void CaptureFileTest::unknownFormatWritesNothing()

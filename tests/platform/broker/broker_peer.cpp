@@ -5,6 +5,7 @@
 //   broker_peer set <what> <v>    stores one value and exits (0 when stored)
 //   broker_peer writes <tag> <n>  waits for "go" on stdin, then makes n writes
 //   broker_peer churn             writes without end, printing each count
+//   broker_peer get language      prints the stored language and exits
 //   broker_peer hold-lock         takes the store's lock, prints "locked", waits
 
 #include "VelorDataManager.h"
@@ -114,6 +115,9 @@ int churn(VelorDataManager& dm)
         ids[i % ids.size()] = QStringLiteral("write-%1").arg(i);
         dm.setFavotiteDocCams(ids);
         dm.setVisionAutoAdjSettings(i);
+        // Reported once it is in the file, which the kill tests rely on.
+        if (!dm.flush())
+            return 4;
         say(QString::number(i));
     }
 }
@@ -152,5 +156,11 @@ int main(int argc, char** argv)
         return writes(dm, args[1], args[2].toInt());
     if (args[0] == QLatin1String("churn"))
         return churn(dm);
+    if (args[0] == QLatin1String("get") && args.size() == 2 && args[1] == QLatin1String("language")) {
+        QString code;
+        dm.getVisionCurrentLang(code);
+        say(code);
+        return 0;
+    }
     return 2;
 }

@@ -235,6 +235,8 @@ private slots:
     void storeIsPrivate();
     void staleLockOfDeadWriterIsTakenOver();
     void passcodesNeverLogged();
+    void writeBeyondTheReadLimitIsRefused();
+    void badPasscodeEntryCostsOnlyItself();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -512,6 +514,7 @@ void TestBroker::unknownAndBadValuesSurviveWrites()
     QVERIFY(asideFiles().isEmpty());
 
     QCOMPARE(dm.setVisionTextModeNoiseReduction(true), int(VDM::Ok));
+    QVERIFY(dm.flush());
     const QByteArray text = readAll(path);
     QVERIFY2(text.contains("visionFlickerHz=fifty\n"), text.constData());
     QVERIFY2(text.contains("visionAutoAdjSettings=\"3\"\n"), text.constData());
@@ -519,6 +522,7 @@ void TestBroker::unknownAndBadValuesSurviveWrites()
     QVERIFY2(text.contains("visionTextModeNoiseReduction=true\n"), text.constData());
 
     QCOMPARE(dm.setVisionFlickerHz(50), int(VDM::Ok));
+    QVERIFY(dm.flush());
     QVERIFY(readAll(path).contains("visionFlickerHz=50\n"));
 }
 
@@ -529,6 +533,7 @@ void TestBroker::storeIsPrivate()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     VDM dm {QString()};
     QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("M"), QStringLiteral("s3cret")), int(VDM::Ok));
+    QVERIFY(dm.flush());
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
 
@@ -536,6 +541,7 @@ void TestBroker::storeIsPrivate()
     init();
     VDM fresh {QString()};
     QCOMPARE(fresh.setVisionFlickerHz(50), int(VDM::Ok));
+    QVERIFY(fresh.flush());
     const QString freshPath = VDM::storePath();
     QVERIFY(freshPath != path);
     QCOMPARE(QFileInfo(freshPath).permissions() & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
@@ -581,6 +587,60 @@ void TestBroker::passcodesNeverLogged()
     QVERIFY(!capturedMessages.isEmpty()); // the set-aside was reported
     for (const QString& message : std::as_const(capturedMessages))
         QVERIFY2(!message.contains(secret), qPrintable(message));
+}
+
+void TestBroker::writeBeyondTheReadLimitIsRefused()
+{
+    const QString path = VDM::storePath();
+    VDM dm {QString()};
+    QCOMPARE(dm.setVisionFlickerHz(50), int(VDM::Ok));
+    QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("M"), QStringLiteral("s3cret")), int(VDM::Ok));
+    QVERIFY(dm.flush());
+    const QByteArray before = readAll(path);
+
+    // A favourites list the readers would refuse as a damaged store.
+    QList<QString> huge;
+    const QString filler(100, QLatin1Char('x'));
+    while (qint64(huge.size()) * (filler.size() + 3) <= BrokerIniFormat::MaxStoreBytes)
+        huge << filler + QString::number(huge.size());
+    QCOMPARE(dm.setFavotiteDocCams(huge), int(VDM::StoreFailed));
+    QVERIFY(dm.flush());
+    QCOMPARE(readAll(path), before);
+    QVERIFY(dm.getFavotiteDocCams().isEmpty());
+
+    // What a next client reads: everything as it was, nothing set aside.
+    BrokerStore::shared()->reload();
+    QCOMPARE(dm.getVisionFlickerHz(), 50);
+    QString passcode;
+    dm.getWifiVisionPasscode(QStringLiteral("M"), passcode);
+    QCOMPARE(passcode, QStringLiteral("s3cret"));
+    QVERIFY(asideFiles().isEmpty());
+}
+
+void TestBroker::badPasscodeEntryCostsOnlyItself()
+{
+    const QString path = VDM::storePath();
+    writeAll(path, "[Broker]\nwifiVisionPasscodes={\"AA\":\"one\",\"BB\":5,\"CC\":\"three\"}\n");
+    capturedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    VDM dm {QString()};
+    qInstallMessageHandler(previous);
+    QString passcode;
+    dm.getWifiVisionPasscode(QStringLiteral("AA"), passcode);
+    QCOMPARE(passcode, QStringLiteral("one"));
+    dm.getWifiVisionPasscode(QStringLiteral("CC"), passcode);
+    QCOMPARE(passcode, QStringLiteral("three"));
+    const QString said = capturedMessages.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QLatin1String("entry BB of wifiVisionPasscodes")), qPrintable(said));
+
+    // The next save keeps the good entries and drops only the bad one.
+    QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("DD"), QStringLiteral("four")), int(VDM::Ok));
+    QVERIFY(dm.flush());
+    const QByteArray text = readAll(path);
+    QVERIFY2(text.contains("\"AA\":\"one\"") && text.contains("\"CC\":\"three\"")
+                 && text.contains("\"DD\":\"four\""),
+             text.constData());
+    QVERIFY2(!text.contains("\"BB\""), text.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBroker)

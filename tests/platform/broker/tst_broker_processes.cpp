@@ -79,6 +79,7 @@ private slots:
     void valueSetElsewhereReachesThisProcess();
     void interleavedWritesLoseNothing();
     void killedWriterLeavesLoadableStore();
+    void choicesSurviveBusyWriters();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -268,6 +269,47 @@ void TestBrokerProcesses::killedWriterLeavesLoadableStore()
         // A lock the killed writer may have held does not block the others.
         QCOMPARE(dm.setVisionFlickerHz(50 + round), int(VDM::Ok));
     }
+}
+
+void TestBrokerProcesses::choicesSurviveBusyWriters()
+{
+    // Two programs write settings without pause; the teacher switches the
+    // language a hundred times meanwhile. Every choice is taken at once and
+    // is what a program started afterwards reads.
+    QProcess first, second;
+    startPeer(first, {QStringLiteral("churn")});
+    startPeer(second, {QStringLiteral("churn")});
+    QVERIFY(!waitForLine(first, "1", false).isEmpty());
+    QVERIFY(!waitForLine(second, "1", false).isEmpty());
+
+    auto readByNewProgram = [] {
+        QProcess reader;
+        startPeer(reader, {QStringLiteral("get"), QStringLiteral("language")});
+        reader.waitForFinished(WaitMs);
+        return reader.readAllStandardOutput().trimmed();
+    };
+    const QStringList codes = {QStringLiteral("zh_TW"), QStringLiteral("ja_JP"), QStringLiteral("ru_RU"),
+                               QStringLiteral("en_US")};
+    {
+        VDM dm {QString()};
+        for (int i = 0; i < 100; ++i) {
+            const QString code = codes.at(i % codes.size());
+            QCOMPARE(dm.setVisionCurrentLang(code), int(VDM::Ok));
+            QString now;
+            dm.getVisionCurrentLang(now);
+            QCOMPARE(now, code);
+            if (i % 10 == 9) {
+                QVERIFY(dm.flush());
+                QCOMPARE(readByNewProgram(), code.toUtf8());
+            }
+        }
+        // The last choice is written when the program ends, busy store or not.
+    }
+    QCOMPARE(readByNewProgram(), codes.at(99 % codes.size()).toUtf8());
+    first.kill();
+    second.kill();
+    first.waitForFinished(WaitMs);
+    second.waitForFinished(WaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestBrokerProcesses)

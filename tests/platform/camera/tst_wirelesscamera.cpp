@@ -204,9 +204,17 @@ void TestWirelessCamera::searchByAddress()
                                                                  : address);
     QTRY_COMPARE_WITH_TIMEOUT(result.size(), 1, 10000);
     QCOMPARE(result[0][0].toBool(), found);
+    // The answer names the camera that answered.
+    QCOMPARE(result[0][1].toString(), found ? FirstId : QString());
     QCOMPARE(detected.size(), found ? 1 : 0);
-    if (found)
+    if (found) {
         QCOMPARE(detected[0][0].value<CameraObjectIntf*>()->getCameraId(), FirstId);
+        // Searched again while known: found, named, not detected twice.
+        base->searchCameraByIp(address.arg(m_sim->port(QStringLiteral("control"), FirstId)));
+        QTRY_COMPARE_WITH_TIMEOUT(result.size(), 2, 10000);
+        QCOMPARE(result[1][1].toString(), FirstId);
+        QCOMPARE(detected.size(), 1);
+    }
 }
 
 void TestWirelessCamera::passwordDecidesTheStream()

@@ -67,6 +67,13 @@ MovieInfo probeMovie(const QString& path)
         while (avcodec_receive_frame(decoder.context, frame) == 0) {
             if (&decoder == &video) {
                 ++info.pictures;
+                if (frame->format == AV_PIX_FMT_YUV420P && frame->width > 0 && frame->height > 0) {
+                    double sum = 0;
+                    for (int y = 0; y < frame->height; y += 4)
+                        for (int x = 0; x < frame->width; x += 4)
+                            sum += frame->data[0][y * frame->linesize[0] + x];
+                    info.lastPictureLuma = sum / (((frame->height + 3) / 4) * ((frame->width + 3) / 4));
+                }
                 const AVRational base = format->streams[video.stream]->time_base;
                 const int64_t pts = frame->best_effort_timestamp;
                 if (pts != AV_NOPTS_VALUE)

@@ -17,6 +17,8 @@ struct MovieInfo
     int decodeErrors = 0;
     bool hasAudio = false;
     QString audioCodec;     // "aac"
+    // Mean luma (0 to 255) of the last decoded picture; -1 without one.
+    double lastPictureLuma = -1;
     // Peak of the decoded sound (0 silence, 1 full scale); -1 without sound.
     double audioPeak = -1;
 };

@@ -5,9 +5,11 @@
 
 #include "RecordingLauncher.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,71 @@ private slots:
         QCOMPARE(WEXITSTATUS(status), 0);
         QVERIFY(QFileInfo::exists(SuitePaths::lockFilePath(QStringLiteral("CrashLock"))));
         OsalIpcHandle handle = osalIpcLock(QStringLiteral("CrashLock"));
+        QVERIFY(handle);
+        osalIpcUnlock(handle);
+    }
+
+    // Only a live holder means "another instance"; what a kill or a broken
+    // folder leaves behind is taken over or reported as a failure.
+    void lockCases_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // of a lock file left behind; "-" none, "held" by us
+        QTest::addColumn<bool>("old");              // left behind before the last second
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty file left by a kill") << QByteArray("") << true << "Empty" << int(OsalLockResult::Locked);
+        QTest::newRow("garbled file") << QByteArray("\x01\x02 not a lock\n") << true << "Garbled"
+                                      << int(OsalLockResult::Locked);
+        QTest::newRow("empty file being written now") << QByteArray("") << false << "Fresh"
+                                                      << int(OsalLockResult::HeldElsewhere);
+        QTest::newRow("held by a live process") << QByteArray("held") << true << "Held"
+                                                << int(OsalLockResult::HeldElsewhere);
+        QTest::newRow("folder that cannot exist") << QByteArray("-") << true << "no/such/folder"
+                                                  << int(OsalLockResult::Failed);
+    }
+    void lockCases()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, old);
+        QFETCH(QString, name);
+        QFETCH(int, expected);
+        const QString path = SuitePaths::lockFilePath(name);
+        QLockFile holder(path);
+        if (content == "held") {
+            QVERIFY(holder.tryLock(0));
+        } else if (content != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+            if (old) {
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+                file.close();
+            }
+        }
+        OsalLockResult result = OsalLockResult::Locked;
+        QString error;
+        OsalIpcHandle handle = osalIpcLock(name, &result, &error);
+        QCOMPARE(int(result), expected);
+        QCOMPARE(handle != nullptr, expected == int(OsalLockResult::Locked));
+        QCOMPARE(error.isEmpty(), expected != int(OsalLockResult::Failed));
+        KiruInterProcessLock other(name);
+        if (handle) {
+            QVERIFY(!other.lock()); // and now it is really ours
+            osalIpcUnlock(handle);
+        }
+        QFile::remove(path);
+    }
+
+    void lockWithoutRuntimeFolderStaysPrivate()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString path = SuitePaths::lockFilePath(QStringLiteral("NoRuntime"));
+        OsalIpcHandle handle = osalIpcLock(QStringLiteral("NoRuntime"));
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(QFileInfo(path).absolutePath(), SuitePaths::privateTempFolder());
         QVERIFY(handle);
         osalIpcUnlock(handle);
     }

@@ -84,6 +84,15 @@ bool WirelessCameraSimulator::parsePlan(const QString& text, CameraPlan* plan)
             plan->size = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (key == QLatin1String("fps"))
             plan->fps = value.toInt();
+        else if (key == QLatin1String("host")) {
+            // Loopback only: the simulator never listens on a real network.
+            if (!QHostAddress(value).isLoopback())
+                return false;
+            plan->host = value;
+        } else if (key == QLatin1String("control"))
+            plan->controlPort = quint16(value.toUInt());
+        else if (key == QLatin1String("discover"))
+            plan->discoverable = value != QLatin1String("no");
         else
             return false;
     }
@@ -111,7 +120,8 @@ void WirelessCameraSimulator::readDiscovery()
         if (d.data() != QByteArray(DiscoverRequest))
             continue;
         for (Camera* camera : std::as_const(m_cameras))
-            m_discovery->writeDatagram(format(DiscoverAnswerVerb, {"1"}, {{"port", QString::number(camera->control->serverPort())}}),
+            if (camera->plan.discoverable)
+                m_discovery->writeDatagram(format(DiscoverAnswerVerb, {"1"}, {{"port", QString::number(camera->control->serverPort())}}),
                                        d.senderAddress(), quint16(d.senderPort()));
     }
 }
@@ -124,7 +134,8 @@ bool WirelessCameraSimulator::addCamera(const CameraPlan& plan)
     camera->page = std::make_unique<SyntheticPage>(false);
     camera->control = new QTcpServer(this);
     camera->stream = new QTcpServer(this);
-    if (!camera->control->listen(QHostAddress::LocalHost, 0) || !camera->stream->listen(QHostAddress::LocalHost, 0)) {
+    const QHostAddress host(plan.host);
+    if (!host.isLoopback() || !camera->control->listen(host, plan.controlPort) || !camera->stream->listen(host, 0)) {
         delete camera;
         return false;
     }
@@ -386,13 +397,13 @@ QString WirelessCameraSimulator::command(const QString& line)
             client->socket->write(format("EVENT", {"NAME"}, {{"value", camera->plan.name}}));
     } else if (verb == QLatin1String("readdress")) {
         auto* server = new QTcpServer(this);
-        if (!server->listen(QHostAddress::LocalHost, 0))
+        if (!server->listen(QHostAddress(camera->plan.host), 0))
             return QStringLiteral("cannot listen");
         connect(server, &QTcpServer::newConnection, this, [this, camera, server] { acceptControl(camera, server); });
         const QList<Client*> clients = camera->clients;
         for (Client* client : clients) {
             client->socket->write(format("EVENT", {"ADDRESS"},
-                                         {{"host", QStringLiteral("127.0.0.1")}, {"port", QString::number(server->serverPort())}}));
+                                         {{"host", camera->plan.host}, {"port", QString::number(server->serverPort())}}));
             client->socket->flush();
             client->socket->disconnectFromHost();
         }

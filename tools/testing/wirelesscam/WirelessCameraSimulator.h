@@ -35,12 +35,19 @@ public:
         QString holder = QStringLiteral("192.0.2.10");
         QSize size{640, 480};
         int fps = 10;
+        // Where the camera listens: a loopback address and a control port
+        // (0: any free port). A camera that is not discoverable answers no
+        // discovery and is found only by a search for its address.
+        QString host = QStringLiteral("127.0.0.1");
+        quint16 controlPort = 0;
+        bool discoverable = true;
     };
 
     explicit WirelessCameraSimulator(QObject* parent = nullptr);
     ~WirelessCameraSimulator() override;
 
-    // Parses "id=..,name=..,password=..,owner=free|other,holder=IPv4,size=WxH,fps=N".
+    // Parses "id=..,name=..,password=..,owner=free|other,holder=IPv4,size=WxH,
+    // fps=N,host=127.x.y.z,control=PORT,discover=yes|no".
     static bool parsePlan(const QString& text, CameraPlan* plan);
 
     bool listenDiscovery(quint16 port);

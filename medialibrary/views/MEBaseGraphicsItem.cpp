@@ -1,0 +1,197 @@
+#include "MEBaseGraphicsItem.h"
+
+#include "MEFileKinds.h"
+#include "MEFileManager.h"
+#include "METhumbnailManager.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+
+const QSize MEBaseGraphicsItem::GraphicAreaSize(110, 75);
+const QSize MEBaseGraphicsItem::TextAreaSize(110, 25);
+const QSize MEBaseGraphicsItem::ThumbnailSize(90, 60);
+
+namespace {
+constexpr QPoint GraphicCentre(54, 37);
+const QColor MarkColour(255, 154, 0);
+
+// Fitted into 90 x 60 unless one side already has its length.
+QImage fitted(const QImage& image, const QSize& box)
+{
+    if (image.isNull() || image.width() == box.width() || image.height() == box.height())
+        return image;
+    return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QRect centredOn(const QSize& size, const QPoint& centre)
+{
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(centre);
+    return rect;
+}
+}
+
+const QStringList& MEBaseGraphicsItem::VideosSuffix()
+{
+    return MEFileKinds::videosSuffix();
+}
+
+const QStringList& MEBaseGraphicsItem::ImagesSuffix()
+{
+    return MEFileKinds::imagesSuffix();
+}
+
+MEBaseGraphicsItem::MEBaseGraphicsItem(const QString& path, int index, QObject* parent)
+    : MultiSelectGraphicsItem(index, parent)
+    , m_path(path)
+{
+    determineFileType();
+    m_index = m_kind;
+    MEFileManager::acquireInst()->monitorFile(m_path);
+}
+
+MEBaseGraphicsItem::MEBaseGraphicsItem(const QString& path, Entry entry)
+    : MultiSelectGraphicsItem(0, nullptr)
+    , m_path(path)
+{
+    if (entry == Entry::File)
+        m_kind = MEFileKinds::kindOfFile(m_path);
+    else
+        determineFileType();
+    m_index = m_kind;
+    MEFileManager::acquireInst()->monitorFile(m_path);
+}
+
+MEBaseGraphicsItem::~MEBaseGraphicsItem()
+{
+    MEFileManager::acquireInst()->stopMonitorFile(m_path);
+    disconnectCache();
+}
+
+unsigned int MEBaseGraphicsItem::typeBit() const
+{
+    return MEFileKinds::typeBit(m_kind);
+}
+
+unsigned int MEBaseGraphicsItem::getFileType(const QString& path)
+{
+    return MEFileKinds::fileType(path);
+}
+
+void MEBaseGraphicsItem::determineFileType()
+{
+    m_kind = MEFileKinds::kindOf(m_path);
+}
+
+void MEBaseGraphicsItem::setFilePath(const QString& path)
+{
+    if (m_requested)
+        updateInfo();
+    m_path = path;
+    determineFileType();
+}
+
+void MEBaseGraphicsItem::updateInfo()
+{
+    determineFileType();
+    disconnectCache();
+    METhumbnailManager::acquireInst()->removeThumbnail(m_path, typeBit());
+    m_thumbnail = QImage();
+    m_frame = QImage();
+    m_requested = false;
+}
+
+bool MEBaseGraphicsItem::isEqual(UQGraphicsItem* other)
+{
+    auto* cell = qobject_cast<MEBaseGraphicsItem*>(other);
+    return cell && cell->m_path == m_path;
+}
+
+void MEBaseGraphicsItem::setVisible(bool visible)
+{
+    if (!visible) {
+        disconnectCache();
+        METhumbnailManager::acquireInst()->removeThumbnailRequest(m_path, typeBit());
+        m_thumbnail = QImage();
+        m_frame = QImage();
+        m_requested = false;
+    }
+    MultiSelectGraphicsItem::setVisible(visible);
+}
+
+void MEBaseGraphicsItem::disconnectCache()
+{
+    disconnect(METhumbnailManager::acquireInst(), nullptr, this, nullptr);
+}
+
+void MEBaseGraphicsItem::requestThumbnail()
+{
+    m_requested = true;
+    METhumbnailManager* cache = METhumbnailManager::acquireInst();
+    const unsigned int bit = typeBit();
+    if (m_kind != MEFileKinds::Image && m_kind != MEFileKinds::Video) {
+        m_thumbnail = cache->getDefaultThumbnail(bit);
+        return;
+    }
+    if (cache->hasThumbnail(m_path)) {
+        m_thumbnail = cache->getThumbnail(m_path, bit);
+        return;
+    }
+    m_thumbnail = cache->getDefaultThumbnail(bit);
+    connect(cache, &METhumbnailManager::thumbnailCreated, this, &MEBaseGraphicsItem::revThumbnailCompleted,
+            Qt::UniqueConnection);
+    connect(cache, &METhumbnailManager::thumbnailCreateFailed, this, &MEBaseGraphicsItem::revThumbnailFailed,
+            Qt::UniqueConnection);
+    cache->queueThumbnailRequest(m_path, bit);
+}
+
+void MEBaseGraphicsItem::revThumbnailCompleted(QString path)
+{
+    if (path != m_path)
+        return;
+    disconnectCache();
+    METhumbnailManager* cache = METhumbnailManager::acquireInst();
+    const QImage image = cache->getThumbnail(m_path, typeBit());
+    if (image.isNull())
+        return;
+    if (m_kind == MEFileKinds::Folder)
+        m_frame = cache->getDefaultThumbnail(MEFileKinds::FolderBit);
+    m_thumbnail = image;
+}
+
+void MEBaseGraphicsItem::revThumbnailFailed(QString path)
+{
+    if (path == m_path)
+        disconnectCache();
+}
+
+void MEBaseGraphicsItem::paint(QPainter* painter)
+{
+    if (m_thumbnail.isNull() && !m_requested)
+        requestThumbnail();
+    painter->fillRect(QRect(QPoint(0, 0), ItemSize), Qt::black);
+
+    m_thumbnail = fitted(m_thumbnail, ThumbnailSize);
+    if (m_kind == MEFileKinds::Folder && !m_frame.isNull()) {
+        m_frame = fitted(m_frame, ThumbnailSize);
+        const QRect frameRect = centredOn(m_frame.size(), GraphicCentre);
+        painter->drawImage(frameRect, m_frame);
+        const QImage inner = fitted(m_thumbnail, m_frame.size() / 2);
+        const QPoint centre = frameRect.center() + QPoint(0, m_frame.height() / 16);
+        painter->drawImage(centredOn(inner.size(), centre), inner);
+    } else if (!m_thumbnail.isNull()) {
+        painter->drawImage(centredOn(m_thumbnail.size(), GraphicCentre), m_thumbnail);
+    }
+
+    const QRect nameRect = centredOn(QSize(95, 25), QPoint(54, 86));
+    const QString name = painter->fontMetrics().elidedText(QFileInfo(m_path).fileName(), Qt::ElideRight, nameRect.width());
+    painter->setPen(Qt::white);
+    painter->drawText(nameRect, Qt::AlignCenter, name);
+
+    if (m_cover) {
+        painter->setPen(MarkColour);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(centredOn(QSize(100, 90), QPoint(54, 49)), 3, 3, Qt::AbsoluteSize);
+    }
+}

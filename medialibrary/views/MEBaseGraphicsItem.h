@@ -1,0 +1,65 @@
+#pragma once
+// One grid cell that stands for one folder, file or volume by its path. It
+// decides its kind from the path, paints its thumbnail (asked of the cache the
+// first time it is painted while in view) and its name, and keeps the file
+// manager watching its path while it exists. Paths are exact: a cell for
+// "A.jpg" is not a cell for "a.jpg".
+
+#include "MultiSelectGraphicsItem.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class MEBaseGraphicsItem : public MultiSelectGraphicsItem
+{
+    Q_OBJECT
+public:
+    // The cell's upper part, its name strip, and the box a thumbnail is fitted into.
+    static const QSize GraphicAreaSize;
+    static const QSize TextAreaSize;
+    static const QSize ThumbnailSize;
+    static const QStringList& VideosSuffix();
+    static const QStringList& ImagesSuffix();
+
+    explicit MEBaseGraphicsItem(const QString& path, int index = 0, QObject* parent = nullptr);
+    // Where the caller knows the entry is a file (from a listing), its kind
+    // is taken from the suffix without asking the disk.
+    enum class Entry { Unknown, File };
+    MEBaseGraphicsItem(const QString& path, Entry entry);
+    ~MEBaseGraphicsItem() override;
+
+    QString getFilePath() const { return m_path; }
+    // The kind: 0 folder, 1 image, 2 video, 3 drive, 4 other.
+    int getFileType() const { return m_kind; }
+    unsigned int typeBit() const;
+    // The type bit of any path.
+    static unsigned int getFileType(const QString& path);
+
+    // Takes another path (after a rename); the picture is asked for again.
+    void setFilePath(const QString& path);
+    virtual void updateInfo();
+    virtual void determineFileType();
+
+    bool isEqual(UQGraphicsItem* other) override;
+    QString identityKey() const override { return m_path; }
+    void setVisible(bool visible) override;
+    void paint(QPainter* painter) override;
+
+    QImage thumbnail() const { return m_thumbnail; }
+    bool thumbnailRequested() const { return m_requested; }
+
+public slots:
+    void revThumbnailCompleted(QString path);
+    void revThumbnailFailed(QString path);
+
+private:
+    void requestThumbnail();
+    void disconnectCache();
+
+    QImage m_thumbnail;
+    QImage m_frame;
+    QString m_path;
+    int m_kind = 4;
+    bool m_requested = false;
+};

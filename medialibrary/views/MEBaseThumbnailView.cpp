@@ -1,0 +1,188 @@
+#include "MEBaseThumbnailView.h"
+
+#include "MEBaseGraphicsItem.h"
+#include "MEBaseViewWidget.h"
+#include "MEFileKinds.h"
+#include "MEFileManager.h"
+#include "UQScrollArea.h"
+
+#include <QElapsedTimer>
+
+MEBaseThumbnailView::MEBaseThumbnailView(QWidget* parent)
+    : MEBaseThumbnailView(true, parent)
+{
+}
+
+MEBaseThumbnailView::MEBaseThumbnailView(bool buildNow, QWidget* parent)
+    : MultiSelectThumbnailView(parent)
+{
+    m_drainTimer.setSingleShot(true);
+    connect(&m_drainTimer, &QTimer::timeout, this, &MEBaseThumbnailView::drainInbox);
+    if (buildNow) {
+        initWidgets();
+        UQThumbnailView::initUI();
+    }
+    connectFileManager();
+}
+
+MEBaseThumbnailView::~MEBaseThumbnailView()
+{
+    if (m_manager)
+        m_manager->disconnect(this);
+}
+
+void MEBaseThumbnailView::connectFileManager()
+{
+    m_manager = MEFileManager::acquireInst();
+    // The manager's worker threads emit; every report lands here queued, in
+    // the order emitted, and is applied by drainInbox in time slices.
+    auto paths = [this](Report::Kind kind) {
+        return [this, kind](const QStringList& list) { post({kind, list, {}}); };
+    };
+    connect(m_manager, &MEFileManager::reachFolders, this, paths(Report::Folders), Qt::QueuedConnection);
+    connect(m_manager, &MEFileManager::reachFiles, this, paths(Report::Files), Qt::QueuedConnection);
+    connect(m_manager, &MEFileManager::fileContentModified, this, paths(Report::Modified), Qt::QueuedConnection);
+    connect(m_manager, &MEFileManager::fileRemoved, this, paths(Report::Removed), Qt::QueuedConnection);
+    connect(m_manager, &MEFileManager::fileRenamed, this,
+            [this](const QList<QPair<QString, QString>>& pairs) { post({Report::Renamed, {}, pairs}); },
+            Qt::QueuedConnection);
+    connect(m_manager, &MEFileManager::browsingComplete, this,
+            [this](const QString& folder) { post({Report::Complete, {folder}, {}}); }, Qt::QueuedConnection);
+}
+
+void MEBaseThumbnailView::post(Report report)
+{
+    m_inbox.enqueue(std::move(report));
+    if (!m_drainTimer.isActive())
+        m_drainTimer.start(0);
+}
+
+void MEBaseThumbnailView::drainInbox()
+{
+    QElapsedTimer slice;
+    slice.start();
+    m_draining = true;
+    while (!m_inbox.isEmpty() && slice.elapsed() < SliceMs) {
+        const Report report = m_inbox.dequeue();
+        switch (report.kind) {
+        case Report::Folders: addFolders(report.paths); break;
+        case Report::Files: addFiles(report.paths); break;
+        case Report::Renamed: renameFiles(report.pairs); break;
+        case Report::Modified: modifyFiles(report.paths); break;
+        case Report::Removed: removeFiles(report.paths); break;
+        case Report::Complete: revBrowsingComplete(report.paths.value(0)); break;
+        }
+    }
+    m_draining = false;
+    if (m_layoutPending)
+        layoutAfterChange();
+    if (!m_inbox.isEmpty())
+        m_drainTimer.start(0);
+}
+
+void MEBaseThumbnailView::layoutAfterChange()
+{
+    if (m_draining) {
+        m_layoutPending = true;
+        return;
+    }
+    m_layoutPending = false;
+    if (!m_viewWidget)
+        return;
+    m_viewWidget->updateVisibleRegion();
+    syncSize();
+    updateAccessibleSummary();
+}
+
+void MEBaseThumbnailView::initWidgets()
+{
+    m_scrollArea = new UQScrollArea(this);
+    m_viewWidget = new MEBaseViewWidget(nullptr);
+    updateAccessibleSummary();
+}
+
+void MEBaseThumbnailView::clearItems()
+{
+    MultiSelectThumbnailView::clearItems();
+    updateAccessibleSummary();
+}
+
+void MEBaseThumbnailView::updateAccessibleSummary()
+{
+    if (!m_viewWidget)
+        return;
+    m_viewWidget->setAccessibleName(tr("Thumbnails"));
+    m_viewWidget->setAccessibleDescription(tr("%n items", nullptr, m_viewWidget->count()));
+}
+
+void MEBaseThumbnailView::notifyNewFolderCreated()
+{
+    if (m_viewWidget)
+        emit m_viewWidget->changeSliderOffSetRequest(Qt::Vertical, m_viewWidget->maximumHeight());
+}
+
+void MEBaseThumbnailView::addPaths(const QStringList& paths, bool folders)
+{
+    if (!m_scrollArea || !m_viewWidget)
+        return;
+    for (const QString& path : paths) {
+        // A reached file is a file: its kind comes from its suffix.
+        auto* cell = folders ? new MEBaseGraphicsItem(path) : new MEBaseGraphicsItem(path, MEBaseGraphicsItem::Entry::File);
+        const int kind = cell->getFileType();
+        bool wanted = false;
+        if (folders)
+            wanted = ((m_filter & MEFileKinds::FolderBit) && kind == MEFileKinds::Folder)
+                     || ((m_filter & MEFileKinds::DriveBit) && kind == MEFileKinds::Drive);
+        else
+            wanted = ((m_filter & MEFileKinds::VideoBit) && kind == MEFileKinds::Video)
+                     || ((m_filter & MEFileKinds::ImageBit) && kind == MEFileKinds::Image)
+                     || ((m_filter & MEFileKinds::OtherBit) && kind == MEFileKinds::Other);
+        if (!wanted || m_viewWidget->addItem(cell) != 0)
+            cell->release();
+    }
+    layoutAfterChange();
+}
+
+void MEBaseThumbnailView::addFolders(QStringList paths)
+{
+    addPaths(paths, true);
+}
+
+void MEBaseThumbnailView::addFiles(QStringList paths)
+{
+    addPaths(paths, false);
+}
+
+void MEBaseThumbnailView::removeFiles(QStringList paths)
+{
+    if (!m_scrollArea || !m_viewWidget)
+        return;
+    for (const QString& path : paths) {
+        MEBaseGraphicsItem probe(path);
+        m_viewWidget->removeItem(&probe);
+    }
+    layoutAfterChange();
+}
+
+void MEBaseThumbnailView::renameFiles(QList<QPair<QString, QString>> pairs)
+{
+    if (!m_scrollArea || !m_viewWidget)
+        return;
+    for (const auto& [oldPath, newPath] : pairs) {
+        MEBaseGraphicsItem probe(oldPath);
+        auto* cell = new MEBaseGraphicsItem(newPath);
+        if (m_viewWidget->modifyItem(&probe, cell) != 0)
+            cell->release();
+    }
+}
+
+void MEBaseThumbnailView::modifyFiles(QStringList paths)
+{
+    auto* canvas = qobject_cast<MEBaseViewWidget*>(m_viewWidget);
+    if (!m_scrollArea || !canvas)
+        return;
+    for (const QString& path : paths) {
+        MEBaseGraphicsItem probe(path);
+        canvas->updateItem(&probe);
+    }
+}

@@ -1,0 +1,138 @@
+#include "MEBaseViewWidget.h"
+
+#include "FileNameEdit.h"
+#include "FileNameRules.h"
+#include "MEBaseGraphicsItem.h"
+#include "MEFileManager.h"
+#include "MEPopupMessageCenter.h"
+#include "METhumbnailManager.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+
+MEBaseViewWidget::MEBaseViewWidget(QWidget* parent)
+    : MultiSelectViewWidget(parent)
+    , m_editor(new FileNameEdit(this))
+{
+    m_editor->hide();
+    m_editor->setAccessibleName(tr("New name"));
+    connect(m_editor, &QLineEdit::editingFinished, this, &MEBaseViewWidget::finishEditing);
+    connect(METhumbnailManager::acquireInst(), &METhumbnailManager::thumbnailCreated, this,
+            &MEBaseViewWidget::startUpdateTimer);
+    connect(&m_repaint, &QTimer::timeout, this, &MEBaseViewWidget::doUpdate);
+}
+
+MEBaseViewWidget::~MEBaseViewWidget()
+{
+    m_editor->disconnect(this);
+}
+
+bool MEBaseViewWidget::isRenaming() const
+{
+    return m_editor->isVisible();
+}
+
+int MEBaseViewWidget::updateItem(UQGraphicsItem* probe)
+{
+    if (!probe)
+        return -1;
+    MEBaseGraphicsItem* cell = nullptr;
+    {
+        QMutexLocker locker(&m_itemLock);
+        cell = qobject_cast<MEBaseGraphicsItem*>(findTwinLocked(probe));
+    }
+    if (!cell)
+        return 1;
+    cell->updateInfo();
+    update();
+    updateVisibleRegion();
+    return 0;
+}
+
+void MEBaseViewWidget::startUpdateTimer()
+{
+    if (!m_repaint.isActive())
+        m_repaint.start(RepaintDelayMs);
+}
+
+void MEBaseViewWidget::doUpdate()
+{
+    m_repaint.stop();
+    update();
+}
+
+void MEBaseViewWidget::beforeOffsetChanged()
+{
+    if (m_editor->isVisible())
+        finishEditing();
+}
+
+void MEBaseViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    // Taking the focus ends a running edit through editingFinished.
+    setFocus(Qt::OtherFocusReason);
+    MultiSelectViewWidget::mousePressEvent(event);
+}
+
+void MEBaseViewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    MultiSelectViewWidget::mouseReleaseEvent(event);
+}
+
+void MEBaseViewWidget::startRename(int index)
+{
+    auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(index));
+    if (!cell)
+        return;
+    m_renaming = cell;
+    const QRect r = itemGeometry(index);
+    m_editor->setGeometry(QRect(QPoint(r.left(), r.top() + 74), QPoint(r.left() + 109, r.top() + 98)));
+    const QFileInfo info(cell->getFilePath());
+    m_editor->setMaxLength(FileNameRules::MaxNameBytes - int(info.suffix().size()));
+    m_editor->setText(info.completeBaseName());
+    m_editor->setAlignment(Qt::AlignCenter);
+    m_editor->show();
+    m_editor->setFocus(Qt::OtherFocusReason);
+    m_editor->selectAll();
+}
+
+void MEBaseViewWidget::finishEditing()
+{
+    if (!m_editor->isVisible())
+        return;
+    m_editor->hide();
+    MEBaseGraphicsItem* cell = m_renaming;
+    m_renaming = nullptr;
+    if (!cell || indexOf(cell) < 0)
+        return;
+    const QString oldPath = cell->getFilePath();
+    const QFileInfo oldInfo(oldPath);
+    const QString typed = m_editor->text();
+    const QString name = oldInfo.suffix().isEmpty() ? typed : typed + QStringLiteral(".%1").arg(oldInfo.suffix());
+    MEPopupMessageCenter* messages = MEPopupMessageCenter::acquireInst();
+    // Pasted text is checked here; the editor only keeps keys out.
+    if (FileNameRules::check(typed) == FileNameRules::Verdict::Blank)
+        return;
+    const FileNameRules::Verdict verdict = FileNameRules::check(name);
+    if (verdict != FileNameRules::Verdict::Accepted) {
+        messages->showMessageBox(MEPopupMessageCenter::MsgType(FileNameRules::messageType(verdict)));
+        return;
+    }
+    const QString newPath = oldInfo.absoluteDir().absoluteFilePath(name);
+    // A change of letter case alone is a new name on Linux and is applied.
+    if (newPath == oldPath)
+        return;
+    if (QFileInfo::exists(newPath) || QFileInfo(newPath).isSymLink()) {
+        messages->showMessageBox(MEPopupMessageCenter::FileExists);
+        return;
+    }
+    // Renaming needs the folder's write permission (the file's own does not matter on Linux).
+    if (!oldInfo.exists() || !QFileInfo(oldInfo.absolutePath()).isWritable()) {
+        messages->showMessageBox(MEPopupMessageCenter::AccessDenied);
+        return;
+    }
+    cell->setFilePath(newPath);
+    if (!MEFileManager::acquireInst()->renameFile(oldPath, newPath))
+        cell->setFilePath(oldPath);
+    update();
+}

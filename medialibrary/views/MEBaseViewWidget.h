@@ -1,0 +1,47 @@
+#pragma once
+// The grid canvas for file cells: in-place renaming of a cell with a
+// file-name editor, and one repaint a second after thumbnails arrive.
+
+#include "MultiSelectViewWidget.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class FileNameEdit;
+class MEBaseGraphicsItem;
+
+class MEBaseViewWidget : public MultiSelectViewWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int RepaintDelayMs = 1000;
+
+    explicit MEBaseViewWidget(QWidget* parent = nullptr);
+    ~MEBaseViewWidget() override;
+
+    // Refreshes the file cell equal to `probe`: 0, 1 when none matches, -1 for null.
+    virtual int updateItem(UQGraphicsItem* probe);
+
+    FileNameEdit* renameEditor() const { return m_editor; }
+    bool isRenaming() const;
+
+public slots:
+    // Edits the name of the file cell at `index` (the editor sits over the
+    // cell's name strip; the pointer is never moved).
+    void startRename(int index);
+    // Commits the edit: every way of ending it commits.
+    void finishEditing();
+    void cancelRename() { finishEditing(); }
+    void startUpdateTimer();
+    void doUpdate();
+
+protected:
+    void beforeOffsetChanged() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    FileNameEdit* m_editor;
+    QPointer<MEBaseGraphicsItem> m_renaming;
+    QTimer m_repaint;
+};

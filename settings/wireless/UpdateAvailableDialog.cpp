@@ -1,0 +1,7 @@
+#include "UpdateAvailableDialog.h"
+
+UpdateAvailableDialog::UpdateAvailableDialog(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,418 @@
+// File cells and the explorer views: type filters, listings and monitor
+// reports reaching the grid, in-place rename (suffix kept, taken and pasted
+// names refused), the context menu by selection, opening, keys, drops, and
+// the folder and search panels.
+
+#include "FileNameEdit.h"
+#include "MEBaseGraphicsItem.h"
+#include "MEFileKinds.h"
+#include "MEFileManager.h"
+#include "MESearchThumbnailView.h"
+#include "METhumbnailView.h"
+#include "MEPopupMessageCenter.h"
+#include "MEViewWidget.h"
+#include "MediaTestSupport.h"
+#include "PanelWidget.h"
+#include "PlatformUtils.h"
+#include "SearchPanelWidget.h"
+#include "ThumbnailViewObserver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTest>
+
+using namespace MediaTest;
+
+namespace {
+QStringList g_opened;
+bool recordOpen(const QString& path)
+{
+    g_opened.append(path);
+    return true;
+}
+
+struct RecordingObserver : ThumbnailViewObserver
+{
+    QStringList browsed;
+    QList<QStringList> uploads;
+    void revBrowseFolderRequest(QString path) override { browsed.append(path); }
+    void revUploadRequest(QStringList paths) override { uploads.append(paths); }
+};
+
+QStringList menuTexts(QMenu* menu, bool enabledOnly = false)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!enabledOnly || action->isEnabled())
+            texts.append(action->text());
+    }
+    return texts;
+}
+
+QPoint centre(int index)
+{
+    return QPoint((index % 3) * 110 + 55, (index / 3) * 100 + 50);
+}
+
+void click(QWidget* widget, QPoint at)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void drop(QWidget* widget, const QList<QUrl>& urls, QPoint at)
+{
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &dropped);
+    delete data;
+}
+}
+
+class TestViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void panelsFilterByType_data();
+    void panelsFilterByType();
+    void newFileInTheFolderOnShowAppears();
+    void renameThroughTheEditor_data();
+    void renameThroughTheEditor();
+    void menuFollowsSelection();
+    void renameFromMenuEditsFirstSelected();
+    void returnOpensFirstSelected();
+    void homeScrollsToTheTop();
+    void dropsCopyAndListWhatWasSkipped();
+    void panelBarAndBack();
+    void searchPanelLines_data();
+    void searchPanelLines();
+    void searchPanelRefusesEmptyKeywordAndShowsBusy();
+
+private:
+    QString path(const QString& name) const { return dir->path() + QLatin1Char('/') + name; }
+    // Lists `folder` into `view` through the file manager.
+    void list(const QString& folder);
+    MEViewWidget* canvasOf(METhumbnailView& view) { return view.canvas(); }
+
+    RecordingPrompt prompt;
+    std::unique_ptr<QTemporaryDir> dir;
+    MEFileManager* manager = nullptr;
+};
+
+void TestViews::initTestCase()
+{
+    manager = MEFileManager::acquireInst();
+    setFileOpener(recordOpen);
+}
+
+void TestViews::init()
+{
+    prompt.asked.clear();
+    g_opened.clear();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestViews::cleanup()
+{
+    manager->stopBrowseFolder();
+}
+
+void TestViews::list(const QString& folder)
+{
+    QSignalSpy complete(manager, &MEFileManager::browsingComplete);
+    QCOMPARE(manager->startBrowseFolder(folder, false), 0);
+    QVERIFY(complete.wait(5000) || !complete.isEmpty());
+    // The queued batches reach the views before the completion does.
+    QCoreApplication::processEvents();
+}
+
+void TestViews::panelsFilterByType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("image panel") << int(PanelWidget::ImagePanel) << QStringList{"Album", "a.jpg", "b.PNG"};
+    QTest::newRow("video panel") << int(PanelWidget::VideoPanel) << QStringList{"Album", "clip.mov"};
+    QTest::newRow("no files") << int(PanelWidget::NoFilesPanel) << QStringList{};
+}
+
+void TestViews::panelsFilterByType()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, shown);
+    for (const char* name : {"a.jpg", "b.PNG", "clip.mov", "notes.txt"})
+        QVERIFY(writeFile(path(QString::fromLatin1(name))));
+    QVERIFY(QDir().mkpath(path("Album")));
+    PanelWidget panel{PanelWidget::PanelType(type)};
+    list(dir->path());
+    UQViewWidget* grid = panel.thumbnailView()->viewWidget();
+    QStringList names;
+    for (int i = 0; i < grid->count(); ++i)
+        names.append(QFileInfo(static_cast<MEBaseGraphicsItem*>(grid->itemAt(i))->getFilePath()).fileName());
+    QCOMPARE(names, shown);
+}
+
+void TestViews::newFileInTheFolderOnShowAppears()
+{
+    QVERIFY(writeFile(path("first.jpg")));
+    PanelWidget panel(PanelWidget::ImagePanel);
+    list(dir->path());
+    UQViewWidget* grid = panel.thumbnailView()->viewWidget();
+    QCOMPARE(grid->count(), 1);
+    QVERIFY(writeFile(path("captured.jpg")));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 2, 5000);
+    QVERIFY(QFile::remove(path("first.jpg")));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 1, 5000);
+}
+
+void TestViews::renameThroughTheEditor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expectedFile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("suffix kept") << "lesson 1" << "lesson 1.final.jpg" << QString();
+    QTest::newRow("case alone is a new name") << "Report.Final" << "Report.Final.jpg" << QString();
+    QTest::newRow("taken name") << "taken" << "report.final.jpg" << "File already exists";
+    QTest::newRow("pasted path") << "../x" << "report.final.jpg" << "File name cannot contain the following characters:";
+    QTest::newRow("pasted leading dot") << ".hidden" << "report.final.jpg" << "File name cannot contain the following characters:";
+    QTest::newRow("blank keeps the name") << "   " << "report.final.jpg" << QString();
+}
+
+void TestViews::renameThroughTheEditor()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expectedFile);
+    QFETCH(QString, message);
+    QVERIFY(writeFile(path("report.final.jpg")));
+    QVERIFY(writeFile(path("taken.jpg")));
+    METhumbnailView view;
+    view.resize(330, 300);
+    view.show();
+    list(dir->path());
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), 2);
+    grid->startRename(0);
+    FileNameEdit* editor = grid->renameEditor();
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), QStringLiteral("report.final"));
+    QCOMPARE(editor->maxLength(), 252);
+    // As pasted: the editor's key filter does not see it.
+    editor->setText(typed == "lesson 1" ? "lesson 1.final" : typed);
+    grid->finishEditing();
+    QVERIFY(!editor->isVisible());
+    const QString expected = typed == "lesson 1" ? "lesson 1.final.jpg" : expectedFile;
+    QVERIFY2(QFileInfo::exists(path(expected)), qPrintable(QDir(dir->path()).entryList().join(',')));
+    QTRY_COMPARE(static_cast<MEBaseGraphicsItem*>(grid->itemAt(0))->getFilePath(), path(expected));
+    if (message.isEmpty()) {
+        QTest::qWait(MEPopupMessageCenter::ShowDelayMs + 100);
+        QVERIFY(prompt.asked.isEmpty());
+    } else {
+        QVERIFY(waitForBoxes(prompt, 1));
+        QVERIFY2(prompt.asked.first().message.text.startsWith(message), qPrintable(prompt.asked.first().message.text));
+    }
+}
+
+void TestViews::menuFollowsSelection()
+{
+    QVERIFY(writeFile(path("a.jpg")));
+    QVERIFY(writeFile(path("b.jpg")));
+    QVERIFY(QDir().mkpath(path("Album")));
+    METhumbnailView view;
+    view.resize(330, 300);
+    view.show();
+    list(dir->path());
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), 3); // Album, a.jpg, b.jpg
+    grid->arrangePopupMenu();
+    QCOMPARE(menuTexts(grid->contextMenu()), (QStringList{"Delete", "Rename"}));
+    QVERIFY(menuTexts(grid->contextMenu(), true).isEmpty());
+    click(grid, centre(1));
+    click(grid, centre(2));
+    grid->arrangePopupMenu();
+    QCOMPARE(menuTexts(grid->contextMenu(), true), (QStringList{"Preview", "Upload", "Delete", "Rename"}));
+    click(grid, centre(0));
+    grid->arrangePopupMenu();
+    QCOMPARE(menuTexts(grid->contextMenu(), true), (QStringList{"Delete", "Rename"}));
+
+    RecordingObserver observer;
+    view.regObserver(&observer);
+    view.regObserver(&observer);
+    // A second press on a cell within the double-click interval would open it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    click(grid, centre(0));
+    grid->uploadSelectedFile();
+    QCOMPARE(observer.uploads, (QList<QStringList>{{path("a.jpg"), path("b.jpg")}}));
+    view.unregObserver(&observer);
+}
+
+void TestViews::renameFromMenuEditsFirstSelected()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        QVERIFY(writeFile(path(QString::fromLatin1(name))));
+    METhumbnailView view;
+    view.resize(330, 300);
+    view.show();
+    list(dir->path());
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), 4);
+    for (int index : {3, 1, 2})
+        click(grid, centre(index));
+    grid->renameFirstSelectedFile();
+    QVERIFY(grid->getSelectedItems().isEmpty());
+    QCOMPARE(grid->renameEditor()->text(), QStringLiteral("b"));
+    QCOMPARE(grid->renameEditor()->geometry(), QRect(110, 74, 110, 25));
+}
+
+void TestViews::returnOpensFirstSelected()
+{
+    QVERIFY(writeFile(path("a.jpg")));
+    QVERIFY(QDir().mkpath(path("z-folder")));
+    METhumbnailView view;
+    view.resize(330, 300);
+    view.show();
+    list(dir->path());
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), 2); // z-folder, a.jpg
+    RecordingObserver observer;
+    view.regObserver(&observer);
+    click(grid, centre(0));
+    click(grid, centre(1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(observer.browsed, QStringList{path("z-folder")});
+    QVERIFY(g_opened.isEmpty());
+    click(grid, centre(0)); // the folder leaves the selection: the image is first
+    QTest::keyClick(grid, Qt::Key_Enter);
+    QCOMPARE(g_opened, QStringList{path("a.jpg")});
+    view.unregObserver(&observer);
+}
+
+void TestViews::homeScrollsToTheTop()
+{
+    METhumbnailView view;
+    MEViewWidget* grid = canvasOf(view);
+    for (int i = 0; i < 40; ++i)
+        grid->addItem(new MultiSelectGraphicsItem(i));
+    QSignalSpy scrolls(grid, &UQViewWidget::changeSliderOffSetRequest);
+    QTest::keyClick(grid, Qt::Key_Home);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(scrolls.at(0).at(1).toInt(), -3000);
+    QCOMPARE(scrolls.at(1).at(1).toInt(), 75);
+}
+
+void TestViews::dropsCopyAndListWhatWasSkipped()
+{
+    QVERIFY(QDir().mkpath(path("shown/Album")));
+    QVERIFY(writeFile(path("shown/photo.jpg")));
+    QVERIFY(writeFile(path("elsewhere/new.jpg"), "new"));
+    QVERIFY(writeFile(path("elsewhere/into-album.jpg"), "album"));
+    METhumbnailView view;
+    view.resize(330, 300);
+    view.show();
+    list(path("shown"));
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), 2); // Album, photo.jpg
+    // On empty space: into the folder on show. A URL of the web and the folder
+    // on show itself are skipped and listed.
+    drop(grid, {QUrl::fromLocalFile(path("elsewhere/new.jpg")), QUrl("https://example.org/x.jpg"),
+                QUrl::fromLocalFile(path("shown"))},
+         QPoint(300, 250));
+    QVERIFY(QFileInfo::exists(path("shown/new.jpg")));
+    QVERIFY(QFileInfo::exists(path("elsewhere/new.jpg")));
+    QVERIFY(waitForBoxes(prompt, 1));
+    const QString text = prompt.asked.first().message.text;
+    QVERIFY2(text.contains("https://example.org/x.jpg") && text.contains("shown"), qPrintable(text));
+    // On a folder cell: into that folder.
+    drop(grid, {QUrl::fromLocalFile(path("elsewhere/into-album.jpg"))}, centre(0));
+    QVERIFY(QFileInfo::exists(path("shown/Album/into-album.jpg")));
+}
+
+void TestViews::panelBarAndBack()
+{
+    PanelWidget panel(PanelWidget::ImagePanel);
+    QVERIFY(!panel.isBarShown());
+    QSignalSpy browse(&panel, &PanelWidget::browseFolderRequest);
+    panel.setRootFolderPath("/A");
+    panel.setCurrentFolderPath("/a");
+    // Two folders on Linux: the bar shows and Back goes up.
+    QVERIFY(panel.isBarShown());
+    panel.setCurrentFolderPath("/A/B");
+    panel.cdup();
+    QCOMPARE(browse.size(), 1);
+    QCOMPARE(browse.first().first().toString(), QStringLiteral("/A"));
+    QCOMPARE(panel.getCurrentFolderPath(), QStringLiteral("/A/B"));
+    panel.setCurrentFolderPath("/A");
+    QVERIFY(!panel.isBarShown());
+    panel.cdup();
+    QCOMPARE(browse.size(), 1);
+}
+
+void TestViews::searchPanelLines_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("one photo") << QStringList{"lesson.jpg"} << "Total 1 photo";
+    QTest::newRow("photos and a video") << QStringList{"lesson1.jpg", "lesson2.png", "lesson.mov"} << "Total 2 photos, 1 video";
+    QTest::newRow("videos only") << QStringList{"lesson1.mov", "lesson2.MOV", "lesson3.mov"} << "Total 3 videos";
+}
+
+void TestViews::searchPanelLines()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, total);
+    for (const QString& name : files)
+        QVERIFY(writeFile(path(name)));
+    QVERIFY(writeFile(path("other.jpg")));
+    SearchPanelWidget panel;
+    panel.resize(281, 315);
+    panel.show();
+    panel.findChild<QLineEdit*>("keywordEdit")->setText("  Lesson ");
+    QSignalSpy complete(manager, &MEFileManager::searchComplete);
+    // The same folder twice: each file counted once.
+    panel.startSearch(QStringList{dir->path(), dir->path()});
+    QTRY_COMPARE(panel.totalText(), total);
+    QCOMPARE(panel.titleText(), QStringLiteral("Search result: Lesson"));
+    QTRY_COMPARE(panel.searchView()->viewWidget()->count(), int(files.size()));
+}
+
+void TestViews::searchPanelRefusesEmptyKeywordAndShowsBusy()
+{
+    QVERIFY(writeFile(path("lesson.jpg")));
+    SearchPanelWidget panel;
+    panel.resize(281, 315);
+    panel.show();
+    auto* field = panel.findChild<QLineEdit*>("keywordEdit");
+    QSignalSpy requests(&panel, &SearchPanelWidget::searchRequest);
+    field->setText("lesson");
+    panel.startSearch(QStringList{dir->path()});
+    QVERIFY(panel.isBusyShown());
+    QTRY_COMPARE(panel.totalText(), QStringLiteral("Total 1 photo"));
+    QTRY_VERIFY(!panel.isBusyShown());
+    // Blanks only: nothing starts; the view and total empty, the title stays.
+    field->setText("   ");
+    panel.startSearch(QStringList{dir->path()});
+    QVERIFY(!panel.isBusyShown());
+    QCOMPARE(panel.totalText(), QString());
+    QCOMPARE(panel.titleText(), QStringLiteral("Search result: lesson"));
+    QCOMPARE(panel.searchView()->viewWidget()->count(), 0);
+    panel.resetSearch();
+    QCOMPARE(panel.titleText(), QString());
+    QCOMPARE(field->text(), QString());
+    // The magnifier asks for a search.
+    panel.searchIcon()->click();
+    QTRY_COMPARE(requests.size(), 1);
+}
+
+QTEST_MAIN(TestViews)
+#include "tst_views.moc"

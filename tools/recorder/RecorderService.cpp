@@ -1,0 +1,215 @@
+#include "RecorderService.h"
+
+#include "CaptureFile.h"
+#include "LocalServer.h"
+#include "ModuleLog.h"
+#include "RecordingSetting.h"
+#include "ScreenFrameSource.h"
+#include "ServiceWire.h"
+#include "VelorDataManager.h"
+#include "VelorRecordingIntf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace RecorderProtocol;
+
+namespace {
+struct RecorderLogTag
+{
+    static constexpr const char* name = "VelorRecorder/service";
+};
+using _RecorderLog = ModuleLog<RecorderLogTag>;
+constexpr int StartedOk = 0;
+constexpr int StartRefused = 1;
+}
+
+RecorderService::RecorderService(KiruTrellis::LocalServer* localServer, QObject* parent)
+    : QObject(parent)
+    , server(localServer)
+    , broker(std::make_unique<VelorDataManager>(QString()))
+    , engine(VelorRecordingIntf::create())
+{
+    connect(engine, &VelorRecordingIntf::error, this, &RecorderService::screenRecordingFailed);
+}
+
+RecorderService::~RecorderService()
+{
+    finishAll();
+    engine->release();
+}
+
+bool RecorderService::screenRecording() const
+{
+    return engine->isRecording();
+}
+
+RecordStatus RecorderService::status() const
+{
+    RecordStatus s;
+    s.busyOne = screenRecording();
+    s.paused = visionPaused;
+    s.visionRecording = visionRecording;
+    if (visionRecording) {
+        const qint64 now = visionClock.elapsed();
+        const qint64 paused = visionPausedMs + (visionPauseStart >= 0 ? now - visionPauseStart : 0);
+        const qint64 total = qMax<qint64>(0, now - paused) / 1000;
+        s.hours = int(total / 3600);
+        s.minutes = int(total / 60 % 60);
+        s.seconds = int(total % 60);
+    }
+    return s;
+}
+
+void RecorderService::announce(quint16 event, const QByteArray& payload)
+{
+    if (server)
+        server->broadcastEvent(Service, event, payload);
+}
+
+bool RecorderService::handleRequest(KiruTrellis::ServerSession*, quint16 message, const QByteArray& payload,
+                                    quint32* result, QByteArray* reply)
+{
+    *result = KiruTrellis::Result::Ok;
+    switch (message) {
+    case LoadRecordStatus:
+        *reply = encodeStatus(status());
+        return true;
+    case StartFullScreenRecording: {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        *reply = encodeInt(screen ? startScreenRecording(screen->geometry()) : StartRefused);
+        return true;
+    }
+    case StartMultiScreenRecording: {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!decodeScreenArea(payload, &x, &y, &w, &h) || w <= 0 || h <= 0) {
+            *result = KiruTrellis::Result::BadPayload;
+            return true;
+        }
+        *reply = encodeInt(startScreenRecording(QRect(x, y, w, h)));
+        return true;
+    }
+    case StopFullScreenRecording:
+        *reply = encodeString(stopScreenRecording());
+        return true;
+    case StartVisionRecording:
+        visionRecording = true;
+        visionPaused = false;
+        visionPausedMs = 0;
+        visionPauseStart = -1;
+        visionClock.start();
+        announce(RecordingStatus, encodeBool(true));
+        emit busyChanged(isBusy());
+        *reply = encodeInt(StartedOk);
+        return true;
+    case StopVisionRecording: {
+        QString path;
+        if (!decodeString(payload, &path)) {
+            *result = KiruTrellis::Result::BadPayload;
+            return true;
+        }
+        const bool was = visionRecording;
+        visionRecording = false;
+        visionPaused = false;
+        if (was) {
+            announce(RecordingStatus, encodeBool(false));
+            announce(StoppedTimer, encodeBool(false));
+        }
+        emit busyChanged(isBusy());
+        *reply = encodeInt(StartedOk);
+        return true;
+    }
+    case PauseVisionRecording:
+    case ResumeVisionRecording: {
+        const bool pause = message == PauseVisionRecording;
+        if (visionRecording && pause != visionPaused) {
+            const qint64 now = visionClock.elapsed();
+            if (pause)
+                visionPauseStart = now;
+            else if (visionPauseStart >= 0) {
+                visionPausedMs += now - visionPauseStart;
+                visionPauseStart = -1;
+            }
+            visionPaused = pause;
+            announce(PauseStatus, encodeBool(pause));
+        }
+        *reply = encodeInt(StartedOk);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int RecorderService::startScreenRecording(const QRect& area)
+{
+    if (engine->isRecording() || area.isEmpty())
+        return StartRefused;
+    QString prefix;
+    QString folder;
+    VelorDataManager::RECORD_QUALITY quality = VelorDataManager::RECORD_QUALITY_HIGH;
+    bool openAfter = false;
+    int suffixStyle = 0;
+    QString microphone;
+    int extra = 0;
+    broker->getVisionRecordData(prefix, folder, quality, openAfter, suffixStyle, microphone, extra);
+    if (folder.isEmpty())
+        return StartRefused;
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    const QString name = CaptureFile::captureFileName(broker->getCurVisionRecordName(QStringLiteral("mov")));
+    const QString wanted = QDir(folder).filePath(name.isEmpty() ? QStringLiteral("Screen.mov") : name);
+    QString path = wanted;
+    for (int n = 1; QFileInfo::exists(path) && n < 10000; ++n)
+        path = CaptureFile::uniqueCandidate(wanted, n);
+
+    screenSource = std::make_unique<ScreenFrameSource>(area, ScreenFrameRate);
+    screenSource->start();
+    RecordingSetting setting;
+    setting.setSrcRect(QRect(QPoint(0, 0), area.size()));
+    setting.setDesRect(QRect(QPoint(0, 0), RecordingSetting::encodedSizeFor(setting.sourceRect(), int(quality))));
+    setting.setOutputPath(path);
+    setting.setInAudioSource(microphone);
+    setting.setFrameRate(ScreenFrameRate);
+    setting.setMute(engine->audioDeviceCount() == 0);
+    const RecResult started = engine->startRecording(screenSource.get(), &setting);
+    if (started != RecordingCode::Ok) {
+        _RecorderLog::log(2, "screen recording refused: %ld", started);
+        screenSource.reset();
+        return StartRefused;
+    }
+    _RecorderLog::log(4, "screen recording of %dx%d at %d,%d started", area.width(), area.height(), area.x(),
+                      area.y());
+    announce(ScreenRecordingStatus, encodeBool(true));
+    announce(RecordingStatus, encodeBool(true));
+    emit busyChanged(true);
+    return StartedOk;
+}
+
+QString RecorderService::stopScreenRecording()
+{
+    if (!engine->isRecording())
+        return QString();
+    QString path;
+    engine->stopRecording(path);
+    if (screenSource)
+        screenSource->stop();
+    screenSource.reset();
+    announce(ScreenRecordingStatus, encodeBool(false));
+    announce(RecordingStatus, encodeBool(false));
+    emit busyChanged(isBusy());
+    return path;
+}
+
+void RecorderService::screenRecordingFailed(long code)
+{
+    _RecorderLog::log(2, "screen recording stopped by error %ld", code);
+    stopScreenRecording();
+}
+
+void RecorderService::finishAll()
+{
+    stopScreenRecording();
+}
