@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KiruPenManagerEventListener.h"
 #include "ProgramTranslator.h"
 #include "ui_VelorSetting.h"
 
@@ -8,14 +9,20 @@
 #include <QTimer>
 
 class DocCamSetting;
+class KiruPenManager;
+class StudentPenSetting;
+class TeacherPenSetting;
 class VelorDataManager;
 
 // The device-setting tool's one window, "Device Manager": page buttons on
 // the left, the pages on the right, OK, Cancel and Apply below. Everything
 // it stores goes through its broker client, which it hands to the pages.
 // It closes only once the camera page has no connection under way (tried
-// again every CloseRetryMs).
-class Tunewell : public QMainWindow, public Ui::VelorSetting
+// again every CloseRetryMs). Pen sets reported by the pen manager go to the
+// pen pages: type-2 sets to the teacher page, the set of the chosen
+// student-pen model to the student page; the pen buttons show while either
+// page has a set.
+class Tunewell : public QMainWindow, public KiruPenManagerEventListener, public Ui::VelorSetting
 {
     Q_OBJECT
 public:
@@ -27,7 +34,16 @@ public:
     ~Tunewell() override;
 
     DocCamSetting* cameraPage() const { return docCamSetting; }
+    TeacherPenSetting* teacherPenPage() const { return teacherPenSetting; }
+    StudentPenSetting* studentPenPage() const { return studentPenSetting; }
     VelorDataManager* broker() const { return dataManager; }
+
+    void penSetDetected(KiruPenSet* set) override;
+    void penSetRemoved(KiruPenSet* set) override;
+    void penSetModeReset(KiruPenSet*) override {}
+
+    // The teacher page ends a wait that OK had started.
+    void unlockOKandCancelButton();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,11 +60,18 @@ private slots:
 
 private:
     void updateAllButtons();
+    void checkPenSetBtns();
+    void offerStudentPage();
 
     ProgramTranslator translator{QStringLiteral("Tunewell_")};
     VelorDataManager* dataManager = nullptr;
-    DocCamSetting* docCamSetting = nullptr;
-    QWidget* teacherPenSetting = nullptr;
-    QWidget* studentPenSetting = nullptr;
+    KiruPenManager* penManager = nullptr;
+    bool hasStudentPenSet = false;
+    bool hasTeacherPenSet = false;
+    KiruPenSet* penSetType1 = nullptr; // one reference held
+    KiruPenSet* penSetType2 = nullptr; // one reference held
     QTimer closeRetryTimer;
+    DocCamSetting* docCamSetting = nullptr;
+    TeacherPenSetting* teacherPenSetting = nullptr;
+    StudentPenSetting* studentPenSetting = nullptr;
 };
