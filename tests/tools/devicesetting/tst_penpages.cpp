@@ -291,6 +291,7 @@ void TestPenPages::setRemovedWhileBinding_data()
     QTest::newRow("before the answer") << "accept" << 1;
     QTest::newRow("around the answer") << "accept" << 20;
     QTest::newRow("while nobody answers") << "silent" << 100;
+    QTest::newRow("after the pen is bound") << "accept" << 200;
 }
 
 void TestPenPages::setRemovedWhileBinding()
