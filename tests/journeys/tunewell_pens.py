@@ -13,7 +13,7 @@ import journey
 SCRIPT = """# the teacher's dongle, which also serves the second student-pen model
 set dongle 2
 teacher dongle
-""" + "".join(f"student dongle {i}\n" for i in range(1, 9)) + """wait 100
+""" + "".join(f"student dongle {i}\n" for i in range(1, 9)) + """wait 10
 battery dongle 0 1
 signal dongle 0 0
 battery dongle 2 2
@@ -34,7 +34,8 @@ def main(j):
     os.chmod(store, 0o600)
 
     tunewell = j.start("tunewell", camera="none",
-                       env={"KIRU_PEN_BACKEND": "simulator", "KIRU_PEN_SIMULATION": script})
+                       env={"KIRU_PEN_BACKEND": "simulator", "KIRU_PEN_SIMULATION": script,
+                            "KIRU_PEN_SIMULATION_DELAY_MS": "1500"})
     window = tunewell.window("Device Manager")
     j.press(tunewell.find("radio button", "Teacher pen"))
     tunewell.find("label", "Remove teacher pen:")
@@ -60,10 +61,19 @@ def main(j):
     assert not same(pen1, pen2), "pen 2's low battery should differ from pen 1"
     button = (x2 + w + w // 2, y2 + h // 2)
     bound = j.grab(pen2)
-    j.click(button)
+
+    # The dongle answers after the simulator's delay; meanwhile the busy box
+    # shows over the window, and the next click waits until it has gone.
+    def through_busy_box(text):
+        j.click(button)
+        tunewell.find("label", text)
+        j.screenshot("busy-" + text.lower().replace(" ", "-"))
+        j.wait_for(lambda: not tunewell.find_all("label", text), f'the "{text}" box to close')
+
+    through_busy_box("Pen removing")
     j.wait_for(lambda: ImageChops.difference(bound, j.grab(pen2)).getbbox(), "pen 2's row to be freed")
     j.screenshot("student-pen-removed", window)
-    j.click(button)
+    through_busy_box("Pen binding")
     j.wait_for(lambda: same(pen1, pen2), "pen 2 bound again, shown like pen 1")
 
     # The first model's dongle (type 1) is not plugged in: after Apply the

@@ -23,3 +23,12 @@ QString ProgressDialog::text() const
 {
     return ui->label->text();
 }
+
+void ProgressDialog::centreOn(const QWidget* anchor)
+{
+    if (!anchor)
+        return;
+    const QWidget* window = anchor->window();
+    const QPoint middle = window->mapToGlobal(window->rect().center());
+    move(middle - rect().center());
+}

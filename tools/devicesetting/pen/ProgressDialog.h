@@ -20,6 +20,10 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+    // The box has no parent (it outlives no page and belongs to none of the
+    // window's layouts); this puts it in the middle of `anchor`'s window so
+    // that it shows over the page that waits, not in a corner of the screen.
+    void centreOn(const QWidget* anchor);
 
 private:
     std::unique_ptr<Ui::ProgressDialog> ui;

@@ -162,6 +162,7 @@ void StudentPenSetting::getPenAssigned(int penId)
     if (!penSet || penSet->startBinding(penId, bindingTimeoutMs) < 0)
         return;
     progressDialog->setText(tr("Pen binding"));
+    progressDialog->centreOn(this);
     progressDialog->exec();
 }
 
@@ -170,6 +171,7 @@ void StudentPenSetting::getPenRemoved(int penId)
     if (!penSet || penSet->removeBinding(penId) < 0)
         return;
     progressDialog->setText(tr("Pen removing"));
+    progressDialog->centreOn(this);
     progressDialog->exec();
 }
 

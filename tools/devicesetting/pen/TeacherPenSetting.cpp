@@ -209,6 +209,7 @@ void TeacherPenSetting::runProgress(const QString& text)
 {
     btn_assign->setEnabled(false);
     progressDialog->setText(text);
+    progressDialog->centreOn(this);
     progressDialog->exec();
 }
 
