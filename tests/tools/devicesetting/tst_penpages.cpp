@@ -286,27 +286,36 @@ void TestPenPages::teacherPenSpeedAndMode()
 
 void TestPenPages::setRemovedWhileBinding_data()
 {
+    QTest::addColumn<bool>("studentBinds"); // else the teacher page binds
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("unplugAfterMs"); // the simulator answers after 20 ms
-    QTest::newRow("before the answer") << "accept" << 1;
-    QTest::newRow("around the answer") << "accept" << 20;
-    QTest::newRow("while nobody answers") << "silent" << 100;
-    QTest::newRow("after the pen is bound") << "accept" << 200;
+    QTest::newRow("teacher, before the answer") << false << "accept" << 1;
+    QTest::newRow("teacher, around the answer") << false << "accept" << 20;
+    QTest::newRow("teacher, while nobody answers") << false << "silent" << 100;
+    QTest::newRow("teacher, after the pen is bound") << false << "accept" << 200;
+    QTest::newRow("student, before the answer") << true << "accept" << 1;
+    QTest::newRow("student, while nobody answers") << true << "silent" << 100;
 }
 
 void TestPenPages::setRemovedWhileBinding()
 {
+    QFETCH(bool, studentBinds);
     QFETCH(QString, answer);
     QFETCH(int, unplugAfterMs);
     Tunewell* w = open(QStringLiteral("set t 2\nbinding t %1\nstudent t 1").arg(answer), false);
     TeacherPenSetting* teacher = w->teacherPenPage();
     StudentPenSetting* student = w->studentPenPage();
     QTRY_COMPARE(setName(student->currentSet()), QStringLiteral("t"));
-    // The teacher page binds; the dongle goes meanwhile.
+    // A page binds; the dongle goes meanwhile.
     QTimer::singleShot(unplugAfterMs, [] { PenSimulator::current()->command(QStringLiteral("unplug t")); });
-    teacher->btn_assign->click();
+    if (studentBinds)
+        student->rows().last()->getAssignBtn()->click();
+    else
+        teacher->btn_assign->click();
     QTRY_VERIFY(!teacher->currentSet());
     QVERIFY(!teacher->bindingDialog()->isVisible());
+    QVERIFY(!student->bindingDialog()->isVisible());
+    QVERIFY(student->errMsg->isVisibleTo(student));
     QVERIFY(teacher->btn_assign->isEnabled());
     QVERIFY(teacher->errMsg->isVisibleTo(teacher));
     QVERIFY(w->btnOk->isEnabled() && w->btnCancel->isEnabled());
