@@ -613,8 +613,10 @@ void CaptureTest::mergeIsAsSharpAsTheSnapshotMerge()
     const qint64 pixels = qint64(pictureSize.width()) * pictureSize.height();
     QVERIFY2(far * 1000 < pixels, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(pixels)));
     QVERIFY(softBefore > 0);
-    if (pictureSize.width() > w)
-        QVERIFY2(softNow <= softBefore, qPrintable(QStringLiteral("%1 soft pixels, %2 before").arg(softNow).arg(softBefore)));
+    if (pictureSize.width() > w) {
+        QVERIFY2(softNow <= softBefore,
+                 qPrintable(QStringLiteral("%1 soft pixels, %2 before").arg(softNow).arg(softBefore)));
+    }
 }
 
 void CaptureTest::originalSizeKeepsVisiblePart()
