@@ -4,21 +4,12 @@
 // does not count), list, load, restore, delete; one operation at a time; a
 // stalled server; hostile listings and a download bigger than listed.
 
-#include "../../platform/social/JobRecorders.h"
-#include "ClassPackageOperations.h"
-#include "KiruVisionClassDBManager.h"
-#include "NetworkDataDeliver.h"
+#include "CloudStandIn.h"
 #include "PackagePaths.h"
 #include "SocialCodes.h"
-#include "SocialNetwork.h"
-#include "SocialNetworkManager.h"
-#include "SocialUrlOpener.h"
 #include "StorageTestSupport.h"
 #include "SuitePaths.h"
-#include "WebServiceStandIn.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTest>
@@ -34,7 +25,6 @@ class TestCloudTransfer : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
     void backupListRestoreDelete_data();
     void backupListRestoreDelete();
     void oneOperationAtATime();
@@ -43,72 +33,23 @@ private slots:
     void refusedAnswers();
 
 private:
-    SocialNetwork* network(const char* name)
-    {
-        return SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork(QString::fromLatin1(name));
-    }
-    bool browse(const QUrl& url)
-    {
-        QNetworkReply* reply = m_browser.get(QNetworkRequest(url));
-        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        return true;
-    }
-    // The browser authorisation the upload accounts make for each service.
-    void link()
-    {
-        AccessRecorder drive;
-        QCOMPARE(network("googledrive")->validateAccount({"", "googledrive-account", ""}, nullptr, &drive), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(drive.log.completions, 1, 10000);
-        AccessRecorder request;
-        QCOMPARE(network("dropboxOAuth")->requestToken({"", "fake-account", ""}, nullptr, &request), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(request.log.completions, 1, 10000);
-        const int exchanges = m_standIn.requests("/oauth/token");
-        browse(QUrl(request.log.result.value("redirect").toString()));
-        QTRY_COMPARE_WITH_TIMEOUT(m_standIn.requests("/oauth/token"), exchanges + 1, 10000);
-        QTest::qWait(100);
-        AccessRecorder dropbox;
-        QCOMPARE(network("dropboxOAuth")->validateAccount({"", "fake-account", ""}, nullptr, &dropbox), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dropbox.log.answers(), 1, 10000);
-        QCOMPARE(dropbox.log.completions, 1);
-    }
-    NetworkDataDeliver* deliver() { return m_deliver; }
+    NetworkDataDeliver* deliver() { return m_cloud.deliver; }
 
-    WebServiceStandIn m_standIn;
-    QNetworkAccessManager m_browser;
+    CloudStandIn m_cloud;
+    WebServiceStandIn& m_standIn = m_cloud.standIn;
     QTemporaryDir m_dir;
-    NetworkDataDeliver* m_deliver = nullptr;
 };
 
 void TestCloudTransfer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(m_standIn.listen());
-    for (const char* name : {"dropboxOAuth", "googledrive"}) {
-        SocialNetwork* n = network(name);
-        n->setParameter("baseUrl", m_standIn.baseUrl());
-        for (const char* key : {"appID", "consumer_key", "clientID"})
-            n->setParameter(key, "test-app-key");
-    }
-    SocialUrlOpener::setOpener([this](const QUrl& url) { return browse(url); });
-    service();
-    // The operations as the program installs them, with a transfer the test
-    // can reach.
-    auto operations = std::make_unique<ClassPackageOperations>(KiruVisionClassDBManager::classDBManager()->worker());
-    m_deliver = new NetworkDataDeliver;
-    operations->setTransfer(std::unique_ptr<PackageTransfer>(m_deliver));
-    installClassPackageOperations(std::move(operations));
-    link();
+    QVERIFY(m_cloud.start());
 }
 
 void TestCloudTransfer::init()
 {
     resetDatabase();
     deliver()->setIdleTimeout(NetworkDataDeliver::DefaultIdleTimeoutMs);
-}
-
-void TestCloudTransfer::cleanupTestCase()
-{
-    SocialUrlOpener::setOpener({});
 }
 
 void TestCloudTransfer::backupListRestoreDelete_data()
