@@ -32,14 +32,15 @@ def online_services_file(j, base):
 
 def browser(j):
     """An xdg-open that plays the teacher's browser: it follows the
-    authorisation address to the program's loopback redirect."""
+    authorisation address to the program's loopback redirect, and ends
+    within seconds so that nothing of it outlives the journey."""
     folder = os.path.join(j.scratch, "bin")
     os.makedirs(folder, exist_ok=True)
     opened = os.path.join(j.scratch, "opened.txt")
     script = os.path.join(folder, "xdg-open")
     with open(script, "w") as f:
         f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{opened}'\n"
-                "curl -s -L --max-time 20 -o /dev/null \"$1\" &\n")
+                "exec curl -s -L --max-time 10 -H 'Connection: close' -o /dev/null \"$1\"\n")
     os.chmod(script, stat.S_IRWXU)
     return folder, opened
 
