@@ -6,7 +6,7 @@
 #include "DeviceSettingTestSupport.h"
 #include "DocCamResult.h"
 #include "KiruWirelessDocCam.h"
-#include "MyFavoriteCheckBox.h"
+#include "camera/MyFavoriteCheckBox.h"
 #include "RecordingLauncher.h"
 #include "RecordingPrompt.h"
 #include "StealTipDialog.h"
@@ -348,14 +348,14 @@ void TestDocCamSetting::wirelessConnectAsksForThePassword()
     QVERIFY(!p.page.isStillProcessing());
 
     // The camera this computer holds stays a favourite under the mouse.
-    auto* box = qobject_cast<MyFavoriteCheckBox*>(p.page.padlensTable->cellWidget(row, 4));
+    auto* box = qobject_cast<DeviceSetting::MyFavoriteCheckBox*>(p.page.padlensTable->cellWidget(row, 4));
     QVERIFY(box && box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     QVERIFY(box->isChecked());
     QCOMPARE(prompt.asked.last().message.text,
              QStringLiteral("Room One is being used, so you can not remove it from My Padlens."));
     // A free camera's box unticks normally.
-    auto* other = qobject_cast<MyFavoriteCheckBox*>(
+    auto* other = qobject_cast<DeviceSetting::MyFavoriteCheckBox*>(
         p.page.padlensTable->cellWidget(rowOf(p.page.padlensTable, QStringLiteral("KiruVision YK2")), 4));
     other->setChecked(true);
     QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(5, other->height() / 2));

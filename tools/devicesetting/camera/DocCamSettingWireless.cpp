@@ -9,7 +9,7 @@
 #include "KiruWirelessDocCam.h"
 #include "KiruWirelessDongle.h"
 #include "MacAddressText.h"
-#include "MyFavoriteCheckBox.h"
+#include "camera/MyFavoriteCheckBox.h"
 #include "Prompt.h"
 #include "WifiConnectionDialog.h"
 
@@ -95,7 +95,7 @@ void DocCamSetting::addingCameraIntoTable(int row, KiruWirelessDocCam* camera, u
         setStatusItem(padlensTable, row, free ? tr("Free") : tr("Occupied"), free ? QColor(Qt::black) : QColor(Qt::red),
                       false);
     }
-    auto* box = new MyFavoriteCheckBox(camera);
+    auto* box = new DeviceSetting::MyFavoriteCheckBox(camera);
     box->setChecked(isFavorite(getPadlensMac(camera)));
     padlensTable->setCellWidget(row, 4, box);
     padlensTable->item(row, 1)->setForeground(Qt::blue);

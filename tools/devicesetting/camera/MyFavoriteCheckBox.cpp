@@ -1,4 +1,4 @@
-#include "MyFavoriteCheckBox.h"
+#include "camera/MyFavoriteCheckBox.h"
 
 #include "DocCamResult.h"
 #include "KiruWirelessDocCam.h"
@@ -16,7 +16,7 @@ const QString& boxStyle()
 }
 } // namespace
 
-MyFavoriteCheckBox::MyFavoriteCheckBox(KiruWirelessDocCam* camera, QWidget* parent)
+DeviceSetting::MyFavoriteCheckBox::MyFavoriteCheckBox(KiruWirelessDocCam* camera, QWidget* parent)
     : QCheckBox(parent)
     , m_camera(camera)
 {
@@ -25,9 +25,9 @@ MyFavoriteCheckBox::MyFavoriteCheckBox(KiruWirelessDocCam* camera, QWidget* pare
     setAccessibleName(tr("My Padlens"));
 }
 
-MyFavoriteCheckBox::~MyFavoriteCheckBox() = default;
+DeviceSetting::MyFavoriteCheckBox::~MyFavoriteCheckBox() = default;
 
-bool MyFavoriteCheckBox::event(QEvent* event)
+bool DeviceSetting::MyFavoriteCheckBox::event(QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && m_camera && isChecked()) {
         unsigned int owner = DocCamResult::OwnerFree;

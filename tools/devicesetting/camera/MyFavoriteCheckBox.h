@@ -4,6 +4,12 @@
 
 class KiruWirelessDocCam;
 
+namespace DeviceSetting {
+
+// Corvik2's options dialog has a box of the same name for its own wireless
+// page; this one lives in Tunewell's namespace so both link into one
+// program. Include it as "camera/MyFavoriteCheckBox.h".
+//
 // The "My Padlens" box of a wireless camera row. A camera that this
 // computer holds cannot be taken off the favourites with the mouse: the
 // press is answered with a warning and the box stays ticked.
@@ -22,3 +28,5 @@ protected:
 private:
     KiruWirelessDocCam* m_camera;
 };
+
+} // namespace DeviceSetting
