@@ -1,9 +1,11 @@
 """A teacher switches Corvik2 to widget mode: Miniband's toolbar appears at
 the top right with the live picture, she captures the desktop from it (the
 picture lands in the capture folder), opens the camera controls and hides the
-picture, then closes the toolbar."""
+picture, closes the toolbar and finds the capture in Corvik2's media
+library."""
 
 import os
+import re
 import stat
 
 import journey
@@ -74,6 +76,13 @@ def main(j):
     j.press(find(j, miniband, "push button", "Close"))
     j.wait_for(lambda: not any(a is not None and a.name == "Miniband"
                                for a in __import__("pyatspi").Registry.getDesktop(0)), "Miniband to end")
+
+    # Back in Corvik2, the media library lists the capture.
+    j.press(corvik2.find(name="Media Library"))
+    corvik2.find("page tab", "Image")
+    grid = corvik2.find(name="Thumbnails", description=re.compile(r"\d+ item"))
+    j.wait_for(lambda: (grid.description or "").startswith("1 item"),
+               f"the capture in the media library (the grid says {grid.description})")
     corvik2.quit()
 
 
