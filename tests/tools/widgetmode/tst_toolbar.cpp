@@ -15,6 +15,9 @@
 #include "VelorCheck4ProjectIntf.h"
 #include "VelorDataManager.h"
 #include "VisionWidget.h"
+#include "WirelessCamera.h"
+#include "WirelessControlChannel.h"
+#include "WirelessSimulatorProcess.h"
 #include "WidgetModeDocCamCtrlPanel.h"
 #include "WidgetModeToolBar.h"
 
@@ -23,6 +26,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -233,6 +237,46 @@ private slots:
         QTRY_VERIFY(broker.isReady());
         broker.setMainVision(VelorDataManager::VISION_DOCCAM, QString());
         QTRY_VERIFY(toolbar->isStreaming());
+    }
+
+    void wirelessCamera_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<int>("status");
+        QTest::newRow("password refused") << "owner=free" << int(WidgetModeToolBar::StatusPasswordRefused);
+        QTest::newRow("held by another computer") << "owner=other" << int(WidgetModeToolBar::StatusHeldElsewhere);
+    }
+    void wirelessCamera()
+    {
+        QFETCH(QString, plan);
+        QFETCH(int, status);
+        const QString mac = QStringLiteral("02-4B-00-00-00-01");
+        WirelessCamera::setStreamReplyWait(WirelessControlChannel::ReplyTimeoutMs);
+        WirelessSimulatorProcess simulator;
+        QVERIFY(simulator.startAndRecord({QStringLiteral("id=02:4B:00:00:00:01,name=Room One,password=pw1,") + plan}));
+        qputenv("KIRU_CAMERA_BACKEND", "wireless");
+        qputenv("KIRU_WIRELESS_DISCOVERY", "127.0.0.1:" + QByteArray::number(simulator.port(QStringLiteral("port"))));
+        const auto restore = qScopeGuard([] {
+            qputenv("KIRU_CAMERA_BACKEND", "synthetic");
+            qunsetenv("KIRU_WIRELESS_DISCOVERY");
+        });
+        setBroker(VelorDataManager::VISION_WIRELESS, mac);
+        VelorDataManager broker;
+        QTRY_VERIFY(broker.isReady());
+        broker.setWifiVisionPasscode(mac, QStringLiteral("wrong"));
+        makeToolbar();
+        QTRY_COMPARE_WITH_TIMEOUT(toolbar->cameraStatus(), status, 15000);
+        QVERIFY(!toolbar->isStreaming());
+        QVERIFY(!toolbar->retryPending());
+        QVERIFY(!picture()->notice().isEmpty());
+        if (status != WidgetModeToolBar::StatusPasswordRefused)
+            return;
+        // The right password, stored by Tunewell: one new attempt, and it shows.
+        broker.setWifiVisionPasscode(mac, QStringLiteral("pw1"));
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isStreaming(), 15000);
+        QCOMPARE(toolbar->cameraStatus(), int(WidgetModeToolBar::StatusNone));
+        toolbar.reset();
+        broker.setWifiVisionPasscode(mac, QString());
     }
 
     void captureSavesCopiesAndRefuses()
