@@ -112,7 +112,7 @@ void CanvasLayer::draw(QPainter& painter, const QRegion& area) const
 }
 
 void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
-                            bool selected)
+                            bool selected, const QRect& exposed)
 {
     const qreal opacity = item->effectiveOpacity();
     if (opacity <= 0.0)
@@ -126,8 +126,11 @@ void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTrans
         option.state |= QStyle::State_Selected;
     option.rect = box.toRect();
     option.exposedRect = box;
+    const QTransform device = item->deviceTransform(viewTransform);
+    if (!exposed.isNull() && device.isInvertible())
+        option.exposedRect &= device.inverted().mapRect(QRectF(exposed));
     painter.save();
-    painter.setWorldTransform(item->deviceTransform(viewTransform));
+    painter.setWorldTransform(device);
     painter.setOpacity(opacity);
     item->paint(&painter, &option, widget);
     painter.restore();
