@@ -1,5 +1,7 @@
 #include "CanvasLayer.h"
 
+#include "BaseGraphic.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -98,7 +100,15 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
     for (QGraphicsItem* item : items) {
         if (live.contains(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
             continue;
-        paintItem(painter, item, m_transform, view.viewport(), false);
+        const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
+        if (!graphic || !graphic->paintsInParts()) {
+            paintItem(painter, item, m_transform, view.viewport(), false);
+            continue;
+        }
+        // Exposing only the part of the item that is drawn again.
+        const QRect part = (area & deviceArea(m_transform, item->sceneBoundingRect())).boundingRect();
+        if (!part.isEmpty())
+            paintItem(painter, item, m_transform, view.viewport(), false, part);
     }
 }
 

@@ -14,6 +14,11 @@
 
 namespace {
 
+double area(const QRectF& r)
+{
+    return r.width() * r.height();
+}
+
 // Nearest integer, halves away from zero.
 int roundAway(double v)
 {
@@ -168,6 +173,13 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
             if (alpha < 255)
                 painter->setOpacity(opacity);
         }
+    } else if (option && paintsInParts() && 2 * area(option->exposedRect) < area(boundingRect())) {
+        // A small part of a long stroke: stroking the segments there covers
+        // the same pixels as filling the whole outline, at a fraction of it.
+        QPen solid = pen();
+        solid.setBrush(QBrush(solid.color(), Qt::SolidPattern));
+        painter->setPen(solid);
+        paintLiveSegments(*painter, option->exposedRect);
     } else {
         painter->fillPath(m_shapePath, QBrush(pen().color(), Qt::SolidPattern));
     }
@@ -175,13 +187,48 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         paintSelectionFrame(*painter, *option);
 }
 
+bool FreehandGraphic::paintsInParts() const
+{
+    const QPen p = pen();
+    return !m_creating && m_polyline && p.style() == Qt::SolidLine && p.widthF() > 0 && m_startAnchor == NoAnchor
+        && m_endAnchor == NoAnchor;
+}
+
+QList<QRectF> FreehandGraphic::paintedParts() const
+{
+    if (!paintsInParts())
+        return {boundingRect()};
+    // Runs of a few segments, each widened by the pen and a pixel for
+    // antialiasing (a full pen width: a miter join reaches that far).
+    constexpr int RunLength = 12;
+    const double m = pen().widthF() + 1;
+    QList<QRectF> parts;
+    const int n = m_strokePath.elementCount();
+    for (int start = 0; start < n; start += RunLength) {
+        const int end = std::min(n, start + RunLength + 1);
+        double left = m_strokePath.elementAt(start).x;
+        double right = left;
+        double top = m_strokePath.elementAt(start).y;
+        double bottom = top;
+        for (int i = start + 1; i < end; ++i) {
+            const QPainterPath::Element& e = m_strokePath.elementAt(i);
+            left = std::min(left, e.x);
+            right = std::max(right, e.x);
+            top = std::min(top, e.y);
+            bottom = std::max(bottom, e.y);
+        }
+        parts.append(QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-m, -m, m, m));
+    }
+    return parts;
+}
+
 void FreehandGraphic::paintLiveSegments(QPainter& painter, const QRectF& exposed) const
 {
     // The runs of segments that reach into `exposed`, stroked as one path so
     // that a translucent pen never covers a pixel twice. A run ends only at a
-    // point further than half the pen from `exposed`, so its caps stay
-    // outside too.
-    const double m = pen().widthF() / 2 + 1;
+    // point further than a pen width from `exposed`, so its caps, and the
+    // miter join it leaves out, stay outside too.
+    const double m = pen().widthF() + 1;
     const QRectF near = exposed.adjusted(-m, -m, m, m);
     QPainterPath runs;
     bool open = false;

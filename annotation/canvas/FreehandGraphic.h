@@ -50,6 +50,10 @@ public:
     void encode(CanvasEncoder& encoder) const override;
     bool decode(CanvasDecoder& decoder) override;
     bool selectionIsFrame() const override { return true; }
+    // A finished solid stroke without heads paints a small exposed part from
+    // the segments there, and its pixels lie within paintedParts().
+    bool paintsInParts() const override;
+    QList<QRectF> paintedParts() const override;
     void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
