@@ -6,8 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QEvent>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 #include <QWidget>
 
@@ -35,9 +36,14 @@ QString plainToolTip(const QString& toolTip)
 
 // Names for controls that have no tool tip of their own: the edit field of
 // an editable combo box says what the box says, Qt's "more" buttons of menu
-// and tool bars say what they are.
+// and tool bars say what they are, and a scroll bar (a scroll area's own has
+// neither text nor tool tip) says which way it scrolls.
 QString fallbackName(const QWidget* control)
 {
+    if (const auto* bar = qobject_cast<const QScrollBar*>(control)) {
+        return bar->orientation() == Qt::Vertical ? QCoreApplication::translate("AccessibleNames", "Vertical scroll bar")
+                                                  : QCoreApplication::translate("AccessibleNames", "Horizontal scroll bar");
+    }
     if (qobject_cast<const QLineEdit*>(control)) {
         if (const auto* combo = qobject_cast<const QComboBox*>(control->parentWidget())) {
             if (!combo->accessibleName().isEmpty())

@@ -11,7 +11,8 @@ namespace AccessibleNames {
 // Names `control` (a button, combo box, slider, spin box or line edit) from
 // its tool tip when it has neither an accessible name of its own nor a
 // visible text (a text of dots or blanks does not count). The edit field of
-// a combo box takes the box's name. A name that came from the tool tip
+// a combo box takes the box's name; a scroll bar without a tool tip is named
+// by its orientation. A name that came from the tool tip
 // follows later tool-tip changes (retranslation). Answers whether the
 // control ends up with a name; other widgets are left alone (false).
 bool nameFromToolTip(QWidget* control);

@@ -26,6 +26,14 @@
         <source>More</source>
         <translation>Ещё</translation>
     </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
+    </message>
 </context>
 <context>
     <name>AnnoCtrlColor</name>
@@ -466,6 +474,264 @@
     </message>
 </context>
 <context>
+    <name>ClassIconView</name>
+    <message>
+        <source>All students</source>
+        <translation>Все ученики</translation>
+    </message>
+</context>
+<context>
+    <name>ClassIconWidget</name>
+    <message>
+        <source>Class Information</source>
+        <translation>Сведения о классе</translation>
+    </message>
+    <message>
+        <source>Edit Students</source>
+        <translation>Изменить учеников</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+</context>
+<context>
+    <name>ClassInfoDialog</name>
+    <message>
+        <source>Title&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Название&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Grade :</source>
+        <translation>Класс обучения:</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Класс обучения</translation>
+    </message>
+    <message>
+        <source>Passcode :</source>
+        <translation>Код доступа:</translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation>Код доступа</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* Обязательные поля</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Class Information</source>
+        <translation>Сведения о классе</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Kindergarten</source>
+        <translation>Детский сад</translation>
+    </message>
+    <message>
+        <source>Higher Education</source>
+        <translation>Высшее образование</translation>
+    </message>
+    <message>
+        <source>Show passcode</source>
+        <translation>Показать код доступа</translation>
+    </message>
+    <message>
+        <source>Title field cannot be empty.</source>
+        <translation>Поле «Название» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Hide passcode</source>
+        <translation>Скрыть код доступа</translation>
+    </message>
+</context>
+<context>
+    <name>ClassManager</name>
+    <message>
+        <source>Classes</source>
+        <translation>Классы</translation>
+    </message>
+    <message>
+        <source>Add class</source>
+        <translation>Добавить класс</translation>
+    </message>
+    <message>
+        <source>Cloud storage</source>
+        <translation>Облачное хранилище</translation>
+    </message>
+    <message>
+        <source>Teacher profile</source>
+        <translation>Профиль учителя</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>There is no class for you to select, please create a new one by pressing &quot;       &quot;.</source>
+        <translation>Нет классов для выбора. Создайте новый, нажав «       ».</translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>Select one class</source>
+        <translation>Выберите один класс</translation>
+    </message>
+    <message>
+        <source>Class is opening</source>
+        <translation>Класс открывается</translation>
+    </message>
+    <message>
+        <source>Class already exist</source>
+        <translation>Класс уже существует</translation>
+    </message>
+    <message>
+        <source>Unable to save the class.</source>
+        <translation>Не удаётся сохранить класс.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this class?</source>
+        <translation>Вы действительно хотите удалить этот класс?</translation>
+    </message>
+    <message>
+        <source>Unable to delete the class.</source>
+        <translation>Не удаётся удалить класс.</translation>
+    </message>
+    <message>
+        <source>Export Class</source>
+        <translation>Экспорт класса</translation>
+    </message>
+    <message>
+        <source>Failed to export class : %1</source>
+        <translation>Не удалось экспортировать класс: %1</translation>
+    </message>
+    <message>
+        <source>Class exported successfully</source>
+        <translation>Класс экспортирован</translation>
+    </message>
+    <message>
+        <source>Import Class</source>
+        <translation>Импорт класса</translation>
+    </message>
+    <message>
+        <source>Failed to import class : %1</source>
+        <translation>Не удалось импортировать класс: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassPanelWidget</name>
+    <message>
+        <source>No class is open.</source>
+        <translation>Ни один класс не открыт.</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionImageItem</name>
+    <message>
+        <source>Please insert image or 
+ camera to compare</source>
+        <translation>Добавьте изображение или
+камеру для сравнения</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionView</name>
+    <message>
+        <source>Side by side panes</source>
+        <translation>Панели рядом</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 items at the same time.</source>
+        <translation>Одновременно можно сравнивать не более 6 элементов.</translation>
+    </message>
+    <message>
+        <source>You can only compare up to 6 image files at a time.</source>
+        <translation>За один раз можно сравнивать не более 6 файлов изображений.</translation>
+    </message>
+    <message>
+        <source>Dizezi can not be replaced !</source>
+        <translation>Dizezi нельзя заменить!</translation>
+    </message>
+</context>
+<context>
+    <name>ComparsionVisionItem</name>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Please select camera source</source>
+        <translation>Выберите камеру</translation>
+    </message>
+</context>
+<context>
     <name>CompositeWidget</name>
     <message>
         <source>Recording is still running. Are you sure you want to exit Corvik2?</source>
@@ -481,6 +747,21 @@
     <message>
         <source>Corvik2 cannot start: %1</source>
         <translation>Не удаётся запустить Corvik2: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFolderDialog</name>
+    <message>
+        <source>Delete Folder &quot;%1&quot;</source>
+        <translation>Удаление папки «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Удаление папки</translation>
+    </message>
+    <message>
+        <source>Cannot remove this folder</source>
+        <translation>Не удаётся удалить эту папку</translation>
     </message>
 </context>
 <context>
@@ -770,10 +1051,105 @@
     </message>
 </context>
 <context>
+    <name>DongleProgressWidget</name>
+    <message>
+        <source>Dongle is starting AP mode</source>
+        <translation>Адаптер включает режим точки доступа</translation>
+    </message>
+</context>
+<context>
+    <name>DropboxTokenRequestDialog</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Request token...</source>
+        <translation>Запрос токена...</translation>
+    </message>
+    <message>
+        <source>Request token Failed!</source>
+        <translation>Не удалось получить токен!</translation>
+    </message>
+    <message>
+        <source>Request token Compelete!</source>
+        <translation>Токен получен!</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>File name cannot include</source>
+        <translation>Имя файла не может содержать</translation>
+    </message>
+</context>
+<context>
+    <name>FileOperationDialog</name>
+    <message>
+        <source>%1 (no longer exists)</source>
+        <translation>%1 (больше не существует)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder cannot go into itself)</source>
+        <translation>%1 (папку нельзя поместить в неё саму)</translation>
+    </message>
+    <message>
+        <source>%1 (holds a device, pipe or socket)</source>
+        <translation>%1 (содержит устройство, канал или сокет)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FirstLayerWidget</name>
     <message>
         <source>Auto hide</source>
         <translation>Автоскрытие</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExplorer</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Upload folder cannot be empty!</source>
+        <translation>Укажите папку для загрузки!</translation>
+    </message>
+    <message>
+        <source>Link not shown  if non-public folder is selected.</source>
+        <translation>Если выбрана закрытая папка, ссылка не показывается.</translation>
     </message>
 </context>
 <context>
@@ -801,6 +1177,235 @@
     <message>
         <source>Opacity</source>
         <translation>Непрозрачность</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+</context>
+<context>
+    <name>ImageComparsionWidget</name>
+    <message>
+        <source>Show tool bar</source>
+        <translation>Показать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>Показать верхнюю панель</translation>
+    </message>
+    <message>
+        <source>You can only compare image files.</source>
+        <translation>Сравнивать можно только файлы изображений.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentDialog</name>
+    <message>
+        <source>Source file :</source>
+        <translation>Исходный файл:</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Исходный файл</translation>
+    </message>
+    <message>
+        <source>Choose the source file</source>
+        <translation>Выбрать исходный файл</translation>
+    </message>
+    <message>
+        <source>Click link below to download student sample file.</source>
+        <translation>Нажмите на ссылку ниже, чтобы скачать образец списка учеников.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Student sample.csv</source>
+        <translation>Образец списка учеников.csv</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>Импорт учеников</translation>
+    </message>
+    <message>
+        <source>CSV file(*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The sample file could not be saved as %1.</source>
+        <translation>Не удалось сохранить образец как %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentIconWidget</name>
+    <message>
+        <source>Same ID</source>
+        <translation>Тот же ID</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsProfile</name>
+    <message>
+        <source>Please select students to import into your class database.</source>
+        <translation>Выберите учеников для импорта в базу данных класса.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать всех</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>Импорт профилей учеников</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>Select at least one student!</source>
+        <translation>Выберите хотя бы одного ученика!</translation>
+    </message>
+    <message>
+        <source>Importing students...</source>
+        <translation>Импорт учеников...</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStudentsReplace</name>
+    <message>
+        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <translation>Профили следующих учеников уже существуют. Выберите, чьи профили заменить.</translation>
+    </message>
+    <message>
+        <source>Yes to all</source>
+        <translation>Да для всех</translation>
+    </message>
+    <message>
+        <source>Import Student&apos;s Profile</source>
+        <translation>Импорт профилей учеников</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+</context>
+<context>
+    <name>InputIpDialog</name>
+    <message>
+        <source>Please key the IP for search Padlens</source>
+        <translation>Введите IP-адрес для поиска Padlens</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>IP Search</source>
+        <translation>Поиск по IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePanel</name>
+    <message>
+        <source>Auto focus</source>
+        <translation>Автофокус</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Приблизить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Отдалить</translation>
+    </message>
+    <message>
+        <source>Zoom reset</source>
+        <translation>Сбросить масштаб</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>По размеру экрана</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+</context>
+<context>
+    <name>InvaildIpDialog</name>
+    <message>
+        <source>IP Search</source>
+        <translation>Поиск по IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Not a valid IP address.</source>
+        <translation>Недопустимый IP-адрес.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>The IP to a Successful Search.
+ You can select this Padlens in main page now.</source>
+        <translation>По этому IP-адресу найдено устройство Padlens.
+Теперь его можно выбрать на главной странице.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Подождите...</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1472,225 @@
     </message>
 </context>
 <context>
+    <name>LocalStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Настройки хранилища</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export full classes</source>
+        <translation>Экспорт всех классов</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>You can import &amp; export your class information in local storage here.</source>
+        <translation>Здесь можно импортировать и экспортировать данные классов в локальном хранилище.</translation>
+    </message>
+    <message>
+        <source>Import full classes</source>
+        <translation>Импорт всех классов</translation>
+    </message>
+    <message>
+        <source>Import students</source>
+        <translation>Импорт учеников</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Export full classes failed!</source>
+        <translation>Не удалось экспортировать все классы!</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>There is not enough free space for the package there.</source>
+        <translation>Там недостаточно свободного места для пакета.</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Load backup package from local failed!</source>
+        <translation>Не удалось загрузить локальный пакет резервной копии!</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>Резервная копия не существует!</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>Не удалось восстановить все классы! База данных классов осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be opened.</source>
+        <translation>Не удаётся открыть список учеников %1.</translation>
+    </message>
+    <message>
+        <source>The student list %1 is too large to be a student list.</source>
+        <translation>Файл %1 слишком велик для списка учеников.</translation>
+    </message>
+    <message>
+        <source>The student list %1 is not a text file. Save it as CSV (comma separated values) and try again.</source>
+        <translation>Список учеников %1 не является текстовым файлом. Сохраните его в формате CSV (значения через запятую) и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The student list %1 cannot be read: the quotes opened in line %2 are never closed.</source>
+        <translation>Не удаётся прочитать список учеников %1: кавычки, открытые в строке %2, не закрыты.</translation>
+    </message>
+    <message>
+        <source>Backup does not exist !</source>
+        <translation>Резервная копия не существует!</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorDlg</name>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Please key in your user name and        password.</source>
+        <translation>Введите имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>UserName :</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Stay signed in</source>
+        <translation>Не выходить из системы</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source> login</source>
+        <translation> — вход</translation>
+    </message>
+    <message>
+        <source>The server address is not valid. Type the server&apos;s name or address, a colon and a port number if needed (for example ftp.school.example:21).</source>
+        <translation>Недопустимый адрес сервера. Введите имя или адрес сервера и при необходимости двоеточие и номер порта (например, ftp.school.example:21).</translation>
+    </message>
+</context>
+<context>
+    <name>MEBaseThumbnailView</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Эскизы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MEBaseViewWidget</name>
+    <message>
+        <source>New name</source>
+        <translation>Новое имя</translation>
+    </message>
+</context>
+<context>
+    <name>MEPopupMessageCenter</name>
+    <message>
+        <source>File name cannot contain following characters:</source>
+        <translation>Имя файла не может содержать следующие символы:</translation>
+    </message>
+</context>
+<context>
+    <name>MEViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>These items were not taken:</source>
+        <translation>Эти элементы не были добавлены:</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MajorControlPanel</name>
     <message>
         <source>Camera controls</source>
@@ -895,6 +1719,246 @@
     <message>
         <source>V%1</source>
         <translation>V%1</translation>
+    </message>
+</context>
+<context>
+    <name>MediaLibraryWidget</name>
+    <message>
+        <source>Compare images</source>
+        <translation>Сравнить изображения</translation>
+    </message>
+    <message>
+        <source>Open Windows explorer</source>
+        <translation>Открыть в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Upload media</source>
+        <translation>Загрузить файлы</translation>
+    </message>
+    <message>
+        <source>Create new folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>Open upload manager</source>
+        <translation>Открыть диспетчер загрузок</translation>
+    </message>
+    <message>
+        <source>Class online information</source>
+        <translation>Кто из класса в сети</translation>
+    </message>
+    <message>
+        <source>Class management</source>
+        <translation>Управление классами</translation>
+    </message>
+    <message>
+        <source>Class logout</source>
+        <translation>Выйти из класса</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneChooser</name>
+    <message>
+        <source>No microphone found</source>
+        <translation>Микрофон не найден</translation>
+    </message>
+</context>
+<context>
+    <name>ModeCapture</name>
+    <message>
+        <source>Cannot save image because destination directory cannot be accessed.</source>
+        <translation>Не удаётся сохранить изображение: нет доступа к папке назначения.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>Не удаётся сохранить изображение: диск заполнен.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the capture file name cannot be used.</source>
+        <translation>Не удаётся сохранить изображение: имя файла снимка недопустимо.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the file could not be written.</source>
+        <translation>Не удаётся сохранить изображение: не удалось записать файл.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveFolderDialog</name>
+    <message>
+        <source>Copy files</source>
+        <translation>Копирование файлов</translation>
+    </message>
+    <message>
+        <source>Move files</source>
+        <translation>Перемещение файлов</translation>
+    </message>
+    <message>
+        <source>Copy &quot;%1&quot;</source>
+        <translation>Копирование «%1»</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot;</source>
+        <translation>Перемещение «%1»</translation>
+    </message>
+    <message>
+        <source>Move folder</source>
+        <translation>Перемещение папки</translation>
+    </message>
+    <message>
+        <source>Cannot move this folder</source>
+        <translation>Не удаётся переместить эту папку</translation>
+    </message>
+    <message>
+        <source>Copy folder</source>
+        <translation>Копирование папки</translation>
+    </message>
+    <message>
+        <source>Cannot copy this folder</source>
+        <translation>Не удаётся скопировать эту папку</translation>
+    </message>
+</context>
+<context>
+    <name>MyFavoriteCheckBox</name>
+    <message>
+        <source>is being used, so you can not remove it from My Padlens.</source>
+        <translation>используется, поэтому его нельзя удалить из списка «Мои Padlens».</translation>
+    </message>
+</context>
+<context>
+    <name>NamingPage</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be used: it is not available or files cannot be saved in it. The previous folder is kept.</source>
+        <translation>Папку «%1» нельзя использовать: она недоступна или в неё нельзя сохранять файлы. Остаётся прежняя папка.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Network error !</source>
+        <translation>Ошибка сети!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Subnet :</source>
+        <translation>Подсеть:</translation>
+    </message>
+    <message>
+        <source>DocCam IP address range :</source>
+        <translation>Диапазон IP-адресов документ-камер:</translation>
+    </message>
+    <message>
+        <source>First number of the camera address</source>
+        <translation>Первое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Channel :</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Second number of the camera address</source>
+        <translation>Второе число адреса камеры</translation>
+    </message>
+    <message>
+        <source>Third number of the camera address</source>
+        <translation>Третье число адреса камеры</translation>
+    </message>
+    <message>
+        <source>Fourth number of the camera address</source>
+        <translation>Четвёртое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The first number of the camera address</source>
+        <translation>Первое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The second number of the camera address</source>
+        <translation>Второе число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The third number of the camera address</source>
+        <translation>Третье число адреса камеры</translation>
+    </message>
+    <message>
+        <source>The fourth number of the camera address</source>
+        <translation>Четвёртое число адреса камеры</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 255.</source>
+        <translation>%1 должно быть целым числом от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>The camera address cannot be 0.0.0.0.</source>
+        <translation>Адрес камеры не может быть 0.0.0.0.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less, so that the %3 camera addresses end at 255.</source>
+        <translation>%1 должно быть не больше %2, чтобы %3 адресов камер заканчивались на 255.</translation>
+    </message>
+    <message>
+        <source>Choose a channel from 1 to 11.</source>
+        <translation>Выберите канал от 1 до 11.</translation>
+    </message>
+    <message>
+        <source>The subnet mask of the dongle is not usable; read the dongle&apos;s configuration again.</source>
+        <translation>Маску подсети адаптера нельзя использовать; прочитайте настройки адаптера ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -938,6 +2002,64 @@
     <message>
         <source>Live picture</source>
         <translation>Живое изображение</translation>
+    </message>
+</context>
+<context>
+    <name>PadlensPage</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>Имя камеры</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>Мои Padlens</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>My Padlens: %1</source>
+        <translation>Мои Padlens: %1</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>отмечено</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>не отмечено</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Свободна</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключена</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>Занята</translation>
+    </message>
+    <message>
+        <source>The configuration tool &quot;%1&quot; could not be started. It may not be installed.</source>
+        <translation>Не удалось запустить программу настройки «%1». Возможно, она не установлена.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be found. If it is on a removable drive, connect the drive.</source>
+        <translation>Папка «%1» не найдена. Если она на съёмном диске, подключите диск.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +2158,10 @@
         <source>Unable to read corrupted data.</source>
         <translation>Не удаётся прочитать повреждённые данные.</translation>
     </message>
+    <message>
+        <source>File name cannot contain the following characters:</source>
+        <translation>Имя файла не может содержать следующие символы:</translation>
+    </message>
 </context>
 <context>
     <name>RecordCtrlBase</name>
@@ -1073,6 +2199,106 @@
     </message>
 </context>
 <context>
+    <name>RollCallDialog</name>
+    <message>
+        <source>Class online information</source>
+        <translation>Кто из класса в сети</translation>
+    </message>
+    <message>
+        <source>No class is open.</source>
+        <translation>Ни один класс не открыт.</translation>
+    </message>
+</context>
+<context>
+    <name>RowListView</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Прокрутка</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Upload schedule</source>
+        <translation>Расписание загрузки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>When to upload?</source>
+        <translation>Когда загрузить?</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPanelWidget</name>
+    <message>
+        <source>Search keyword</source>
+        <translation>Ключевое слово</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Идёт поиск</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source> %1 photo</source>
+        <translation> %1 фото</translation>
+    </message>
+    <message>
+        <source> %1 photos</source>
+        <translation> %1 фото</translation>
+    </message>
+    <message>
+        <source> %1 video</source>
+        <translation> %1 видео</translation>
+    </message>
+    <message>
+        <source> %1 videos</source>
+        <translation> %1 видео</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Search result: %1</source>
+        <translation>Результаты поиска: %1</translation>
+    </message>
+</context>
+<context>
     <name>SelectCamPanel</name>
     <message>
         <source>Doc Camera</source>
@@ -1089,6 +2315,461 @@
     <message>
         <source>My wireless cameras</source>
         <translation>Мои беспроводные камеры</translation>
+    </message>
+</context>
+<context>
+    <name>SelectClass</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDateMenu</name>
+    <message>
+        <source>1 week  </source>
+        <translation>1 нед.  </translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>нед.</translation>
+    </message>
+    <message>
+        <source>1 month  </source>
+        <translation>1 мес.  </translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>мес.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectFromClassDialog</name>
+    <message>
+        <source>From other classes</source>
+        <translation>Из других классов</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>You can select students from other classes to add to this class.</source>
+        <translation>Можно выбрать учеников из других классов и добавить их в этот класс.</translation>
+    </message>
+    <message>
+        <source>From class</source>
+        <translation>Из класса</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Setting</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Corvik2 Options</source>
+        <translation>Параметры Corvik2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera captured image</source>
+        <translation> Настройка снимков с документ-камеры</translation>
+    </message>
+    <message>
+        <source>Use this prefix in filename:</source>
+        <translation>Префикс имени файла:</translation>
+    </message>
+    <message>
+        <source>The prefix cannot contain any of the following characters: \ / : * ? &quot; &lt; &gt; | </source>
+        <translation>Префикс не может содержать следующие символы: \ / : * ? &quot; &lt; &gt; | </translation>
+    </message>
+    <message>
+        <source>Use this suffix in filename:</source>
+        <translation>Суффикс имени файла:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Пример:</translation>
+    </message>
+    <message>
+        <source>Default file location:</source>
+        <translation>Папка по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>File format:</source>
+        <translation>Формат файла:</translation>
+    </message>
+    <message>
+        <source>Always save captured image in hard disk</source>
+        <translation>Всегда сохранять снимки на диск</translation>
+    </message>
+    <message>
+        <source>Open captured image with default image viewer</source>
+        <translation>Открывать снимки в программе просмотра по умолчанию</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source> Personalize your document camera recorded video</source>
+        <translation> Настройка видеозаписей с документ-камеры</translation>
+    </message>
+    <message>
+        <source>Video quality:</source>
+        <translation>Качество видео:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Микрофон:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Громкость:</translation>
+    </message>
+    <message>
+        <source>Open recorded video with default media player</source>
+        <translation>Открывать записи в проигрывателе по умолчанию</translation>
+    </message>
+    <message>
+        <source>Text to Speech</source>
+        <translation>Озвучивание текста</translation>
+    </message>
+    <message>
+        <source> Customize Text to Speech properties</source>
+        <translation> Настройка озвучивания текста</translation>
+    </message>
+    <message>
+        <source>Choose the voice you want to hear from Text to Speech:</source>
+        <translation>Выберите голос для озвучивания текста:</translation>
+    </message>
+    <message>
+        <source>Use the following text to preview the voice:</source>
+        <translation>Текст для прослушивания голоса:</translation>
+    </message>
+    <message>
+        <source>Preview Voice</source>
+        <translation>Прослушать голос</translation>
+    </message>
+    <message>
+        <source>Voice speed:</source>
+        <translation>Скорость речи:</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source> Medium </source>
+        <translation> Средне </translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Image process</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
+        <source> Select the functions you want to use in image process</source>
+        <translation> Выберите функции обработки изображения</translation>
+    </message>
+    <message>
+        <source>Auto adjust</source>
+        <translation>Автонастройка</translation>
+    </message>
+    <message>
+        <source>  Straighten image</source>
+        <translation>  Выпрямить изображение</translation>
+    </message>
+    <message>
+        <source>  White balance</source>
+        <translation>  Баланс белого</translation>
+    </message>
+    <message>
+        <source>  Exposure</source>
+        <translation>  Экспозиция</translation>
+    </message>
+    <message>
+        <source>  Contrast</source>
+        <translation>  Контрастность</translation>
+    </message>
+    <message>
+        <source>Text mode adjust</source>
+        <translation>Настройка режима текста</translation>
+    </message>
+    <message>
+        <source>  Noise reduction</source>
+        <translation>  Шумоподавление</translation>
+    </message>
+    <message>
+        <source>Padlens</source>
+        <translation>Padlens</translation>
+    </message>
+    <message>
+        <source>Padlens settings</source>
+        <translation>Настройки Padlens</translation>
+    </message>
+    <message>
+        <source>Choose type of WirelessCam:</source>
+        <translation>Тип беспроводной камеры:</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>Все Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>Мои Padlens</translation>
+    </message>
+    <message>
+        <source>Can not detect any Padlens.</source>
+        <translation>Не найдено ни одного устройства Padlens.</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam :</source>
+        <translation>Поиск беспроводной камеры по IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>IP search for WirelessCam</source>
+        <translation>Поиск беспроводной камеры по IP</translation>
+    </message>
+    <message>
+        <source>Flicker:</source>
+        <translation>Мерцание:</translation>
+    </message>
+    <message>
+        <source>  50Hz</source>
+        <translation>  50 Гц</translation>
+    </message>
+    <message>
+        <source>  60Hz</source>
+        <translation>  60 Гц</translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network : </source>
+        <translation>Подключение Padlens к сети Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>Adding Padlens to Wi-Fi network</source>
+        <translation>Подключение Padlens к сети Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Advanced setting: </source>
+        <translation>Дополнительные настройки: </translation>
+    </message>
+    <message>
+        <source>Advanced setting</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting :     </source>
+        <translation>Скорость потока беспроводной камеры:     </translation>
+    </message>
+    <message>
+        <source>WirelessCam&apos;s bit-rate setting</source>
+        <translation>Скорость потока беспроводной камеры</translation>
+    </message>
+    <message>
+        <source>0.16 mbps</source>
+        <translation>0,16 Мбит/с</translation>
+    </message>
+    <message>
+        <source>4.8 mbps</source>
+        <translation>4,8 Мбит/с</translation>
+    </message>
+    <message>
+        <source>Always check if there is a new Padlens firmware for update.</source>
+        <translation>Всегда проверять наличие новой прошивки Padlens.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source> Configure your login Information</source>
+        <translation> Настройка данных для входа</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Диск</translation>
+    </message>
+    <message>
+        <source>Google Drive account</source>
+        <translation>Учётная запись Google Диска</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Связать</translation>
+    </message>
+    <message>
+        <source>Link Google Drive</source>
+        <translation>Связать с Google Диском</translation>
+    </message>
+    <message>
+        <source>Google Drive folder</source>
+        <translation>Папка на Google Диске</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube user name</source>
+        <translation>Имя пользователя YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube password</source>
+        <translation>Пароль YouTube</translation>
+    </message>
+    <message>
+        <source>Clear YouTube information</source>
+        <translation>Удалить данные YouTube</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox account</source>
+        <translation>Учётная запись Dropbox</translation>
+    </message>
+    <message>
+        <source>Link Dropbox</source>
+        <translation>Связать с Dropbox</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook account</source>
+        <translation>Учётная запись Facebook</translation>
+    </message>
+    <message>
+        <source>Link Facebook</source>
+        <translation>Связать с Facebook</translation>
+    </message>
+    <message>
+        <source>Facebook folder</source>
+        <translation>Папка на Facebook</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Picasa user name</source>
+        <translation>Имя пользователя Picasa</translation>
+    </message>
+    <message>
+        <source>Picasa password</source>
+        <translation>Пароль Picasa</translation>
+    </message>
+    <message>
+        <source>Clear Picasa information</source>
+        <translation>Удалить данные Picasa</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTP user name</source>
+        <translation>Имя пользователя FTP</translation>
+    </message>
+    <message>
+        <source>FTP password</source>
+        <translation>Пароль FTP</translation>
+    </message>
+    <message>
+        <source>Clear FTP information</source>
+        <translation>Удалить данные FTP</translation>
+    </message>
+    <message>
+        <source>FTP folder</source>
+        <translation>Папка FTP</translation>
+    </message>
+    <message>
+        <source>FTP address :</source>
+        <translation>Адрес FTP:</translation>
+    </message>
+    <message>
+        <source>FTP address</source>
+        <translation>Адрес FTP</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechPage</name>
+    <message>
+        <source>You have selected %1 as the default voice.</source>
+        <translation>Голосом по умолчанию выбран %1.</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +2925,262 @@
     </message>
 </context>
 <context>
+    <name>StorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Настройки хранилища</translation>
+    </message>
+    <message>
+        <source>You can login your storage by following selections.</source>
+        <translation>Войдите в хранилище, выбрав один из вариантов.</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Диск</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>Local side</source>
+        <translation>Локально</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>StudentIconWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>StudentInfoDialog</name>
+    <message>
+        <source>Student Profile</source>
+        <translation>Профиль ученика</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>Нажмите, чтобы выбрать фото</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Имя&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Фамилия&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>* Indicates required fields</source>
+        <translation>* Обязательные поля</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>Student ID&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>ID ученика&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>ID ученика</translation>
+    </message>
+    <message>
+        <source>Email :</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Parent Name :</source>
+        <translation>Имя родителя:</translation>
+    </message>
+    <message>
+        <source>Parent name</source>
+        <translation>Имя родителя</translation>
+    </message>
+    <message>
+        <source>Parent Phone :</source>
+        <translation>Телефон родителя:</translation>
+    </message>
+    <message>
+        <source>Parent phone</source>
+        <translation>Телефон родителя</translation>
+    </message>
+    <message>
+        <source>Parent Email :</source>
+        <translation>Эл. почта родителя:</translation>
+    </message>
+    <message>
+        <source>Parent email</source>
+        <translation>Эл. почта родителя</translation>
+    </message>
+    <message>
+        <source>Gender :</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Мужской</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Женский</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>Поле «Имя» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>Поле «Фамилия» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Student ID field cannot be empty.</source>
+        <translation>Поле «ID ученика» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Student id already exist</source>
+        <translation>ID ученика уже существует</translation>
+    </message>
+    <message>
+        <source>Unable to modify student id.</source>
+        <translation>Не удаётся изменить ID ученика.</translation>
+    </message>
+    <message>
+        <source>A student with the same Student ID already exists. Please use another value.</source>
+        <translation>Ученик с таким ID уже существует. Укажите другое значение.</translation>
+    </message>
+    <message>
+        <source>Unable to modify student profile.</source>
+        <translation>Не удаётся изменить профиль ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student.</source>
+        <translation>Не удаётся добавить нового ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to add a new student to class.</source>
+        <translation>Не удаётся добавить нового ученика в класс.</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPhotoDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Set profile picture</source>
+        <translation>Фото профиля</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>The chosen file is not a picture.</source>
+        <translation>Выбранный файл не является изображением.</translation>
+    </message>
+</context>
+<context>
     <name>TTSBaseCtrl</name>
     <message>
         <source>Return</source>
@@ -1294,6 +3231,660 @@
     <message>
         <source>Visor</source>
         <translation>Шторка</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherInfoDialog</name>
+    <message>
+        <source>Email :</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Click to choose a photo</source>
+        <translation>Нажмите, чтобы выбрать фото</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Teacher Profile</source>
+        <translation>Профиль учителя</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>* Indicates mandatory fields</source>
+        <translation>* Обязательные поля</translation>
+    </message>
+    <message>
+        <source>First Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Имя&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>Last Name&lt;font color=red&gt;*&lt;/font&gt; :</source>
+        <translation>Фамилия&lt;font color=red&gt;*&lt;/font&gt; :</translation>
+    </message>
+    <message>
+        <source>First name field cannot be empty.</source>
+        <translation>Поле «Имя» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Last name field cannot be empty.</source>
+        <translation>Поле «Фамилия» не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Unable to save the teacher profile.</source>
+        <translation>Не удаётся сохранить профиль учителя.</translation>
+    </message>
+</context>
+<context>
+    <name>TuningPage</name>
+    <message>
+        <source>%1 mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>A new Padlens update is available!</source>
+        <translation>Доступно обновление Padlens!</translation>
+    </message>
+    <message>
+        <source>There is a new Padlens firmware update available now.
+Please contact your IT staff to update your Padlens.</source>
+        <translation>Доступно новое обновление прошивки Padlens.
+Обратитесь к специалисту по ИТ, чтобы обновить Padlens.</translation>
+    </message>
+    <message>
+        <source>Always check if there is Padlens update at startup.</source>
+        <translation>Всегда проверять обновления Padlens при запуске.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>UploadCreatePath</name>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>New folder name :</source>
+        <translation>Имя новой папки:</translation>
+    </message>
+    <message>
+        <source>New folder name</source>
+        <translation>Имя новой папки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>A folder name cannot be empty, &quot;.&quot; or &quot;..&quot;, and cannot hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <translation>Имя папки не может быть пустым, «.» или «..» и не может содержать «/», «\» или управляющие символы.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadItem</name>
+    <message>
+        <source>Title :</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Убрать из списка</translation>
+    </message>
+</context>
+<context>
+    <name>UploadMainWidget</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Your account :</source>
+        <translation>Ваша учётная запись:</translation>
+    </message>
+    <message>
+        <source>Folder :</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Keywords :</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Permission :</source>
+        <translation>Доступ:</translation>
+    </message>
+    <message>
+        <source>Permission</source>
+        <translation>Доступ</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation>файл отсутствует</translation>
+    </message>
+    <message>
+        <source>Upload to YouTube</source>
+        <translation>Загрузка на YouTube</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Загрузка на Facebook</translation>
+    </message>
+    <message>
+        <source>Upload to Dropbox</source>
+        <translation>Загрузка в Dropbox</translation>
+    </message>
+    <message>
+        <source>Upload to Picasa</source>
+        <translation>Загрузка в Picasa</translation>
+    </message>
+    <message>
+        <source>Upload to Ftp</source>
+        <translation>Загрузка на FTP</translation>
+    </message>
+    <message>
+        <source>Upload to Google Drive</source>
+        <translation>Загрузка на Google Диск</translation>
+    </message>
+    <message>
+        <source>Title cannot be empty.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be prepared for uploading.</source>
+        <translation>Не удалось подготовить видео %1 к загрузке.</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Время ожидания подключения истекло</translation>
+    </message>
+    <message>
+        <source>Corvik2 does not have permission to upload files to your account. Do you want to grant permission to Corvik2?</source>
+        <translation>У Corvik2 нет прав на загрузку файлов в вашу учётную запись. Предоставить Corvik2 доступ?</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. The account serves this session only.</source>
+        <translation>На этом компьютере нет связки ключей, поэтому пароль не будет запомнен. Учётная запись действует только в этом сеансе.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManager</name>
+    <message>
+        <source>Upload Manager</source>
+        <translation>Диспетчер загрузок</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google Диск</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+</context>
+<context>
+    <name>UploadManagerItem</name>
+    <message>
+        <source>Filename :</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Title :</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Выполнено</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Открыть ссылку</translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Spliting</source>
+        <translation>Разделение</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPopupWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Picasa</source>
+        <translation>Picasa</translation>
+    </message>
+    <message>
+        <source>Youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Ftp</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>GoogleDrive</source>
+        <translation>Google Диск</translation>
+    </message>
+</context>
+<context>
+    <name>UpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>Медиатека</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Рядом</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>Документ-камера</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>Отправить изображение</translation>
+    </message>
+    <message>
+        <source>Webcam</source>
+        <translation>Веб-камера</translation>
+    </message>
+    <message>
+        <source>Rearrange window</source>
+        <translation>Упорядочить окна</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Number of cameras</source>
+        <translation>Число камер</translation>
+    </message>
+    <message>
+        <source>All Padlens</source>
+        <translation>Все Padlens</translation>
+    </message>
+    <message>
+        <source>My Padlens</source>
+        <translation>Мои Padlens</translation>
+    </message>
+    <message>
+        <source>Which camera will you want to replace?</source>
+        <translation>Какую камеру заменить?</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основная</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Дополнительная</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>Без камеры</translation>
+    </message>
+    <message>
+        <source>1 camera</source>
+        <translation>1 камера</translation>
+    </message>
+    <message>
+        <source>2 cameras</source>
+        <translation>2 камеры</translation>
+    </message>
+    <message>
+        <source>3 cameras</source>
+        <translation>3 камеры</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationAndResultDlg</name>
+    <message>
+        <source>Validating...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Запуск...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The user name or password is incorrect.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Неверное имя пользователя или пароль.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;YouTube access cannot user account with &apos;@&apos;!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Для доступа к YouTube нельзя использовать имя с «@»!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The web service is currently unreachable.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Веб-служба сейчас недоступна.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Cannot connect to the web service.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Не удаётся подключиться к веб-службе.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The Internet is currently disconnected.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Сейчас нет подключения к Интернету.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;The network access has timed out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Время ожидания сети истекло.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Network protocol error. Please contact technical support.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Ошибка сетевого протокола. Обратитесь в службу технической поддержки.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Authorization failed.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Ошибка авторизации.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Too many attempts have been made. Please try again later.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Слишком много попыток. Повторите попытку позже.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This linked account does not have enough privilege!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;У связанной учётной записи недостаточно прав!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;This site is not set up on this computer.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Этот сайт не настроен на этом компьютере.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;An unknown error has occurred with the network.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;В сети произошла неизвестная ошибка.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Validated Successfully</source>
+        <translation>Проверка пройдена</translation>
+    </message>
+</context>
+<context>
+    <name>VelorClassManagement</name>
+    <message>
+        <source>Students</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>Add student</source>
+        <translation>Добавить ученика</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Past Week</source>
+        <translation>За неделю</translation>
+    </message>
+    <message>
+        <source>Past Month</source>
+        <translation>За месяц</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation>Все ученики</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>ID ученика</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>From other classes</source>
+        <translation>Из других классов</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this student?</source>
+        <translation>Вы действительно хотите удалить этого ученика?</translation>
+    </message>
+    <message>
+        <source>Select destination class to duplicate student.</source>
+        <translation>Выберите класс, в который скопировать ученика.</translation>
+    </message>
+    <message>
+        <source>Select destination class to move student.</source>
+        <translation>Выберите класс, в который переместить ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID not exists.</source>
+        <translation>Не удаётся переместить ученика: такого ID ученика нет.</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate the student.</source>
+        <translation>Не удалось скопировать ученика.</translation>
+    </message>
+    <message>
+        <source>Unable to move student because the Student ID does not exist.</source>
+        <translation>Не удаётся переместить ученика: такого ID ученика нет.</translation>
+    </message>
+    <message>
+        <source>Failed to join student.</source>
+        <translation>Не удалось добавить ученика.</translation>
+    </message>
+    <message>
+        <source>Failed to remove class student.</source>
+        <translation>Не удалось убрать ученика из класса.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +4080,29 @@
     </message>
 </context>
 <context>
+    <name>WaitValidateDialog</name>
+    <message>
+        <source>Dropbox upload</source>
+        <translation>Загрузка в Dropbox</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Before you start to upload your documents, please make sure that you have logged into the dropbox account in your web browser.</source>
+        <translation>Прежде чем загружать документы, войдите в учётную запись Dropbox в веб-браузере.</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>WbAnnotationBase</name>
     <message>
         <source>Select window</source>
@@ -1665,6 +4279,64 @@
     <message>
         <source>Underline</source>
         <translation>Подчёркнутый</translation>
+    </message>
+</context>
+<context>
+    <name>WbUpperPanel</name>
+    <message>
+        <source>MediaLibrary</source>
+        <translation>Медиатека</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Рядом</translation>
+    </message>
+    <message>
+        <source>Doc Camera</source>
+        <translation>Документ-камера</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Push image</source>
+        <translation>Отправить изображение</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardWidget</name>
+    <message>
+        <source>Whiteboard page</source>
+        <translation>Страница доски</translation>
+    </message>
+    <message>
+        <source>Show tool bar</source>
+        <translation>Показать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Show top bar</source>
+        <translation>Показать верхнюю панель</translation>
+    </message>
+    <message>
+        <source>You can only drag image files.</source>
+        <translation>Перетаскивать можно только файлы изображений.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
-"""Every control of Corvik2's main window that a screen reader can reach has
-a name: the walk lists the whole accessible tree and fails on each
-interactive control without one."""
+"""Every control of Corvik2's main window, its options dialog and its class
+list that a screen reader can reach has a name: the walk lists the whole
+accessible trees and fails on each interactive control without one."""
 
 import journey
 
@@ -13,12 +13,10 @@ INTERACTIVE = {
 }
 
 
-def main(j):
-    app = j.start("corvik2")
-    window = app.window("Corvik2")
-    app.find("check box", "Annotation")  # the main window is built
-
-    lines, unnamed, controls = [], [], 0
+def unnamed_controls(window, lines):
+    """Lists the window's tree into `lines`; answers its interactive controls
+    without a name (where they are) and how many controls it has."""
+    unnamed, controls = [], 0
     for node, depth in journey.walk(window):
         role, name = journey.role_of(node), journey.name_of(node).strip()
         lines.append("  " * depth + f'{role} "{name}"')
@@ -32,6 +30,33 @@ def main(j):
                 parent = parent.parent
             hint = f" (tool tip {node.description!r})" if node.description else ""
             unnamed.append(f"{role}{hint} in {' < '.join(path[:4])}")
+    return unnamed, controls
+
+
+def main(j):
+    app = j.start("corvik2")
+    window = app.window("Corvik2")
+    app.find("check box", "Annotation")  # the main window is built
+
+    lines, unnamed, controls = [], [], 0
+    found, count = unnamed_controls(window, lines)
+    unnamed += found
+    controls += count
+
+    # The options dialog, all its pages.
+    j.press(app.find("menu item", "Preferences...", showing=False))
+    options = app.window("Setting")
+    found, count = unnamed_controls(options, lines)
+    unnamed += [f"{u} (options)" for u in found]
+    controls += count
+    j.press(app.find("push button", "Cancel", within=options))
+
+    # The class list.
+    j.press(app.find("menu item", "Class Management...", showing=False))
+    classes = app.window("Classes")
+    found, count = unnamed_controls(classes, lines)
+    unnamed += [f"{u} (class list)" for u in found]
+    controls += count
 
     with open(j.scratch + "/accessible-tree.txt", "w") as listing:
         listing.write("\n".join(lines) + "\n")

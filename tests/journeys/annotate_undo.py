@@ -18,11 +18,17 @@ def main(j):
                             "the live picture to take its place")
 
     j.press(app.find("check box", "Annotation"))
-    pen = app.find("check box", "Freehand")
+    # The tool bar hides itself 3 s after it opened unless the pointer rests
+    # on it, and a loaded machine may answer slower than that: its controls
+    # are found whether shown or not (the live view's bar comes first in the
+    # tree) and its push buttons pressed through their actions.
+    pen = app.find("check box", "Freehand", showing=False)
+    j.wait_for(lambda: journey.is_checked(pen) or journey.is_showing(pen), "the annotation tool bar to open")
     if not journey.is_checked(pen):
         j.press(pen)
     j.wait_for(lambda: journey.is_checked(pen), "the pen to be the current tool")
-    undo = app.find("push button", "Undo")
+    undo = app.find("push button", "Undo", within=pen.parent, showing=False)
+    redo = app.find("push button", "Redo", within=pen.parent, showing=False)
     j.check(not journey.is_enabled(undo), "Undo is enabled before anything was drawn")
 
     # A zigzag across the middle of the page.
@@ -35,8 +41,6 @@ def main(j):
 
     j.press(undo)
     j.wait_for(lambda: journey.count_pixels(j.grab(band), red) == 0, "the stroke to vanish after Undo")
-    # The tool bar may have hidden itself by now (its auto-hide): the state counts.
-    redo = app.find("push button", "Redo", showing=False)
     j.wait_for(lambda: journey.is_enabled(redo), "Redo to be offered")
     j.screenshot("undone", window)
     app.quit()

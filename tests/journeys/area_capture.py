@@ -21,16 +21,22 @@ def main(j):
     x, y, w, h = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
                             "the live picture to take its place")
 
+    # The tool bars hide themselves 3 s after they opened unless the pointer
+    # rests on them, and a loaded machine may answer slower than that: their
+    # controls are found whether shown or not, push buttons pressed through
+    # their actions.
     j.press(app.find("check box", "Annotation"))
-    pen = app.find("check box", "Freehand")
+    pen = app.find("check box", "Freehand", showing=False)
+    j.wait_for(lambda: journey.is_checked(pen) or journey.is_showing(pen), "the annotation tool bar to open")
     if not journey.is_checked(pen):
         j.press(pen)
+    undo = app.find("push button", "Undo", within=pen.parent, showing=False)
     j.drag([(x + w * 40 // 100, y + h // 2), (x + w * 50 // 100, y + h * 55 // 100),
             (x + w * 60 // 100, y + h // 2)])
-    j.wait_for(lambda: journey.is_enabled(app.find("push button", "Undo")), "the stroke to be drawn")
+    j.wait_for(lambda: journey.is_enabled(undo), "the stroke to be drawn")
 
     j.press(app.find("check box", "Capture"))
-    j.press(app.find("push button", "Area capture"))
+    j.press(app.find("push button", "Area capture", showing=False))
     # The area around the stroke, dragged from corner to corner.
     j.drag([(x + w * 30 // 100, y + h * 35 // 100), (x + w * 50 // 100, y + h // 2),
             (x + w * 70 // 100, y + h * 65 // 100)])

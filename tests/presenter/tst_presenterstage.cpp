@@ -171,7 +171,7 @@ void PresenterStageTest::makePage()
 QImage PresenterStageTest::waitForFrame()
 {
     QImage frame;
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(30000); // the first picture may be slow on a loaded machine
     while ((camera->getCurrentImage(frame) != 0 || frame.isNull()) && !deadline.hasExpired())
         QTest::qWait(10);
     return frame;
@@ -180,7 +180,10 @@ QImage PresenterStageTest::waitForFrame()
 void PresenterStageTest::captureButtonsWriteTheStroke()
 {
     makePage();
-    waitForFrame();
+    // A stroke drawn before the stage learnt the picture's size is cleared.
+    const QImage picture = waitForFrame();
+    QVERIFY(!picture.isNull());
+    QTRY_COMPARE(QSize(stage()->visionWidth, stage()->visionHeight), picture.size());
     AnnotationIntf* annotation = stage()->annotation;
     annotation->setFreehandColor(Qt::red);
     annotation->setFreehandWidth(16);

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -77,6 +79,21 @@ private slots:
         combo->setAccessibleName(QStringLiteral("Font"));
         AccessibleNames::nameTreeFromToolTips(&window);
         QCOMPARE(combo->lineEdit()->accessibleName(), QStringLiteral("Font"));
+    }
+
+    // A scroll area's own bars have neither text nor tool tip; a bar the code
+    // named keeps its name.
+    void scrollBarsAreNamedByOrientation()
+    {
+        QScrollArea area;
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        auto* named = new QScrollBar(Qt::Vertical, &area);
+        named->setAccessibleName(QStringLiteral("Scroll"));
+        area.show();
+        QCOMPARE(area.verticalScrollBar()->accessibleName(), QStringLiteral("Vertical scroll bar"));
+        QCOMPARE(area.horizontalScrollBar()->accessibleName(), QStringLiteral("Horizontal scroll bar"));
+        QCOMPARE(named->accessibleName(), QStringLiteral("Scroll"));
     }
 };
 

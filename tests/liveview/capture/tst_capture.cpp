@@ -168,7 +168,7 @@ void CaptureTest::makePage(QSize size)
 QImage CaptureTest::frame()
 {
     QImage picture;
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(30000); // the first picture may be slow on a loaded machine
     while ((camera->getCurrentImage(picture) != 0 || picture.isNull()) && !deadline.hasExpired())
         QTest::qWait(10);
     return picture;
@@ -187,6 +187,12 @@ QStringList CaptureTest::files(const QString& where) const
 void CaptureTest::strokeReachesFileAndClipboard()
 {
     makePage();
+    // The stage clears the annotation when it learns the picture's size; a
+    // stroke drawn before that (a loaded machine's first picture comes late)
+    // would be gone.
+    const QImage picture = frame();
+    QVERIFY(!picture.isNull());
+    QTRY_COMPARE(QSize(stage()->visionWidth, stage()->visionHeight), picture.size());
     AnnotationIntf* annotation = stage()->annotation;
     annotation->setFreehandColor(Qt::red);
     annotation->setFreehandWidth(16);

@@ -154,7 +154,7 @@ void ReadAloudTest::makePage(bool withCamera)
 bool ReadAloudTest::waitForFrame()
 {
     QImage frame;
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(30000); // the first picture may be slow on a loaded machine
     while (camera->getCurrentImage(frame) != 0 && !deadline.hasExpired())
         QTest::qWait(10);
     return !frame.isNull();

@@ -39,18 +39,27 @@ int brightPixels(const QImage& img, const QRect& r)
     return n;
 }
 
-// The first frame numbered above `after`; a null image after 5 s.
+// The first frame numbered above `after`; a null image after 30 s (a loaded
+// machine may run the camera thread rarely; a working camera answers at once).
 QImage waitForFrame(CameraObjectIntf* camera, quint64 after = 0)
 {
     auto* object = qobject_cast<KiruCameraObject*>(camera);
     QImage frame;
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
         if (object->frameSerial() > after && camera->getCurrentImage(frame) == 0)
             return frame;
         QTest::qWait(5);
     }
     return QImage();
+}
+
+// The first frame made wholly after a setting changed. The camera thread may
+// be processing a frame with the old setting while it changes; that frame is
+// numbered after the change, so the one after it is the first sure to show it.
+QImage frameAfterChange(CameraObjectIntf* camera)
+{
+    return waitForFrame(camera, qobject_cast<KiruCameraObject*>(camera)->frameSerial() + 1);
 }
 
 } // namespace
@@ -286,16 +295,15 @@ void TestSyntheticCamera::brightnessRaisesMeanBrightness()
 {
     KiruVisionCameraBaseImpl* base = makeEngine("doc:Desk:640x480");
     CameraObjectIntf* camera = base->getCameraList(KindAllCameras).first();
-    auto* object = qobject_cast<KiruCameraObject*>(camera);
     camera->startStreaming();
     const double neutral = meanLuma(waitForFrame(camera));
 
     camera->setBrightness(BrightnessMax);
-    const double brighter = meanLuma(waitForFrame(camera, object->frameSerial()));
+    const double brighter = meanLuma(frameAfterChange(camera));
     QVERIFY2(brighter > neutral + 20, qPrintable(QStringLiteral("%1 -> %2").arg(neutral).arg(brighter)));
 
     camera->setBrightness(BrightnessMin);
-    const double darker = meanLuma(waitForFrame(camera, object->frameSerial()));
+    const double darker = meanLuma(frameAfterChange(camera));
     QVERIFY2(darker < neutral - 20, qPrintable(QStringLiteral("%1 -> %2").arg(neutral).arg(darker)));
 }
 
@@ -303,7 +311,6 @@ void TestSyntheticCamera::rotationAndMirrorChangeTheFrame()
 {
     KiruVisionCameraBaseImpl* base = makeEngine("doc:Desk:640x480");
     CameraObjectIntf* camera = base->getCameraList(KindAllCameras).first();
-    auto* object = qobject_cast<KiruCameraObject*>(camera);
     base->setMainCamera(camera);
     QSignalSpy rotation(base, &KiruVisionCameraBase::rotationValueChanged);
     QSignalSpy mirror(base, &KiruVisionCameraBase::mirrorChanged);
@@ -317,7 +324,7 @@ void TestSyntheticCamera::rotationAndMirrorChangeTheFrame()
     QCOMPARE(brightPixels(frame, topRight), 0);
 
     camera->setMirror(true);
-    frame = waitForFrame(camera, object->frameSerial());
+    frame = frameAfterChange(camera);
     QCOMPARE(brightPixels(frame, topLeft), 0);
     QVERIFY(brightPixels(frame, topRight) > 20);
     QCOMPARE(mirror.size(), 1);
@@ -325,14 +332,14 @@ void TestSyntheticCamera::rotationAndMirrorChangeTheFrame()
     camera->setMirror(false);
 
     camera->rotateRight();
-    frame = waitForFrame(camera, object->frameSerial());
+    frame = frameAfterChange(camera);
     QCOMPARE(frame.size(), QSize(480, 640));
     QCOMPARE(rotation.last()[0].toUInt(), 90u);
     camera->rotateLeft();
     camera->rotateLeft();
     QCOMPARE(rotation.last()[0].toUInt(), 270u);
     camera->rotateRight();
-    frame = waitForFrame(camera, object->frameSerial());
+    frame = frameAfterChange(camera);
     QCOMPARE(frame.size(), QSize(640, 480));
     QCOMPARE(rotation.last()[0].toUInt(), 0u);
 }
