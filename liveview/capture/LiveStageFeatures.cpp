@@ -117,8 +117,10 @@ QImage LiveStageFeatures::overlayImageWithCanvas(const QImage& picture, bool kee
         // One merge waits at a time: a recorder asking for every frame must
         // not queue merges faster than the GUI thread makes them.
         emit stage->emitOverlayImageWithCanvasInMainThread(picture, keepAspect);
+    // A shared copy: the merged picture is only ever replaced, never painted
+    // on in place, and a caller that paints on its copy detaches it.
     QMutexLocker lock(&stage->overlayMutex);
-    return stage->lastOverlayImage.copy();
+    return stage->lastOverlayImage;
 }
 
 void LiveStageFeatures::resetLastOverlayImage()
