@@ -6,9 +6,7 @@
 #include "ClassDBSupport.h"
 #include "ModuleLogs.h"
 
-#include <QHash>
 #include <QSet>
-#include <QStringList>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -164,40 +162,31 @@ int VisionDatabaseManager::compareAllClassStudents(KiruVisionClass cls, QList<Ki
         "int VisionDatabaseManager::compareAllClassStudents(KiruVisionClass, QList<KiruVisionStudent>&)";
     QMutexLocker locker(&mutex);
     QSqlDatabase db = connection();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
 
-    // A class that does not exist has nothing to compare with: nothing is
-    // appended.
-    if (const int found = findClass(query, cls.subject, kSignature); found != Success)
-        return found == NotFound ? Success : found;
-    query.finish();
-
-    // The identifiers already listed: the class's own members (active or
-    // not) and what `missing` holds. Case folding matches QString::compare
-    // with Qt::CaseInsensitive.
-    QSet<QString> listed;
-    if (!runListing(query,
-                    QStringLiteral("SELECT Student.studentId FROM ClassStudent JOIN Student ON Student.sid = "
-                                   "ClassStudent.sid WHERE ClassStudent.cid IN (%1) AND Student.isActive IN (0, 1)")
-                        .arg(QLatin1String(ClassOfSubject)),
-                    &cls.subject)) {
-        KCDB_QUERY_FAILED("Query students in class failed", query);
-        return QueryFailed;
+    // The class's own members, active or not. A class that does not exist
+    // has nothing to compare with: nothing is appended.
+    QList<KiruVisionStudent> own;
+    for (bool active : {true, false}) {
+        const int result = queryStudents(cls, own, active, KiruVisionStudent::FirstNameAscending, db);
+        if (result == NotFound)
+            return Success;
+        if (result != Success)
+            return result;
     }
-    while (query.next())
-        listed.insert(query.value(0).toString().toCaseFolded());
-    query.finish();
+    QSet<QString> listed;
+    for (const KiruVisionStudent& student : std::as_const(own))
+        listed.insert(student.studentId.toCaseFolded());
     for (const KiruVisionStudent& student : std::as_const(missing))
         listed.insert(student.studentId.toCaseFolded());
 
     // The members of every active class in one statement, in the order the
     // class-by-class comparison would find them: classes newest first,
     // within a class the active members before the inactive ones, each group
-    // by first name. Only identifiers are read here; the full records are
-    // built once for the students kept, not for every membership.
-    if (!query.exec(QStringLiteral("SELECT Class.cid, Class.subject, Student.sid, Student.studentId "
-                                   "FROM ClassStudent "
+    // by first name. (One statement instead of four listings per class: with
+    // two hundred classes the difference is seconds.)
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT Class.subject, Student.* FROM ClassStudent "
                                    "JOIN Class ON Class.cid = ClassStudent.cid "
                                    "JOIN Student ON Student.sid = ClassStudent.sid "
                                    "WHERE Class.isActive = 1 "
@@ -205,48 +194,20 @@ int VisionDatabaseManager::compareAllClassStudents(KiruVisionClass cls, QList<Ki
         KCDB_QUERY_FAILED("Query students in class failed", query);
         return QueryFailed;
     }
-    QList<qint64> kept;
-    qint64 lastCid = -1;
-    bool ownClass = false;
+    QList<KiruVisionStudent> found;
     while (query.next()) {
-        const qint64 cid = query.value(0).toLongLong();
-        if (cid != lastCid) {
-            lastCid = cid;
-            ownClass = sameId(query.value(1).toString(), cls.subject);
-        }
-        if (ownClass)
+        if (sameId(query.value(0).toString(), cls.subject))
             continue;
-        const QString key = query.value(3).toString().toCaseFolded();
+        // Half the rows repeat a student already listed: the ID decides
+        // before the whole record is read. The subject comes first, then
+        // the Student columns, the ID fifth.
+        const QString key = query.value(1 + 4).toString().toCaseFolded();
         if (!listed.contains(key)) {
             listed.insert(key);
-            kept.append(query.value(2).toLongLong());
+            found.append(studentFromRow(query, 1));
         }
     }
-    query.finish();
-    if (kept.isEmpty())
-        return Success;
-
-    // The sids are integers read from the database, never user text.
-    QStringList sids;
-    sids.reserve(kept.size());
-    for (qint64 sid : std::as_const(kept))
-        sids.append(QString::number(sid));
-    if (!query.exec(QStringLiteral("SELECT * FROM Student WHERE sid IN (%1)").arg(sids.join(QLatin1Char(','))))) {
-        KCDB_QUERY_FAILED("Query students in class failed", query);
-        return QueryFailed;
-    }
-    QHash<qint64, KiruVisionStudent> records;
-    records.reserve(kept.size());
-    while (query.next()) {
-        KiruVisionStudent student = studentFromRow(query);
-        records.insert(query.value(0).toLongLong(), std::move(student));
-    }
-    missing.reserve(missing.size() + kept.size());
-    for (qint64 sid : std::as_const(kept)) {
-        const auto record = records.constFind(sid);
-        if (record != records.constEnd())
-            missing.append(*record);
-    }
+    missing.append(found);
     return Success;
 }
 

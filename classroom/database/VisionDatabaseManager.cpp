@@ -240,24 +240,26 @@ void VisionDatabaseManager::startUp()
     createStudentNoteTable(db);
     createStudentEvaluationTable(db);
 
-    // Lookups that would otherwise read a whole table, made on older files
-    // too (the schema version stays, so earlier versions still read the
-    // file). Only the database file gets them; package copies keep the
-    // schema.
-    // - the evaluations of one membership, listed for every student of a
-    //   class in the reports;
-    // - a student by its studentId, compared without letter case as every
-    //   lookup by studentId does (twice per student creation);
-    // - one student's membership of one class (every join and disjoin).
-    static const char* const Indexes[][2] = {
+    // Lookups that would otherwise read a whole table each time: the
+    // evaluations of one membership (listed for every student of a class in
+    // the reports), a student by its student ID (twice for every student
+    // created or joined) and the membership of a student in a class. Created
+    // at every open, so files made without them get them too; earlier
+    // versions read the file as before. Only the database file gets them;
+    // package copies keep the schema.
+    static const struct
+    {
+        const char* sql;
+        const char* what;
+    } indexes[] = {
         {"CREATE INDEX IF NOT EXISTS StudentEvaluationByMembership ON StudentEvaluation (csid)", "evaluation"},
-        {"CREATE INDEX IF NOT EXISTS StudentByStudentId ON Student (studentId COLLATE NOCASE)", "student id"},
-        {"CREATE INDEX IF NOT EXISTS ClassStudentByMembership ON ClassStudent (cid, sid)", "membership"},
+        {"CREATE INDEX IF NOT EXISTS StudentByStudentId ON Student (studentId COLLATE NOCASE)", "student ID"},
+        {"CREATE INDEX IF NOT EXISTS ClassStudentByClass ON ClassStudent (cid, sid)", "membership"},
     };
     QSqlQuery query(db);
-    for (const auto& index : Indexes) {
-        if (!query.exec(QLatin1String(index[0])))
-            _KCDBLog::log(1, "DatabaseManager - Can't create the %s index: %s", index[1],
+    for (const auto& index : indexes) {
+        if (!query.exec(QString::fromLatin1(index.sql)))
+            _KCDBLog::log(1, "DatabaseManager - Can't create the %s index: %s", index.what,
                           qUtf8Printable(query.lastError().text()));
     }
 }

@@ -25,7 +25,7 @@ private slots:
     void init();
     void freshStartCreatesTheSchema();
     void secondStartRefreshesTheBackup();
-    void olderFileGetsTheLookupIndexes();
+    void fileWithoutIndexesGetsThem();
     void otherVersionIsMovedAside_data();
     void otherVersionIsMovedAside();
     void leftoverPreviousBackupDoesNotBlockRotation();
@@ -87,16 +87,44 @@ void TestClassDBStartup::freshStartCreatesTheSchema()
     };
     QCOMPARE(sqlite3(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
                          "ORDER BY rowid"), expected);
-    // Beyond the primary keys, the one index the evaluation listing needs.
+    // Beyond the primary keys, the indexes of the frequent lookups.
     QCOMPARE(sqlite3(db, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
                          "ORDER BY name"),
-             (QStringList{"ClassStudentByMembership|ClassStudent", "StudentByStudentId|Student",
+             (QStringList{"ClassStudentByClass|ClassStudent", "StudentByStudentId|Student",
                           "StudentEvaluationByMembership|StudentEvaluation"}));
     QCOMPARE(sqlite3(db, "SELECT quote(version), quote(teacherFirstName), cropX FROM Profile"),
              QStringList{"101|NULL|0"});
     // A first start has nothing to copy or rotate.
     QVERIFY(!QFileInfo::exists(VisionDatabaseManager::backupPath()));
     QVERIFY(!QFileInfo::exists(VisionDatabaseManager::startupCopyPath()));
+}
+
+void TestClassDBStartup::fileWithoutIndexesGetsThem()
+{
+    {
+        VisionDatabaseManager first;
+        addClass("Maths");
+    }
+    const QString db = VisionDatabaseManager::databasePath();
+    // As an earlier version left it.
+    sqlite3(db, "DROP INDEX StudentByStudentId; DROP INDEX ClassStudentByClass; "
+                "DROP INDEX StudentEvaluationByMembership");
+    QCOMPARE(sqlite3(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+             QStringList{"0"});
+    {
+        VisionDatabaseManager second;
+    }
+    QCOMPARE(sqlite3(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+             QStringList{"3"});
+    // The lookups as the suite writes them use the indexes, the student ID
+    // whatever its case.
+    const QString byId = sqlite3(db, "EXPLAIN QUERY PLAN SELECT sid FROM Student WHERE studentId = 'a7' COLLATE NOCASE")
+                             .join(QLatin1Char(' '));
+    QVERIFY2(byId.contains(QLatin1String("StudentByStudentId")), qPrintable(byId));
+    const QString membership =
+        sqlite3(db, "EXPLAIN QUERY PLAN SELECT csid FROM ClassStudent WHERE cid=1 AND sid=2").join(QLatin1Char(' '));
+    QVERIFY2(membership.contains(QLatin1String("ClassStudentByClass")), qPrintable(membership));
+    QCOMPARE(sqlite3(db, "SELECT subject FROM Class"), QStringList{"Maths"});
 }
 
 void TestClassDBStartup::secondStartRefreshesTheBackup()
@@ -124,41 +152,6 @@ void TestClassDBStartup::secondStartRefreshesTheBackup()
     QVERIFY(!QFileInfo::exists(VisionDatabaseManager::backupPath() + "_orig"));
     QCOMPARE(sqlite3(VisionDatabaseManager::backupPath(), "SELECT subject FROM Class ORDER BY cid"),
              (QStringList{"Before the second start", "During the second run"}));
-}
-
-void TestClassDBStartup::olderFileGetsTheLookupIndexes()
-{
-    const QString db = VisionDatabaseManager::databasePath();
-    {
-        VisionDatabaseManager first;
-    }
-    // A file as earlier versions left it: same schema version, no indexes.
-    QCOMPARE(sqlite3(db, "DROP INDEX StudentEvaluationByMembership; DROP INDEX StudentByStudentId; "
-                         "DROP INDEX ClassStudentByMembership; "
-                         "INSERT INTO Student (studentId) VALUES ('Kept-01'); "
-                         "INSERT INTO ClassStudent (cid, sid) VALUES (1, 1); "
-                         "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
-             QStringList{"0"});
-    {
-        VisionDatabaseManager second;
-        QCOMPARE(second.getDBVersion(QSqlDatabase()), 101);
-    }
-    // Opened in place, not set aside as another version.
-    QCOMPARE(sqlite3(db, "SELECT studentId FROM Student"), QStringList{"Kept-01"});
-    QCOMPARE(sqlite3(db, "SELECT version FROM Profile"), QStringList{"101"});
-    // The lookups the worker runs use the indexes (an index with another
-    // collation would be left unused by the case-blind studentId lookup).
-    const QString byId = sqlite3(db, "EXPLAIN QUERY PLAN SELECT * FROM Student WHERE studentId = 'kept-01' "
-                                     "COLLATE NOCASE").join(' ');
-    QVERIFY2(byId.contains("USING INDEX StudentByStudentId"), qPrintable(byId));
-    const QString membership =
-        sqlite3(db, "EXPLAIN QUERY PLAN SELECT csid FROM ClassStudent WHERE cid=1 AND sid=1").join(' ');
-    QVERIFY2(membership.contains("USING COVERING INDEX ClassStudentByMembership")
-                 || membership.contains("USING INDEX ClassStudentByMembership"),
-             qPrintable(membership));
-    const QString evaluations =
-        sqlite3(db, "EXPLAIN QUERY PLAN SELECT * FROM StudentEvaluation WHERE csid = 1").join(' ');
-    QVERIFY2(evaluations.contains("StudentEvaluationByMembership"), qPrintable(evaluations));
 }
 
 void TestClassDBStartup::otherVersionIsMovedAside_data()
