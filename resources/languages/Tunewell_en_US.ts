@@ -126,6 +126,10 @@
         <source>Connection sucessful</source>
         <translation>Connection sucessful</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -126,6 +126,10 @@
         <source>Connection sucessful</source>
         <translation>接続しました</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

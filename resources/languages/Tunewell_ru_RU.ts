@@ -126,6 +126,10 @@
         <source>Connection sucessful</source>
         <translation>Подключение выполнено</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключена</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -126,6 +126,10 @@
         <source>Connection sucessful</source>
         <translation>連線成功</translation>
     </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
