@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DocCam Name</source>
-        <translation>Имя документ-камеры</translation>
+        <translation>Имя камеры</translation>
     </message>
     <message>
         <source>  Resolution</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>QL7 Interactive Student Pen</source>
-        <translation>Интерактивное перо ученика QL7</translation>
+        <translation>Интерактивное перо QL7</translation>
     </message>
     <message>
         <source>Student  pen USB dongle is not connected.</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Scroll page up</source>
-        <translation>Прокрутка страницы вверх</translation>
+        <translation>Страница вверх</translation>
     </message>
     <message>
         <source>Function mode:</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Scroll page down</source>
-        <translation>Прокрутка страницы вниз</translation>
+        <translation>Страница вниз</translation>
     </message>
     <message>
         <source>Right click</source>
@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Doc Camera</source>
-        <translation>Документ-камера</translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Student pen</source>
-        <translation>Перья учеников</translation>
+        <translation>Перо ученика</translation>
     </message>
     <message>
         <source>Cancel</source>

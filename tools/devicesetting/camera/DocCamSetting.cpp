@@ -55,11 +55,11 @@ DocCamSetting::DocCamSetting(QWidget* parent)
 
     padlensTable->setColumnWidth(0, 30);
     padlensTable->setColumnWidth(1, 130);
-    padlensTable->setColumnWidth(2, 90);
+    padlensTable->setColumnWidth(2, 110);
     padlensTable->setColumnWidth(4, 100);
     usbCamTable->setColumnWidth(0, 30);
     usbCamTable->setColumnWidth(1, 130);
-    usbCamTable->setColumnWidth(2, 90);
+    usbCamTable->setColumnWidth(2, 110);
     for (QTableWidget* table : {padlensTable, usbCamTable}) {
         table->horizontalHeader()->show();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
