@@ -112,3 +112,30 @@ function(suite_add_journey name script)
   math(EXPR ctest_timeout "${J_TIMEOUT} + 60")
   set_tests_properties(journey_${name} PROPERTIES TIMEOUT ${ctest_timeout} LABELS journey)
 endfunction()
+
+# The translations of a sibling program: resources/languages/<prefix><code>.ts
+# for each language the broker offers, compiled into
+# <build>/share/kiru/languages/<code>/ (where ProgramTranslator finds them for
+# programs run from the build tree), installed to
+# <prefix>/share/kiru/languages/<code>/ and refreshed by the target `LUPDATE`
+# (scripts/translations.py update --program <PROGRAM>; tests/shell checks them).
+#   suite_add_program_translations(<target> PROGRAM <file prefix> LUPDATE <target>)
+function(suite_add_program_translations target)
+  cmake_parse_arguments(T "" "PROGRAM;LUPDATE" "" ${ARGN})
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(ts_files)
+  foreach(code IN ITEMS en_US zh_TW ja_JP ru_RU)
+    set(ts ${CMAKE_SOURCE_DIR}/resources/languages/${T_PROGRAM}_${code}.ts)
+    set_source_files_properties(${ts} PROPERTIES
+      OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/share/kiru/languages/${code})
+    list(APPEND ts_files ${ts})
+    install(FILES ${CMAKE_BINARY_DIR}/share/kiru/languages/${code}/${T_PROGRAM}_${code}.qm
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/kiru/languages/${code})
+  endforeach()
+  qt_add_lrelease(${target} TS_FILES ${ts_files})
+  add_custom_target(${T_LUPDATE}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/translations.py update
+            --lupdate $<TARGET_FILE:Qt6::lupdate> --program ${T_PROGRAM}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    VERBATIM)
+endfunction()

@@ -1,24 +1,28 @@
 #!/usr/bin/env python3
-"""Corvik2's translation files (resources/languages/Corvik2_<code>.ts).
+"""The suite's translation files (resources/languages/<program>_<code>.ts).
 
-Only the texts of translated modules are in them: the sources listed in
-resources/languages/translated-sources.txt (folders or files; a line starting
-with "!" leaves a folder out). A module's forms come with it: every
-resources/forms/<Form>.ui whose ui_<Form>.h one of its sources includes.
+Each program has its own set: Corvik2_<code>.ts, Tunewell_<code>.ts and
+VelorUpdater_<code>.ts (Freshet's). Only the texts of translated modules are
+in a set: the sources listed in its list file (PROGRAMS below; folders or
+files; a line starting with "!" leaves a folder out). A module's forms come
+with it: every resources/forms/<Form>.ui whose ui_<Form>.h one of its sources
+includes.
 
-    translations.py update --lupdate <lupdate>
+    translations.py update --lupdate <lupdate> [--program <name>]...
         Refreshes the .ts files from those sources: new texts arrive
         unfinished, texts no longer found are dropped. English is the source
         language: its file gets each source text as its translation.
 
-    translations.py check --lupdate <lupdate>
+    translations.py check --lupdate <lupdate> [--program <name>]...
         Fails (exit 1) on any entry of a listed module that is unfinished
         (untranslated, or a new text not yet in the file) or obsolete (in the
         file, no longer in the sources), and on a translation that lacks or
         adds a %1-style marker of its source. Nothing in the tree is changed.
 
-A newly landed module is translated by adding its folder to the list, running
-`cmake --build build --target corvik2_lupdate`, and translating what arrives.
+Without --program, Corvik2's set. A newly landed module is translated by
+adding its folder to the list, running `cmake --build build --target
+corvik2_lupdate` (tunewell_lupdate, freshet_lupdate for the others), and
+translating what arrives.
 """
 
 import argparse
@@ -33,21 +37,30 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 LANGUAGES = os.path.join(ROOT, "resources", "languages")
 FORMS = os.path.join(ROOT, "resources", "forms")
-LIST = os.path.join(LANGUAGES, "translated-sources.txt")
+# Program (file prefix) -> the list of its translated sources.
+PROGRAMS = {
+    "Corvik2": "translated-sources.txt",
+    "Tunewell": "Tunewell-sources.txt",
+    "VelorUpdater": "VelorUpdater-sources.txt",
+}
 CODES = ["en_US", "zh_TW", "ja_JP", "ru_RU"]
 SOURCE_CODE = "en_US"
 SUFFIXES = (".cpp", ".h")
 MARKER = re.compile(r"%L?\d+|%n")
 
 
-def ts_path(code):
-    return os.path.join(LANGUAGES, f"Corvik2_{code}.ts")
+def ts_path(program, code):
+    return os.path.join(LANGUAGES, f"{program}_{code}.ts")
 
 
-def listed_sources():
-    """The source files of the translated modules, and their forms."""
+def list_path(program):
+    return os.path.join(LANGUAGES, PROGRAMS[program])
+
+
+def listed_sources(program):
+    """The source files of the program's translated modules, and their forms."""
     includes, excludes = [], []
-    with open(LIST, encoding="utf-8") as listing:
+    with open(list_path(program), encoding="utf-8") as listing:
         for line in listing:
             line = line.split("#", 1)[0].strip()
             if not line:
@@ -72,7 +85,7 @@ def listed_sources():
             if os.path.isfile(os.path.join(ROOT, partner)):
                 files.add(partner)
         else:
-            sys.exit(f"{LIST}: {entry} does not exist")
+            sys.exit(f"{list_path(program)}: {entry} does not exist")
 
     forms = set()
     for rel in files:
@@ -83,8 +96,8 @@ def listed_sources():
     return sorted(files | forms)
 
 
-def run_lupdate(lupdate, ts_files, keep_obsolete):
-    sources = listed_sources()
+def run_lupdate(lupdate, program, ts_files, keep_obsolete):
+    sources = listed_sources(program)
     with tempfile.NamedTemporaryFile("w", suffix=".lst", delete=False) as lst:
         lst.write("\n".join(os.path.join(ROOT, s) for s in sources) + "\n")
     try:
@@ -127,29 +140,29 @@ def fill_source_language(path):
         f.write(text)
 
 
-def update(lupdate):
-    run_lupdate(lupdate, [ts_path(c) for c in CODES], keep_obsolete=False)
-    fill_source_language(ts_path(SOURCE_CODE))
+def update(lupdate, program):
+    run_lupdate(lupdate, program, [ts_path(program, c) for c in CODES], keep_obsolete=False)
+    fill_source_language(ts_path(program, SOURCE_CODE))
     for code in CODES:
-        left = sum(1 for _, _, t, _ in messages(ts_path(code)) if t.get("type") == "unfinished")
-        print(f"{code}: {left} unfinished")
+        left = sum(1 for _, _, t, _ in messages(ts_path(program, code)) if t.get("type") == "unfinished")
+        print(f"{program}_{code}: {left} unfinished")
 
 
-def check(lupdate):
+def check(lupdate, program):
     problems = []
     with tempfile.TemporaryDirectory() as scratch:
         copies = []
         for code in CODES:
-            if not os.path.isfile(ts_path(code)):
-                problems.append(f"{code}: {ts_path(code)} is missing")
+            if not os.path.isfile(ts_path(program, code)):
+                problems.append(f"{code}: {ts_path(program, code)} is missing")
                 continue
-            copy = os.path.join(scratch, os.path.basename(ts_path(code)))
-            shutil.copy(ts_path(code), copy)
+            copy = os.path.join(scratch, os.path.basename(ts_path(program, code)))
+            shutil.copy(ts_path(program, code), copy)
             copies.append((code, copy))
-        run_lupdate(lupdate, [c for _, c in copies], keep_obsolete=True)
+        run_lupdate(lupdate, program, [c for _, c in copies], keep_obsolete=True)
         for code, copy in copies:
             for context, source, translation, _ in messages(copy):
-                where = f"{code}: [{context}] {source!r}"
+                where = f"{program}_{code}: [{context}] {source!r}"
                 kind = translation.get("type") if translation is not None else "unfinished"
                 if kind in ("obsolete", "vanished"):
                     problems.append(f"{where} is obsolete (no longer in the sources)")
@@ -164,26 +177,36 @@ def check(lupdate):
                         problems.append(f"{where} has the markers {sorted(MARKER.findall(text))}, "
                                         f"its source {wanted}")
     if problems:
-        print(f"{len(problems)} problems in the translations of the translated modules "
-              f"(listed in {os.path.relpath(LIST, ROOT)}):")
+        print(f"{len(problems)} problems in {program}'s translations of the translated modules "
+              f"(listed in {os.path.relpath(list_path(program), ROOT)}):")
         print("\n".join("  " + p for p in problems))
-        print("Refresh with `cmake --build <build> --target corvik2_lupdate`, then translate the "
-              "unfinished entries (texts of translated modules belong to the translations pass).")
+        print(f"Refresh with `cmake --build <build> --target {LUPDATE_TARGETS[program]}`, then translate "
+              "the unfinished entries (texts of translated modules belong to the translations pass).")
         return 1
-    print(f"translations complete: {', '.join(CODES)}; "
-          f"{sum(1 for _ in messages(ts_path(SOURCE_CODE)))} texts each")
+    print(f"{program} translations complete: {', '.join(CODES)}; "
+          f"{sum(1 for _ in messages(ts_path(program, SOURCE_CODE)))} texts each")
     return 0
+
+
+# The build targets that run `update` for each program.
+LUPDATE_TARGETS = {"Corvik2": "corvik2_lupdate", "Tunewell": "tunewell_lupdate",
+                   "VelorUpdater": "freshet_lupdate"}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("mode", choices=["update", "check"])
     parser.add_argument("--lupdate", default=shutil.which("lupdate") or "/usr/lib/qt6/bin/lupdate")
+    parser.add_argument("--program", action="append", choices=sorted(PROGRAMS),
+                        help="the set to refresh or check (repeatable; Corvik2 when not given)")
     args = parser.parse_args()
-    if args.mode == "update":
-        update(args.lupdate)
-        return 0
-    return check(args.lupdate)
+    failed = 0
+    for program in args.program or ["Corvik2"]:
+        if args.mode == "update":
+            update(args.lupdate, program)
+        else:
+            failed |= check(args.lupdate, program)
+    return failed
 
 
 if __name__ == "__main__":

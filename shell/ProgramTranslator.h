@@ -1,5 +1,5 @@
 #pragma once
-// The translation of a small sibling program (Tunewell, Miniband):
+// The translation of a small sibling program (Tunewell, Miniband, Freshet):
 // "<prefix><code>.qm" from the per-user languages folder
 // ("<data location>/Kiru/languages/<code>/", where installed language packs
 // go), else from the installed one ("<prefix>/share/kiru/languages/<code>/"),
@@ -12,7 +12,7 @@
 class ProgramTranslator
 {
 public:
-    // `prefix` is the program's file prefix, "Tunewell_" or "Miniband_".
+    // `prefix` is the program's file prefix: "Tunewell_", "Miniband_", "VelorUpdater_".
     explicit ProgramTranslator(const QString& prefix);
     ~ProgramTranslator();
     ProgramTranslator(const ProgramTranslator&) = delete;

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -86,6 +87,7 @@ private slots:
     void markingTheStoredUsbCamera_data();
     void markingTheStoredUsbCamera();
     void connectButtonStoresAtOnce();
+    void connectedMarkFollowsTheLanguage();
     void removalMarksAnotherWithoutStoring();
     void resolutionOptionFollowsTheModel();
     void flickerValues_data();
@@ -180,6 +182,32 @@ void TestDocCamSetting::connectButtonStoresAtOnce()
     QCOMPARE(a.status, QStringLiteral("Connected"));
     QVERIFY(!b.checkIcon && b.connectButton);
     QCOMPARE(b.status, QString());
+}
+
+// The connected row's status is a text of the page's language: it changes
+// with the language and still marks the row once shown in another one.
+void TestDocCamSetting::connectedMarkFollowsTheLanguage()
+{
+    Page p;
+    plug(QStringLiteral("B"));
+    plug(QStringLiteral("A"));
+    QTRY_COMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(TUNEWELL_QM_RU)));
+    QCoreApplication::installTranslator(&russian);
+    p.page.changeLanguage();
+    const QString connected = QStringLiteral("Подключена");
+    QCOMPARE(rowLook(p.page.usbCamTable, rowOf(p.page.usbCamTable, QStringLiteral("B"))).status, connected);
+
+    QVERIFY(clickConnect(p.page.usbCamTable, QStringLiteral("A")));
+    QCOMPARE(rowLook(p.page.usbCamTable, rowOf(p.page.usbCamTable, QStringLiteral("A"))).status, connected);
+    QCOMPARE(rowLook(p.page.usbCamTable, rowOf(p.page.usbCamTable, QStringLiteral("B"))).status, QString());
+
+    QCoreApplication::removeTranslator(&russian);
+    p.page.changeLanguage();
+    QCOMPARE(rowLook(p.page.usbCamTable, rowOf(p.page.usbCamTable, QStringLiteral("A"))).status,
+             QStringLiteral("Connected"));
+    QCOMPARE(rowLook(p.page.usbCamTable, rowOf(p.page.usbCamTable, QStringLiteral("B"))).status, QString());
 }
 
 void TestDocCamSetting::removalMarksAnotherWithoutStoring()

@@ -55,11 +55,11 @@ DocCamSetting::DocCamSetting(QWidget* parent)
 
     padlensTable->setColumnWidth(0, 30);
     padlensTable->setColumnWidth(1, 130);
-    padlensTable->setColumnWidth(2, 90);
+    padlensTable->setColumnWidth(2, 110);
     padlensTable->setColumnWidth(4, 100);
     usbCamTable->setColumnWidth(0, 30);
     usbCamTable->setColumnWidth(1, 130);
-    usbCamTable->setColumnWidth(2, 90);
+    usbCamTable->setColumnWidth(2, 110);
     for (QTableWidget* table : {padlensTable, usbCamTable}) {
         table->horizontalHeader()->show();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -189,13 +189,16 @@ void DocCamSetting::changeLanguage()
     placeResolutionSelector();
     // Texts the page put into the rows itself.
     for (QTableWidget* table : {usbCamTable, padlensTable})
-        for (int row = 0; row < table->rowCount(); ++row)
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QTableWidgetItem* status = table->item(row, 2); status && isMarkedConnected(status))
+                markConnected(status, true);
             if (auto* button = qobject_cast<CameraConnetBtn*>(table->cellWidget(row, 3)))
                 button->setText(tr("Connect"));
+        }
     QMutexLocker lock(&deviceMutex);
     for (int row = 0; row < wirelessCameras.size(); ++row) {
         QTableWidgetItem* status = padlensTable->item(row, 2);
-        if (!status || status->text() == QLatin1String("Connected"))
+        if (!status || isMarkedConnected(status))
             continue;
         unsigned int owner = DocCamResult::OwnerFree;
         wirelessCameras.at(row)->getOwnerIP(&owner);
@@ -335,7 +338,7 @@ void DocCamSetting::markUsbRow(int row)
     usbCamTable->item(row, 0)->setIcon(QIcon(QStringLiteral(":/img/image/check.png")));
     usbCamTable->removeCellWidget(row, 3);
     QTableWidgetItem* status = usbCamTable->item(row, 2);
-    status->setText(QStringLiteral("Connected"));
+    markConnected(status, true);
     status->setForeground(Qt::black);
 }
 
@@ -369,6 +372,7 @@ void DocCamSetting::_disconnectUsbCamera()
         connect(button, &CameraConnetBtn::connetClicked, this, &DocCamSetting::connectUsbCamera);
         usbCamTable->setCellWidget(row, 3, button);
         usbCamTable->item(row, 0)->setIcon(QIcon());
+        markConnected(usbCamTable->item(row, 2), false);
         usbCamTable->item(row, 2)->setText(QString());
     }
 }
@@ -425,7 +429,8 @@ void DocCamSetting::addingUsbCameraIntoTable(int row, KiruDocCam* camera)
     usbCamTable->item(row, 2)->setTextAlignment(Qt::AlignCenter);
     if (mainVisionType == VDM::VISION_DOCCAM && currentUsbCamId == camera->getId()) {
         usbCamTable->item(row, 0)->setIcon(QIcon(QStringLiteral(":/img/image/check.png")));
-        auto* status = new QTableWidgetItem(QStringLiteral("Connected"));
+        auto* status = new QTableWidgetItem;
+        markConnected(status, true);
         status->setForeground(Qt::black);
         usbCamTable->setItem(row, 2, status);
     } else {

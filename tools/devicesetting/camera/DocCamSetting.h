@@ -139,6 +139,11 @@ private:
     void foldFavoriteBox(int row, KiruWirelessDocCam* camera);
     int wirelessRowOf(KiruWirelessDocCam* camera) const;
     void setStatusItem(QTableWidget* table, int row, const QString& text, const QColor& colour, bool centred);
+    // Shows "Connected" in a status cell, or takes that mark off (the cell's
+    // text is then set by the caller). The mark is kept as item data, since
+    // the shown text changes with the language.
+    static void markConnected(QTableWidgetItem* status, bool connected);
+    static bool isMarkedConnected(const QTableWidgetItem* status);
 
     QRecursiveMutex deviceMutex;
     DocCamManager* docCamManager = nullptr;

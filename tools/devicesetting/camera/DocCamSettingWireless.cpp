@@ -53,6 +53,22 @@ void DocCamSetting::setStatusItem(QTableWidget* table, int row, const QString& t
     table->setItem(row, 2, item);
 }
 
+namespace {
+constexpr int ConnectedRole = Qt::UserRole + 1;
+}
+
+void DocCamSetting::markConnected(QTableWidgetItem* status, bool connected)
+{
+    status->setData(ConnectedRole, connected);
+    if (connected)
+        status->setText(tr("Connected"));
+}
+
+bool DocCamSetting::isMarkedConnected(const QTableWidgetItem* status)
+{
+    return status->data(ConnectedRole).toBool();
+}
+
 void DocCamSetting::putConnectButton(int row, KiruWirelessDocCam* camera)
 {
     auto* button = new CameraConnetBtn(camera);
@@ -88,7 +104,8 @@ void DocCamSetting::addingCameraIntoTable(int row, KiruWirelessDocCam* camera, u
     padlensTable->setItem(row, 3, new QTableWidgetItem);
     if (ownerAddress == OwnerThisComputer && camera == connectedWifiCamera) {
         padlensTable->item(row, 0)->setIcon(QIcon(QStringLiteral(":/img/image/check.png")));
-        setStatusItem(padlensTable, row, QStringLiteral("Connected"), Qt::black, false);
+        setStatusItem(padlensTable, row, QString(), Qt::black, false);
+        markConnected(padlensTable->item(row, 2), true);
     } else {
         putConnectButton(row, camera);
         const bool free = ownerAddress == OwnerFree || ownerAddress == OwnerThisComputer;
@@ -119,12 +136,13 @@ void DocCamSetting::wdcOwnerIPChanged(KiruWirelessDocCam* camera, unsigned int o
     if (ownerAddress == OwnerThisComputer && camera == connectedWifiCamera) {
         padlensTable->item(row, 0)->setIcon(QIcon(QStringLiteral(":/img/image/check.png")));
         padlensTable->removeCellWidget(row, 3);
-        padlensTable->item(row, 2)->setText(QStringLiteral("Connected"));
+        markConnected(padlensTable->item(row, 2), true);
         padlensTable->item(row, 2)->setForeground(Qt::black);
     } else {
         putConnectButton(row, camera);
         padlensTable->item(row, 0)->setIcon(QIcon());
         const bool free = ownerAddress == OwnerFree || ownerAddress == OwnerThisComputer;
+        markConnected(padlensTable->item(row, 2), false);
         padlensTable->item(row, 2)->setText(free ? tr("Free") : tr("Occupied"));
         padlensTable->item(row, 2)->setForeground(free ? QColor(Qt::black) : QColor(Qt::red));
     }

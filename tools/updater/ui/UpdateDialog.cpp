@@ -2,7 +2,6 @@
 
 #include "ui_UpdateDialog.h"
 
-#include "SuitePaths.h"
 #include "VelorDataManager.h"
 
 #include <QApplication>
@@ -83,7 +82,6 @@ UpdateDialog::UpdateDialog(QWidget* parent, QString productWord, bool stealthRun
 UpdateDialog::~UpdateDialog()
 {
     download.abort();
-    QCoreApplication::removeTranslator(&translator);
     delete dataManager;
 }
 
@@ -118,11 +116,7 @@ void UpdateDialog::initAfterDatamanagerReady()
         dataManager->getVisionCurrentLang(lang);
     else
         dataManager->getCurrentLang(lang);
-    QCoreApplication::removeTranslator(&translator);
-    const QString folder = SuitePaths::languageFolder(lang);
-    if (folder.isEmpty() || !translator.load(folder + QStringLiteral("VelorUpdater_") + lang))
-        (void)translator.load(QString());
-    QCoreApplication::installTranslator(&translator);
+    translator.load(lang);
     retranslate();
     syncCheckState(dataManager->getIsOpenCheck4UpdateWhenOpenAP());
 }

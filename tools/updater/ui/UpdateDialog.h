@@ -7,6 +7,7 @@
 // language-pack installation.
 
 #include "FileDownload.h"
+#include "ProgramTranslator.h"
 #include "UpdaterSettings.h"
 
 #include <QDialog>
@@ -14,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <QUrl>
 
 #include <memory>
@@ -90,7 +90,8 @@ private:
 
     bool langPacksOnly = false;
     QList<QUrl> downloadList;
-    QTranslator translator;
+    // VelorUpdater_<code>.qm: an installed language pack first, then the suite's own.
+    ProgramTranslator translator{QStringLiteral("VelorUpdater_")};
     std::unique_ptr<Ui::UpdateDialog> ui;
     QTableWidgetItem* zadozCheckItem = nullptr;
     QUrl currentUrl;
