@@ -2430,7 +2430,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open captured image with default image viewer</source>
-        <translation>Открывать снимки в программе просмотра по умолчанию</translation>
+        <translation>Открывать снимки в программе просмотра</translation>
     </message>
     <message>
         <source>Video</source>
@@ -2506,7 +2506,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Image process</source>
-        <translation>Обработка изображения</translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source> Select the functions you want to use in image process</source>
