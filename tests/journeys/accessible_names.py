@@ -1,6 +1,7 @@
 """Every control of Corvik2's main window, its options dialog, the upload
-manager and the class list that a screen reader can reach has a name: the walk lists the whole
-accessible trees and fails on each interactive control without one."""
+manager and the class list that a screen reader can reach has a name: the
+walk lists the whole accessible trees and fails on each interactive control
+without one."""
 
 import journey
 
