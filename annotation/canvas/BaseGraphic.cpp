@@ -1,5 +1,6 @@
 #include "BaseGraphic.h"
 
+#include "Canvas.h"
 #include "GeometryHelpers.h"
 
 #include <QGraphicsItem>
@@ -38,6 +39,8 @@ BaseGraphic::BaseGraphic(unsigned int capabilities, QGraphicsItem& item)
     : m_capabilities(capabilities)
     , m_item(item)
 {
+    // Moves and transforms reach helperItemChange() only with this flag.
+    m_item.setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
 }
 
 BaseGraphic::~BaseGraphic() = default;
@@ -143,15 +146,19 @@ void BaseGraphic::helperCreateAnchor(const QLineF& line)
     m_anchors.append({line.p1(), unitVector(line.p1() - line.p2()), line.p2(), unitVector(line.p2() - line.p1())});
 }
 
-void BaseGraphic::helperCreateAnchor(const QPainterPath& path)
+void BaseGraphic::helperCreateAnchor(const QPainterPath& path, bool oneSubpath)
 {
     if (!hasCapability(CapAnchors) || path.elementCount() < 2 || strokePen().style() == Qt::NoPen)
         return;
 
     QList<int> starts;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        if (path.elementAt(i).isMoveTo())
-            starts.append(i);
+    if (oneSubpath && path.elementAt(0).isMoveTo()) {
+        starts.append(0);
+    } else {
+        for (int i = 0; i < path.elementCount(); ++i) {
+            if (path.elementAt(i).isMoveTo())
+                starts.append(i);
+        }
     }
     if (starts.isEmpty())
         return;
@@ -258,6 +265,48 @@ void BaseGraphic::helperTransform()
     t.rotate(a);
     t.translate(-c.x(), -c.y());
     m_item.setTransform(t, false);
+}
+
+void BaseGraphic::paintSelectionFrame(QPainter&, const QStyleOptionGraphicsItem&) const {}
+
+void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value)
+{
+    auto* canvas = dynamic_cast<Canvas*>(m_item.scene());
+    if (!canvas)
+        return;
+    switch (change) {
+    case QGraphicsItem::ItemSceneChange:
+        // Sent before the item leaves (or joins another scene).
+        canvas->itemLeaving(m_item);
+        break;
+    case QGraphicsItem::ItemSceneHasChanged:
+    case QGraphicsItem::ItemZValueHasChanged:
+    case QGraphicsItem::ItemOpacityHasChanged:
+    case QGraphicsItem::ItemEnabledHasChanged:
+    case QGraphicsItem::ItemPositionHasChanged:
+    case QGraphicsItem::ItemTransformHasChanged:
+        canvas->changedArea(m_item.sceneBoundingRect());
+        break;
+    case QGraphicsItem::ItemPositionChange:
+    case QGraphicsItem::ItemTransformChange:
+        // Before the change: where the item was.
+        canvas->changedArea(m_item.sceneBoundingRect());
+        break;
+    case QGraphicsItem::ItemVisibleChange:
+        // The scene also sends this when it first shows an item; only a
+        // real change counts.
+        if (value.toBool() != m_item.isVisible())
+            canvas->changedArea(m_item.sceneBoundingRect());
+        break;
+    case QGraphicsItem::ItemSelectedHasChanged:
+        if (selectionIsFrame())
+            canvas->decorationArea(m_item.sceneBoundingRect());
+        else
+            canvas->changedArea(m_item.sceneBoundingRect());
+        break;
+    default:
+        break;
+    }
 }
 
 void BaseGraphic::helperShowStandardGraphicMenu(const QPoint&) const {}

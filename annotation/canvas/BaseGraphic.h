@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGraphicsItem>
 #include <QList>
 #include <QPainterPath>
 #include <QPen>
@@ -18,10 +19,10 @@
 #include <QString>
 #include <QVector2D>
 
-class QGraphicsItem;
 class QLineF;
 class QPainter;
 class QPoint;
+class QStyleOptionGraphicsItem;
 class CanvasEncoder;
 class CanvasDecoder;
 
@@ -101,6 +102,12 @@ public:
     virtual void encode(CanvasEncoder& encoder) const;
     virtual bool decode(CanvasDecoder& decoder);
 
+    // Whether the item shows its selection only as a frame painted over it
+    // (paintSelectionFrame), so a view may paint the item unselected and the
+    // frame on top. False by default: the item paints its selection itself.
+    virtual bool selectionIsFrame() const { return false; }
+    virtual void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const;
+
     unsigned int capabilities() const { return m_capabilities; }
     bool hasCapability(unsigned int bits) const { return (m_capabilities & bits) != 0; }
     StrokeAnchor startAnchor() const { return m_startAnchor; }
@@ -126,12 +133,19 @@ public:
     // pair per subpath). Both keep the old pairs when the item takes no heads
     // or its pen is NoPen.
     void helperCreateAnchor(const QLineF& line);
-    void helperCreateAnchor(const QPainterPath& path);
+    // `oneSubpath` promises that the path starts with its only move-to (a
+    // stroke being drawn), which spares the scan for further subpaths.
+    void helperCreateAnchor(const QPainterPath& path, bool oneSubpath = false);
     // Fills every head of every pair with the stroke pen's brush.
     void helperPaintAnchor(QPainter& painter) const;
     // Replaces the item's transform by scale, rotation, flip and mirror about
     // the centre of its bounding rectangle.
     void helperTransform();
+    // Keeps the views of a Canvas repainting where the item was and where it
+    // goes, whoever painted it last; every item class calls this from its
+    // itemChange() before passing the change on. Also makes the item report
+    // position and transform changes.
+    void helperItemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value);
     // No canvas carries an item menu: the items call this from their
     // context-menu handler and accept the event, so nothing is shown.
     void helperShowStandardGraphicMenu(const QPoint& screenPos) const;

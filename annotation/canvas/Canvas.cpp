@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "CanvasEditor.h"
+#include "CanvasLayer.h"
 #include "CanvasView.h"
 
 #include <QGraphicsSceneDragDropEvent>
@@ -37,6 +38,94 @@ QPoint Canvas::insertionSpot()
     m_spotX = (m_spotX + SpotStep) % SpotWrap;
     m_spotY = (m_spotY + SpotStep) % SpotWrap;
     return spot;
+}
+
+void Canvas::liveBegan(QGraphicsItem& item)
+{
+    if (item.scene() != this || m_liveItems.contains(&item))
+        return;
+    m_liveItems.append(&item);
+}
+
+void Canvas::liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool repaint)
+{
+    if (sceneRect.isEmpty())
+        return;
+    if (m_liveItems.contains(&item)) {
+        for (QGraphicsView* v : views()) {
+            if (auto* view = dynamic_cast<CanvasView*>(v))
+                view->noteLiveArea(sceneRect);
+        }
+    }
+    // The scene's own update reaches every view whatever the item's paint
+    // history in it.
+    if (repaint)
+        update(sceneRect);
+}
+
+void Canvas::liveEnded(QGraphicsItem& item)
+{
+    if (!m_liveItems.removeOne(&item))
+        return;
+    for (QGraphicsView* v : views()) {
+        if (auto* view = dynamic_cast<CanvasView*>(v))
+            view->noteSettled(item);
+    }
+}
+
+void Canvas::decorationArea(const QRectF& sceneRect)
+{
+    if (sceneRect.isEmpty())
+        return;
+    for (QGraphicsView* v : views()) {
+        if (auto* view = dynamic_cast<CanvasView*>(v))
+            view->noteLiveArea(sceneRect);
+    }
+    update(sceneRect);
+}
+
+void Canvas::changedArea(const QRectF& sceneRect)
+{
+    if (sceneRect.isEmpty())
+        return;
+    for (QGraphicsView* v : views()) {
+        if (auto* view = dynamic_cast<CanvasView*>(v))
+            view->noteChangedArea(sceneRect);
+    }
+    update(sceneRect);
+}
+
+void Canvas::itemLeaving(QGraphicsItem& item)
+{
+    m_liveItems.removeOne(&item);
+    for (QGraphicsView* v : views()) {
+        if (auto* view = dynamic_cast<CanvasView*>(v))
+            view->forgetItem(item);
+    }
+    // Repaint where it was in every view: a view that never painted it
+    // through QGraphicsView would not know the place.
+    changedArea(item.sceneBoundingRect());
+}
+
+void Canvas::viewPainted(QPainter* painter, QWidget* viewport)
+{
+    m_resettingUpdates = true;
+    QGraphicsScene::drawItems(painter, 0, nullptr, nullptr, viewport);
+    m_resettingUpdates = false;
+}
+
+void Canvas::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], const QStyleOptionGraphicsItem options[],
+                       QWidget* widget)
+{
+    const QTransform view = painter->worldTransform();
+    QGraphicsScene::drawItems(painter, numItems, items, options, widget);
+    if (m_resettingUpdates)
+        return;
+    for (QGraphicsItem* item : std::as_const(m_liveItems)) {
+        if (item->isVisible() && (item->flags() & QGraphicsItem::ItemHasNoContents))
+            CanvasLayer::paintItem(*painter, item, view, widget, item->isSelected());
+    }
+    painter->setWorldTransform(view);
 }
 
 template<typename Event, typename EditorHandler, typename SceneHandler>

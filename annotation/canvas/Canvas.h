@@ -4,6 +4,7 @@
 // editor of each of its views before the standard handling.
 
 #include <QGraphicsScene>
+#include <QList>
 #include <QPoint>
 
 class CanvasEncoder;
@@ -33,7 +34,36 @@ public:
     void encode(CanvasEncoder& encoder) const;
     bool decode(CanvasDecoder& decoder);
 
+    // Items being drawn. Every view paints them on top of the rest by
+    // itself, so a stroke that grows repaints only its new segment (the
+    // scene sees them without contents until they are finished):
+    // liveBegan() when such an item is in the scene and drawing, liveArea()
+    // for each area it painted anew, liveEnded() once it is finished.
+    const QList<QGraphicsItem*>& liveItems() const { return m_liveItems; }
+    void liveBegan(QGraphicsItem& item);
+    // With `repaint` false the scene's own handling of the item repaints it.
+    void liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool repaint);
+    void liveEnded(QGraphicsItem& item);
+    // An item whose look changed without a change of what the views keep of
+    // it (a selection frame shown or hidden): repaints `sceneRect` and lets
+    // the views keep their pixels there.
+    void decorationArea(const QRectF& sceneRect);
+    // An item changed how or where it is painted: repaints `sceneRect` in
+    // every view, drawn again from the items there.
+    void changedArea(const QRectF& sceneRect);
+    // Called by every annotation item before it leaves the scene.
+    void itemLeaving(QGraphicsItem& item);
+    // A view that painted without QGraphicsView::paintEvent() calls this
+    // from its paint event so that the scene's update bookkeeping resets as
+    // after a paint; nothing is drawn.
+    void viewPainted(QPainter* painter, QWidget* viewport);
+
 protected:
+    // Renders (QGraphicsScene::render, QGraphicsView::render) come here:
+    // the items being drawn, which the scene sees without contents, are
+    // painted on top.
+    void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], const QStyleOptionGraphicsItem options[],
+                   QWidget* widget = nullptr) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
@@ -52,6 +82,8 @@ private:
     template<typename Event, typename EditorHandler, typename SceneHandler>
     void relay(Event* event, EditorHandler editorHandler, SceneHandler sceneHandler);
 
+    QList<QGraphicsItem*> m_liveItems;
+    bool m_resettingUpdates = false;
     double m_highZ = 0.0;
     double m_lowZ = 0.0;
     int m_spotX = 0;

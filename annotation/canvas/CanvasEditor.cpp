@@ -322,8 +322,11 @@ void CanvasEditor::switchTool(BaseTool* tool, bool clearSelection)
         v->setInteractive(mode.interactive);
         v->setAttribute(Qt::WA_MouseTracking, mode.mouseTracking);
         v->viewport()->setAttribute(Qt::WA_MouseTracking, mode.mouseTracking);
+        // The cursor goes on the view and the viewport inherits it: with a
+        // cursor of its own, QGraphicsView hit-tests every item under the
+        // pointer at each mouse release to restore it.
         v->setCursor(mode.cursor);
-        v->viewport()->setCursor(mode.cursor);
+        v->viewport()->unsetCursor();
     }
 
     if (m_currentView && tool != m_activeTool) {

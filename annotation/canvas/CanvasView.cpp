@@ -1,5 +1,7 @@
 #include "CanvasView.h"
 
+#include "BaseGraphic.h"
+#include "BaseTool.h"
 #include "Canvas.h"
 #include "CanvasEditor.h"
 #include "GeometryHelpers.h"
@@ -10,6 +12,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QRubberBand>
+#include <QStyleOptionGraphicsItem>
+#include <QStyleOptionRubberBand>
 
 #include <algorithm>
 #include <cmath>
@@ -185,10 +190,127 @@ void CanvasView::resizeEvent(QResizeEvent* event)
         fitInView();
 }
 
+void CanvasView::noteLiveArea(const QRectF& sceneRect)
+{
+    m_layer.explain(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
+}
+
+void CanvasView::noteChangedArea(const QRectF& sceneRect)
+{
+    m_layer.markStale(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
+}
+
+void CanvasView::noteSettled(QGraphicsItem& item)
+{
+    m_layer.settle(&item);
+}
+
+void CanvasView::forgetItem(QGraphicsItem& item)
+{
+    m_layer.forget(&item);
+}
+
+bool CanvasView::layerUsable(const Canvas& canvas) const
+{
+    if (viewport()->width() <= 0 || viewport()->height() <= 0 || canvas.focusItem())
+        return false;
+    if (m_editor && m_editor->activeTool()) {
+        const QGraphicsItem* creating = m_editor->activeTool()->creatingItem;
+        if (creating && creating->scene() == &canvas && !canvas.liveItems().contains(creating))
+            return false;
+    }
+    const QList<QGraphicsItem*> selected = canvas.selectedItems();
+    return std::all_of(selected.cbegin(), selected.cend(), [](QGraphicsItem* item) {
+        const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
+        return graphic && graphic->selectionIsFrame();
+    });
+}
+
 void CanvasView::paintEvent(QPaintEvent* event)
 {
     m_lastPaintRegion = event->region();
-    QGraphicsView::paintEvent(event);
+    auto* canvas = dynamic_cast<Canvas*>(scene());
+    if (!canvas || !layerUsable(*canvas)) {
+        QGraphicsView::paintEvent(event);
+        m_layer.paintedWithout(event->region());
+        if (canvas)
+            paintLive(*canvas, event->region());
+        return;
+    }
+    paintLayered(*canvas, event->region());
+}
+
+void CanvasView::paintLive(QPainter& painter, const QList<QGraphicsItem*>& live, const QRect& shown)
+{
+    const QTransform view = viewportTransform();
+    for (QGraphicsItem* item : live) {
+        if (item->isVisible() && CanvasLayer::deviceArea(view, item->sceneBoundingRect()).intersects(shown))
+            CanvasLayer::paintItem(painter, item, view, viewport(), item->isSelected());
+    }
+}
+
+void CanvasView::paintLive(Canvas& canvas, const QRegion& region)
+{
+    // QGraphicsView leaves out the items being drawn: the scene sees them
+    // without contents. They are on top of everything else.
+    if (canvas.liveItems().isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    paintLive(painter, canvas.liveItems(), region.boundingRect());
+}
+
+void CanvasView::paintLayered(Canvas& canvas, const QRegion& region)
+{
+    const QTransform view = viewportTransform();
+    m_layer.follow(viewport()->size(), viewport()->devicePixelRatioF(), view);
+    const QList<QGraphicsItem*> live = canvas.liveItems();
+    m_layer.prepare(*this, region, live);
+
+    QPainter painter(viewport());
+    canvas.viewPainted(&painter, viewport());
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(renderHints(), true);
+    painter.setWorldTransform(view);
+    const QRectF exposed = mapToScene(region.boundingRect()).boundingRect();
+    painter.save();
+    drawBackground(&painter, exposed);
+    painter.restore();
+
+    painter.setWorldTransform(QTransform());
+    m_layer.draw(painter, region);
+
+    const QRect shown = region.boundingRect();
+    for (QGraphicsItem* item : canvas.selectedItems()) {
+        const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
+        if (!graphic || !CanvasLayer::deviceArea(view, item->sceneBoundingRect()).intersects(shown))
+            continue;
+        QStyleOptionGraphicsItem option;
+        option.state = QStyle::State_Selected | QStyle::State_Enabled;
+        option.rect = item->boundingRect().toRect();
+        option.exposedRect = item->boundingRect();
+        painter.save();
+        painter.setWorldTransform(item->deviceTransform(view));
+        painter.setOpacity(item->effectiveOpacity());
+        graphic->paintSelectionFrame(painter, option);
+        painter.restore();
+    }
+    paintLive(painter, live, shown);
+
+    painter.setWorldTransform(view);
+    drawForeground(&painter, exposed);
+    const QRect band = rubberBandRect();
+    if (!band.isEmpty()) {
+        painter.setWorldTransform(QTransform());
+        QStyleOptionRubberBand option;
+        option.initFrom(viewport());
+        option.rect = band;
+        option.shape = QRubberBand::Rectangle;
+        QStyleHintReturnMask mask;
+        if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
+            painter.setClipRegion(mask.region, Qt::IntersectClip);
+        viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
+    }
 }
 
 void CanvasView::drawBackground(QPainter* painter, const QRectF& rect)

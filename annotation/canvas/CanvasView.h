@@ -3,6 +3,8 @@
 // mirroring of the picture beneath it once annotating has begun, fits the
 // scene into the viewport and paints the dimming.
 
+#include "CanvasLayer.h"
+
 #include <QFlags>
 #include <QGraphicsView>
 #include <QRegion>
@@ -51,6 +53,14 @@ public:
     // The dimming brush of an opacity: none for 0, else black at that alpha.
     static QBrush dimmingBrush(int opacity);
 
+    // What the scene tells the view's raster layer (see CanvasLayer): an
+    // area repainted with the finished items unchanged, an area where they
+    // changed, an item drawn to its end, an item leaving the scene.
+    void noteLiveArea(const QRectF& sceneRect);
+    void noteChangedArea(const QRectF& sceneRect);
+    void noteSettled(QGraphicsItem& item);
+    void forgetItem(QGraphicsItem& item);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,6 +71,18 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    // Whether a repaint can come from the raster layer: not while a text is
+    // being edited, an item other than a stroke is being drawn, or an item
+    // is selected whose selection is more than a frame.
+    bool layerUsable(const Canvas& canvas) const;
+    // The paint event from the layer: background, layer, selection frames,
+    // items being drawn, foreground and rubber band, as QGraphicsView would.
+    void paintLayered(Canvas& canvas, const QRegion& region);
+    // The items being drawn, on top, where they meet `shown`.
+    void paintLive(QPainter& painter, const QList<QGraphicsItem*>& live, const QRect& shown);
+    void paintLive(Canvas& canvas, const QRegion& region);
+
+    CanvasLayer m_layer;
     ViewStyles m_flags;
     int m_opacity;
     CanvasEditor* m_editor = nullptr;

@@ -1,6 +1,8 @@
 #include "FreehandGraphic.h"
 
+#include "Canvas.h"
 #include "GeometryHelpers.h"
+#include "StrokeGeometry.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
@@ -57,6 +59,8 @@ QPixmap FreehandGraphic::allocateCache(const QSize& size) const
 
 QRectF FreehandGraphic::boundingRect() const
 {
+    if (m_creating)
+        return m_liveBounds;
     const double w = pen().widthF();
     QRectF r = m_strokePath.boundingRect().adjusted(-w / 2, -w / 2, w / 2, w / 2);
     const QRectF heads = helperAnchorsBoundingRect(w);
@@ -75,6 +79,67 @@ QPainterPath FreehandGraphic::shape() const
     return m_shapePath;
 }
 
+bool FreehandGraphic::measuresHits() const
+{
+    if (m_creating || isSelected() || !m_polyline)
+        return false;
+    const QPen p = pen();
+    return p.style() == Qt::SolidLine && p.capStyle() == Qt::RoundCap && p.joinStyle() == Qt::RoundJoin;
+}
+
+bool FreehandGraphic::headsContain(const QPointF& point) const
+{
+    if (m_startAnchor == NoAnchor && m_endAnchor == NoAnchor)
+        return false;
+    const double w = pen().widthF();
+    for (const AnchorPair& pair : m_anchors) {
+        if (helperCreateAnchorPath(w, m_startAnchor, pair.startPoint, pair.startDir).contains(point)
+            || helperCreateAnchorPath(w, m_endAnchor, pair.endPoint, pair.endDir).contains(point))
+            return true;
+    }
+    return false;
+}
+
+bool FreehandGraphic::headsIntersect(const QPainterPath& path) const
+{
+    if (m_startAnchor == NoAnchor && m_endAnchor == NoAnchor)
+        return false;
+    const double w = pen().widthF();
+    for (const AnchorPair& pair : m_anchors) {
+        const QPainterPath start = helperCreateAnchorPath(w, m_startAnchor, pair.startPoint, pair.startDir);
+        const QPainterPath end = helperCreateAnchorPath(w, m_endAnchor, pair.endPoint, pair.endDir);
+        if ((!start.isEmpty() && path.intersects(start)) || (!end.isEmpty() && path.intersects(end)))
+            return true;
+    }
+    return false;
+}
+
+bool FreehandGraphic::contains(const QPointF& point) const
+{
+    if (!measuresHits())
+        return QAbstractGraphicsShapeItem::contains(point);
+    if (m_shapePath.isEmpty() || !boundingRect().contains(point))
+        return false;
+    return StrokeGeometry::nearPolyline(m_strokePath, point, pen().widthF() / 2) || headsContain(point);
+}
+
+bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    if (mode != Qt::IntersectsItemShape || !measuresHits())
+        return QAbstractGraphicsShapeItem::collidesWithPath(path, mode);
+    if (path.isEmpty() || m_shapePath.isEmpty())
+        return false;
+    // Boxes first, a line or a point counting as a hair wide as Qt does.
+    QRectF query = path.controlPointRect();
+    if (query.width() <= 0)
+        query.setWidth(1e-5);
+    if (query.height() <= 0)
+        query.setHeight(1e-5);
+    if (!boundingRect().intersects(query))
+        return false;
+    return StrokeGeometry::pathNearPolyline(m_strokePath, path, pen().widthF() / 2) || headsIntersect(path);
+}
+
 void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
     painter->setPen(pen());
@@ -88,6 +153,7 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
             const double opacity = painter->opacity();
             if (alpha < 255)
                 painter->setOpacity(alpha / 255.0);
+            flushPendingSegments();
             painter->drawPixmap(m_cacheOrigin, m_cachePix);
             if (alpha < 255)
                 painter->setOpacity(opacity);
@@ -95,14 +161,17 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     } else {
         painter->fillPath(m_shapePath, QBrush(pen().color(), Qt::SolidPattern));
     }
-    if (option && (option->state & QStyle::State_Selected)) {
-        const QPalette::ColorGroup group =
-            (option->state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        QPen frame(option->palette.brush(group, QPalette::WindowText), 0, Qt::DashLine);
-        painter->setPen(frame);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(boundingRect());
-    }
+    if (option && (option->state & QStyle::State_Selected))
+        paintSelectionFrame(*painter, *option);
+}
+
+void FreehandGraphic::paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const
+{
+    const QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    QPen frame(option.palette.brush(group, QPalette::WindowText), 0, Qt::DashLine);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(boundingRect());
 }
 
 QPen FreehandGraphic::strokePen() const
@@ -114,6 +183,7 @@ void FreehandGraphic::setStrokePen(const QPen& p)
 {
     if (!hasCapability(CapStrokePen))
         return;
+    noteRestyle();
     prepareGeometryChange();
     setPen(p);
     generateShapePath();
@@ -124,6 +194,7 @@ void FreehandGraphic::setAnchor(StrokeAnchor& stored, StrokeAnchor kind)
 {
     if (!hasCapability(CapAnchors) || kind == stored)
         return;
+    noteRestyle();
     prepareGeometryChange();
     stored = kind;
     helperCreateAnchor(m_strokePath);
@@ -145,8 +216,10 @@ void FreehandGraphic::setPath(const QPainterPath& path)
 {
     if (path == m_strokePath)
         return;
+    noteRestyle();
     prepareGeometryChange();
     m_strokePath = path;
+    m_polyline = StrokeGeometry::isPolyline(m_strokePath);
     helperCreateAnchor(m_strokePath);
     generateShapePath();
     update();
@@ -172,8 +245,30 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
 
     m_creating = true;
     m_firstSegment = true;
-    update();
+    m_polyline = true;
+    const double margin = pen().widthF() / 2 + 1 + LiveBoundsStep;
+    m_liveBounds = QRectF(dotStart, p).normalized().adjusted(-margin, -margin, margin, margin);
+    // On a Canvas the views paint the stroke being drawn themselves, so the
+    // scene sees no contents: growing the box repaints nothing, and joining
+    // the scene repaints only the dot (itemChange). Elsewhere the scene
+    // paints it as any item.
+    auto* canvas = dynamic_cast<Canvas*>(scene());
+    if (canvas || !scene())
+        setFlag(ItemHasNoContents, true);
+    if (canvas) {
+        canvas->liveBegan(*this);
+        updateLive(dotRect());
+    } else {
+        update();
+    }
     return true;
+}
+
+QRectF FreehandGraphic::dotRect() const
+{
+    const double m = pen().widthF() / 2 + 1;
+    const QPointF end = m_strokePath.currentPosition();
+    return QRectF(end - QPointF(FirstSegmentLength, 0), end).adjusted(-m, -m, m, m);
 }
 
 QRectF FreehandGraphic::endAnchorRect() const
@@ -192,23 +287,60 @@ bool FreehandGraphic::proceedCreation(const QPointF& p)
     if (_calcSquaredDistance(&m_lastInputPoint, &p) < MinSquaredInputDistance)
         return true;
 
-    // Every accepted point grows the stroke and so its bounding rectangle.
-    prepareGeometryChange();
     const QRectF oldHead = endAnchorRect();
     if (!oldHead.isNull())
-        update(oldHead);
+        updateLive(oldHead);
     if (m_firstSegment)
         m_strokePath = QPainterPath(m_lastInputPoint);
 
     const bool painted = insertSmoothPath(p, false);
-    helperCreateAnchor(m_strokePath);
+    helperCreateAnchor(m_strokePath, true);
     m_firstSegment = false;
     if (!painted)
         return false;
     const QRectF newHead = endAnchorRect();
-    if (!newHead.isNull())
-        update(newHead);
+    if (!newHead.isNull()) {
+        growLiveBounds(newHead);
+        updateLive(newHead);
+    }
     return true;
+}
+
+void FreehandGraphic::updateLive(const QRectF& rect)
+{
+    auto* canvas = dynamic_cast<Canvas*>(scene());
+    if (canvas && m_creating)
+        canvas->liveArea(*this, sceneTransform().mapRect(rect), true);
+    else
+        update(rect);
+}
+
+void FreehandGraphic::growLiveBounds(const QRectF& rect)
+{
+    if (m_liveBounds.contains(rect))
+        return;
+    // Only the sides the stroke crossed move, a step past it.
+    QRectF grown = m_liveBounds;
+    if (rect.left() < grown.left())
+        grown.setLeft(rect.left() - LiveBoundsStep);
+    if (rect.top() < grown.top())
+        grown.setTop(rect.top() - LiveBoundsStep);
+    if (rect.right() > grown.right())
+        grown.setRight(rect.right() + LiveBoundsStep);
+    if (rect.bottom() > grown.bottom())
+        grown.setBottom(rect.bottom() + LiveBoundsStep);
+    // On a Canvas the item has no contents for the scene while drawn, so
+    // the box changes in the index alone; the new segment is repainted by
+    // updateLive().
+    prepareGeometryChange();
+    m_liveBounds = grown;
+}
+
+void FreehandGraphic::noteRestyle()
+{
+    // A view that keeps this stroke's pixels must draw its old place again.
+    if (auto* canvas = dynamic_cast<Canvas*>(scene()); canvas && !m_creating)
+        canvas->changedArea(sceneBoundingRect());
 }
 
 bool FreehandGraphic::insertSmoothPath(const QPointF& p, bool last)
@@ -233,7 +365,10 @@ bool FreehandGraphic::insertSmoothPath(const QPointF& p, bool last)
         dirty.setWidth(1);
     if (dirty.height() < 1e-8)
         dirty.setHeight(1);
-    update(dirty.adjusted(-w / 2, -w / 2, w / 2, w / 2));
+    dirty.adjust(-w / 2, -w / 2, w / 2, w / 2);
+    if (m_creating)
+        growLiveBounds(dirty.adjusted(-1, -1, 1, 1));
+    updateLive(dirty);
 
     bool ok = true;
     if (!last && !m_cachePix.isNull()) {
@@ -242,14 +377,16 @@ bool FreehandGraphic::insertSmoothPath(const QPointF& p, bool last)
         if (corner)
             area = area.united(squareAround(roundAway(q), n));
         if (expandCachePix(area)) {
+            if (m_pendingSegments.isEmpty())
+                m_pendingSegments << b;
             if (corner)
-                paintIntoCache({QLineF(b, q), QLineF(q, m)});
-            else
-                paintIntoCache({QLineF(b, m)});
+                m_pendingSegments << q;
+            m_pendingSegments << m;
         } else {
             // Drop the cache: the stroke is drawn from its path from now on,
             // and the points still advance so no segment is added twice.
             m_cachePix = QPixmap();
+            m_pendingSegments.clear();
             ok = false;
         }
     }
@@ -264,10 +401,14 @@ bool FreehandGraphic::expandCachePix(const QRect& r)
     const int top = m_cacheOrigin.y();
     const int right = left + m_cachePix.width() - 1;
     const int bottom = top + m_cachePix.height() - 1;
-    const int newLeft = r.left() < left ? left - std::max(left - r.left(), CacheGrowth) : left;
-    const int newTop = r.top() < top ? top - std::max(top - r.top(), CacheGrowth) : top;
-    const int newRight = r.right() > right ? right + std::max(r.right() - right, CacheGrowth) : right;
-    const int newBottom = r.bottom() > bottom ? bottom + std::max(r.bottom() - bottom, CacheGrowth) : bottom;
+    // Each growth adds at least half the current extent on the side crossed,
+    // so a long stroke copies its cache a few times, not once per step.
+    const int stepX = std::max(CacheGrowth, m_cachePix.width() / 2);
+    const int stepY = std::max(CacheGrowth, m_cachePix.height() / 2);
+    const int newLeft = r.left() < left ? left - std::max(left - r.left(), stepX) : left;
+    const int newTop = r.top() < top ? top - std::max(top - r.top(), stepY) : top;
+    const int newRight = r.right() > right ? right + std::max(r.right() - right, stepX) : right;
+    const int newBottom = r.bottom() > bottom ? bottom + std::max(r.bottom() - bottom, stepY) : bottom;
     if (newLeft == left && newTop == top && newRight == right && newBottom == bottom)
         return true;
 
@@ -284,6 +425,26 @@ bool FreehandGraphic::expandCachePix(const QRect& r)
     return true;
 }
 
+const QPixmap& FreehandGraphic::cachePixmap() const
+{
+    flushPendingSegments();
+    return m_cachePix;
+}
+
+void FreehandGraphic::flushPendingSegments() const
+{
+    if (m_pendingSegments.size() < 2 || m_cachePix.isNull()) {
+        m_pendingSegments.clear();
+        return;
+    }
+    QPainter painter(&m_cachePix);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(opaque(pen()));
+    painter.translate(-m_cacheOrigin);
+    painter.drawPolyline(m_pendingSegments);
+    m_pendingSegments.clear();
+}
+
 void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
 {
     QPainter painter(&m_cachePix);
@@ -297,6 +458,7 @@ void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
 void FreehandGraphic::endCreation()
 {
     m_cachePix = QPixmap();
+    m_pendingSegments.clear();
     prepareGeometryChange();
     if (!m_firstSegment) {
         insertSmoothPath(m_lastInputPoint, true);
@@ -306,7 +468,12 @@ void FreehandGraphic::endCreation()
     m_creating = false;
     setCacheMode(DeviceCoordinateCache);
     generateShapePath();
+    // The scene paints the finished stroke from now on.
+    if (flags() & ItemHasNoContents)
+        setFlag(ItemHasNoContents, false);
     update();
+    if (auto* canvas = dynamic_cast<Canvas*>(scene()))
+        canvas->liveEnded(*this);
 }
 
 bool FreehandGraphic::generateShapePath()
@@ -330,6 +497,8 @@ bool FreehandGraphic::generateShapePath()
     const QPainterPath heads = helperAnchorsPath(p.widthF());
     if (!heads.isEmpty())
         m_shapePath = m_shapePath.united(heads);
+    // Painted and hit often, flattened once.
+    m_shapePath = StrokeGeometry::flattened(m_shapePath);
     return true;
 }
 
@@ -356,4 +525,20 @@ void FreehandGraphic::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
     helperShowStandardGraphicMenu(event->screenPos());
     event->accept();
+}
+
+QVariant FreehandGraphic::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    auto* canvas = dynamic_cast<Canvas*>(scene());
+    if (change == ItemSceneHasChanged && m_creating && canvas) {
+        canvas->liveBegan(*this);
+        updateLive(dotRect());
+    } else if (change == ItemSceneHasChanged && m_creating) {
+        // Not on a Canvas: the scene paints the stroke.
+        if (flags() & ItemHasNoContents)
+            setFlag(ItemHasNoContents, false);
+    } else {
+        helperItemChange(change, value);
+    }
+    return QAbstractGraphicsShapeItem::itemChange(change, value);
 }

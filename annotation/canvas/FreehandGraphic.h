@@ -1,8 +1,11 @@
 #pragma once
 // A pen stroke drawn by dragging. While drawing, each accepted point is
 // smoothed into `strokePath` and painted into an off-screen cache, so a long
-// stroke is never repainted whole; once finished the item fills the stroker
-// outline of its path.
+// stroke is never repainted whole: only the new segment is repainted, and the
+// bounding rectangle grows in steps. Once finished the item fills the stroker
+// outline of its path, kept flattened so that no repaint flattens its curves
+// again. Hit tests of a solid round pen measure the distance to the points
+// instead of testing the outline.
 
 #include "BaseGraphic.h"
 
@@ -21,12 +24,17 @@ public:
     static constexpr int FirstCacheSize = 512;
     static constexpr int CacheGrowth = 128;
     static constexpr double FirstSegmentLength = 0.1;
+    // While drawing, the bounding rectangle reaches this far past the stroke
+    // whenever it has to grow.
+    static constexpr double LiveBoundsStep = 64.0;
 
     explicit FreehandGraphic(QGraphicsItem* parent = nullptr);
     ~FreehandGraphic() override;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int type() const override { return Type; }
 
@@ -39,12 +47,15 @@ public:
     void endCreation() override;
     void encode(CanvasEncoder& encoder) const override;
     bool decode(CanvasDecoder& decoder) override;
+    bool selectionIsFrame() const override { return true; }
+    void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
     void setPath(const QPainterPath& path);
     const QPainterPath& strokePath() const { return m_strokePath; }
     const QPainterPath& shapePath() const { return m_shapePath; }
-    const QPixmap& cachePixmap() const { return m_cachePix; }
+    // The creation cache with every accepted segment painted in.
+    const QPixmap& cachePixmap() const;
     QPoint cacheOrigin() const { return m_cacheOrigin; }
 
     // Sum of the squared segment lengths of the stroke.
@@ -52,6 +63,7 @@ public:
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     // Pixmap allocation of the creation cache; a seam so that tests can
     // refuse it.
     virtual QPixmap allocateCache(const QSize& size) const;
@@ -62,6 +74,22 @@ protected:
 
 private:
     void paintIntoCache(const QList<QLineF>& lines);
+    // Paints the segments accepted since the last paint into the cache as
+    // one polyline: one stroke per repaint instead of one per segment.
+    void flushPendingSegments() const;
+    // Repaints `rect` (item coordinates) of the stroke being drawn.
+    void updateLive(const QRectF& rect);
+    // The first dot of a stroke being drawn, item coordinates.
+    QRectF dotRect() const;
+    // Grows the bounding rectangle while drawing so that it holds `rect`.
+    void growLiveBounds(const QRectF& rect);
+    // Whether hit tests may measure distances to the points: a finished
+    // stroke of straight segments with a solid, round-capped, round-joined pen.
+    bool measuresHits() const;
+    bool headsContain(const QPointF& point) const;
+    bool headsIntersect(const QPainterPath& path) const;
+    // Before a change of pen, heads or path of a finished stroke.
+    void noteRestyle();
     QRectF endAnchorRect() const;
     void setAnchor(StrokeAnchor& stored, StrokeAnchor kind);
 
@@ -70,6 +98,10 @@ private:
     QPointF m_lastInputPoint;
     QPointF m_lastPathPoint;
     bool m_firstSegment = false;
-    QPixmap m_cachePix;
+    // Painted lazily (flushPendingSegments), hence mutable.
+    mutable QPixmap m_cachePix;
+    mutable QPolygonF m_pendingSegments;
     QPoint m_cacheOrigin;
+    QRectF m_liveBounds;
+    bool m_polyline = true;
 };

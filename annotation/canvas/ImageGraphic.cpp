@@ -67,3 +67,9 @@ void ImageGraphic::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
     helperShowStandardGraphicMenu(event->screenPos());
     event->accept();
 }
+
+QVariant ImageGraphic::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    helperItemChange(change, value);
+    return QGraphicsPixmapItem::itemChange(change, value);
+}

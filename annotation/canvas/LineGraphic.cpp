@@ -132,3 +132,9 @@ void LineGraphic::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
     helperShowStandardGraphicMenu(event->screenPos());
     event->accept();
 }
+
+QVariant LineGraphic::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    helperItemChange(change, value);
+    return QGraphicsLineItem::itemChange(change, value);
+}

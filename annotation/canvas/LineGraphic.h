@@ -33,6 +33,7 @@ public:
     static double drawnDegree(const QLineF& line);
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
 private:

@@ -167,3 +167,9 @@ void ShapeGraphic::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
     helperShowStandardGraphicMenu(event->screenPos());
     event->accept();
 }
+
+QVariant ShapeGraphic::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    helperItemChange(change, value);
+    return QGraphicsPathItem::itemChange(change, value);
+}

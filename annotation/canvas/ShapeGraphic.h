@@ -62,6 +62,7 @@ public:
     static QPainterPath fitToBox(const QPainterPath& unit, const QRectF& box);
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
 private:

@@ -130,3 +130,9 @@ void TextGraphic::focusOutEvent(QFocusEvent* event)
     emit lostFocus(*this);
     QGraphicsTextItem::focusOutEvent(event);
 }
+
+QVariant TextGraphic::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    helperItemChange(change, value);
+    return QGraphicsTextItem::itemChange(change, value);
+}

@@ -3,6 +3,7 @@
 // bare QDirIterator listing of the same folder (goal <= 2x); then the time
 // of one frame while scrolling down the whole grid with thumbnails arriving
 // (goal under 16 ms). Offscreen, in a scratch folder; prints its figures.
+// Argument: the number of pictures (default 10,000).
 #include "MEFileManager.h"
 #include "METhumbnailManager.h"
 #include "METhumbnailView.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    constexpr int Files = 10000;
+    const int Files = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10000;
 
     const QString folder = scratch.path() + QStringLiteral("/pictures");
     QDir().mkpath(folder);
@@ -118,8 +119,8 @@ int main(int argc, char** argv)
     ticker.stop();
     std::printf("first batch in the GUI thread after %.1f ms; worst GUI stall while listing %lld ms\n", firstBatchMs,
                 worstLateMs);
-    std::printf("10,000 pictures: first screen (%d cells) %.1f ms, last cell %.1f ms; QDirIterator %.1f ms (%d); "
-                "ratio %.1f (goal <= 2)\n", screenful, firstScreenMs, lastCellMs, bareMs, listed,
+    std::printf("%d pictures: first screen (%d cells) %.1f ms, last cell %.1f ms; QDirIterator %.1f ms (%d); "
+                "ratio %.1f (goal <= 2)\n", Files, screenful, firstScreenMs, lastCellMs, bareMs, listed,
                 lastCellMs / qMax(0.001, bareMs));
 
     QScrollBar* bar = panel.thumbnailView()->scrollArea()->verticalBar();

@@ -1,6 +1,7 @@
 #include "MEFileManager.h"
 
 #include "DeleteFolderDialog.h"
+#include "FolderListing.h"
 #include "MEFileInfo.h"
 #include "MEFileManagerPrivate.h"
 #include "MEFileMonitor.h"
@@ -71,14 +72,8 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     if (!dir.exists() || stopBrowsing)
         return !stopBrowsing;
     // One pass over the folder; entry types come from the listing itself.
-    QStringList folderNames;
-    QStringList fileNames;
-    QDirIterator it(folder, QDir::Dirs | QDir::Files | ListingFilter);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        (info.isDir() ? folderNames : fileNames).append(info.fileName());
-    }
-    for (const QString& name : sortedNames(folderNames)) {
+    const FolderListing::Entries entries = FolderListing::list(folder);
+    for (const QString& name : sortedNames(entries.folders)) {
         const QString path = dir.absoluteFilePath(name);
         emitReachFolders(QStringList{path});
         if (recursive && !listFolder(path, topFolder))
@@ -89,7 +84,7 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     // Batches of 11, then 10: the counter is compared before it is raised.
     QStringList batch;
     int counter = 0;
-    for (const QString& name : sortedNames(fileNames)) {
+    for (const QString& name : sortedNames(entries.files)) {
         batch.append(dir.absoluteFilePath(name));
         if (counter > FirstBatchAfter) {
             emitReachFiles(batch);

@@ -2,7 +2,9 @@
 
 #include "MEFileManagerPrivate.h"
 
-#include <QDirIterator>
+#include "FolderListing.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QStringMatcher>
 
@@ -69,31 +71,23 @@ QStringList MEFileSearcher::simpleSearch(const QString& folder, const QString& k
     if (m_stop)
         return matched;
     // One listing per folder, split into subfolders (searched first) and the
-    // names of its files; the entry types come from the directory listing.
-    QStringList subfolders;
-    QStringList files;
-    QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        if (info.isDir())
-            subfolders.append(it.filePath());
-        else
-            files.append(it.fileName());
-    }
-    for (const QString& sub : std::as_const(subfolders)) {
-        matched += simpleSearch(sub, keyword);
+    // names of its files.
+    const FolderListing::Entries entries = FolderListing::list(folder);
+    const QString absolute = QDir(folder).absolutePath();
+    const QString prefix = absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
+    for (const QString& name : entries.folders) {
+        matched += simpleSearch(prefix + name, keyword);
         if (m_stop)
             return matched;
     }
     const QStringMatcher matcher(keyword, Qt::CaseInsensitive);
-    const QDir dir(folder);
     QStringList batch;
-    for (const QString& name : std::as_const(files)) {
+    for (const QString& name : entries.files) {
         if (m_stop)
             break;
         if (matcher.indexIn(name) < 0)
             continue;
-        const QString path = dir.absoluteFilePath(name);
+        const QString path = prefix + name;
         if (m_results.contains(path))
             continue;
         m_results.insert(path);

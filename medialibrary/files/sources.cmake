@@ -8,6 +8,7 @@ target_sources(medialibrary PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MEFolderBrowsingThread.h ${CMAKE_CURRENT_LIST_DIR}/MEFolderBrowsingThread.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEFileMonitor.h ${CMAKE_CURRENT_LIST_DIR}/MEFileMonitor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEFileSearcher.h ${CMAKE_CURRENT_LIST_DIR}/MEFileSearcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderListing.h ${CMAKE_CURRENT_LIST_DIR}/FolderListing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MECustomMessage.h
   ${CMAKE_CURRENT_LIST_DIR}/MEPopupMessageCenter.h ${CMAKE_CURRENT_LIST_DIR}/MEPopupMessageCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileNameRules.h ${CMAKE_CURRENT_LIST_DIR}/FileNameRules.cpp

@@ -35,6 +35,8 @@ void UQScrollArea::initUI()
     m_layout->addWidget(m_viewport, 0, 0);
     m_layout->addWidget(m_vertical, 0, 1);
     m_layout->addWidget(m_horizontal, 1, 0, 1, 2);
+    m_vertical->setAccessibleName(tr("Vertical scroll bar"));
+    m_horizontal->setAccessibleName(tr("Horizontal scroll bar"));
     for (QScrollBar* bar : {m_vertical, m_horizontal}) {
         bar->setSingleStep(SingleStep);
         bar->setRange(0, 1);

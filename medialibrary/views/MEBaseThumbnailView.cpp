@@ -6,8 +6,6 @@
 #include "MEFileManager.h"
 #include "UQScrollArea.h"
 
-#include <QElapsedTimer>
-
 MEBaseThumbnailView::MEBaseThumbnailView(QWidget* parent)
     : MEBaseThumbnailView(true, parent)
 {
@@ -15,69 +13,39 @@ MEBaseThumbnailView::MEBaseThumbnailView(QWidget* parent)
 
 MEBaseThumbnailView::MEBaseThumbnailView(bool buildNow, QWidget* parent)
     : MultiSelectThumbnailView(parent)
+    , m_manager(MEFileManager::acquireInst())
 {
-    m_drainTimer.setSingleShot(true);
-    connect(&m_drainTimer, &QTimer::timeout, this, &MEBaseThumbnailView::drainInbox);
     if (buildNow) {
         initWidgets();
         UQThumbnailView::initUI();
     }
-    connectFileManager();
+    FileReportHub::instance()->addReceiver(this);
 }
 
 MEBaseThumbnailView::~MEBaseThumbnailView()
 {
-    if (m_manager)
-        m_manager->disconnect(this);
+    FileReportHub::instance()->removeReceiver(this);
 }
 
-void MEBaseThumbnailView::connectFileManager()
+void MEBaseThumbnailView::receiveReport(const FileReportHub::Report& report)
 {
-    m_manager = MEFileManager::acquireInst();
-    // The manager's worker threads emit; every report lands here queued, in
-    // the order emitted, and is applied by drainInbox in time slices.
-    auto paths = [this](Report::Kind kind) {
-        return [this, kind](const QStringList& list) { post({kind, list, {}}); };
-    };
-    connect(m_manager, &MEFileManager::reachFolders, this, paths(Report::Folders), Qt::QueuedConnection);
-    connect(m_manager, &MEFileManager::reachFiles, this, paths(Report::Files), Qt::QueuedConnection);
-    connect(m_manager, &MEFileManager::fileContentModified, this, paths(Report::Modified), Qt::QueuedConnection);
-    connect(m_manager, &MEFileManager::fileRemoved, this, paths(Report::Removed), Qt::QueuedConnection);
-    connect(m_manager, &MEFileManager::fileRenamed, this,
-            [this](const QList<QPair<QString, QString>>& pairs) { post({Report::Renamed, {}, pairs}); },
-            Qt::QueuedConnection);
-    connect(m_manager, &MEFileManager::browsingComplete, this,
-            [this](const QString& folder) { post({Report::Complete, {folder}, {}}); }, Qt::QueuedConnection);
-}
-
-void MEBaseThumbnailView::post(Report report)
-{
-    m_inbox.enqueue(std::move(report));
-    if (!m_drainTimer.isActive())
-        m_drainTimer.start(0);
-}
-
-void MEBaseThumbnailView::drainInbox()
-{
-    QElapsedTimer slice;
-    slice.start();
+    using Report = FileReportHub::Report;
     m_draining = true;
-    while (!m_inbox.isEmpty() && slice.elapsed() < SliceMs) {
-        const Report report = m_inbox.dequeue();
-        switch (report.kind) {
-        case Report::Folders: addFolders(report.paths); break;
-        case Report::Files: addFiles(report.paths); break;
-        case Report::Renamed: renameFiles(report.pairs); break;
-        case Report::Modified: modifyFiles(report.paths); break;
-        case Report::Removed: removeFiles(report.paths); break;
-        case Report::Complete: revBrowsingComplete(report.paths.value(0)); break;
-        }
+    switch (report.kind) {
+    case Report::Folders: addFolders(report.paths); break;
+    case Report::Files: addFiles(report.paths); break;
+    case Report::Renamed: renameFiles(report.pairs); break;
+    case Report::Modified: modifyFiles(report.paths); break;
+    case Report::Removed: removeFiles(report.paths); break;
+    case Report::Complete: revBrowsingComplete(report.paths.value(0)); break;
     }
     m_draining = false;
+}
+
+void MEBaseThumbnailView::reportsApplied()
+{
     if (m_layoutPending)
         layoutAfterChange();
-    if (!m_inbox.isEmpty())
-        m_drainTimer.start(0);
 }
 
 void MEBaseThumbnailView::layoutAfterChange()

@@ -3,18 +3,16 @@
 // the folders and files a listing reaches (through a type-bit filter),
 // renamed, refreshed and removed as the manager reports.
 
+#include "FileReportHub.h"
 #include "MultiSelectThumbnailView.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
-#include <QQueue>
 #include <QStringList>
-#include <QTimer>
 
 class MEFileManager;
 
-class MEBaseThumbnailView : public MultiSelectThumbnailView
+class MEBaseThumbnailView : public MultiSelectThumbnailView, public FileReportHub::Receiver
 {
     Q_OBJECT
 public:
@@ -25,12 +23,6 @@ public:
 
     void setFileTypeFilters(unsigned int bits) { m_filter = bits; }
     unsigned int getFileTypeFilters() const { return m_filter; }
-
-    // The manager's reports are taken in slices of at most this long, so
-    // that a listing of thousands of batches never holds the GUI thread.
-    static constexpr int SliceMs = 8;
-    // Reports received and not yet applied (tests, benchmarks).
-    int pendingReports() const { return int(m_inbox.size()); }
 
     void initWidgets() override;
     void initItems() override {}
@@ -49,17 +41,12 @@ public slots:
     void modifyFiles(QStringList paths);
     virtual void revBrowsingComplete(QString folder) { Q_UNUSED(folder); }
 
-protected:
-    struct Report
-    {
-        enum Kind { Folders, Files, Renamed, Modified, Removed, Complete } kind;
-        QStringList paths;
-        QList<QPair<QString, QString>> pairs;
-    };
+    // The manager's reports, through the hub: applied in slices, laid out
+    // once per slice.
+    void receiveReport(const FileReportHub::Report& report) override;
+    void reportsApplied() override;
 
-    void connectFileManager();
-    void post(Report report);
-    void drainInbox();
+protected:
     void addPaths(const QStringList& paths, bool folders);
     // Visible range, sizes and the accessible summary after a change of the
     // cells; once per slice while the inbox drains.
@@ -69,8 +56,6 @@ protected:
     unsigned int m_filter = 0xFFFFFFFF;
 
 private:
-    QQueue<Report> m_inbox;
-    QTimer m_drainTimer;
     bool m_draining = false;
     bool m_layoutPending = false;
 };

@@ -3,6 +3,7 @@
 # panels.
 target_sources(medialibrary PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ThumbnailViewObserver.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileReportHub.h ${CMAKE_CURRENT_LIST_DIR}/FileReportHub.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEBaseGraphicsItem.h ${CMAKE_CURRENT_LIST_DIR}/MEBaseGraphicsItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEBaseViewWidget.h ${CMAKE_CURRENT_LIST_DIR}/MEBaseViewWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEBaseThumbnailView.h ${CMAKE_CURRENT_LIST_DIR}/MEBaseThumbnailView.cpp

@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <omp.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -109,7 +111,10 @@ public:
         monitor.cancel = progress && progress->wasCanceled();
         int result = RecognitionFailed;
         const QString language = m_wantedLanguage;
-        QThread* worker = QThread::create([&] { result = recognize(grey, language, monitor, &foundWords, &foundText); });
+        QThread* worker = QThread::create([&] {
+            keepToOneThread();
+            result = recognize(grey, language, monitor, &foundWords, &foundText);
+        });
         worker->setObjectName(QStringLiteral("OCR"));
 
         if (QCoreApplication::instance() && QAbstractEventDispatcher::instance(QThread::currentThread())) {
@@ -192,6 +197,20 @@ private:
         // developers; results and codes say what the caller needs.
         m_api->SetVariable("debug_file", "/dev/null");
         return true;
+    }
+
+    // Tesseract runs its network layers as OpenMP teams of up to ten threads
+    // that meet at a barrier after every small step. On a busy machine (a
+    // second program, a build, parallel tests) each step waits for the team's
+    // slowest thread to be scheduled, and a page read in a few seconds alone
+    // takes over a minute. One thread keeps it at the few seconds whatever
+    // the load. Dynamic adjustment lets the runtime give a team fewer threads
+    // than its num_threads clause asks, and the thread count bounds it; both
+    // settings belong to the calling thread only.
+    static void keepToOneThread()
+    {
+        omp_set_dynamic(1);
+        omp_set_num_threads(1);
     }
 
     // Worker thread: the engine is not touched by the caller meanwhile (m_busy).

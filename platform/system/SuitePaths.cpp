@@ -80,7 +80,15 @@ QString languageFolder(const QString& code)
 {
     if (!isValidLanguageCode(code))
         return {};
+    const QString user = userLanguagesFolder() + QLatin1Char('/') + code;
+    if (QFileInfo(user).isDir())
+        return user + QLatin1Char('/');
     return shareFolder() + QStringLiteral("/languages/") + code + QLatin1Char('/');
+}
+
+QString userLanguagesFolder()
+{
+    return dataLocation() + QStringLiteral("/Kiru/languages");
 }
 
 QString siblingProgram(const QString& name)

@@ -29,10 +29,15 @@ bool makePrivateFolder(const QString& path);
 // program when it runs from a build or install tree).
 QString shareFolder();
 
-// "<share>/languages/<code>/"; empty when `code` is not a plain language code
-// (letters, digits, "_" and "-" only).
+// "<user languages>/<code>/" when that folder exists (a language pack the
+// updater installed), else "<share>/languages/<code>/"; empty when `code` is
+// not a plain language code (letters, digits, "_" and "-" only).
 QString languageFolder(const QString& code);
 bool isValidLanguageCode(const QString& code);
+
+// The per-user languages folder "<data location>/Kiru/languages", where the
+// updater installs language packs.
+QString userLanguagesFolder();
 
 // The full path of a sibling program (corvik2, tunewell, miniband, freshet or
 // a helper under lib/kiru); the bare name when it is found nowhere, so that

@@ -1,5 +1,6 @@
 #include "SettingDialog.h"
 
+#include "AccountsPage.h"
 #include "CameraConstants.h"
 #include "DialogLook.h"
 #include "KiruVisionCameraBase.h"
@@ -12,6 +13,7 @@
 #include "SpeechPage.h"
 #include "StoredOptions.h"
 #include "TuningPage.h"
+#include "UploadIntf.h"
 #include "VelorAudioDeviceIntf.h"
 #include "VelorDataManager.h"
 #include "VelorTTSIntf.h"
@@ -22,6 +24,10 @@
 #include <QSignalBlocker>
 
 #include <vector>
+
+// Corvik2 links the upload module; a program or test without it gets a
+// disabled Upload page instead of a link error.
+extern UploadIntf* acquireUploadImpl() __attribute__((weak));
 
 namespace {
 constexpr int FontGrowthPoints = 2;
@@ -51,6 +57,11 @@ SettingDialog::SettingDialog(SettingImpl* settingModule, QWidget* parent, const 
     m_tuning = new TuningPage(this, m_dataManager, m_cameraBase, &m_padlens->wirelessCameras(), this);
     connectFrame();
     shapeWindow();
+    // The accounts come from the upload module, not the broker: the page is
+    // filled at once, with the dialog's final fonts for the shortened folders.
+    m_accounts = new AccountsPage(this, this, m_upload, this);
+    connect(this, &QDialog::finished, m_accounts, &AccountsPage::endWaits);
+    m_accounts->load();
 
     if (m_dataManager->isReady())
         dataManagerReady();
@@ -72,6 +83,10 @@ SettingDialog::~SettingDialog()
         m_cameraBase->disconnect(this);
         m_cameraBase->release();
     }
+    delete m_accounts;
+    m_accounts = nullptr;
+    if (m_upload)
+        m_upload->release();
 }
 
 void SettingDialog::acquireServices(const Services& services)
@@ -80,6 +95,7 @@ void SettingDialog::acquireServices(const Services& services)
     m_audio = services.audio ? services.audio : acquireAudioDeviceImpl();
     m_tts = services.tts ? services.tts : acquireTTSImpl();
     m_cameraBase = services.cameraBase ? services.cameraBase : acquireKiruVisionCameraBaseImpl(QString());
+    m_upload = services.upload ? services.upload : (acquireUploadImpl ? acquireUploadImpl() : nullptr);
 }
 
 const WirelessCameraHold& SettingDialog::wirelessCameras() const
@@ -108,9 +124,6 @@ void SettingDialog::shapeWindow()
     picasaClearButton->hide();
     ftpClearButton->hide();
     dropLinkbutton->setFixedWidth(80);
-    // The online accounts are set up on the Upload page once the upload
-    // module offers them; until then the page shows its fields disabled.
-    widget_5->setEnabled(false);
     // The speech page stays built and wired but is not offered.
     tabWidget->removeTab(tabWidget->indexOf(tab_3));
     tabWidget->setCurrentWidget(tab);
@@ -193,6 +206,10 @@ void SettingDialog::saveData()
         m_tuning->save();
         m_dataManager->setFavotiteDocCams(m_padlens->mergedFavourites());
     }
+    // The accounts were loaded from the upload module at construction, so
+    // they are stored whether or not the broker was ever reachable.
+    m_accounts->save();
+    m_accounts->endWaits();
     // The notice flag came from the module, not the broker: it is kept
     // whether or not the broker was ever reachable.
     if (m_settingModule)
@@ -205,6 +222,10 @@ void SettingDialog::onClose()
     if (m_closing)
         return;
     m_closing = true;
+    m_accounts->finish();
+    // A dialog that was never shown emits no finished() on close: its rows
+    // stop waiting here as well.
+    m_accounts->endWaits();
     close();
 }
 

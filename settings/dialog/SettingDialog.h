@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AccountsPage;
 class KiruVisionCameraBase;
 class MicrophoneChooser;
 class NamingPage;
@@ -14,6 +15,7 @@ class PadlensPage;
 class SettingImpl;
 class SpeechPage;
 class TuningPage;
+class UploadIntf;
 class VelorAudioDeviceIntf;
 class VelorDataManager;
 class VelorTTSIntf;
@@ -39,6 +41,9 @@ public:
         VelorAudioDeviceIntf* audio = nullptr;
         KiruVisionCameraBase* cameraBase = nullptr;
         VelorTTSIntf* tts = nullptr;
+        // The upload module behind the Upload page. When none is given and
+        // the program has no upload module, the page stays disabled.
+        UploadIntf* upload = nullptr;
     };
 
     SettingDialog(SettingImpl* settingModule, QWidget* parent);
@@ -56,6 +61,7 @@ public:
     TuningPage* tuningPage() const { return m_tuning; }
     SpeechPage* speechPage() const { return m_speech; }
     PadlensPage* padlensPage() const { return m_padlens; }
+    AccountsPage* accountsPage() const { return m_accounts; }
     const WirelessCameraHold& wirelessCameras() const;
 
 public slots:
@@ -84,12 +90,14 @@ private:
     KiruVisionCameraBase* m_cameraBase = nullptr;
     VelorTTSIntf* m_tts = nullptr;
     QPointer<SettingImpl> m_settingModule;
+    UploadIntf* m_upload = nullptr;
 
     PadlensPage* m_padlens = nullptr;
     NamingPage* m_naming = nullptr;
     MicrophoneChooser* m_microphone = nullptr;
     SpeechPage* m_speech = nullptr;
     TuningPage* m_tuning = nullptr;
+    AccountsPage* m_accounts = nullptr;
 
     int m_keptRecordValue = 0;
     bool m_loaded = false;

@@ -8,4 +8,5 @@ target_sources(settings PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BitrateScale.h ${CMAKE_CURRENT_LIST_DIR}/BitrateScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WirelessCameraHold.h ${CMAKE_CURRENT_LIST_DIR}/WirelessCameraHold.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PadlensPage.h ${CMAKE_CURRENT_LIST_DIR}/PadlensPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccountsPage.h ${CMAKE_CURRENT_LIST_DIR}/AccountsPage.cpp
 )

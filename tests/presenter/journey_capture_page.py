@@ -8,6 +8,7 @@ import re
 
 from PIL import Image
 
+import first_row
 import journey
 
 
@@ -22,17 +23,6 @@ def jpegs(folder):
     return sorted(f for f in os.listdir(folder) if f.lower().endswith(".jpg"))
 
 
-def show_page(j, app, page, control_role, control_name):
-    """The first row hides a few seconds after the pointer left it, as it
-    does for a teacher: the page's button brings it back."""
-    if app.find_all(control_role, control_name):
-        return
-    button = app.find("check box", page)
-    if journey.is_checked(button):
-        j.press(button)
-    j.press(button)
-
-
 def main(j):
     app = j.start("corvik2")
     window = app.window("Corvik2")
@@ -40,16 +30,18 @@ def main(j):
     x, y, w, h = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
                             "the live picture to take its place")
 
-    j.press(app.find("check box", "Annotation"))
+    first_row.open_page(j, app, "Annotation")
     pen = app.find("check box", "Freehand")
+    # Found while the row shows: it hides once the pointer draws on the picture.
+    undo = app.find("push button", "Undo")
     if not journey.is_checked(pen):
         j.press(pen)
     j.drag([(x + w * 30 // 100, y + h // 2), (x + w * 50 // 100, y + h * 52 // 100),
             (x + w * 70 // 100, y + h // 2)])
-    j.wait_for(lambda: journey.is_enabled(app.find("push button", "Undo")), "the stroke to be drawn")
+    j.wait_for(lambda: journey.is_enabled(undo), "the stroke to be drawn")
 
     pictures = os.path.join(j.documents, "Kiru", "Media Library", "Picture")
-    j.press(app.find("check box", "Capture"))
+    first_row.open_page(j, app, "Capture")
     j.press(app.find("push button", "Capture"))
     j.wait_for(lambda: len(jpegs(pictures)) == 1, "the capture's JPEG")
     j.press(app.find("push button", "High quality capture"))
@@ -64,7 +56,7 @@ def main(j):
     j.screenshot("capture-page", window)
 
     # Continuous capture: one minute (the slider's start), every 20 s.
-    show_page(j, app, "Capture", "push button", "Continuous capture")
+    first_row.open_page(j, app, "Capture")
     j.press(app.find("push button", "Continuous capture"))
     interval = app.find("slider", "Interval")
     # The pointer rests on the popup, as a teacher's does, so it stays open.

@@ -1,8 +1,9 @@
 """A teacher opens the text-to-speech page from the presentation tools and
 has the whole picture read aloud: the synthetic page's words are marked one
 after another with the glass box (blue by default), and the play button
-pauses."""
+pauses. The computer has no sound server: speech goes on without sound."""
 
+import first_row
 import journey
 
 
@@ -27,13 +28,13 @@ def marked_centre(image):
 
 
 def main(j):
-    app = j.start("corvik2")
+    app = j.start("corvik2", env={"KIRU_SPEECH_AUDIO": None, "PULSE_SERVER": "unix:/nonexistent"})
     window = app.window("Corvik2")
     picture = app.find(name="Live picture")
     box = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
                      "the live picture to take its place")
 
-    j.press(app.find("check box", "Presentation tools"))
+    first_row.open_page(j, app, "Presentation tools")
     j.press(app.find("push button", "Text to speech"))
     # Recognition shows a modal progress box: a real click, which does not
     # wait for the box to close.

@@ -6,6 +6,7 @@ import os
 
 from PIL import Image
 
+import first_row
 import journey
 
 
@@ -26,14 +27,14 @@ def main(j):
     picture = app.find(name="Live picture")
     j.wait_for(lambda: journey.extents(picture)[2] > 100, "the live picture to take its place")
 
-    j.press(app.find("check box", "Presentation tools"))
+    first_row.open_page(j, app, "Presentation tools")
     spotlight = app.find("check box", "Spotlight")
     j.press(spotlight)
     j.wait_for(lambda: journey.is_checked(spotlight), "the spotlight to be on")
     j.screenshot("spotlight", window)
 
     pictures = os.path.join(j.documents, "Kiru", "Media Library", "Picture")
-    j.press(app.find("check box", "Capture"))
+    first_row.open_page(j, app, "Capture")
     j.press(app.find("push button", "Capture"))
     path = j.wait_file(pictures, r".*\.jpg")
     j.wait_for(lambda: os.path.getsize(path) > 0, f"{path} to be written")

@@ -1,33 +1,58 @@
-// Draws 2,000 freehand strokes of 200 points through the freehand tool on a
-// 1920x1080 surface, then times a full repaint and a snapshot. Prints times.
+// Live drawing on a bare 1920x1080 drawing surface against a plain whiteboard
+// widget written here (the anchor), both fed the same seeded strokes of 200
+// points through mouse events with a repaint every 4 points, taking turns
+// stroke by stroke. Prints total CPU time of each, the ratio (goal <= 1.5) and
+// the last 100 strokes against the first 100 (goal <= 1.2). Then, on the page
+// of strokes drawn: eraser moves and select clicks (goal under 2 ms each),
+// a full repaint of the view and a snapshot of the canvas.
+// Arguments: the number of strokes (default 2000); "draw" to stop after the
+// drawing.
 
 #include "Canvas.h"
 #include "CanvasEditor.h"
 #include "CanvasView.h"
+#include "PlainWhiteboard.h"
+#include "StrokeBench.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QTextStream>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
-constexpr int Strokes = 2000;
-constexpr int PointsPerStroke = 200;
 constexpr QSize SurfaceSize(1920, 1080);
+constexpr int PointsPerStroke = 200;
+constexpr int ToolRounds = 300;
 
-void send(QGraphicsView& view, QEvent::Type type, const QPointF& scenePos, Qt::MouseButtons buttons,
-          Qt::MouseButton button)
+void send(QWidget* port, QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
-    QWidget* port = view.viewport();
-    const QPointF local = view.mapFromScene(scenePos);
-    QMouseEvent event(type, local, port->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, at, port->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(port, &event);
+}
+
+struct Spread
+{
+    double mean = 0;
+    double p95 = 0;
+};
+
+Spread spread(std::vector<double> values)
+{
+    Spread s;
+    if (values.empty())
+        return s;
+    for (double v : values)
+        s.mean += v;
+    s.mean /= double(values.size());
+    std::sort(values.begin(), values.end());
+    s.p95 = values[std::min(values.size() - 1, values.size() * 95 / 100)];
+    return s;
 }
 
 } // namespace
@@ -36,7 +61,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTextStream out(stdout);
+    const int strokeCount = argc > 1 ? std::max(100, QByteArray(argv[1]).toInt()) : 2000;
+    const std::vector<QPolygonF> strokes = StrokeBench::seededStrokes(strokeCount, PointsPerStroke, SurfaceSize);
+
+    PlainWhiteboard anchor;
+    anchor.resize(SurfaceSize);
+    anchor.show();
 
     CanvasEditor editor;
     CanvasView view(0, CanvasView::Transparent | CanvasView::Fixed);
@@ -47,37 +77,84 @@ int main(int argc, char** argv)
     view.show();
     QCoreApplication::processEvents();
     editor.setView(&view);
+    const QColor red(Qt::red);
+    editor.setCurrentPen(&red, nullptr, nullptr);
     editor.toolFreehand();
+    StrokeBench::flush();
 
-    // Seeded, so that every run draws the same strokes.
-    QRandomGenerator random(20391);
-    QElapsedTimer timer;
-    timer.start();
-    for (int s = 0; s < Strokes; ++s) {
-        QPointF p(random.bounded(SurfaceSize.width()), random.bounded(SurfaceSize.height()));
-        double heading = random.bounded(6.283);
-        send(view, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i < PointsPerStroke; ++i) {
-            heading += (random.generateDouble() - 0.5) * 0.6;
-            p += QPointF(std::cos(heading), std::sin(heading)) * 4.0;
-            send(view, QEvent::MouseMove, p, Qt::LeftButton, Qt::NoButton);
-        }
-        send(view, QEvent::MouseButtonRelease, p, Qt::NoButton, Qt::LeftButton);
+    StrokeBench::Driver anchorDriver(&anchor, &anchor);
+    StrokeBench::Driver canvasDriver(view.viewport(), view.viewport());
+    std::vector<double> anchorTimes;
+    std::vector<double> canvasTimes;
+    for (const QPolygonF& stroke : strokes) {
+        anchorTimes.push_back(anchorDriver.drawStroke(stroke));
+        canvasTimes.push_back(canvasDriver.drawStroke(stroke));
     }
-    const qint64 drawMs = timer.elapsed();
-    out << "drawing " << Strokes << " strokes of " << PointsPerStroke << " points: " << drawMs << " ms ("
-        << double(drawMs) / Strokes << " ms per stroke)\n";
+    const StrokeBench::Summary a = StrokeBench::summarize(anchorTimes);
+    const StrokeBench::Summary c = StrokeBench::summarize(canvasTimes);
+    std::printf("%d strokes of %d points, a repaint every %d points, CPU time of the GUI thread\n", strokeCount,
+                PointsPerStroke, StrokeBench::RepaintEvery);
+    std::printf("%-34s total %8.0f ms  first 100 %7.1f ms  last 100 %7.1f ms  (%d paints)\n", "plain whiteboard (anchor)",
+                a.totalMs, a.first100Ms, a.last100Ms, anchorDriver.paints());
+    StrokeBench::printAgainst("drawing surface", a, c);
+    std::printf("%-34s %d paints, %lld items\n", "", canvasDriver.paints(), qlonglong(canvas->items().size()));
 
-    timer.restart();
+    if (argc > 2 && QByteArray(argv[2]) == "draw")
+        return 0;
+
+    // Eraser: sweeps of ten moves across the page, a repaint after each move.
+    QRandomGenerator random(4711);
+    QWidget* port = view.viewport();
+    editor.toolEraser();
+    std::vector<double> eraserMoves;
+    const qsizetype before = canvas->items().size();
+    for (int round = 0; round < ToolRounds / 10; ++round) {
+        QPointF at(random.bounded(SurfaceSize.width()), random.bounded(SurfaceSize.height()));
+        send(port, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        StrokeBench::flush();
+        for (int i = 0; i < 10; ++i) {
+            at += QPointF(random.bounded(40) - 20, random.bounded(40) - 20);
+            const double start = StrokeBench::threadCpuMs();
+            send(port, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            StrokeBench::flush();
+            eraserMoves.push_back(StrokeBench::threadCpuMs() - start);
+        }
+        send(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        StrokeBench::flush();
+    }
+    const Spread erase = spread(eraserMoves);
+    std::printf("eraser move with its repaint:      mean %.2f ms, 95th percentile %.2f ms (goal under 2 ms); %lld strokes erased\n",
+                erase.mean, erase.p95, qlonglong(before - canvas->items().size()));
+
+    // Select: clicks at random places (press, release, repaint).
+    editor.toolSelect();
+    StrokeBench::flush();
+    std::vector<double> clicks;
+    for (int i = 0; i < ToolRounds; ++i) {
+        const QPointF at(random.bounded(SurfaceSize.width()), random.bounded(SurfaceSize.height()));
+        const double start = StrokeBench::threadCpuMs();
+        send(port, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        StrokeBench::flush();
+        clicks.push_back(StrokeBench::threadCpuMs() - start);
+    }
+    const Spread click = spread(clicks);
+    std::printf("select click with its repaint:     mean %.2f ms, 95th percentile %.2f ms (goal under 2 ms)\n", click.mean,
+                click.p95);
+    canvas->clearSelection();
+    editor.toolFreehand();
+    StrokeBench::flush();
+
+    double start = StrokeBench::threadCpuMs();
     QImage frame(SurfaceSize, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     {
         QPainter painter(&frame);
         view.render(&painter);
     }
-    out << "full repaint of the view: " << timer.elapsed() << " ms\n";
+    std::printf("full render of the view:           %.1f ms\n", StrokeBench::threadCpuMs() - start);
 
-    timer.restart();
+    start = StrokeBench::threadCpuMs();
     QImage snapshot(canvas->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
     snapshot.fill(Qt::transparent);
     {
@@ -85,7 +162,7 @@ int main(int argc, char** argv)
         painter.setRenderHint(QPainter::Antialiasing);
         canvas->render(&painter);
     }
-    out << "snapshot " << snapshot.width() << "x" << snapshot.height() << ": " << timer.elapsed() << " ms\n";
-    out << "items: " << canvas->items().size() << ", undo steps: " << Strokes << "\n";
+    std::printf("snapshot of the canvas %dx%d:    %.1f ms\n", snapshot.width(), snapshot.height(),
+                StrokeBench::threadCpuMs() - start);
     return 0;
 }

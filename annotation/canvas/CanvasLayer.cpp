@@ -1,0 +1,134 @@
+#include "CanvasLayer.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+
+QRect CanvasLayer::deviceArea(const QTransform& viewTransform, const QRectF& sceneRect)
+{
+    return viewTransform.mapRect(sceneRect).toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& viewTransform)
+{
+    const QSize pixels = size * pixelRatio;
+    if (m_image.size() == pixels && m_image.devicePixelRatio() == pixelRatio && m_transform == viewTransform)
+        return;
+    m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(pixelRatio);
+    m_transform = viewTransform;
+    m_stale = QRegion(QRect(QPoint(0, 0), size));
+    m_explained = QRegion();
+    m_explainedBefore = QRegion();
+    m_settling.clear();
+}
+
+void CanvasLayer::settle(QGraphicsItem* item)
+{
+    if (!m_settling.contains(item))
+        m_settling.append(item);
+}
+
+void CanvasLayer::paintedWithout(const QRegion& area)
+{
+    m_stale += area;
+    m_explained = QRegion();
+    m_explainedBefore = QRegion();
+    m_settling.clear();
+}
+
+QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live)
+{
+    QGraphicsScene* scene = view.scene();
+    const QRect bounds(QPoint(0, 0), m_image.deviceIndependentSize().toSize());
+    // Strokes just finished go on top of what the layer holds, unless
+    // something lies above them or their place is stale anyway.
+    for (QGraphicsItem* item : std::as_const(m_settling)) {
+        if (item->scene() != scene || live.contains(item))
+            continue;
+        const QRectF sceneRect = item->sceneBoundingRect();
+        const QRect device = deviceArea(m_transform, sceneRect) & bounds;
+        const QList<QGraphicsItem*> above =
+            scene->items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, m_transform);
+        // Items being drawn are painted above the layer anyway.
+        auto first = std::find_if(above.cbegin(), above.cend(), [&](QGraphicsItem* i) { return !live.contains(i); });
+        const bool onTop = first != above.cend() && *first == item;
+        if (!onTop || m_stale.intersects(device)) {
+            m_stale += device;
+            continue;
+        }
+        QPainter painter(&m_image);
+        painter.setClipRect(device);
+        painter.setRenderHints(view.renderHints());
+        paintItem(painter, item, m_transform, view.viewport(), false);
+        m_explained += device;
+    }
+    m_settling.clear();
+
+    // An explanation holds for this paint and the next, painted or not: the
+    // scene repaints an item's own updates (a grown bounding rectangle) and
+    // scene updates (its new segment) in separate rounds.
+    const QRegion explained = m_explained + m_explainedBefore;
+    const QRegion redraw = ((m_stale & area) + (area - explained)) & bounds;
+    m_stale -= area;
+    m_explainedBefore = m_explained;
+    m_explained = QRegion();
+    if (!redraw.isEmpty())
+        render(view, redraw, live);
+    return redraw;
+}
+
+void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live)
+{
+    QPainter painter(&m_image);
+    painter.setClipRegion(area);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : area)
+        painter.fillRect(r, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHints(view.renderHints());
+
+    const QPolygonF sceneArea = m_transform.inverted().map(QPolygonF(QRectF(area.boundingRect().adjusted(-1, -1, 1, 1))));
+    const QList<QGraphicsItem*> items =
+        view.scene()->items(sceneArea, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, m_transform);
+    for (QGraphicsItem* item : items) {
+        if (live.contains(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
+            continue;
+        paintItem(painter, item, m_transform, view.viewport(), false);
+    }
+}
+
+void CanvasLayer::draw(QPainter& painter, const QRegion& area) const
+{
+    const qreal ratio = m_image.devicePixelRatio();
+    for (const QRect& r : area) {
+        const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
+        painter.drawImage(QRectF(r), m_image, source);
+    }
+}
+
+void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                            bool selected)
+{
+    const qreal opacity = item->effectiveOpacity();
+    if (opacity <= 0.0)
+        return;
+    QStyleOptionGraphicsItem option;
+    const QRectF box = item->boundingRect();
+    option.state = QStyle::State_None;
+    if (item->isEnabled())
+        option.state |= QStyle::State_Enabled;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    painter.save();
+    painter.setWorldTransform(item->deviceTransform(viewTransform));
+    painter.setOpacity(opacity);
+    item->paint(&painter, &option, widget);
+    painter.restore();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A view's raster of the items it shows, so that a repaint while drawing
+// copies pixels instead of painting every stroke under the pen again. The
+// layer holds what the view would paint of its scene's items (selection
+// frames and items being drawn left out), at the view's size, pixel ratio
+// and transform; any change of those drops it whole.
+//
+// Which pixels are current is tracked by area: an area painted for a reason
+// that leaves the items alone (a stroke's new segment, a selection frame) is
+// explained beforehand; an area marked stale, or painted without an
+// explanation, is drawn again from the items before it is shown. An
+// explanation holds for two paints at most. A mistake in
+// the bookkeeping therefore costs time, not correctness, except where an
+// explained area also changed for another reason in the same round; every
+// change the items report is marked stale for that reason.
+
+#include <QImage>
+#include <QList>
+#include <QRegion>
+#include <QTransform>
+
+class QGraphicsItem;
+class QGraphicsView;
+class QPainter;
+class QWidget;
+
+class CanvasLayer
+{
+public:
+    // The layer's geometry: a change of any of these makes everything stale.
+    void follow(const QSize& size, qreal pixelRatio, const QTransform& viewTransform);
+    void markStale(const QRegion& area) { m_stale += area; }
+    void explain(const QRect& area) { m_explained += area; }
+    // An item that stopped being drawn: painted over the layer at the next
+    // paint when nothing lies above it.
+    void settle(QGraphicsItem* item);
+    // An item that leaves the scene: no longer settled.
+    void forget(QGraphicsItem* item) { m_settling.removeAll(item); }
+    // The view painted `area` without the layer: what it showed there may
+    // have changed.
+    void paintedWithout(const QRegion& area);
+
+    // Brings the pixels under `area` up to date from the view's scene,
+    // leaving out `live` items. Returns the area that had to be drawn again.
+    QRegion prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
+    // Copies the layer's pixels under `area` (device-independent pixels of
+    // the view) onto `painter`, which has no transform.
+    void draw(QPainter& painter, const QRegion& area) const;
+
+    // The device rectangle a scene update of `sceneRect` repaints in a view
+    // with that transform (QGraphicsView widens it by 2 for antialiasing),
+    // with one pixel to spare.
+    static QRect deviceArea(const QTransform& viewTransform, const QRectF& sceneRect);
+
+    // Paints one item as the view's scene would, without its cache: through
+    // the view transform `viewTransform`, with its effective opacity and the
+    // option's state (enabled; selected when asked).
+    static void paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                          bool selected);
+
+private:
+    void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
+
+    QImage m_image;
+    QTransform m_transform;
+    QRegion m_stale;
+    QRegion m_explained;
+    QRegion m_explainedBefore;
+    QList<QGraphicsItem*> m_settling;
+};

@@ -1,0 +1,361 @@
+// What the surface shows and hands out: pictures of a busy page (strokes of
+// every width and style with heads, highlighter over them, a line, filled
+// shapes, a picture, a scaled and a moved stroke) compared with pictures
+// rendered by the earlier drawing code (files/render-*.png), within an
+// antialiasing tolerance; the canvas file of that page byte for byte as the
+// earlier code wrote it (files/render-page.xml); and what the view puts on the
+// screen equal to what it renders, through drawing, erasing, undo, selection,
+// zoom and opacity changes.
+
+#include "AnnotationImpl.h"
+#include "CanvasFixture.h"
+#include "FreehandGraphic.h"
+#include "ImageCompare.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+AnnotationImpl* service()
+{
+    return static_cast<AnnotationImpl*>(acquireAnnotationImpl());
+}
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(FIXTURE_DIR "/") + name;
+}
+
+// A seeded wandering stroke of `points` points, 5 units apart.
+QList<QPointF> walk(QRandomGenerator& random, QPointF at, int points)
+{
+    QList<QPointF> list{at};
+    double heading = random.bounded(6.283);
+    for (int i = 1; i < points; ++i) {
+        heading += (random.generateDouble() - 0.5) * 0.9;
+        at += QPointF(std::cos(heading), std::sin(heading)) * 5.0;
+        list << at;
+    }
+    return list;
+}
+
+// The busy page, drawn through the service's tools as a teacher would.
+void drawPage(AnnotationImpl* s, QWidget* surface, const QString& picturePath)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    Pointer pointer(view);
+    QRandomGenerator random(7013);
+    struct Pen
+    {
+        unsigned width;
+        QColor colour;
+        AnnotationIntf::STYLE style;
+    };
+    const Pen pens[] = {
+        {2, Qt::black, AnnotationIntf::StylePlain},      {4, Qt::red, AnnotationIntf::StylePlain},
+        {8, QColor(0, 0, 255, 128), AnnotationIntf::StylePlain}, {16, Qt::darkGreen, AnnotationIntf::StyleArrow},
+        {6, Qt::magenta, AnnotationIntf::StyleDotted},   {10, QColor(200, 120, 0), AnnotationIntf::StyleDoubleArrow},
+    };
+    s->switchToFreehand();
+    for (int i = 0; i < 12; ++i) {
+        const Pen& pen = pens[i % 6];
+        s->setFreehandWidth(pen.width);
+        s->setFreehandColor(pen.colour);
+        s->setFreehandStyle(pen.style);
+        s->switchToFreehand();
+        pointer.drag(walk(random, QPointF(60 + random.bounded(680), 60 + random.bounded(480)), 30 + 10 * i));
+    }
+    s->setFreehandStyle(AnnotationIntf::StylePlain);
+
+    s->setHighlighterWidth(24);
+    s->setHighlighterColor(Qt::yellow);
+    s->switchToHighlighter();
+    pointer.drag(walk(random, QPointF(100, 300), 80));
+    pointer.drag(walk(random, QPointF(400, 200), 80));
+
+    s->setLineWidth(6);
+    s->setLineColor(Qt::blue);
+    s->setLineStyle(AnnotationIntf::StyleDoubleArrow);
+    s->switchToLine();
+    pointer.drag({QPointF(30, 560), QPointF(300, 480), QPointF(420, 420)});
+
+    s->setShape(AnnotationIntf::ShapeRectangle);
+    s->setShapeWidth(4);
+    s->setShapeColor(Qt::darkRed);
+    s->setShapeFillColor(QColor(0, 160, 160, 100));
+    s->switchToShapeCreator();
+    pointer.drag({QPointF(500, 60), QPointF(600, 100), QPointF(700, 180)});
+    s->setShape(AnnotationIntf::ShapeOval);
+    pointer.drag({QPointF(520, 380), QPointF(600, 420), QPointF(760, 560)});
+
+    s->insertImage(picturePath);
+
+    // A stroke made larger, and one dragged aside with the select tool.
+    s->switchToFreehand();
+    s->setFreehandWidth(5);
+    s->setFreehandColor(Qt::darkCyan);
+    pointer.drag(walk(random, QPointF(300, 150), 60));
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* stroke = dynamic_cast<FreehandGraphic*>(item)) {
+            stroke->setScaleRatio(1.5);
+            break;
+        }
+    }
+    s->setFreehandColor(Qt::black);
+    const QList<QPointF> moved = walk(random, QPointF(200, 450), 60);
+    pointer.drag(moved);
+    s->switchToSelect();
+    const QPointF grip = moved.at(30);
+    pointer.press(grip);
+    pointer.move(grip + QPointF(20, -15));
+    pointer.move(grip + QPointF(40, -30));
+    pointer.release(grip + QPointF(40, -30));
+    view->scene()->clearSelection();
+    s->switchToNone();
+}
+
+QImage renderSurface(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    view->render(&painter, QRectF(image.rect()), view->viewport()->rect(), Qt::KeepAspectRatio);
+    return image;
+}
+
+QImage renderScene(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QImage image(view->scene()->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view->scene()->render(&painter);
+    return image;
+}
+
+// What a render of the view gives with the view's own render hints, as its
+// paint event uses them.
+QImage renderLikeScreen(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(view->renderHints());
+    view->render(&painter, QRectF(image.rect()), view->viewport()->rect(), Qt::KeepAspectRatio);
+    return image;
+}
+
+// What the viewport shows, through its own paint event.
+QImage onScreen(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    QCoreApplication::processEvents();
+    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+class TestRendering : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void sameAsEarlierCode_data();
+    void sameAsEarlierCode();
+    void sameFile();
+    void screenFollowsChanges_data();
+    void screenFollowsChanges();
+
+private:
+    QImage picture(const QString& which);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_picturePath;
+    QWidget* m_surface = nullptr;
+};
+
+void TestRendering::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QImage tile(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+    m_picturePath = m_dir->filePath(QStringLiteral("tile.png"));
+    QVERIFY(tile.save(m_picturePath));
+    AnnotationImpl* s = service();
+    m_surface = s->allocateCanvasWidget(QSize(800, 600), nullptr, 0, false);
+    m_surface->show();
+    drawPage(s, m_surface, m_picturePath);
+}
+
+void TestRendering::cleanup()
+{
+    service()->releaseCanvasWidget(m_surface);
+    m_surface = nullptr;
+    service()->release();
+}
+
+QImage TestRendering::picture(const QString& which)
+{
+    AnnotationImpl* s = service();
+    auto* view = static_cast<CanvasView*>(m_surface);
+    if (which == QLatin1String("snapshot"))
+        return s->snapshot(m_surface);
+    if (which == QLatin1String("scene"))
+        return renderScene(m_surface);
+    if (which == QLatin1String("turned")) {
+        view->helperTransform(1.5, 30, true);
+        return renderSurface(m_surface);
+    }
+    if (which == QLatin1String("dimmed")) {
+        s->setCanvasOpacity(m_surface, 90);
+        return renderSurface(m_surface);
+    }
+    return {};
+}
+
+void TestRendering::sameAsEarlierCode_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("the service's snapshot") << QStringLiteral("snapshot");
+    QTest::newRow("the whole scene") << QStringLiteral("scene");
+    QTest::newRow("zoomed, turned and mirrored") << QStringLiteral("turned");
+    QTest::newRow("dimmed") << QStringLiteral("dimmed");
+}
+
+void TestRendering::sameAsEarlierCode()
+{
+    QFETCH(QString, which);
+    const QImage actual = picture(which);
+    const QString name = QStringLiteral("render-%1.png").arg(which);
+    const QImage expected(fixture(name));
+    QVERIFY2(!expected.isNull(), qPrintable(name));
+    const ImageCompare::Result r = ImageCompare::withinAntialiasing(actual, expected);
+    if (!r.equal)
+        actual.save(m_dir->filePath(name));
+    QVERIFY2(r.equal, qPrintable(QStringLiteral("%1: %2 (%3 pixels differ)").arg(name, r.firstFault).arg(r.differing)));
+}
+
+void TestRendering::sameFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("page.xml"));
+    QVERIFY(service()->saveFile(*m_surface, path));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile earlier(fixture(QStringLiteral("render-page.xml")));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), earlier.readAll());
+}
+
+void TestRendering::screenFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a stroke drawn over others") << QStringLiteral("draw");
+    QTest::newRow("a stroke half drawn") << QStringLiteral("drawing");
+    QTest::newRow("strokes erased") << QStringLiteral("erase");
+    QTest::newRow("erasing undone") << QStringLiteral("undo erase");
+    QTest::newRow("a stroke undone and redone") << QStringLiteral("undo redo");
+    QTest::newRow("a stroke selected") << QStringLiteral("select");
+    QTest::newRow("a selected stroke recoloured") << QStringLiteral("recolour");
+    QTest::newRow("a stroke dragged aside") << QStringLiteral("move");
+    QTest::newRow("zoomed, turned and mirrored") << QStringLiteral("turn");
+    QTest::newRow("dimmed") << QStringLiteral("dim");
+    QTest::newRow("everything cleared") << QStringLiteral("clear");
+}
+
+// The screen is painted from what the view kept of earlier paints; after each
+// change it must show exactly what a fresh render of the view shows.
+void TestRendering::screenFollowsChanges()
+{
+    QFETCH(QString, change);
+    AnnotationImpl* s = service();
+    auto* view = static_cast<CanvasView*>(m_surface);
+    Pointer pointer(view);
+    onScreen(m_surface); // the view has painted everything once
+    QRandomGenerator random(99);
+    const QList<QPointF> across = walk(random, QPointF(120, 320), 120);
+    if (change == QLatin1String("draw") || change == QLatin1String("drawing")) {
+        s->setFreehandColor(QColor(255, 0, 0, 160));
+        s->setFreehandWidth(7);
+        s->switchToFreehand();
+        if (change == QLatin1String("draw")) {
+            pointer.drag(across);
+        } else {
+            pointer.press(across.first());
+            for (int i = 1; i < 60; ++i) {
+                pointer.move(across.at(i));
+                if (i % 4 == 0)
+                    onScreen(m_surface);
+            }
+        }
+    } else if (change.startsWith(QLatin1String("undo"))) {
+        if (change == QLatin1String("undo erase")) {
+            s->switchToEraser();
+            pointer.drag({QPointF(50, 300), QPointF(400, 310), QPointF(750, 320)});
+            onScreen(m_surface);
+            s->undo();
+        } else {
+            s->undo();
+            onScreen(m_surface);
+            s->redo();
+        }
+    } else if (change == QLatin1String("erase")) {
+        s->switchToEraser();
+        pointer.press(QPointF(50, 300));
+        for (int x = 60; x <= 750; x += 10) {
+            pointer.move(QPointF(x, 300 + (x % 40)));
+            onScreen(m_surface);
+        }
+        pointer.release(QPointF(750, 300));
+    } else if (change == QLatin1String("select") || change == QLatin1String("recolour")
+               || change == QLatin1String("move")) {
+        s->setFreehandColor(Qt::darkBlue);
+        s->switchToFreehand();
+        pointer.drag(across);
+        s->switchToSelect();
+        const QPointF grip = across.at(60);
+        if (change == QLatin1String("move")) {
+            pointer.press(grip);
+            for (int i = 1; i <= 6; ++i) {
+                pointer.move(grip + QPointF(12 * i, 9 * i));
+                onScreen(m_surface);
+            }
+            pointer.release(grip + QPointF(72, 54));
+        } else {
+            pointer.click(grip);
+            QCOMPARE(view->scene()->selectedItems().size(), 1);
+            if (change == QLatin1String("recolour")) {
+                onScreen(m_surface);
+                s->setFreehandColor(Qt::green);
+            }
+        }
+    } else if (change == QLatin1String("turn")) {
+        view->helperTransform(1.5, 30, true);
+    } else if (change == QLatin1String("dim")) {
+        s->setCanvasOpacity(m_surface, 90);
+    } else if (change == QLatin1String("clear")) {
+        s->clearAll(m_surface, false, false);
+    }
+    const QImage shown = onScreen(m_surface);
+    const QImage rendered = renderLikeScreen(m_surface);
+    const ImageCompare::Result r = ImageCompare::withinAntialiasing(shown, rendered);
+    if (!r.equal) {
+        shown.save(m_dir->filePath(QStringLiteral("shown.png")));
+        rendered.save(m_dir->filePath(QStringLiteral("rendered.png")));
+    }
+    QVERIFY2(r.equal, qPrintable(QStringLiteral("%1 (%2 pixels differ)").arg(r.firstFault).arg(r.differing)));
+}
+
+QTEST_MAIN(TestRendering)
+#include "tst_rendering.moc"

@@ -1,0 +1,79 @@
+"""Local stand-ins for the online services a journey needs: the desktop
+keyring on the journey's own session bus and a pyftpdlib FTP server on
+127.0.0.1. Both are ended by the journey that started them (`stop`)."""
+
+import os
+import subprocess
+import sys
+
+import journey
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+FTP_SERVER = os.path.join(SOURCE, "tools", "testing", "ftpserver", "kiru_ftp_server.py")
+
+
+def start_keyring(j):
+    """gnome-keyring, unlocked, answering on the session bus."""
+    keyring = subprocess.Popen(["gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"],
+                               stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    keyring.stdin.write(b"journey-keyring")
+    keyring.stdin.close()
+
+    def answers():
+        probe = subprocess.run(["secret-tool", "store", "--label=probe", "kiru-journey", "probe"],
+                               input=b"probe", capture_output=True, timeout=10)
+        return probe.returncode == 0
+    j.wait_for(answers, "the desktop keyring on the session bus")
+    return keyring
+
+
+def keyring_holds(secret):
+    """Whether any item of the keyring holds `secret`."""
+    found = subprocess.run(["secret-tool", "search", "--all", "--unlock", "xdg:schema", "org.qt.keychain"],
+                           capture_output=True, text=True, timeout=10)
+    return secret in found.stdout
+
+
+def start_ftp(j, root, user, password):
+    """An FTP server for `user` on `root`; answers the process and its port."""
+    server = subprocess.Popen([sys.executable, FTP_SERVER, "--root", root, "--user", user, "--password", password,
+                               "--lifetime", "300"],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    first = server.stdout.readline().strip()
+    j.check(first.startswith("PORT "), f"the FTP server did not start: {first!r}")
+    return server, int(first.split()[1])
+
+
+def files_holding(folder, secret):
+    """The files below `folder` whose bytes hold `secret` (UTF-8)."""
+    wanted = secret.encode("utf-8")
+    found = []
+    for base, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(base, name)
+            try:
+                with open(path, "rb") as f:
+                    if wanted in f.read():
+                        found.append(path)
+            except OSError:
+                pass
+    return found
+
+
+def stop(*processes):
+    for process in processes:
+        if process.stdin and not process.stdin.closed:
+            process.stdin.close()
+        process.terminate()
+        process.wait(10)
+
+
+def add_ftp_account(j, app, user, password, server):
+    """Options > Upload page: the FTP account typed and stored with OK."""
+    j.press(app.find("menu item", "Preferences...", showing=False))
+    options = app.window("Setting")
+    j.press(app.find("page tab", "Upload", within=options))
+    j.type_text(app.find("text", "FTP user name", within=options), user)
+    j.type_text(app.find("password text", "FTP password", within=options), password)
+    j.type_text(app.find("text", "FTP address", within=options), server)
+    return options

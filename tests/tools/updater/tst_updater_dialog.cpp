@@ -1,0 +1,332 @@
+// Freshet's window against a signed site on the local stand-in: the list for
+// a newer suite, language packs when the suite is current, nothing new, and
+// the error page (or, in a quiet run, a close that never shows the window)
+// for every kind of bad site or transfer.
+#include "RecordingPrompt.h"
+#include "SuiteInstall.h"
+#include "UpdateDialog.h"
+#include "UpdateSiteStandIn.h"
+#include "UpdaterFixture.h"
+#include "VelorDataManager.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+class TestUpdaterDialog : public QObject
+{
+    Q_OBJECT
+
+    struct World
+    {
+        UpdaterFixture f;
+        UpdateSiteStandIn site;
+        UpdateSigning::Site offer;
+        UpdaterSettings settings;
+
+        // A site offering `version` and the packs `codes`; nothing is served yet.
+        explicit World(const QString& version, const QStringList& codes = {})
+        {
+            site.listen();
+            offer.version = version;
+            const QString archive = f.archive(QStringLiteral("suite.zip"), version);
+            offer.installerUrl = site.baseUrl() + QStringLiteral("VelorZadoz/suite/suite.zip");
+            offer.installerFile = archive;
+            for (const QString& code : codes) {
+                const QString pack = f.path(code + QStringLiteral(".kilang"));
+                UpdateSigning::writeLanguagePack(pack, code, {{QStringLiteral("VelorUpdater_") + code + QStringLiteral(".qm"), code.toUtf8()}});
+                offer.packs.append({code, QStringLiteral("Language ") + code});
+                offer.packFiles.insert(code, pack);
+            }
+            settings.downloadBase = QUrl(site.baseUrl());
+            settings.trustedKey = f.key.publicKey;
+            settings.languagesFolder = f.path(QStringLiteral("languages"));
+            settings.languageFolders = {settings.languagesFolder};
+            settings.suiteRoot = f.root();
+            settings.workFolder = f.path(QStringLiteral("work"));
+            settings.installedVersion = f.installed;
+            settings.stallTimeoutMs = 500;
+            QDir().mkpath(settings.workFolder);
+            QDir().mkpath(settings.languagesFolder);
+            f.makeTree();
+        }
+        bool publish()
+        {
+            site.setFolder(f.path(QStringLiteral("site")));
+            return UpdateSigning::writeSite(f.path(QStringLiteral("site")), offer, f.key.privateKey);
+        }
+        QString siteFile(const QString& path) const { return f.path(QStringLiteral("site/") + path); }
+    };
+
+    static void run(UpdateDialog& dialog) { QTimer::singleShot(0, &dialog, &UpdateDialog::entryPoint); }
+    static void writeFile(const QString& path, const QByteArray& data)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(data);
+    }
+    static QPushButton* button(UpdateDialog& d, const char* name) { return d.findChild<QPushButton*>(name); }
+    static QTableWidget* table(UpdateDialog& d) { return d.findChild<QTableWidget*>("tableWidget"); }
+
+private slots:
+    void newerSuiteIsOfferedDownloadedAndInstalled()
+    {
+        World w(QStringLiteral("2.5.2039.42"), {QStringLiteral("de")});
+        QVERIFY(w.publish());
+        UpdateDialog dialog(nullptr, QStringLiteral("KiruVision"), false, w.settings);
+        QVERIFY(dialog.isVisible());
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        // Only the suite row, ticked, even though a pack is new as well.
+        QCOMPARE(table(dialog)->rowCount(), 1);
+        QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Checked);
+        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Velor Zadoz 2.5.2039.42"));
+        QCOMPARE(dialog.height(), 255);
+        button(dialog, "btnDownload")->click();
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::SucceedPage));
+        dialog.findChild<QCheckBox*>("chkBoxRunAtStartup_2")->setChecked(true);
+        QVERIFY(dialog.findChild<QCheckBox*>("chkBoxRunAtStartup")->isChecked());
+        button(dialog, "btnOkay_2")->click();
+        QVERIFY(dialog.updateOrNot());
+        QVERIFY(!dialog.isVisible());
+        VelorDataManager broker;
+        QTRY_VERIFY(broker.isReady());
+        QVERIFY(broker.getIsOpenCheck4UpdateWhenOpenAP());
+        // What the program does after the window: the verified archive installs.
+        SuiteInstall install(w.f.root());
+        QVERIFY(install.install(QDir(w.settings.workFolder).filePath(dialog.installerFileName), dialog.offeredVersion(),
+                                w.f.installed, w.f.key.publicKey));
+        QCOMPARE(w.f.currentFile("VERSION"), QStringLiteral("2.5.2039.42"));
+    }
+
+    void closingTheSuccessPageInstallsNothing()
+    {
+        World w(QStringLiteral("2.5.2039.42"));
+        QVERIFY(w.publish());
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        button(dialog, "btnDownload")->click();
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::SucceedPage));
+        dialog.close();
+        QVERIFY(!dialog.updateOrNot());
+    }
+
+    void languagePacksWhenTheSuiteIsCurrent()
+    {
+        World w(QStringLiteral(SUITE_VERSION_STRING), {"de", "fr", "ja", "es"});
+        QVERIFY(w.publish());
+        QDir().mkpath(w.settings.languagesFolder + "/ja"); // installed already
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        QCOMPARE(table(dialog)->rowCount(), 3);
+        QCOMPARE(table(dialog)->item(2, 1)->text(), QStringLiteral("Language es"));
+        QCOMPARE(table(dialog)->item(0, 2)->text(), QStringLiteral("2026/12/02"));
+        // Nothing ticked: Start does nothing.
+        button(dialog, "btnDownload")->click();
+        QCOMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        table(dialog)->item(0, 0)->setCheckState(Qt::Checked);
+        table(dialog)->item(1, 0)->setCheckState(Qt::Checked);
+        table(dialog)->item(2, 0)->setCheckState(Qt::Checked);
+        const qsizetype before = w.site.requests().size();
+        button(dialog, "btnDownload")->click();
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::SucceedPage));
+        // Fetched from the last ticked to the first.
+        QCOMPARE(w.site.requests().mid(before),
+                 QStringList({"/VelorZadoz/langs/es.kilang", "/VelorZadoz/langs/fr.kilang", "/VelorZadoz/langs/de.kilang"}));
+        for (const char* code : {"de", "fr", "es"})
+            QVERIFY(QFile::exists(w.settings.languagesFolder + QStringLiteral("/%1/VelorUpdater_%1.qm").arg(code)));
+        QVERIFY(!dialog.updateOrNot());
+    }
+
+    void quietRuns_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QStringList>("packs");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("newer suite") << "2.5.2039.42" << QStringList() << true;
+        QTest::newRow("nothing new") << SUITE_VERSION_STRING << QStringList() << false;
+        QTest::newRow("only language packs") << SUITE_VERSION_STRING << QStringList({"de"}) << false;
+    }
+    void quietRuns()
+    {
+        QFETCH(QString, version);
+        QFETCH(QStringList, packs);
+        QFETCH(bool, shown);
+        World w(version, packs);
+        QVERIFY(w.publish());
+        UpdateDialog dialog(nullptr, QStringLiteral("KiruVision"), true, w.settings);
+        QSignalSpy closing(&dialog, &UpdateDialog::windowWillClose);
+        bool everShown = false;
+        run(dialog);
+        QTRY_VERIFY((everShown = everShown || dialog.isVisible(), closing.size() == 1 || dialog.currentPage() == int(UpdateDialog::UpdateListPage)));
+        QCOMPARE(everShown || dialog.isVisible(), shown);
+        QCOMPARE(closing.size(), shown ? 0 : 1);
+    }
+
+    void nothingNew()
+    {
+        World w(QStringLiteral(SUITE_VERSION_STRING));
+        QVERIFY(w.publish());
+        VelorDataManager broker;
+        QTRY_VERIFY(broker.isReady());
+        broker.setIsOpenCheck4UpdateWhenOpenAP(false);
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ConfirmPage));
+        // Cancel stores nothing; the boxes follow each other.
+        dialog.findChild<QCheckBox*>("chkBoxRunAtStartup")->setChecked(true);
+        QVERIFY(dialog.findChild<QCheckBox*>("chkBoxRunAtStartup_3")->isChecked());
+        button(dialog, "btnCancel_2")->click();
+        QVERIFY(!broker.getIsOpenCheck4UpdateWhenOpenAP());
+    }
+
+    void badSites_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("stealth");
+        for (bool stealth : {false, true}) {
+            const char* mode = stealth ? "quiet" : "shown";
+            for (const char* fault : {"stopped server", "no signature", "signed by another key", "changed after signing",
+                                      "10 MB description", "redirect to plain HTTP", "language list missing"})
+                QTest::addRow("%s, %s", fault, mode) << QString::fromLatin1(fault) << stealth;
+        }
+    }
+    void badSites()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, stealth);
+        World w(QStringLiteral("2.5.2039.42"));
+        QVERIFY(w.publish());
+        const QString cfg = w.siteFile("VelorZadoz/check4Update/update.cfg");
+        if (fault == "stopped server") {
+            w.settings.downloadBase = QUrl(QStringLiteral("http://127.0.0.1:1/"));
+        } else if (fault == "no signature") {
+            QFile::remove(cfg + ".sig");
+        } else if (fault == "signed by another key") {
+            writeFile(cfg + ".sig", UpdateSigning::sign(UpdateSigning::generateKey().privateKey, "MacVersion = \"9.0.0.0\"\n"));
+            writeFile(cfg, "MacVersion = \"9.0.0.0\"\n");
+        } else if (fault == "changed after signing") {
+            QFile file(cfg);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("MacVersion = \"9.0.0.0\"\n");
+        } else if (fault == "10 MB description") {
+            QByteArray big = "MacVersion = \"9.0.0.0\"\n" + QByteArray(10 << 20, '#');
+            writeFile(cfg, big);
+            writeFile(cfg + ".sig", UpdateSigning::sign(w.f.key.privateKey, big));
+        } else if (fault == "redirect to plain HTTP") {
+            w.site.redirect("/VelorZadoz/check4Update/update.cfg", "http://192.0.2.1/update.cfg");
+        } else if (fault == "language list missing") {
+            QFile::remove(w.siteFile("VelorZadoz/langs/KILangs.lst"));
+        }
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), stealth, w.settings);
+        QSignalSpy closing(&dialog, &UpdateDialog::windowWillClose);
+        run(dialog);
+        if (stealth) {
+            QTRY_COMPARE(closing.size(), 1);
+            QVERIFY(!dialog.isVisible());
+        } else {
+            QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
+            QVERIFY(dialog.isVisible());
+        }
+        QVERIFY(!QFile::exists(w.settings.workFolder + "/update.cfg") || fault == "language list missing");
+    }
+
+    void badDownloads_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("installer tampered") << "tampered";
+        QTest::newRow("stall after some data") << "stall";
+        QTest::newRow("installer missing (404)") << "missing";
+        QTest::newRow("installer over plain HTTP elsewhere") << "weaker";
+        QTest::newRow("no hash in the signed list") << "nohash";
+        QTest::newRow("pack tampered") << "pack";
+    }
+    void badDownloads()
+    {
+        QFETCH(QString, fault);
+        const bool pack = fault == "pack";
+        World w(pack ? QStringLiteral(SUITE_VERSION_STRING) : QStringLiteral("2.5.2039.42"), {"de"});
+        if (fault == "weaker")
+            w.offer.installerUrl = QStringLiteral("http://192.0.2.1/VelorZadoz/suite/suite.zip");
+        if (fault == "nohash")
+            w.offer.installerFile.clear();
+        QVERIFY(w.publish());
+        const QString installer = w.siteFile("VelorZadoz/suite/suite.zip");
+        if (fault == "tampered") {
+            QFile file(installer);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(100);
+            file.write("X");
+        } else if (fault == "stall") {
+            w.site.stallAfter("/VelorZadoz/suite/suite.zip", 200);
+        } else if (fault == "missing") {
+            QFile::remove(installer);
+        } else if (pack) {
+            writeFile(w.siteFile("VelorZadoz/langs/de.kilang"), "PK tampered");
+        }
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        if (pack)
+            table(dialog)->item(0, 0)->setCheckState(Qt::Checked);
+        button(dialog, "btnDownload")->click();
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
+        // Nothing partial is kept, nothing is installed.
+        QVERIFY(!QFile::exists(w.settings.workFolder + "/suite.zip"));
+        QVERIFY(!QFile::exists(w.settings.workFolder + "/de.kilang"));
+        QVERIFY(!QFileInfo::exists(w.settings.languagesFolder + "/de"));
+        button(dialog, "btnCancel_5")->click();
+        QVERIFY(!dialog.updateOrNot());
+        QCOMPARE(w.f.currentFile("VERSION"), w.f.installed);
+    }
+
+    void aSuiteFromTheSystemsPackagesIsNotReplaced()
+    {
+        World w(QStringLiteral("2.5.2039.42"));
+        QVERIFY(w.publish());
+        w.settings.suiteRoot.clear();
+        RecordingPrompt prompt;
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        button(dialog, "btnDownload")->click();
+        QCOMPARE(prompt.asked.size(), 1);
+        QVERIFY(prompt.asked.at(0).message.text.contains("package manager"));
+        QCOMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        QVERIFY(!w.site.requests().contains("/VelorZadoz/suite/suite.zip"));
+    }
+
+    void progressCountsIn64Bits_data()
+    {
+        QTest::addColumn<qint64>("received");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::newRow("small") << qint64(50) << qint64(200) << 200 << 50;
+        QTest::newRow("over 2 GiB") << (qint64(3) << 30) << (qint64(6) << 30) << 1000 << 500;
+        QTest::newRow("unknown total: busy") << qint64(10) << qint64(-1) << 0 << -1;
+    }
+    void progressCountsIn64Bits()
+    {
+        QFETCH(qint64, received);
+        QFETCH(qint64, total);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        World w(QStringLiteral(SUITE_VERSION_STRING));
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), true, w.settings);
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "dataReadProgress", Q_ARG(qint64, received), Q_ARG(qint64, total)));
+        auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+        QCOMPARE(bar->maximum(), maximum);
+        if (value >= 0)
+            QCOMPARE(bar->value(), value);
+    }
+};
+
+QTEST_MAIN(TestUpdaterDialog)
+#include "tst_updater_dialog.moc"

@@ -1,0 +1,134 @@
+// The update list: what the signed description files offer and what the
+// user ticked.
+#include "UpdateDialog.h"
+
+#include "ui_UpdateDialog.h"
+
+#include "DescriptionFile.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+namespace {
+const QString UpdateFile = QStringLiteral("update.cfg");
+const QString LanguageList = QStringLiteral("KILangs.lst");
+
+QTableWidgetItem* textCell(const QString& text, bool centred)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    if (centred)
+        item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+QTableWidgetItem* checkCell(bool ticked, bool centred)
+{
+    auto* item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    if (centred)
+        item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+}
+
+QString UpdateDialog::showContent(QString file, QString key, int n)
+{
+    return DescriptionFile::value(QDir(m_settings.workFolder).filePath(file), key, n);
+}
+
+QString UpdateDialog::offeredVersion() const
+{
+    return DescriptionFile::value(QDir(m_settings.workFolder).filePath(UpdateFile), QStringLiteral("MacVersion"));
+}
+
+bool UpdateDialog::myVersionIsOlder()
+{
+    return DescriptionFile::isOlderVersion(m_settings.installedVersion,
+                                           showContent(UpdateFile, QStringLiteral("MacVersion"), 0));
+}
+
+bool UpdateDialog::newLangAvailable()
+{
+    newLangCodes.clear();
+    newLangNames.clear();
+    newLangSizes.clear();
+    installedLangs.clear();
+    const QStringList parts = showContent(LanguageList, QStringLiteral("AvailableLangs"), 0).split(QLatin1Char(' '));
+    if (parts.value(0) == DescriptionFile::NotFound)
+        return false;
+    for (const QString& folder : m_settings.languageFolders)
+        installedLangs << QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                 QDir::Unsorted);
+    for (const QString& code : parts) {
+        if (!DescriptionFile::isPlainCode(code) || installedLangs.contains(code) || newLangCodes.contains(code))
+            continue;
+        newLangCodes << code;
+        newLangNames << showContent(LanguageList, code, 0);
+        newLangSizes << showContent(LanguageList, code + QStringLiteral("_FileSize"), 0);
+    }
+    return !newLangCodes.isEmpty();
+}
+
+int UpdateDialog::checkAvailableUpdate()
+{
+    QTableWidget* table = ui->tableWidget;
+    table->setSortingEnabled(false);
+    int rows = 0;
+    if (myVersionIsOlder()) {
+        table->setRowCount(1);
+        zadozCheckItem = checkCell(true, true);
+        table->setItem(0, 0, zadozCheckItem);
+        table->setItem(0, 1, textCell(tr("Velor Zadoz %1").arg(showContent(UpdateFile, QStringLiteral("MacVersion"), 0)), true));
+        table->setItem(0, 2, textCell(showContent(UpdateFile, QStringLiteral("MacReleaseDate"), 0), true));
+        table->setItem(0, 3, textCell(showContent(UpdateFile, QStringLiteral("MacFileSize"), 0), true));
+        rows = 1;
+    } else {
+        // New language packs alone never bring the quiet check to the screen.
+        if (!newLangAvailable() || stealth)
+            return 0;
+        langCheckItems.clear();
+        const QString date = showContent(UpdateFile, QStringLiteral("ReleaseDate"), 0);
+        table->setRowCount(int(newLangCodes.size()));
+        for (int i = 0; i < newLangCodes.size(); ++i) {
+            QTableWidgetItem* check = checkCell(false, false);
+            langCheckItems << check;
+            table->setItem(i, 0, check);
+            table->setItem(i, 1, textCell(newLangNames.at(i), false));
+            table->setItem(i, 2, textCell(date, false));
+            table->setItem(i, 3, textCell(newLangSizes.at(i), false));
+        }
+        rows = int(newLangCodes.size());
+    }
+    table->setColumnWidth(0, 40);
+    table->setColumnWidth(1, 180);
+    table->setColumnWidth(2, 100);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    return rows;
+}
+
+int UpdateDialog::makeDownloadList()
+{
+    downloadList.clear();
+    downloadCount = 0;
+    if (zadozCheckItem && zadozCheckItem->checkState() == Qt::Checked) {
+        langPacksOnly = false;
+        const QUrl installer(showContent(UpdateFile, QStringLiteral("MacInstallerPath"), 0));
+        downloadList << installer;
+        installerFileName = installer.fileName();
+        downloadCount = 1;
+        return downloadCount;
+    }
+    langPacksOnly = true;
+    for (int i = 0; i < newLangCodes.size() && i < langCheckItems.size(); ++i) {
+        if (langCheckItems.at(i)->checkState() != Qt::Checked)
+            continue;
+        downloadList << m_settings.downloadBase.resolved(
+            QUrl(QStringLiteral("VelorZadoz/langs/") + newLangCodes.at(i) + QStringLiteral(".kilang")));
+        ++downloadCount;
+    }
+    return downloadCount;
+}
