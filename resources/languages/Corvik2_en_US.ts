@@ -2761,6 +2761,26 @@ Do you want to replace it?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Unlink</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>The username or password is incorrect</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>Unlink Dropbox</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>Unlink Facebook</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>Unlink Google Drive</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -3302,6 +3322,17 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 mbps</source>
         <translation>%1 mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontal scroll bar</translation>
     </message>
 </context>
 <context>

@@ -2758,6 +2758,26 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>リンク解除</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>Dropbox のリンクを解除</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>Facebook のリンクを解除</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>Google ドライブのリンクを解除</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -3299,6 +3319,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 mbps</source>
         <translation>%1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
     </message>
 </context>
 <context>

@@ -2764,6 +2764,26 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>Отвязать Dropbox</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>Отвязать Facebook</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>Отвязать Google Диск</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -3305,6 +3325,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 mbps</source>
         <translation>%1 Мбит/с</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
     </message>
 </context>
 <context>

@@ -2758,6 +2758,26 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>取消連結</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>取消連結 Dropbox</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>取消連結 Facebook</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>取消連結 Google Drive</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -3299,6 +3319,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 mbps</source>
         <translation>%1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直捲軸</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平捲軸</translation>
     </message>
 </context>
 <context>
