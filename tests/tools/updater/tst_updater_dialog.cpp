@@ -10,6 +10,7 @@
 #include "VelorDataManager.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -144,6 +145,28 @@ private slots:
         QVERIFY(!dialog.updateOrNot());
     }
 
+    void languageListEdgeCases()
+    {
+        World w(QStringLiteral(SUITE_VERSION_STRING), {"de"});
+        QVERIFY(w.publish());
+        // Doubled, leading and trailing blanks, codes that are no plain
+        // names, one that differs from an installed one only in case, and a
+        // code without a name line.
+        const QByteArray list = "AvailableLangs = \" de  ../evil _x fr/x Ja Ab-1 \"\nde = \"Deutsch\"\n";
+        const QString path = w.siteFile("VelorZadoz/langs/KILangs.lst");
+        writeFile(path, list);
+        writeFile(path + ".sig", UpdateSigning::sign(w.f.key.privateKey, list));
+        QDir().mkpath(w.settings.languagesFolder + "/ja");
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        QCOMPARE(table(dialog)->rowCount(), 3);
+        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("EOF"));
+        QCOMPARE(table(dialog)->item(2, 1)->text(), QStringLiteral("EOF"));
+        QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Unchecked);
+    }
+
     void quietRuns_data()
     {
         QTest::addColumn<QString>("version");
@@ -184,6 +207,31 @@ private slots:
         QVERIFY(dialog.findChild<QCheckBox*>("chkBoxRunAtStartup_3")->isChecked());
         button(dialog, "btnCancel_2")->click();
         QVERIFY(!broker.getIsOpenCheck4UpdateWhenOpenAP());
+    }
+
+    // A broker that becomes ready late: until then OK stores nothing; at
+    // that moment the boxes take the stored option.
+    void lateBroker()
+    {
+        World w(QStringLiteral(SUITE_VERSION_STRING));
+        QVERIFY(w.publish());
+        VelorDataManager preset;
+        QTRY_VERIFY(preset.isReady());
+        preset.setIsOpenCheck4UpdateWhenOpenAP(true);
+        VelorDataManager::holdReadiness();
+        UpdateDialog early(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(early);
+        QTRY_COMPARE(early.currentPage(), int(UpdateDialog::ConfirmPage));
+        QVERIFY(!early.findChild<QCheckBox*>("chkBoxRunAtStartup")->isChecked());
+        button(early, "btnOkay")->click();
+        QVERIFY(!early.isVisible());
+        QVERIFY(preset.getIsOpenCheck4UpdateWhenOpenAP());
+
+        UpdateDialog late(nullptr, QStringLiteral("noOne"), false, w.settings);
+        QVERIFY(!late.findChild<QCheckBox*>("chkBoxRunAtStartup_3")->isChecked());
+        VelorDataManager::releaseReadiness();
+        QTRY_VERIFY(late.findChild<QCheckBox*>("chkBoxRunAtStartup_3")->isChecked());
+        QVERIFY(late.findChild<QCheckBox*>("chkBoxRunAtStartup")->isChecked());
     }
 
     void badSites_data()
@@ -235,6 +283,22 @@ private slots:
             QVERIFY(dialog.isVisible());
         }
         QVERIFY(!QFile::exists(w.settings.workFolder + "/update.cfg") || fault == "language list missing");
+    }
+
+    // The local file cannot be made: no request goes out, and the error
+    // page says why.
+    void unwritableWorkFolder()
+    {
+        World w(QStringLiteral("2.5.2039.42"));
+        QVERIFY(w.publish());
+        w.settings.workFolder = w.f.path("not-a-folder");
+        writeFile(w.settings.workFolder, "a file");
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
+        QCOMPARE(dialog.findChild<QLabel*>("label_3")->text(),
+                 QStringLiteral("Cannot write to hard disk, please check your permission."));
+        QVERIFY(w.site.requests().isEmpty());
     }
 
     void badDownloads_data()

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Result = FileDownload::Result;
 Q_DECLARE_METATYPE(FileDownload::Result)
@@ -95,6 +96,26 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, allowed);
         QCOMPARE(FileDownload::isAllowedAddress(QUrl(url)), allowed);
+    }
+
+    // A termination signal quits the application inside the transfer's wait:
+    // the half-arrived file is no success and is not kept.
+    void quitDuringATransferIsNoSuccess()
+    {
+        QTemporaryDir dir;
+        QNetworkAccessManager network;
+        FileDownload download(network);
+        const qint64 n = payload.size();
+        // As in the program: the transfer runs inside the application's loop.
+        Result result = Result::Ok;
+        QTimer::singleShot(0, this, [&] {
+            QTimer::singleShot(200, qApp, &QCoreApplication::quit);
+            result = download.fetch(QUrl(site.baseUrl() + "stall.zip"), dir.filePath("out.zip"),
+                                    {n, n, UpdateSigning::sha256Hex(payload)});
+        });
+        QCoreApplication::exec();
+        QCOMPARE(result, Result::Aborted);
+        QVERIFY(!QFile::exists(dir.filePath("out.zip")));
     }
 
     void aPlantedLinkIsReplacedNotFollowed()

@@ -3,9 +3,11 @@
 //   kiru-update-site keygen <private-key-file>       makes a release key; prints the public key
 //   kiru-update-site sign <private-key-file> <file>...   writes <file>.sig beside each file
 //   kiru-update-site serve <folder>                  serves a site folder on 127.0.0.1 (prints the port)
-//   kiru-update-site fixture <folder> <version>      a signed site offering <version> over an install
+//   kiru-update-site fixture <folder> <version> [--stall-installer]
+//                                                    a signed site offering <version> over an install
 //                                                    tree of this build's version, served at once;
-//                                                    writes <folder>/updater.ini for Freshet
+//                                                    writes <folder>/updater.ini for Freshet; with
+//                                                    --stall-installer half the archive arrives, then nothing
 #include "SuiteVersion.h"
 #include "UpdateSigning.h"
 #include "UpdateSiteStandIn.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <csignal>
@@ -22,7 +25,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: kiru-update-site keygen KEYFILE | sign KEYFILE FILE... | serve FOLDER | "
-                         "fixture FOLDER VERSION\n");
+                         "fixture FOLDER VERSION [--stall-installer]\n");
     return 2;
 }
 
@@ -79,7 +82,8 @@ int main(int argc, char** argv)
         site.setFolder(args.at(1));
         return serve(site, app);
     }
-    if (args.size() == 3 && args.at(0) == QLatin1String("fixture")) {
+    if ((args.size() == 3 || (args.size() == 4 && args.at(3) == QLatin1String("--stall-installer")))
+        && args.at(0) == QLatin1String("fixture")) {
         if (!site.listen())
             return 1;
         const QDir out(args.at(1));
@@ -106,6 +110,8 @@ int main(int argc, char** argv)
         if (!write(out.filePath(QStringLiteral("updater.ini")), ini))
             return 1;
         site.setFolder(out.filePath(QStringLiteral("site")));
+        if (args.size() == 4)
+            site.stallAfter(QStringLiteral("/VelorZadoz/suite/suite-%1.zip").arg(version), QFileInfo(archive).size() / 2);
         std::printf("ready %u\n", unsigned(site.port()));
         std::fflush(stdout);
         std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });

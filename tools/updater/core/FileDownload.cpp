@@ -75,9 +75,6 @@ FileDownload::Result FileDownload::fetch(const QUrl& url, const QString& path, c
     request.setMaximumRedirectsAllowed(5);
     m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::httpReadyRead);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        emit progress(received, total > 0 ? total : -1);
-    });
     connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl& next) {
         if (isAllowedAddress(next))
             emit m_reply->redirectAllowed();
@@ -108,6 +105,10 @@ FileDownload::Result FileDownload::fetch(const QUrl& url, const QString& path, c
         wait.exec();
         m_wait = nullptr;
     }
+    // The wait also ends when the application quits (a termination signal):
+    // a transfer that has not finished then counts as aborted, never as done.
+    if (!m_done)
+        finish(Result::Aborted);
     return m_result;
 }
 
@@ -126,8 +127,16 @@ void FileDownload::httpReadyRead()
     const QByteArray data = m_reply->read(available);
     m_received += data.size();
     m_hash->add(data.constData(), data.size());
-    if (m_file.write(data) != data.size())
+    if (m_file.write(data) != data.size()) {
         finish(Result::CannotWrite);
+        return;
+    }
+    // Counted here rather than from downloadProgress(), which Qt holds back
+    // for the first tenth of a second and so may never send for a transfer
+    // that stalls early.
+    bool known = false;
+    const qint64 total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    emit progress(m_received, known && total > 0 ? total : -1);
 }
 
 void FileDownload::abort()

@@ -103,9 +103,13 @@ int UpdateDialog::checkAvailableUpdate()
         rows = int(newLangCodes.size());
     }
     table->setColumnWidth(0, 40);
-    table->setColumnWidth(1, 180);
+    // Wider than 180 only when a name needs it (fonts differ from the form's).
+    table->resizeColumnToContents(1);
+    table->setColumnWidth(1, std::max(180, table->columnWidth(1)));
     table->setColumnWidth(2, 100);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     return rows;
 }

@@ -138,6 +138,8 @@ void UpdateDialog::downloadUpdateFiles()
     showPage(DownloadPage);
     for (int k = downloadCount - 1; k >= 0; --k) {
         setFixedHeight(164);
+        ui->progressBar->setRange(0, 100);
+        ui->progressBar->setValue(0);
         currentUrl = downloadList.at(k);
         // Size and SHA-256 come from the signed lists; a file they do not
         // describe is never fetched.
