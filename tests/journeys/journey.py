@@ -182,9 +182,15 @@ def _descendants(root):
 
 
 def _command_of(pid):
+    """The process's command line; its name where the line is already gone
+    (a process on its way out has none)."""
     try:
         with open(f"/proc/{pid}/cmdline", "rb") as f:
-            return f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+            line = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        if line:
+            return line
+        with open(f"/proc/{pid}/comm", "rb") as f:
+            return f.read().decode(errors="replace").strip()
     except OSError:
         return "?"
 

@@ -8,8 +8,8 @@ import re
 
 from PIL import Image
 
-import first_row
 import journey
+import presenter_journeys
 
 
 def red(pixel):
@@ -30,7 +30,7 @@ def main(j):
     x, y, w, h = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
                             "the live picture to take its place")
 
-    first_row.open_page(j, app, "Annotation")
+    presenter_journeys.open_page(j, app, "Annotation")
     pen = app.find("check box", "Freehand")
     # Found while the row shows: it hides once the pointer draws on the picture.
     undo = app.find("push button", "Undo")
@@ -41,7 +41,7 @@ def main(j):
     j.wait_for(lambda: journey.is_enabled(undo), "the stroke to be drawn")
 
     pictures = os.path.join(j.documents, "Kiru", "Media Library", "Picture")
-    first_row.open_page(j, app, "Capture")
+    presenter_journeys.open_page(j, app, "Capture")
     j.press(app.find("push button", "Capture"))
     j.wait_for(lambda: len(jpegs(pictures)) == 1, "the capture's JPEG")
     j.press(app.find("push button", "High quality capture"))
@@ -56,10 +56,19 @@ def main(j):
     j.screenshot("capture-page", window)
 
     # Continuous capture: one minute (the slider's start), every 20 s.
-    first_row.open_page(j, app, "Capture")
+    presenter_journeys.open_page(j, app, "Capture")
+    # The popup hides a few seconds after it opened unless the pointer comes
+    # onto it, as a teacher's does at once. Its slider is found before it
+    # opens (a search of the whole tree may take longer than that on a busy
+    # machine); the pointer goes where the popup settled.
+    interval = app.find("slider", "Interval", showing=False)
     j.press(app.find("push button", "Continuous capture"))
-    interval = app.find("slider", "Interval")
-    # The pointer rests on the popup, as a teacher's does, so it stays open.
+    places = []
+
+    def settled():
+        places.append(journey.extents(interval))
+        return journey.is_showing(interval) and len(places) > 1 and places[-1] == places[-2]
+    j.wait_for(settled, "the popup to open")
     import pyatspi
     pyatspi.Registry.generateMouseEvent(*journey.centre(interval), pyatspi.MOUSE_ABS)
     interval.queryValue().currentValue = 3
@@ -73,7 +82,7 @@ def main(j):
     j.wait_for(lambda: len(jpegs(pictures)) == 5, "three pictures of the series", timeout=75)
     j.wait_for(lambda: not journey.is_checked(start), "the popup to come back to rest", timeout=15)
     j.check(journey.name_of(progress) is not None, "the progress label went away")
-    app.quit()
+    presenter_journeys.quit_corvik2(j, app)
 
 
 journey.run(main)

@@ -3,8 +3,8 @@ has the whole picture read aloud: the synthetic page's words are marked one
 after another with the glass box (blue by default), and the play button
 pauses. The computer has no sound server: speech goes on without sound."""
 
-import first_row
 import journey
+import presenter_journeys
 
 
 def glass(pixel):
@@ -34,7 +34,7 @@ def main(j):
     box = j.wait_for(lambda: journey.extents(picture)[2] > 100 and journey.extents(picture),
                      "the live picture to take its place")
 
-    first_row.open_page(j, app, "Presentation tools")
+    presenter_journeys.open_page(j, app, "Presentation tools")
     j.press(app.find("push button", "Text to speech"))
     # Recognition shows a modal progress box: a real click, which does not
     # wait for the box to close.
@@ -55,7 +55,7 @@ def main(j):
 
     j.press(play)
     j.screenshot("read-aloud-paused", window)
-    app.quit()
+    presenter_journeys.quit_corvik2(j, app)
 
 
 journey.run(main)

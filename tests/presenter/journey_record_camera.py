@@ -9,8 +9,8 @@ import os
 import subprocess
 import time
 
-import first_row
 import journey
+import presenter_journeys
 
 
 def main(j):
@@ -19,7 +19,7 @@ def main(j):
     picture = app.find(name="Live picture")
     j.wait_for(lambda: journey.extents(picture)[2] > 100, "the live picture to take its place")
 
-    first_row.open_page(j, app, "Recording")
+    presenter_journeys.open_page(j, app, "Recording")
     # No microphone: the voice button turns to muted and cannot be changed.
     voice = app.find(name="Unmute voice")
     j.wait_for(lambda: journey.is_checked(voice) and not journey.is_enabled(voice),
@@ -40,6 +40,7 @@ def main(j):
     j.screenshot("recording", window)
     paused = act(pause, lambda: journey.is_checked(pause), "the recording to pause")
     time.sleep(1.0)
+    j.screenshot("paused", window)
     resumed = act(pause, lambda: not journey.is_checked(pause), "the recording to go on")
     time.sleep(1.5)
     stopped = act(app.find("check box", "Stop"), lambda: not journey.is_checked(record), "the recording to stop")
@@ -69,7 +70,7 @@ def main(j):
                             stdin=subprocess.DEVNULL, capture_output=True, text=True)
     j.check(decode.returncode == 0 and not decode.stderr.strip(),
             f"the movie does not decode cleanly: {decode.stderr[-500:]}")
-    app.quit()
+    presenter_journeys.quit_corvik2(j, app)
 
 
 journey.run(main)

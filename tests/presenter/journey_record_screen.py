@@ -11,6 +11,7 @@ import time
 from PIL import Image
 
 import journey
+import presenter_journeys
 
 
 def white(pixel):
@@ -64,7 +65,7 @@ def main(j):
     with Image.open(frame) as image:
         share = journey.count_pixels(image.convert("RGB"), white) / float(width * height)
     j.check(share > 0.4, f"the middle frame is not the whiteboard ({share:.0%} white)")
-    app.quit()
+    presenter_journeys.quit_corvik2(j, app)
 
 
 journey.run(main)

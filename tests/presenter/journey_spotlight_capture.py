@@ -6,8 +6,8 @@ import os
 
 from PIL import Image
 
-import first_row
 import journey
+import presenter_journeys
 
 
 def grey(pixel):
@@ -27,14 +27,14 @@ def main(j):
     picture = app.find(name="Live picture")
     j.wait_for(lambda: journey.extents(picture)[2] > 100, "the live picture to take its place")
 
-    first_row.open_page(j, app, "Presentation tools")
+    presenter_journeys.open_page(j, app, "Presentation tools")
     spotlight = app.find("check box", "Spotlight")
     j.press(spotlight)
     j.wait_for(lambda: journey.is_checked(spotlight), "the spotlight to be on")
     j.screenshot("spotlight", window)
 
     pictures = os.path.join(j.documents, "Kiru", "Media Library", "Picture")
-    first_row.open_page(j, app, "Capture")
+    presenter_journeys.open_page(j, app, "Capture")
     j.press(app.find("push button", "Capture"))
     path = j.wait_file(pictures, r".*\.jpg")
     j.wait_for(lambda: os.path.getsize(path) > 0, f"{path} to be written")
@@ -46,7 +46,7 @@ def main(j):
     j.check(share(rgb, (width - 20, height - 20)) > 0.9, "the far corner of the capture is not grey")
     # The hole sits in the middle of the picture area.
     j.check(share(rgb, (width // 2, height // 2)) < 0.3, "the capture shows no picture inside the spotlight")
-    app.quit()
+    presenter_journeys.quit_corvik2(j, app)
 
 
 journey.run(main)

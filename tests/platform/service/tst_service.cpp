@@ -431,16 +431,17 @@ void ServiceTest::clientOfAnotherUserIsRefused()
     QVERIFY(QFile::setPermissions(open, everyone));
     QVERIFY(QFile::setPermissions(server.socketPath(), everyone));
 
-    // The other user's client says hello and waits for an answer.
+    // The other user's client says hello and waits for an answer. The server
+    // may close the connection before the hello is written: refused all the same.
     const QString script = QStringLiteral(
         "import socket,sys\n"
         "s=socket.socket(socket.AF_UNIX)\n"
         "s.connect(sys.argv[1])\n"
-        "s.sendall(bytes.fromhex(sys.argv[2]))\n"
         "s.settimeout(3)\n"
         "try:\n"
+        "    s.sendall(bytes.fromhex(sys.argv[2]))\n"
         "    print('answered' if s.recv(64) else 'closed')\n"
-        "except ConnectionResetError:\n"
+        "except (BrokenPipeError, ConnectionResetError):\n"
         "    print('closed')\n");
     QProcess other;
     other.start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", python, "-c",
