@@ -1,11 +1,5 @@
 # Shared shapes of the build: one helper per repeated target kind.
 
-# Tesseract's OpenMP threads, one per core, spin while they wait for work: in
-# a suite run many tests at once, every recognition took all cores and spent
-# six times its CPU time, so OCR tests and journeys ran out of time on a
-# loaded machine. Tests and journeys recognise on one thread.
-set(SUITE_TEST_THREADS_ENV OMP_THREAD_LIMIT=1)
-
 # suite_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [TIMEOUT <s>])
 # Builds a Qt Test executable and registers it with CTest. Every test runs
 # offscreen with HOME and the XDG folders inside its own scratch folder, so no
@@ -28,7 +22,6 @@ function(suite_add_test name)
              QT_LOGGING_RULES=qt.qpa.*=false
              # No test reaches real cameras or the network unless it asks to.
              KIRU_CAMERA_BACKEND=none
-             ${SUITE_TEST_THREADS_ENV}
              ${T_ENV}
              ${CMAKE_COMMAND} -DSCRATCH=${scratch} -DTEST_EXE=$<TARGET_FILE:${name}>
                -P ${CMAKE_SOURCE_DIR}/cmake/RunTest.cmake)
@@ -104,7 +97,6 @@ function(suite_add_journey name script)
              KIRU_JOURNEY_TIMEOUT=${J_TIMEOUT}
              PYTHONPATH=${CMAKE_SOURCE_DIR}/tests/journeys
              PYTHONDONTWRITEBYTECODE=1
-             ${SUITE_TEST_THREADS_ENV}
              ${J_ENV}
              ${SUITE_JOURNEY_PYTHON} ${script_path})
   # The driver ends the journey itself at J_TIMEOUT, with the logs attached;

@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderItem</name>
+    <message>
+        <source>Class document</source>
+        <translation>Class document</translation>
+    </message>
+</context>
+<context>
     <name>ClassIconView</name>
     <message>
         <source>All students</source>
@@ -690,6 +697,173 @@
     <message>
         <source>No class is open.</source>
         <translation>No class is open.</translation>
+    </message>
+    <message>
+        <source>Class name : </source>
+        <translation>Class name : </translation>
+    </message>
+    <message>
+        <source>Switch class</source>
+        <translation>Switch class</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>Evaluate</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ClassPushImageItem</name>
+    <message>
+        <source>Push image</source>
+        <translation>Push image</translation>
+    </message>
+</context>
+<context>
+    <name>ClassThumbnailView</name>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; could not be opened: the class network could not start. Another program may be using the class port %2. Close it and choose the class again.</source>
+        <translation>The class &quot;%1&quot; could not be opened: the class network could not start. Another program may be using the class port %2. Close it and choose the class again.</translation>
+    </message>
+    <message>
+        <source>The pushed picture was sent to the students but could not be saved in &quot;%1&quot;. Check that the disk has room and that the folder can be written.</source>
+        <translation>The pushed picture was sent to the students but could not be saved in &quot;%1&quot;. Check that the disk has room and that the folder can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Student tiles</source>
+        <translation>Student tiles</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students online</source>
+        <translation>
+            <numerusform>%n student online</numerusform>
+            <numerusform>%n students online</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
+        <translation>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Storage Setting</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>You can manage your class information in cloud storage here.</source>
+        <translation>You can manage your class information in cloud storage here.</translation>
+    </message>
+    <message>
+        <source>Class information</source>
+        <translation>Class information</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Backup your class information</source>
+        <translation>Backup your class information</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Backup...</source>
+        <translation>Backup...</translation>
+    </message>
+    <message>
+        <source>Export full classes to dropbox failed!</source>
+        <translation>Export full classes to dropbox failed!</translation>
+    </message>
+    <message>
+        <source>Export full classes to google drive failed!</source>
+        <translation>Export full classes to google drive failed!</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restore...</translation>
+    </message>
+    <message>
+        <source>Load backup package from dropbox failed!</source>
+        <translation>Load backup package from dropbox failed!</translation>
+    </message>
+    <message>
+        <source>Load backup package from google drive failed!</source>
+        <translation>Load backup package from google drive failed!</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>Backup does not exist!</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>Restore full classes failed! The class database is as it was before.</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Delete...</translation>
+    </message>
+    <message>
+        <source>Remove backup on dropbox failed!</source>
+        <translation>Remove backup on dropbox failed!</translation>
+    </message>
+    <message>
+        <source>Remove backup on google drive failed!</source>
+        <translation>Remove backup on google drive failed!</translation>
     </message>
 </context>
 <context>
@@ -2205,6 +2379,32 @@ Do you want to replace it?</translation>
         <source>No class is open.</source>
         <translation>No class is open.</translation>
     </message>
+    <message>
+        <source>Class Name : </source>
+        <translation>Class Name : </translation>
+    </message>
+    <message>
+        <source>Teacher Name : </source>
+        <translation>Teacher Name : </translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialogImpl</name>
+    <message>
+        <source>Class online information</source>
+        <translation>Class online information</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallStudentWidget</name>
+    <message>
+        <source>Student tiles</source>
+        <translation>Student tiles</translation>
+    </message>
 </context>
 <context>
     <name>RowListView</name>
@@ -2761,6 +2961,26 @@ Do you want to replace it?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Unlink</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>The username or password is incorrect</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>Unlink Dropbox</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>Unlink Facebook</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>Unlink Google Drive</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -2959,6 +3179,14 @@ Do you want to replace it?</translation>
         <source>Next</source>
         <translation>Next</translation>
     </message>
+    <message>
+        <source>Validate...</source>
+        <translation>Validate...</translation>
+    </message>
+    <message>
+        <source>Validation fail</source>
+        <translation>Validation fail</translation>
+    </message>
 </context>
 <context>
     <name>StudentIconWidget</name>
@@ -3139,6 +3367,25 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>StudentInformation</name>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Student ID:</source>
+        <translation>Student ID:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+</context>
+<context>
     <name>StudentPhotoDialog</name>
     <message>
         <source>Close</source>
@@ -3302,6 +3549,17 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 mbps</source>
         <translation>%1 mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontal scroll bar</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderItem</name>
+    <message>
+        <source>Class document</source>
+        <translation>クラスの資料</translation>
+    </message>
+</context>
+<context>
     <name>ClassIconView</name>
     <message>
         <source>All students</source>
@@ -690,6 +697,172 @@
     <message>
         <source>No class is open.</source>
         <translation>開いているクラスはありません。</translation>
+    </message>
+    <message>
+        <source>Class name : </source>
+        <translation>クラス名: </translation>
+    </message>
+    <message>
+        <source>Switch class</source>
+        <translation>クラスを切り替え</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;&lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; を押してクラスを選択し、授業を始めます。&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ClassPushImageItem</name>
+    <message>
+        <source>Push image</source>
+        <translation>画像を送信</translation>
+    </message>
+</context>
+<context>
+    <name>ClassThumbnailView</name>
+    <message>
+        <source>Class</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; could not be opened: the class network could not start. Another program may be using the class port %2. Close it and choose the class again.</source>
+        <translation>クラス「%1」を開けませんでした。クラスのネットワークを開始できません。別のプログラムがクラスのポート %2 を使用している可能性があります。そのプログラムを閉じて、もう一度クラスを選択してください。</translation>
+    </message>
+    <message>
+        <source>The pushed picture was sent to the students but could not be saved in &quot;%1&quot;. Check that the disk has room and that the folder can be written.</source>
+        <translation>送信した画像は生徒に届きましたが、「%1」に保存できませんでした。ディスクに空きがあり、フォルダーに書き込めることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ClassViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Student tiles</source>
+        <translation>生徒のタイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students online</source>
+        <translation>
+            <numerusform>%n 人の生徒がオンライン</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
+        <translation>生徒が送った画像を保存できません (%1)。ディスクに空きがあり、フォルダー「%2」に書き込めることを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CloudStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>ストレージの設定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google ドライブ</translation>
+    </message>
+    <message>
+        <source>You can manage your class information in cloud storage here.</source>
+        <translation>ここでは、クラウドストレージのクラス情報を管理できます。</translation>
+    </message>
+    <message>
+        <source>Class information</source>
+        <translation>クラス情報</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Backup your class information</source>
+        <translation>クラス情報のバックアップ</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Backup...</source>
+        <translation>バックアップ...</translation>
+    </message>
+    <message>
+        <source>Export full classes to dropbox failed!</source>
+        <translation>すべてのクラスの Dropbox へのエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Export full classes to google drive failed!</source>
+        <translation>すべてのクラスの Google ドライブへのエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>復元...</translation>
+    </message>
+    <message>
+        <source>Load backup package from dropbox failed!</source>
+        <translation>Dropbox からのバックアップパッケージの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Load backup package from google drive failed!</source>
+        <translation>Google ドライブからのバックアップパッケージの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>バックアップが存在しません。</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>すべてのクラスの復元に失敗しました。クラスのデータベースは元のままです。</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>削除...</translation>
+    </message>
+    <message>
+        <source>Remove backup on dropbox failed!</source>
+        <translation>Dropbox 上のバックアップの削除に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Remove backup on google drive failed!</source>
+        <translation>Google ドライブ上のバックアップの削除に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +2375,32 @@ Do you want to replace it?</source>
         <source>No class is open.</source>
         <translation>開いているクラスはありません。</translation>
     </message>
+    <message>
+        <source>Class Name : </source>
+        <translation>クラス名: </translation>
+    </message>
+    <message>
+        <source>Teacher Name : </source>
+        <translation>教師名: </translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialogImpl</name>
+    <message>
+        <source>Class online information</source>
+        <translation>クラスのオンライン情報</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallStudentWidget</name>
+    <message>
+        <source>Student tiles</source>
+        <translation>生徒のタイル</translation>
+    </message>
 </context>
 <context>
     <name>RowListView</name>
@@ -2758,6 +2957,26 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>リンク解除</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>Dropbox のリンクを解除</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>Facebook のリンクを解除</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>Google ドライブのリンクを解除</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -2956,6 +3175,14 @@ Do you want to replace it?</source>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>Validate...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>Validation fail</source>
+        <translation>確認に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>StudentIconWidget</name>
@@ -3136,6 +3363,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StudentInformation</name>
+    <message>
+        <source>Student</source>
+        <translation>生徒</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Student ID:</source>
+        <translation>生徒 ID:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>メール:</translation>
+    </message>
+</context>
+<context>
     <name>StudentPhotoDialog</name>
     <message>
         <source>Close</source>
@@ -3299,6 +3545,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 mbps</source>
         <translation>%1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderItem</name>
+    <message>
+        <source>Class document</source>
+        <translation>Документы класса</translation>
+    </message>
+</context>
+<context>
     <name>ClassIconView</name>
     <message>
         <source>All students</source>
@@ -690,6 +697,174 @@
     <message>
         <source>No class is open.</source>
         <translation>Ни один класс не открыт.</translation>
+    </message>
+    <message>
+        <source>Class name : </source>
+        <translation>Класс: </translation>
+    </message>
+    <message>
+        <source>Switch class</source>
+        <translation>Сменить класс</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>Оценить</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Заблокировать</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Нажмите &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;, чтобы выбрать класс и начать урок.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ClassPushImageItem</name>
+    <message>
+        <source>Push image</source>
+        <translation>Отправить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>ClassThumbnailView</name>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; could not be opened: the class network could not start. Another program may be using the class port %2. Close it and choose the class again.</source>
+        <translation>Не удалось открыть класс «%1»: не запускается сеть класса. Возможно, порт класса %2 занят другой программой. Закройте её и выберите класс снова.</translation>
+    </message>
+    <message>
+        <source>The pushed picture was sent to the students but could not be saved in &quot;%1&quot;. Check that the disk has room and that the folder can be written.</source>
+        <translation>Изображение отправлено ученикам, но не сохранено в «%1». Проверьте, что на диске есть место и в папку можно записывать.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Student tiles</source>
+        <translation>Плитки учеников</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students online</source>
+        <translation>
+            <numerusform>%n ученик в сети</numerusform>
+            <numerusform>%n ученика в сети</numerusform>
+            <numerusform>%n учеников в сети</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
+        <translation>Не удаётся сохранить изображения от учеников (%1). Проверьте, что на диске есть место и в папку «%2» можно записывать.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>Настройки хранилища</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Диск</translation>
+    </message>
+    <message>
+        <source>You can manage your class information in cloud storage here.</source>
+        <translation>Здесь можно управлять данными классов в облачном хранилище.</translation>
+    </message>
+    <message>
+        <source>Class information</source>
+        <translation>Данные классов</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Backup your class information</source>
+        <translation>Резервное копирование данных классов</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Backup...</source>
+        <translation>Резервное копирование...</translation>
+    </message>
+    <message>
+        <source>Export full classes to dropbox failed!</source>
+        <translation>Не удалось экспортировать все классы в Dropbox!</translation>
+    </message>
+    <message>
+        <source>Export full classes to google drive failed!</source>
+        <translation>Не удалось экспортировать все классы на Google Диск!</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Восстановление...</translation>
+    </message>
+    <message>
+        <source>Load backup package from dropbox failed!</source>
+        <translation>Не удалось загрузить пакет резервной копии из Dropbox!</translation>
+    </message>
+    <message>
+        <source>Load backup package from google drive failed!</source>
+        <translation>Не удалось загрузить пакет резервной копии с Google Диска!</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>Резервная копия не существует!</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>Не удалось восстановить все классы! База данных классов осталась прежней.</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Удаление...</translation>
+    </message>
+    <message>
+        <source>Remove backup on dropbox failed!</source>
+        <translation>Не удалось удалить резервную копию в Dropbox!</translation>
+    </message>
+    <message>
+        <source>Remove backup on google drive failed!</source>
+        <translation>Не удалось удалить резервную копию на Google Диске!</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2383,32 @@ Do you want to replace it?</source>
         <source>No class is open.</source>
         <translation>Ни один класс не открыт.</translation>
     </message>
+    <message>
+        <source>Class Name : </source>
+        <translation>Класс: </translation>
+    </message>
+    <message>
+        <source>Teacher Name : </source>
+        <translation>Учитель: </translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-адрес</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialogImpl</name>
+    <message>
+        <source>Class online information</source>
+        <translation>Кто из класса в сети</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallStudentWidget</name>
+    <message>
+        <source>Student tiles</source>
+        <translation>Плитки учеников</translation>
+    </message>
 </context>
 <context>
     <name>RowListView</name>
@@ -2430,7 +2631,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open captured image with default image viewer</source>
-        <translation>Открывать снимки в программе просмотра по умолчанию</translation>
+        <translation>Открывать снимки в программе просмотра</translation>
     </message>
     <message>
         <source>Video</source>
@@ -2506,7 +2707,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Image process</source>
-        <translation>Обработка изображения</translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source> Select the functions you want to use in image process</source>
@@ -2764,6 +2965,26 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>Отвязать Dropbox</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>Отвязать Facebook</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>Отвязать Google Диск</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -2962,6 +3183,14 @@ Do you want to replace it?</source>
         <source>Next</source>
         <translation>Далее</translation>
     </message>
+    <message>
+        <source>Validate...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Validation fail</source>
+        <translation>Проверка не пройдена</translation>
+    </message>
 </context>
 <context>
     <name>StudentIconWidget</name>
@@ -3142,6 +3371,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StudentInformation</name>
+    <message>
+        <source>Student</source>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Student ID:</source>
+        <translation>ID ученика:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+</context>
+<context>
     <name>StudentPhotoDialog</name>
     <message>
         <source>Close</source>
@@ -3305,6 +3553,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 mbps</source>
         <translation>%1 Мбит/с</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
     </message>
 </context>
 <context>

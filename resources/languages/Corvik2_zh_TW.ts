@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderItem</name>
+    <message>
+        <source>Class document</source>
+        <translation>班級文件</translation>
+    </message>
+</context>
+<context>
     <name>ClassIconView</name>
     <message>
         <source>All students</source>
@@ -690,6 +697,172 @@
     <message>
         <source>No class is open.</source>
         <translation>目前沒有開啟的班級。</translation>
+    </message>
+    <message>
+        <source>Class name : </source>
+        <translation>班級名稱：</translation>
+    </message>
+    <message>
+        <source>Switch class</source>
+        <translation>切換班級</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>評分</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>鎖定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;按下 &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; 選擇班級以開始教學活動。&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ClassPushImageItem</name>
+    <message>
+        <source>Push image</source>
+        <translation>推送影像</translation>
+    </message>
+</context>
+<context>
+    <name>ClassThumbnailView</name>
+    <message>
+        <source>Class</source>
+        <translation>班級</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; could not be opened: the class network could not start. Another program may be using the class port %2. Close it and choose the class again.</source>
+        <translation>無法開啟班級「%1」：班級網路無法啟動。可能有其他程式正在使用班級連接埠 %2。請關閉該程式後再選擇班級一次。</translation>
+    </message>
+    <message>
+        <source>The pushed picture was sent to the students but could not be saved in &quot;%1&quot;. Check that the disk has room and that the folder can be written.</source>
+        <translation>推送的影像已傳送給學生，但無法儲存在「%1」。請確認磁碟有空間且資料夾可以寫入。</translation>
+    </message>
+</context>
+<context>
+    <name>ClassViewWidget</name>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Student tiles</source>
+        <translation>學生圖示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n students online</source>
+        <translation>
+            <numerusform>%n 位學生在線上</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班級</translation>
+    </message>
+    <message>
+        <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
+        <translation>無法儲存學生傳送的圖片（%1）。請確認磁碟有空間且資料夾「%2」可以寫入。</translation>
+    </message>
+</context>
+<context>
+    <name>CloudStorageSetting</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Storage Setting</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>You can manage your class information in cloud storage here.</source>
+        <translation>您可以在此管理雲端儲存空間中的班級資訊。</translation>
+    </message>
+    <message>
+        <source>Class information</source>
+        <translation>班級資訊</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Backup your class information</source>
+        <translation>備份您的班級資訊</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>Dropbox</source>
+        <translation>Dropbox</translation>
+    </message>
+    <message>
+        <source>Backup...</source>
+        <translation>備份...</translation>
+    </message>
+    <message>
+        <source>Export full classes to dropbox failed!</source>
+        <translation>匯出所有班級到 Dropbox 失敗！</translation>
+    </message>
+    <message>
+        <source>Export full classes to google drive failed!</source>
+        <translation>匯出所有班級到 Google Drive 失敗！</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>還原...</translation>
+    </message>
+    <message>
+        <source>Load backup package from dropbox failed!</source>
+        <translation>從 Dropbox 載入備份套件失敗！</translation>
+    </message>
+    <message>
+        <source>Load backup package from google drive failed!</source>
+        <translation>從 Google Drive 載入備份套件失敗！</translation>
+    </message>
+    <message>
+        <source>Backup does not exist!</source>
+        <translation>備份不存在！</translation>
+    </message>
+    <message>
+        <source>Restore full classes failed! The class database is as it was before.</source>
+        <translation>還原所有班級失敗！班級資料庫維持原狀。</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>刪除...</translation>
+    </message>
+    <message>
+        <source>Remove backup on dropbox failed!</source>
+        <translation>刪除 Dropbox 上的備份失敗！</translation>
+    </message>
+    <message>
+        <source>Remove backup on google drive failed!</source>
+        <translation>刪除 Google Drive 上的備份失敗！</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +2375,32 @@ Do you want to replace it?</source>
         <source>No class is open.</source>
         <translation>目前沒有開啟的班級。</translation>
     </message>
+    <message>
+        <source>Class Name : </source>
+        <translation>班級名稱：</translation>
+    </message>
+    <message>
+        <source>Teacher Name : </source>
+        <translation>教師姓名：</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 位址</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallDialogImpl</name>
+    <message>
+        <source>Class online information</source>
+        <translation>班級線上資訊</translation>
+    </message>
+</context>
+<context>
+    <name>RollCallStudentWidget</name>
+    <message>
+        <source>Student tiles</source>
+        <translation>學生圖示</translation>
+    </message>
 </context>
 <context>
     <name>RowListView</name>
@@ -2758,6 +2957,26 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Unlink</source>
+        <translation>取消連結</translation>
+    </message>
+    <message>
+        <source>The username or password is incorrect</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>Unlink Dropbox</source>
+        <translation>取消連結 Dropbox</translation>
+    </message>
+    <message>
+        <source>Unlink Facebook</source>
+        <translation>取消連結 Facebook</translation>
+    </message>
+    <message>
+        <source>Unlink Google Drive</source>
+        <translation>取消連結 Google Drive</translation>
+    </message>
 </context>
 <context>
     <name>SpeechPage</name>
@@ -2956,6 +3175,14 @@ Do you want to replace it?</source>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>Validate...</source>
+        <translation>驗證中...</translation>
+    </message>
+    <message>
+        <source>Validation fail</source>
+        <translation>驗證失敗</translation>
+    </message>
 </context>
 <context>
     <name>StudentIconWidget</name>
@@ -3136,6 +3363,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StudentInformation</name>
+    <message>
+        <source>Student</source>
+        <translation>學生</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Student ID:</source>
+        <translation>學號：</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>電子郵件：</translation>
+    </message>
+</context>
+<context>
     <name>StudentPhotoDialog</name>
     <message>
         <source>Close</source>
@@ -3299,6 +3545,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 mbps</source>
         <translation>%1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>UQScrollArea</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直捲軸</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平捲軸</translation>
     </message>
 </context>
 <context>

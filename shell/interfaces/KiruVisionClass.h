@@ -7,8 +7,11 @@
 class KiruVisionClass
 {
 public:
-    // Orders of the class listing.
-    enum ClassOrderType {
+    // Orders of the class listing. The order comes from stored choices too;
+    // a fixed underlying type makes any number a value of the type, which the
+    // listing answers with its default order and a log line (without it, an
+    // unknown number is undefined behaviour).
+    enum ClassOrderType : int {
         CidAscending = 0,
         CidDescending = 1,
         SubjectAscending = 2,

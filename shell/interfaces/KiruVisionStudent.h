@@ -10,8 +10,10 @@ public:
     // Orders of the student listings. The two membership orders sort a
     // class's member listing by the order of joining; the other listings,
     // which have no single membership per student, sort them by the order in
-    // which the students were created.
-    enum StudentOrderType {
+    // which the students were created. A fixed underlying type makes any
+    // stored number a value of the type (the listing's default order, see
+    // KiruVisionClass::ClassOrderType).
+    enum StudentOrderType : int {
         FirstNameAscending = 0,
         FirstNameDescending = 1,
         LastNameAscending = 2,

@@ -1,6 +1,7 @@
-"""Every control of Corvik2's main window, its options dialog and its class
-list that a screen reader can reach has a name: the walk lists the whole
-accessible trees and fails on each interactive control without one."""
+"""Every control of Corvik2's main window, its options dialog, the upload
+manager and the class list that a screen reader can reach has a name: the
+walk lists the whole accessible trees and fails on each interactive control
+without one."""
 
 import journey
 
@@ -50,6 +51,13 @@ def main(j):
     unnamed += [f"{u} (options)" for u in found]
     controls += count
     j.press(app.find("push button", "Cancel", within=options))
+
+    # The upload manager, opened from the media library.
+    j.press(app.find("push button", "Open upload manager", showing=False))
+    manager = app.window("Upload Manager")
+    found, count = unnamed_controls(manager, lines)
+    unnamed += [f"{u} (upload manager)" for u in found]
+    controls += count
 
     # The class list.
     j.press(app.find("menu item", "Class Management...", showing=False))

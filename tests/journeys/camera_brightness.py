@@ -5,6 +5,13 @@ back."""
 import journey
 
 
+def rest_on_row(button):
+    """Moves the pointer onto the row just above a main button."""
+    import pyatspi
+    x, y, w, _ = journey.extents(button)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y - 22, pyatspi.MOUSE_ABS)
+
+
 def main(j):
     app = j.start("corvik2")
     window = app.window("Corvik2")
@@ -16,10 +23,18 @@ def main(j):
     j.wait_for(lambda: journey.mean_brightness(j.grab(desk)) > 20, "the camera's picture")
     before = journey.mean_brightness(j.grab(desk))
 
-    j.press(app.find("check box", "Camera controls"))
+    # The rows above the main buttons hide themselves 3 s after the pointer
+    # left them; a teacher's hand rests on the row, and a loaded machine may
+    # answer the journey's lookups slower than that.
+    controls = app.find("check box", "Camera controls")
+    j.press(controls)
+    j.wait_for(lambda: journey.is_checked(controls), "the camera controls to open")
+    rest_on_row(controls)
     j.press(app.find("push button", "Image adjustment"))
+    steps = app.find_all("check box", "+40%", showing=False)
     j.press(app.find("push button", "Brightness"))
-    j.press(app.find("check box", "+40%"))
+    brightest = j.wait_for(lambda: next((s for s in steps if journey.is_showing(s)), None), "the brightness steps")
+    j.press(brightest)
     j.wait_for(lambda: journey.mean_brightness(j.grab(desk)) > before + 40,
                f"the picture to get brighter than {before:.0f}")
     j.screenshot("brighter", window)

@@ -212,7 +212,9 @@ def _end_leftovers():
         if not pids:
             break
         if sig == signal.SIGTERM:
-            left = [f"{pid} {_command_of(pid)}" for pid in pids]
+            # A process whose command line is already gone is in its exit
+            # (its memory released, not yet a zombie): it was not left running.
+            left = [f"{pid} {command}" for pid in pids if (command := _command_of(pid))]
         for pid in pids:
             try:
                 os.kill(pid, sig)

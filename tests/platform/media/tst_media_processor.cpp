@@ -7,9 +7,13 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -115,10 +119,27 @@ void TestMediaProcessor::refusals()
     TestClipWriter::Options longer;
     longer.seconds = 60;
     const QString source = clip("sixty.mov", longer);
+    // The split is held at its first progress report until the second
+    // request was made: a quick split could otherwise end before it.
+    QSemaphore asked;
+    std::atomic_bool held{false};
+    const QMetaObject::Connection hold = connect(
+        processor, &KiruMediaProcessorIntf::processingSegmentProgress, this,
+        [&] {
+            if (!held.exchange(true))
+                asked.tryAcquire(1, 30000);
+        },
+        Qt::DirectConnection);
+    // Also on a failed comparison: the worker goes on, the split stops, and
+    // the processor (whose end waits for its worker) goes before the locals.
+    const auto done = qScopeGuard([&] {
+        asked.release();
+        processor->cancelSplit(source);
+        disconnect(hold);
+        processor->release();
+    });
     QCOMPARE(processor->splitVideo(source, 5, &count), 0);
     QCOMPARE(processor->splitVideo(source, 5, &count), int(KiruMediaProcessorIntf::AlreadySplitting));
-    processor->cancelSplit(source);
-    processor->release();
 }
 
 void TestMediaProcessor::cancelStopsQuietly()

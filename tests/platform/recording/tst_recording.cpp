@@ -84,6 +84,12 @@ void RecordingTest::movieHasSizeLengthAndDecodes()
     PatternSource source(QSize(1280, 720));
     const QString path = scratch->filePath(QStringLiteral("movie.mov"));
     RecordingSetting setting = settingFor(path, QSize(640, 360));
+    // The movie's clock starts inside the start call: its length lies between
+    // the time from the call's return to the stop call and the time from the
+    // start call to the stop call's return (a loaded machine widens the gap
+    // between the clock's start and the call's return).
+    QElapsedTimer outer;
+    outer.start();
     QCOMPARE(engine->startRecording(&source, &setting), RecordingCode::Ok);
     QElapsedTimer clock;
     clock.start();
@@ -93,7 +99,7 @@ void RecordingTest::movieHasSizeLengthAndDecodes()
     const double before = clock.elapsed() / 1000.0;
     QString written;
     QCOMPARE(engine->stopRecording(written), RecordingCode::Ok);
-    const double after = clock.elapsed() / 1000.0;
+    const double after = outer.elapsed() / 1000.0;
     QCOMPARE(written, path);
     QVERIFY(!engine->isRecording());
     const VelorRecordingIntf::Statistics stats = engine->statistics();
@@ -121,7 +127,11 @@ void RecordingTest::pauseIsLeftOut()
     PatternSource source(QSize(320, 240));
     const QString path = scratch->filePath(QStringLiteral("paused.mov"));
     RecordingSetting setting = settingFor(path, QSize(320, 240));
+    QElapsedTimer outer;
+    outer.start();
     QCOMPARE(engine->startRecording(&source, &setting), RecordingCode::Ok);
+    // The movie's clock starts inside the start call (see above).
+    const double startTook = outer.elapsed() / 1000.0;
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(1000);
@@ -143,7 +153,7 @@ void RecordingTest::pauseIsLeftOut()
     const MovieInfo movie = probeMovie(written);
     // The recorded stretches, the pause left out.
     const double shortest = pauseFrom + (stopFrom - resumeTo);
-    const double longest = pauseTo + (stopTo - resumeFrom);
+    const double longest = startTook + pauseTo + (stopTo - resumeFrom);
     QVERIFY2(movie.seconds > shortest - 0.3 && movie.seconds < longest + 0.3,
              qPrintable(QStringLiteral("%1 s, recorded %2 to %3 s").arg(movie.seconds).arg(shortest).arg(longest)));
 }
