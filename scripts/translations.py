@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The suite's translation files (resources/languages/<program>_<code>.ts).
 
-Each program has its own set: Corvik2_<code>.ts, Tunewell_<code>.ts and
+Each program has its own set: Corvik2_<code>.ts, Tunewell_<code>.ts, Miniband_<code>.ts and
 VelorUpdater_<code>.ts (Freshet's). Only the texts of translated modules are
 in a set: the sources listed in its list file (PROGRAMS below; folders or
 files; a line starting with "!" leaves a folder out). A module's forms come
@@ -41,6 +41,7 @@ FORMS = os.path.join(ROOT, "resources", "forms")
 PROGRAMS = {
     "Corvik2": "translated-sources.txt",
     "Tunewell": "Tunewell-sources.txt",
+    "Miniband": "Miniband-sources.txt",
     "VelorUpdater": "VelorUpdater-sources.txt",
 }
 CODES = ["en_US", "zh_TW", "ja_JP", "ru_RU"]
@@ -189,7 +190,7 @@ def check(lupdate, program):
 
 
 # The build targets that run `update` for each program.
-LUPDATE_TARGETS = {"Corvik2": "corvik2_lupdate", "Tunewell": "tunewell_lupdate",
+LUPDATE_TARGETS = {"Corvik2": "corvik2_lupdate", "Tunewell": "tunewell_lupdate", "Miniband": "miniband_lupdate",
                    "VelorUpdater": "freshet_lupdate"}
 
 

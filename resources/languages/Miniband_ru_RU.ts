@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>VisionWidget</name>
+    <message>
+        <source>There are no cameras!</source>
+        <translation>Камеры не найдены!</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetModeDocCamCtrlPanel</name>
+    <message>
+        <source>Auto focus</source>
+        <translation>Автофокус</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Приблизить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Отдалить</translation>
+    </message>
+    <message>
+        <source>Zoom reset</source>
+        <translation>Сбросить масштаб</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetModeToolBar</name>
+    <message>
+        <source>Widget Mode</source>
+        <translation>Режим виджета</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Show/Hide vision</source>
+        <translation>Показать/скрыть изображение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Camera controls</source>
+        <translation>Управление камерой</translation>
+    </message>
+    <message>
+        <source>WidgetMode</source>
+        <translation>Режим виджета</translation>
+    </message>
+    <message>
+        <source>The camera is busy. Trying again...</source>
+        <translation>Камера занята. Повторная попытка...</translation>
+    </message>
+    <message>
+        <source>The wireless camera refused its password. Enter it in Tunewell.</source>
+        <translation>Беспроводная камера отклонила пароль. Введите его в Tunewell.</translation>
+    </message>
+    <message>
+        <source>No wireless camera is chosen.</source>
+        <translation>Беспроводная камера не выбрана.</translation>
+    </message>
+    <message>
+        <source>The wireless camera is used by another computer.</source>
+        <translation>Беспроводная камера используется другим компьютером.</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. This session does not allow programs to take pictures of the screen.</source>
+        <translation>Не удалось сделать снимок рабочего стола. В этом сеансе программам не разрешено снимать экран.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because destination directory cannot be accessed.</source>
+        <translation>Не удалось сохранить изображение: нет доступа к папке назначения.</translation>
+    </message>
+</context>
+</TS>
