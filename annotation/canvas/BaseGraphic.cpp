@@ -269,6 +269,11 @@ void BaseGraphic::helperTransform()
 
 void BaseGraphic::paintSelectionFrame(QPainter&, const QStyleOptionGraphicsItem&) const {}
 
+QList<QRectF> BaseGraphic::paintedParts() const
+{
+    return {m_item.boundingRect()};
+}
+
 void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value)
 {
     auto* canvas = dynamic_cast<Canvas*>(m_item.scene());

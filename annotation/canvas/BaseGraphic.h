@@ -107,6 +107,13 @@ public:
     // frame on top. False by default: the item paints its selection itself.
     virtual bool selectionIsFrame() const { return false; }
     virtual void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const;
+    // Whether painting the item with a small exposed rectangle costs less
+    // than painting it whole, so that a view repaints it rectangle by
+    // rectangle. False by default.
+    virtual bool paintsInParts() const { return false; }
+    // Rectangles (item coordinates) that together hold every pixel the item
+    // paints; by default its bounding rectangle.
+    virtual QList<QRectF> paintedParts() const;
 
     unsigned int capabilities() const { return m_capabilities; }
     bool hasCapability(unsigned int bits) const { return (m_capabilities & bits) != 0; }

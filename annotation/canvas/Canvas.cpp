@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "BaseGraphic.h"
 #include "CanvasEditor.h"
 #include "CanvasLayer.h"
 #include "CanvasView.h"
@@ -104,7 +105,23 @@ void Canvas::itemLeaving(QGraphicsItem& item)
     }
     // Repaint where it was in every view: a view that never painted it
     // through QGraphicsView would not know the place.
-    changedArea(item.sceneBoundingRect());
+    const QRectF box = item.sceneBoundingRect();
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    if (!graphic || !graphic->paintsInParts() || box.isEmpty()) {
+        changedArea(box);
+        return;
+    }
+    // Only where it painted must the views draw again; the rest of its box
+    // keeps the pixels they hold.
+    const QList<QRectF> parts = graphic->paintedParts();
+    for (QGraphicsView* v : views()) {
+        if (auto* view = dynamic_cast<CanvasView*>(v)) {
+            view->noteLiveArea(box);
+            for (const QRectF& part : parts)
+                view->noteChangedArea(item.mapRectToScene(part));
+        }
+    }
+    update(box);
 }
 
 void Canvas::viewPainted(QPainter* painter, QWidget* viewport)

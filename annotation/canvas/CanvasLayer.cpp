@@ -1,5 +1,7 @@
 #include "CanvasLayer.h"
 
+#include "BaseGraphic.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -98,7 +100,15 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
     for (QGraphicsItem* item : items) {
         if (live.contains(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
             continue;
-        paintItem(painter, item, m_transform, view.viewport(), false);
+        const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
+        if (!graphic || !graphic->paintsInParts()) {
+            paintItem(painter, item, m_transform, view.viewport(), false);
+            continue;
+        }
+        // Exposing only the part of the item that is drawn again.
+        const QRect part = (area & deviceArea(m_transform, item->sceneBoundingRect())).boundingRect();
+        if (!part.isEmpty())
+            paintItem(painter, item, m_transform, view.viewport(), false, part);
     }
 }
 
@@ -112,7 +122,7 @@ void CanvasLayer::draw(QPainter& painter, const QRegion& area) const
 }
 
 void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
-                            bool selected)
+                            bool selected, const QRect& exposed)
 {
     const qreal opacity = item->effectiveOpacity();
     if (opacity <= 0.0)
@@ -126,8 +136,11 @@ void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTrans
         option.state |= QStyle::State_Selected;
     option.rect = box.toRect();
     option.exposedRect = box;
+    const QTransform device = item->deviceTransform(viewTransform);
+    if (!exposed.isNull() && device.isInvertible())
+        option.exposedRect &= device.inverted().mapRect(QRectF(exposed));
     painter.save();
-    painter.setWorldTransform(item->deviceTransform(viewTransform));
+    painter.setWorldTransform(device);
     painter.setOpacity(opacity);
     item->paint(&painter, &option, widget);
     painter.restore();

@@ -54,9 +54,10 @@ public:
 
     // Paints one item as the view's scene would, without its cache: through
     // the view transform `viewTransform`, with its effective opacity and the
-    // option's state (enabled; selected when asked).
+    // option's state (enabled; selected when asked). `exposed`, a device
+    // rectangle, narrows the option's exposed rectangle when not null.
     static void paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
-                          bool selected);
+                          bool selected, const QRect& exposed = QRect());
 
 private:
     void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);

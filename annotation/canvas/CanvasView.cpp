@@ -245,7 +245,7 @@ void CanvasView::paintLive(QPainter& painter, const QList<QGraphicsItem*>& live,
     const QTransform view = viewportTransform();
     for (QGraphicsItem* item : live) {
         if (item->isVisible() && CanvasLayer::deviceArea(view, item->sceneBoundingRect()).intersects(shown))
-            CanvasLayer::paintItem(painter, item, view, viewport(), item->isSelected());
+            CanvasLayer::paintItem(painter, item, view, viewport(), item->isSelected(), shown.adjusted(-1, -1, 1, 1));
     }
 }
 

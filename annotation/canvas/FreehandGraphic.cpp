@@ -14,6 +14,11 @@
 
 namespace {
 
+double area(const QRectF& r)
+{
+    return r.width() * r.height();
+}
+
 // Nearest integer, halves away from zero.
 int roundAway(double v)
 {
@@ -145,7 +150,9 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
     painter->setPen(pen());
     painter->setBrush(Qt::NoBrush);
     if (m_creating) {
-        if (m_cachePix.isNull()) {
+        if (m_direct) {
+            paintLiveSegments(*painter, option ? option->exposedRect : boundingRect());
+        } else if (m_cachePix.isNull()) {
             // The cache could not grow: draw the stroke from its path.
             painter->drawPath(m_strokePath);
         } else {
@@ -154,15 +161,98 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
             if (alpha < 255)
                 painter->setOpacity(alpha / 255.0);
             flushPendingSegments();
-            painter->drawPixmap(m_cacheOrigin, m_cachePix);
+            // Only the part asked for: a repaint while drawing exposes a
+            // few new segments of a cache that may span the page.
+            QRectF part = QRectF(m_cacheOrigin, m_cachePix.size());
+            if (option)
+                part &= option->exposedRect;
+            if (!part.isEmpty()) {
+                const QRect source = part.toAlignedRect().translated(-m_cacheOrigin) & m_cachePix.rect();
+                painter->drawPixmap(source.translated(m_cacheOrigin), m_cachePix, source);
+            }
             if (alpha < 255)
                 painter->setOpacity(opacity);
         }
+    } else if (option && paintsInParts() && 2 * area(option->exposedRect) < area(boundingRect())) {
+        // A small part of a long stroke: stroking the segments there covers
+        // the same pixels as filling the whole outline, at a fraction of it.
+        QPen solid = pen();
+        solid.setBrush(QBrush(solid.color(), Qt::SolidPattern));
+        painter->setPen(solid);
+        paintLiveSegments(*painter, option->exposedRect);
     } else {
         painter->fillPath(m_shapePath, QBrush(pen().color(), Qt::SolidPattern));
     }
     if (option && (option->state & QStyle::State_Selected))
         paintSelectionFrame(*painter, *option);
+}
+
+bool FreehandGraphic::paintsInParts() const
+{
+    const QPen p = pen();
+    return !m_creating && m_polyline && p.style() == Qt::SolidLine && p.widthF() > 0 && m_startAnchor == NoAnchor
+        && m_endAnchor == NoAnchor;
+}
+
+QList<QRectF> FreehandGraphic::paintedParts() const
+{
+    if (!paintsInParts())
+        return {boundingRect()};
+    // Runs of a few segments, each widened by the pen and a pixel for
+    // antialiasing (a full pen width: a miter join reaches that far).
+    constexpr int RunLength = 12;
+    const double m = pen().widthF() + 1;
+    QList<QRectF> parts;
+    const int n = m_strokePath.elementCount();
+    for (int start = 0; start < n; start += RunLength) {
+        const int end = std::min(n, start + RunLength + 1);
+        double left = m_strokePath.elementAt(start).x;
+        double right = left;
+        double top = m_strokePath.elementAt(start).y;
+        double bottom = top;
+        for (int i = start + 1; i < end; ++i) {
+            const QPainterPath::Element& e = m_strokePath.elementAt(i);
+            left = std::min(left, e.x);
+            right = std::max(right, e.x);
+            top = std::min(top, e.y);
+            bottom = std::max(bottom, e.y);
+        }
+        parts.append(QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-m, -m, m, m));
+    }
+    return parts;
+}
+
+void FreehandGraphic::paintLiveSegments(QPainter& painter, const QRectF& exposed) const
+{
+    // The runs of segments that reach into `exposed`, stroked as one path so
+    // that a translucent pen never covers a pixel twice. A run ends only at a
+    // point further than a pen width from `exposed`, so its caps, and the
+    // miter join it leaves out, stay outside too.
+    const double m = pen().widthF() + 1;
+    const QRectF near = exposed.adjusted(-m, -m, m, m);
+    QPainterPath runs;
+    bool open = false;
+    const int n = m_strokePath.elementCount();
+    for (int i = 1; i < n; ++i) {
+        const QPainterPath::Element& a = m_strokePath.elementAt(i - 1);
+        const QPainterPath::Element& b = m_strokePath.elementAt(i);
+        if (b.isMoveTo()) {
+            open = false;
+            continue;
+        }
+        const bool reaches = std::max(a.x, b.x) >= near.left() && std::min(a.x, b.x) <= near.right()
+            && std::max(a.y, b.y) >= near.top() && std::min(a.y, b.y) <= near.bottom();
+        if (!reaches) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            runs.moveTo(a.x, a.y);
+        runs.lineTo(b.x, b.y);
+        open = true;
+    }
+    if (!runs.isEmpty())
+        painter.drawPath(runs);
 }
 
 void FreehandGraphic::paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const
@@ -256,6 +346,7 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
     if (canvas || !scene())
         setFlag(ItemHasNoContents, true);
     if (canvas) {
+        paintDirectly();
         canvas->liveBegan(*this);
         updateLive(dotRect());
     } else {
@@ -415,10 +506,16 @@ bool FreehandGraphic::expandCachePix(const QRect& r)
     QPixmap grown = allocateCache(QSize(newRight - newLeft + 1, newBottom - newTop + 1));
     if (grown.isNull())
         return false;
-    grown.fill(QColor(0, 0, 0, 0));
     {
+        // The old pixels are copied as they are and only the new margins
+        // cleared: filling the whole grown cache first costs as much again.
         QPainter painter(&grown);
-        painter.drawPixmap(QPoint(left - newLeft, top - newTop), m_cachePix);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const QRect old(QPoint(left - newLeft, top - newTop), m_cachePix.size());
+        painter.drawPixmap(old.topLeft(), m_cachePix);
+        const QRegion margins = QRegion(grown.rect()) - old;
+        for (const QRect& r : margins)
+            painter.fillRect(r, Qt::transparent);
     }
     m_cachePix = grown;
     m_cacheOrigin = QPoint(newLeft, newTop);
@@ -455,8 +552,20 @@ void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
         painter.drawLine(l);
 }
 
+void FreehandGraphic::paintDirectly()
+{
+    // A dash pattern would restart with every run painted: those strokes
+    // keep the cache.
+    if (pen().style() != Qt::SolidLine)
+        return;
+    m_direct = true;
+    m_cachePix = QPixmap();
+    m_pendingSegments.clear();
+}
+
 void FreehandGraphic::endCreation()
 {
+    m_direct = false;
     m_cachePix = QPixmap();
     m_pendingSegments.clear();
     prepareGeometryChange();
@@ -531,6 +640,7 @@ QVariant FreehandGraphic::itemChange(GraphicsItemChange change, const QVariant& 
 {
     auto* canvas = dynamic_cast<Canvas*>(scene());
     if (change == ItemSceneHasChanged && m_creating && canvas) {
+        paintDirectly();
         canvas->liveBegan(*this);
         updateLive(dotRect());
     } else if (change == ItemSceneHasChanged && m_creating) {

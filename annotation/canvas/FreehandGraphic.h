@@ -1,8 +1,10 @@
 #pragma once
 // A pen stroke drawn by dragging. While drawing, each accepted point is
-// smoothed into `strokePath` and painted into an off-screen cache, so a long
-// stroke is never repainted whole: only the new segment is repainted, and the
-// bounding rectangle grows in steps. Once finished the item fills the stroker
+// smoothed into `strokePath`, and a long stroke is never repainted whole: only
+// the new segment is repainted, and the bounding rectangle grows in steps. On
+// a Canvas a solid stroke paints the segments near the repainted area from
+// its points; elsewhere, or with a dash pattern, the segments are painted into
+// an off-screen cache that is copied. Once finished the item fills the stroker
 // outline of its path, kept flattened so that no repaint flattens its curves
 // again. Hit tests of a solid round pen measure the distance to the points
 // instead of testing the outline.
@@ -48,6 +50,10 @@ public:
     void encode(CanvasEncoder& encoder) const override;
     bool decode(CanvasDecoder& decoder) override;
     bool selectionIsFrame() const override { return true; }
+    // A finished solid stroke without heads paints a small exposed part from
+    // the segments there, and its pixels lie within paintedParts().
+    bool paintsInParts() const override;
+    QList<QRectF> paintedParts() const override;
     void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
@@ -77,6 +83,10 @@ private:
     // Paints the segments accepted since the last paint into the cache as
     // one polyline: one stroke per repaint instead of one per segment.
     void flushPendingSegments() const;
+    // On a Canvas, whose views paint the stroke being drawn only where it
+    // grew, a solid stroke is painted from its points and needs no cache.
+    void paintDirectly();
+    void paintLiveSegments(QPainter& painter, const QRectF& exposed) const;
     // Repaints `rect` (item coordinates) of the stroke being drawn.
     void updateLive(const QRectF& rect);
     // The first dot of a stroke being drawn, item coordinates.
@@ -104,4 +114,5 @@ private:
     QPoint m_cacheOrigin;
     QRectF m_liveBounds;
     bool m_polyline = true;
+    bool m_direct = false;
 };

@@ -114,6 +114,13 @@ int main(int argc, char** argv)
         stage->saveOverlayImage(frame, false);
     const double roadMs = road.nsecsElapsed() / 1e6 / rounds;
 
+    // The merge alone (annotation drawn onto a copy of the frame).
+    QElapsedTimer merge;
+    merge.start();
+    for (int i = 0; i < rounds; ++i)
+        features->overlayImageWithCanvas(frame, false);
+    const double mergeMs = merge.nsecsElapsed() / 1e6 / rounds;
+
     // The bare encode and write of the same frame.
     QElapsedTimer bare;
     bare.start();
@@ -128,6 +135,7 @@ int main(int argc, char** argv)
 
     std::printf("frame %dx%d, %d captures\n", frame.width(), frame.height(), rounds);
     std::printf("capture road (merge, clipboard, checks, unique name, JPEG 100, write): %.1f ms\n", roadMs);
+    std::printf("  of which the merge of the annotation onto the frame:           %.1f ms\n", mergeMs);
     std::printf("bare JPEG 100 encode and write:                                  %.1f ms\n", bareMs);
     std::printf("ratio: %.2f\n", bareMs > 0 ? roadMs / bareMs : 0.0);
     annotation->switchToNone();

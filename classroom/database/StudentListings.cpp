@@ -198,11 +198,13 @@ int VisionDatabaseManager::compareAllClassStudents(KiruVisionClass cls, QList<Ki
     while (query.next()) {
         if (sameId(query.value(0).toString(), cls.subject))
             continue;
-        const KiruVisionStudent student = studentFromRow(query, 1); // the subject comes first
-        const QString key = student.studentId.toCaseFolded();
+        // Half the rows repeat a student already listed: the ID decides
+        // before the whole record is read. The subject comes first, then
+        // the Student columns, the ID fifth.
+        const QString key = query.value(1 + 4).toString().toCaseFolded();
         if (!listed.contains(key)) {
             listed.insert(key);
-            found.append(student);
+            found.append(studentFromRow(query, 1));
         }
     }
     missing.append(found);

@@ -240,14 +240,28 @@ void VisionDatabaseManager::startUp()
     createStudentNoteTable(db);
     createStudentEvaluationTable(db);
 
-    // The evaluations of one membership are listed for every student of a
-    // class in the reports; without an index each listing reads the whole
-    // table. Only the database file gets it; package copies keep the schema.
+    // Lookups that would otherwise read a whole table each time: the
+    // evaluations of one membership (listed for every student of a class in
+    // the reports), a student by its student ID (twice for every student
+    // created or joined) and the membership of a student in a class. Created
+    // at every open, so files made without them get them too; earlier
+    // versions read the file as before. Only the database file gets them;
+    // package copies keep the schema.
+    static const struct
+    {
+        const char* sql;
+        const char* what;
+    } indexes[] = {
+        {"CREATE INDEX IF NOT EXISTS StudentEvaluationByMembership ON StudentEvaluation (csid)", "evaluation"},
+        {"CREATE INDEX IF NOT EXISTS StudentByStudentId ON Student (studentId COLLATE NOCASE)", "student ID"},
+        {"CREATE INDEX IF NOT EXISTS ClassStudentByClass ON ClassStudent (cid, sid)", "membership"},
+    };
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS StudentEvaluationByMembership "
-                                   "ON StudentEvaluation (csid)")))
-        _KCDBLog::log(1, "DatabaseManager - Can't create the evaluation index: %s",
-                      qUtf8Printable(query.lastError().text()));
+    for (const auto& index : indexes) {
+        if (!query.exec(QString::fromLatin1(index.sql)))
+            _KCDBLog::log(1, "DatabaseManager - Can't create the %s index: %s", index.what,
+                          qUtf8Printable(query.lastError().text()));
+    }
 }
 
 void VisionDatabaseManager::rotateBackup(const QString& startupCopy)

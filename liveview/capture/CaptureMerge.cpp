@@ -1,6 +1,9 @@
 #include "CaptureMerge.h"
 
+#include <QGraphicsView>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace CaptureMerge {
 
@@ -25,6 +28,17 @@ QRect layerTarget(const QSize& layerSize, const QSize& pictureSize, bool keepAsp
                  fitted.width(), fitted.height());
 }
 
+QRectF viewportTarget(const QSize& viewSize, const QSize& viewportSize, const QRect& target)
+{
+    if (viewSize.isEmpty() || viewportSize.isEmpty())
+        return QRectF();
+    const double fit = std::min(double(viewSize.width()) / viewportSize.width(),
+                                double(viewSize.height()) / viewportSize.height());
+    const double sx = double(target.width()) / viewSize.width();
+    const double sy = double(target.height()) / viewSize.height();
+    return QRectF(target.left(), target.top(), viewportSize.width() * fit * sx, viewportSize.height() * fit * sy);
+}
+
 void paintLayers(QImage& picture, const Layers& layers, bool keepAspect)
 {
     if (picture.isNull())
@@ -43,7 +57,19 @@ void paintLayers(QImage& picture, const Layers& layers, bool keepAspect)
         if (!target.isEmpty())
             painter.drawImage(target, layers.inset);
     }
-    for (const QImage* layer : {&layers.canvas, &layers.visor, &layers.spotlight}) {
+    if (QGraphicsView* view = layers.canvasView; view && !view->size().isEmpty()) {
+        const QRect target = layerTarget(view->size(), picture.size(), keepAspect);
+        const QRect source = view->viewport()->rect();
+        painter.save();
+        painter.setClipRect(target);
+        // Smooth edges as the view draws them on screen.
+        painter.setRenderHints(view->renderHints(), true);
+        view->render(&painter, viewportTarget(view->size(), source.size(), target), source, Qt::IgnoreAspectRatio);
+        painter.restore();
+    } else if (!layers.canvas.isNull()) {
+        painter.drawImage(layerTarget(layers.canvas.size(), picture.size(), keepAspect), layers.canvas);
+    }
+    for (const QImage* layer : {&layers.visor, &layers.spotlight}) {
         if (!layer->isNull())
             painter.drawImage(layerTarget(layer->size(), picture.size(), keepAspect), *layer);
     }

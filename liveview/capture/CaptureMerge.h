@@ -6,7 +6,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
+
+class QGraphicsView;
 
 namespace CaptureMerge {
 
@@ -20,6 +23,10 @@ struct Layers
     // Where the camera view sits in the stage; maps the inset from view to
     // picture coordinates.
     QRect visionRect;
+    // The annotation layer: either its view, rendered straight onto the
+    // picture at the picture's resolution (strokes and text stay sharp, no
+    // intermediate image), or an image of it.
+    QGraphicsView* canvasView = nullptr;
     QImage canvas;
     QImage visor;
     QImage spotlight;
@@ -34,6 +41,12 @@ QRect insetTarget(const QRect& insetViewRect, const QRect& visionRect, const QSi
 // whole picture, or with `keepAspect` the layer's size fitted inside the
 // picture and centred (halves truncated toward zero).
 QRect layerTarget(const QSize& layerSize, const QSize& pictureSize, bool keepAspect);
+
+// Where a view's viewport is rendered inside `target`, the place a layer
+// of the view's size takes: the viewport fitted into the view's size as the
+// view's own snapshot does (uniform scale, top left), then that image's
+// place stretched onto `target`.
+QRectF viewportTarget(const QSize& viewSize, const QSize& viewportSize, const QRect& target);
 
 // Paints the layers onto `picture` in place (source-over, smooth scaling).
 // `picture` is converted to a paintable format first when it has none.

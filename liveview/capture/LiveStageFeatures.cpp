@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QThread>
@@ -90,8 +91,12 @@ void LiveStageFeatures::overlayImageWithCanvasInMainThread(QImage picture, bool 
         }
     }
     const float ratio = float(picture.width()) / float(picture.height());
-    layers.canvas = stage->annotation->snapshot(stage->canvasWidget);
-    if (layers.canvas.isNull())
+    // A canvas that is a graphics view is drawn straight onto the frame at
+    // its resolution; any other surface gives its snapshot.
+    layers.canvasView = qobject_cast<QGraphicsView*>(stage->canvasWidget);
+    if (!layers.canvasView)
+        layers.canvas = stage->annotation->snapshot(stage->canvasWidget);
+    if (!layers.canvasView && layers.canvas.isNull())
         _visionWidgetLog::log(5, "Canvas image is null, skip annotation layer!");
     if (stage->visor && stage->visor->isVisorWidgetShowed(stage->visorWidget)) {
         layers.visor = stage->visor->snapshot(stage->visorWidget, keepAspect, ratio);
@@ -117,8 +122,10 @@ QImage LiveStageFeatures::overlayImageWithCanvas(const QImage& picture, bool kee
         // One merge waits at a time: a recorder asking for every frame must
         // not queue merges faster than the GUI thread makes them.
         emit stage->emitOverlayImageWithCanvasInMainThread(picture, keepAspect);
+    // Shared, not copied: the stored picture is only ever replaced whole,
+    // so a caller changing its own copy detaches it.
     QMutexLocker lock(&stage->overlayMutex);
-    return stage->lastOverlayImage.copy();
+    return stage->lastOverlayImage;
 }
 
 void LiveStageFeatures::resetLastOverlayImage()

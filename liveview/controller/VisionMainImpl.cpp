@@ -1,9 +1,11 @@
 #include "VisionMainImpl.h"
 
+#include "MacAddressText.h"
 #include "CameraConstants.h"
 #include "CameraObjectIntf.h"
 #include "ImageComparsionIntf.h"
 #include "KiruVisionCameraBase.h"
+#include "MacAddressText.h"
 #include "ModuleLogs.h"
 #include "OverlappedWidget.h"
 #include "PadlensSettingFile.h"
@@ -427,14 +429,14 @@ bool VisionMainImpl::checkAndSetupCameraSource(CameraObjectIntf* camera, bool* s
             && camera != cameraSlots[1].camera && camera != cameraSlots[2].camera;
     }
     if (mainVisionType == VelorDataManager::VISION_WIRELESS)
-        return kind == KiruCamera::KindWirelessCamera && camera->getCameraId() == mainVisionId;
+        return kind == KiruCamera::KindWirelessCamera && MacAddressText::same(camera->getCameraId(), mainVisionId);
     if (mainVisionType != VelorDataManager::VISION_DOCCAM || kind != KiruCamera::KindDocumentCamera)
         return false;
     if (mainVisionId.isEmpty() && !main) {
         *storesChoice = true;
         return true;
     }
-    if (camera->getCameraId() == mainVisionId)
+    if (MacAddressText::same(camera->getCameraId(), mainVisionId))
         return true;
     if (mainVisionId.isEmpty() && main) {
         if (main->getCameraType() == KiruCamera::KindWirelessCamera) {
@@ -705,10 +707,10 @@ void VisionMainImpl::mainVisionChanged(VelorDataManager::VISION_TYPE type, QStri
 {
     _visionWidgetLog::log(3, "mainVisionChanged %s", utf8(id).constData());
     QMutexLocker lock(&Instance::mutex());
-    if (type == mainVisionType && id == mainVisionId)
+    if (type == mainVisionType && MacAddressText::same(id, mainVisionId))
         return;
     CameraObjectIntf* sub = cameraSlots[1].camera;
-    if (sub && sub->getCameraId() == id && imageComparsion->isImageComparsionStart()) {
+    if (sub && MacAddressText::same(sub->getCameraId(), id) && imageComparsion->isImageComparsionStart()) {
         stopCamera(MainCamera);
         replaceMainWithSub();
         return;
@@ -917,7 +919,7 @@ void VisionMainImpl::updatePadlensOwnStatus(QString id)
                     applyStreamSettings(camera);
                 }
             }
-        } else if (camera->getCameraId() == id && id == mainVisionId && !inImageComparsion) {
+        } else if (camera->getCameraId() == id && MacAddressText::same(id, mainVisionId) && !inImageComparsion) {
             // Case B: the stored main camera changed hands.
             Slot& main = cameraSlots[0];
             if (camera->getConnectStatus() == KiruCamera::ConnectFree && main.streamResult != KiruCamera::StartPasswordFailed) {
@@ -970,7 +972,7 @@ void VisionMainImpl::wifiPasswordChanged(QString id, QString)
 {
     QMutexLocker lock(&Instance::mutex());
     CameraObjectIntf* main = cameraSlots[0].camera;
-    if (mainVisionType == VelorDataManager::VISION_WIRELESS && main && id == mainVisionId && !main->isOccupied())
+    if (mainVisionType == VelorDataManager::VISION_WIRELESS && main && MacAddressText::same(id, mainVisionId) && !main->isOccupied())
         connectCamera(main, MainCamera);
 }
 

@@ -3,6 +3,7 @@
 #include "CameraConstants.h"
 #include "CameraObjectIntf.h"
 #include "KiruVisionCameraBase.h"
+#include "MacAddressText.h"
 #include "PanelResources.h"
 #include "VelorDataManager.h"
 
@@ -193,7 +194,7 @@ void SelectCamPanel::relayout()
             button->hide();
         int shown = 0;
         for (QRadioButton* button : std::as_const(padlensButtons)) {
-            if (!showAllPadlens && !favoriteIds.contains(button->objectName()))
+            if (!showAllPadlens && !MacAddressText::contains(favoriteIds, button->objectName()))
                 continue;
             button->setGeometry(padlensBtn->x(), padlensBtn->y() + 25 + RowHeight * shown, RowWidth, RowHeight);
             button->show();

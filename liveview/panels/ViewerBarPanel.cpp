@@ -5,6 +5,7 @@
 #include "CameraObjectIntf.h"
 #include "ImageComparsionIntf.h"
 #include "KiruVisionCameraBase.h"
+#include "MacAddressText.h"
 #include "MediaLibraryIntf.h"
 #include "ModuleLogs.h"
 #include "OverlappedWidget.h"
@@ -525,7 +526,7 @@ void ViewerBarPanel::addToMyPadlens(int priority)
     if (dataManager->isReady())
         favoriteCams = dataManager->getFavotiteDocCams();
     const QString id = camera->getCameraId();
-    if (favoriteCams.contains(id))
+    if (MacAddressText::contains(favoriteCams, id))
         return;
     QList<QString> updated = favoriteCams;
     updated.append(id);

@@ -9,6 +9,7 @@
 // isScrollBarEnable, changeOffset, the bar setters, setWidget).
 
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QSize>
 #include <QWidget>
 
@@ -71,6 +72,8 @@ private:
     QScrollBar* m_vertical = nullptr;
     QScrollBar* m_horizontal = nullptr;
     ViewPortCentralWidget* m_viewport = nullptr;
-    QMutex m_areaLock;
+    // Recursive: showing or hiding a bar under the lock lays the area out
+    // again, and its resize handling takes the lock once more.
+    QRecursiveMutex m_areaLock;
     QSize m_content = QSize(0, 0);
 };

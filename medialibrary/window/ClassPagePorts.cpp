@@ -15,9 +15,15 @@ ClassPanelWidget::ClassPanelWidget(QWidget* parent)
     updateString();
 }
 
+ClassPanelWidget::ClassPanelWidget(QWidget* parent, Bare)
+    : QWidget(parent)
+{
+}
+
 void ClassPanelWidget::updateString()
 {
-    m_note->setText(tr("No class is open."));
+    if (m_note)
+        m_note->setText(tr("No class is open."));
 }
 
 RollCallDialog::RollCallDialog(QWidget* parent)
@@ -30,11 +36,22 @@ RollCallDialog::RollCallDialog(QWidget* parent)
     updateString();
 }
 
+RollCallDialog::RollCallDialog(QWidget* parent, Bare)
+    : QDialog(parent)
+{
+}
+
 void RollCallDialog::updateString()
 {
     setWindowTitle(tr("Class online information"));
-    m_note->setText(tr("No class is open."));
+    if (m_note)
+        m_note->setText(tr("No class is open."));
 }
+
+// The class view's factory, when the program links it; a weak reference, so
+// that the media library links without it (a program keeps it in its link
+// with --undefined=kiru_class_page_factory).
+extern "C" ClassPageFactory* kiru_class_page_factory() __attribute__((weak));
 
 namespace ClassPagePorts {
 
@@ -47,14 +64,23 @@ void setFactory(ClassPageFactory* factory)
     g_factory = factory;
 }
 
+ClassPageFactory* factory()
+{
+    if (g_factory)
+        return g_factory;
+    return kiru_class_page_factory ? kiru_class_page_factory() : nullptr;
+}
+
 ClassPanelWidget* createClassPanel(QWidget* parent)
 {
-    return g_factory ? g_factory->createClassPanel(parent) : new ClassPanelWidget(parent);
+    ClassPageFactory* maker = factory();
+    return maker ? maker->createClassPanel(parent) : new ClassPanelWidget(parent);
 }
 
 RollCallDialog* createRollCallDialog(QWidget* parent)
 {
-    return g_factory ? g_factory->createRollCallDialog(parent) : new RollCallDialog(parent);
+    ClassPageFactory* maker = factory();
+    return maker ? maker->createRollCallDialog(parent) : new RollCallDialog(parent);
 }
 
 }

@@ -3,9 +3,10 @@
 // provides: its Class page and the roll-call window. Each port is a widget
 // base with the operations and signals the media library uses and a harmless
 // default (no class is open), which is also the least the contract asks for,
-// so the library runs before the class view lands. The class view's real
-// page and window derive from these and are handed over by a factory set
-// with ClassPagePorts::setFactory.
+// so the library runs without the class view (its own tests). The class
+// view's real page and window derive from these and are handed over by a
+// factory: the one set with ClassPagePorts::setFactory, else the one the
+// program links (kiru_class_page_factory), else the defaults.
 
 #include <QDialog>
 #include <QStringList>
@@ -22,6 +23,9 @@ public:
     // Paths of the items selected in the class view.
     virtual QStringList getSelectedPath() { return {}; }
     virtual void updateString();
+    // Emits classExist() or classNotExist() for the class on show; the media
+    // library calls it once after connecting the page's signals.
+    virtual void checkClassExist() { emit classNotExist(); }
 
 public slots:
     // Opens the class-management windows.
@@ -36,6 +40,13 @@ signals:
     // The folder into which pictures pushed to the class are saved.
     void openPushImageFolder(QString folder);
 
+protected:
+    // For the page that fills the port: it builds its own content.
+    struct Bare
+    {
+    };
+    ClassPanelWidget(QWidget* parent, Bare);
+
 private:
     QLabel* m_note = nullptr;
 };
@@ -48,6 +59,12 @@ public:
     explicit RollCallDialog(QWidget* parent = nullptr);
 
     virtual void updateString();
+
+protected:
+    struct Bare
+    {
+    };
+    RollCallDialog(QWidget* parent, Bare);
 
 private:
     QLabel* m_note = nullptr;

@@ -88,6 +88,8 @@ MediaLibraryWidget::MediaLibraryWidget(MediaLibraryImpl& module, QWidget* parent
     connectPanels();
     connectButtons();
     connectModules();
+    // The class page starts in the layout of the class on show (none yet).
+    m_classPanel->checkClassExist();
     m_folderCheck.start(FolderCheckMs);
     ui->comparisonBtn->setEnabled(false);
 

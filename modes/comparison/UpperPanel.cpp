@@ -7,6 +7,7 @@
 #include "CameraObjectIntf.h"
 #include "ImageComparsionIntf.h"
 #include "KiruVisionCameraBase.h"
+#include "MacAddressText.h"
 #include "ModeResources.h"
 #include "ModeServices.h"
 #include "Prompt.h"
@@ -252,7 +253,7 @@ void UpperPanel::addCameraToMenu(CameraObjectIntf* camera)
         webMenu->addAction(entry);
         break;
     case KiruCamera::KindWirelessCamera:
-        if (allPadlens->isChecked() || favourites.contains(camera->getCameraId())) {
+        if (allPadlens->isChecked() || MacAddressText::contains(favourites, camera->getCameraId())) {
             entry = makeEntry(camera);
             camMenu->addAction(entry);
         }

@@ -2,6 +2,7 @@
 
 #include "BrokerKeys.h"
 #include "BrokerStore.h"
+#include "MacAddressText.h"
 #include "MediaFileNames.h"
 
 #include <QDate>
@@ -365,7 +366,17 @@ int VelorDataManager::getWifiVisionPasscode(QString mac, QString& passcode)
 {
     if (!canRead())
         return NotReady;
-    passcode = value(WifiPasscodes).toMap().value(mac).toString();
+    const QVariantMap passcodes = value(WifiPasscodes).toMap();
+    auto found = passcodes.constFind(mac);
+    if (found == passcodes.cend()) {
+        // The other form of the same camera's MAC text ("-" or ":").
+        for (auto it = passcodes.cbegin(); it != passcodes.cend(); ++it)
+            if (MacAddressText::same(it.key(), mac)) {
+                found = it;
+                break;
+            }
+    }
+    passcode = found == passcodes.cend() ? QString() : found->toString();
     return Ok;
 }
 

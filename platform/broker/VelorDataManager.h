@@ -128,8 +128,10 @@ public:
     int setMainVision(VISION_TYPE kind, QString id);
     // MAC text of the wireless camera last made the main camera.
     int getCurrentPadlensMac(QString& mac);
-    // Passcode of a wireless camera; empty when none is stored. Storing an
-    // empty passcode forgets the camera's passcode. Passcodes are never logged.
+    // Passcode of a wireless camera; empty when none is stored. A camera is
+    // found under either form of its MAC text ("AA-BB-..." or "AA:BB:...").
+    // Storing an empty passcode forgets the camera's passcode. Passcodes are
+    // never logged.
     int getWifiVisionPasscode(QString mac, QString& passcode);
     int setWifiVisionPasscode(QString mac, QString passcode);
     // Ids of the favourite wireless cameras, in the order stored.

@@ -71,7 +71,7 @@ void WirelessCamera::adopt(WirelessControlChannel* channel)
         setCameraName(hello.field("name"));
         emit padlensNameChange(getCameraId());
     }
-    setOwner(*parseOwner(hello.field("owner")));
+    setOwner(*parseOwner(hello.field("owner")), hello.field("holder"));
 }
 
 int WirelessCamera::ownStatus() const
@@ -86,11 +86,13 @@ int WirelessCamera::connectStatus() const
     return isOccupied() ? ConnectConnected : ConnectFree;
 }
 
-void WirelessCamera::setOwner(Owner owner)
+void WirelessCamera::setOwner(Owner owner, const QString& holder)
 {
-    if (owner == m_owner)
+    const QHostAddress holderAddress = owner == Owner::Other && !holder.isEmpty() ? QHostAddress(holder) : QHostAddress();
+    if (owner == m_owner && holderAddress == m_holder)
         return;
     m_owner = owner;
+    m_holder = holderAddress;
     // The callers follow ownership changes through this signal.
     emit padlensIPChange(getCameraId());
 }
@@ -114,6 +116,22 @@ int WirelessCamera::openStream()
         return StartTryLater;
     }
     return takeStreamReply(*reply);
+}
+
+int WirelessCamera::requestTakeOver()
+{
+    if (!m_channel || !m_channel->isOpen())
+        return StartTryLater;
+    const std::optional<Message> reply = m_channel->request(
+        "TAKEOVER", {{"proof", QString::fromLatin1(passwordProof(passcode(), m_nonce))}});
+    if (!reply)
+        return StartFailed;
+    if (reply->verb == "OK")
+        return StartOk;
+    const QByteArray reason = reply->words.first();
+    _CameraLog::log(4, "wireless camera %s refused the take-over: %s", qUtf8Printable(getCameraId()),
+                    reason.constData());
+    return reason == "PASSWORD" ? StartPasswordFailed : StartFailed;
 }
 
 int WirelessCamera::takeStreamReply(const Message& reply)
@@ -197,10 +215,11 @@ void WirelessCamera::handleEvent(const Message& event)
 {
     const QByteArray what = event.words.first();
     if (what == "OWNER") {
-        setOwner(*parseOwner(event.field("value")));
+        setOwner(*parseOwner(event.field("value")), event.field("holder"));
     } else if (what == "STOLEN") {
         const bool wasStreaming = isOccupied();
         m_owner = Owner::Other;
+        m_holder = QHostAddress();
         if (wasStreaming)
             stopStreaming();
         emit wifiCameraIsStealed(getCameraId());

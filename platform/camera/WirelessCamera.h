@@ -3,6 +3,7 @@
 #include "KiruCameraObject.h"
 #include "WirelessProtocol.h"
 
+#include <QHostAddress>
 #include <QPointer>
 #include <QTimer>
 
@@ -39,6 +40,17 @@ public:
     QString host() const;
     quint16 controlPort() const;
     WirelessProtocol::Owner owner() const { return m_owner; }
+    // The computer that holds the camera while owner() is Other, when the
+    // camera names it; null otherwise.
+    QHostAddress holderAddress() const { return m_holder; }
+    // Asks the camera to be handed over from the computer that holds it (the
+    // presenter there confirms on the camera; the camera then reports itself
+    // free). Sends the proof of the access password. Answers StartOk when
+    // the camera took the request, StartPasswordFailed for a refused
+    // password, StartTryLater without a control connection, and StartFailed
+    // otherwise (no answer within ReplyTimeoutMs, a camera that does not know
+    // the request).
+    int requestTakeOver();
     // True while the camera greets but has not kept a connection open since
     // (see SettledAfterMs); when it is gone in that state it misbehaves
     // rather than being switched off.
@@ -61,7 +73,7 @@ private:
     void handleEvent(const WirelessProtocol::Message& event);
     void handleClosed();
     void tryReconnect();
-    void setOwner(WirelessProtocol::Owner owner);
+    void setOwner(WirelessProtocol::Owner owner, const QString& holder = QString());
     void endStream();
     int takeStreamReply(const WirelessProtocol::Message& reply);
     void forgetStreamRequest();
@@ -72,6 +84,7 @@ private:
     quint16 m_streamPort = 0;
     QByteArray m_nonce;
     WirelessProtocol::Owner m_owner = WirelessProtocol::Owner::Free;
+    QHostAddress m_holder;
     std::unique_ptr<MjpegStreamThread> m_stream;
     QTimer m_reconnectTimer;
     QTimer m_settleTimer;

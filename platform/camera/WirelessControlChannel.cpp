@@ -113,7 +113,8 @@ bool WirelessControlChannel::checkHello(const Message& m) const
     const uint stream = m.field("stream").toUInt(&portOk);
     return m.verb == "HELLO" && m.field("version") == QString::number(Version) && isValidCameraId(m.field("id"))
         && !m.field("name").isEmpty() && m.field("name").size() <= 64 && parseOwner(m.field("owner"))
-        && portOk && stream > 0 && stream < 65536 && m.field("nonce").size() >= 16;
+        && portOk && stream > 0 && stream < 65536 && m.field("nonce").size() >= 16
+        && (!m.has("holder") || isValidHolder(m.field("holder")));
 }
 
 bool WirelessControlChannel::checkEvent(const Message& m) const
@@ -122,7 +123,7 @@ bool WirelessControlChannel::checkEvent(const Message& m) const
         return false;
     const QByteArray& what = m.words.first();
     if (what == "OWNER")
-        return parseOwner(m.field("value")).has_value();
+        return parseOwner(m.field("value")).has_value() && (!m.has("holder") || isValidHolder(m.field("holder")));
     if (what == "STOLEN")
         return true;
     if (what == "NAME")

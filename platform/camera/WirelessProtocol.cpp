@@ -122,6 +122,13 @@ QString ownerWord(Owner owner)
     return {};
 }
 
+bool isValidHolder(const QString& text)
+{
+    QHostAddress address;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol
+        && address.toString() == text;
+}
+
 QByteArray passwordProof(const QString& password, const QByteArray& nonce)
 {
     return QMessageAuthenticationCode::hash(nonce, password.toUtf8(), QCryptographicHash::Sha256).toHex();

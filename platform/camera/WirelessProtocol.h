@@ -48,6 +48,10 @@ bool isValidCameraId(const QString& id);
 enum class Owner { Free, You, Other };
 std::optional<Owner> parseOwner(const QString& word);
 QString ownerWord(Owner owner);
+// The optional `holder` field of HELLO and EVENT OWNER: the IPv4 address of
+// the computer that holds the camera. Absent is fine; present it must be an
+// IPv4 literal.
+bool isValidHolder(const QString& text);
 
 // Proof of the access password for one connection's nonce (hex of
 // HMAC-SHA256 keyed with the password), so that the password never crosses

@@ -218,6 +218,12 @@ void CompositeWidget::initChildWidgets()
     m_childrenBuilt = true;
     Ui::KiruVision* window = m_mainWindow->form();
 
+    // Class storage before any module: the class windows (which the media
+    // library's class page already builds) take their storage dialog from it
+    // when they are made, and the database its package operations.
+    if (kiru_class_storage_install)
+        kiru_class_storage_install();
+
     m_mediaLibrary = acquireMediaLibraryImpl();
     if (m_mediaLibrary)
         m_mediaLibraryChild = m_mediaLibrary->allocateMediaLibraryWidget(ui->mediaLibraryWidget);
@@ -248,10 +254,6 @@ void CompositeWidget::initChildWidgets()
     if (m_whiteboardChild)
         m_whiteboardLayout->addWidget(m_whiteboardChild);
 
-    // Class storage first, so that the class windows find their storage
-    // dialog and the database its package operations.
-    if (kiru_class_storage_install)
-        kiru_class_storage_install();
     m_classManagement = acquireClassManagementImpl();
 
     m_visionMain = acquireVisionMainImpl();

@@ -11,6 +11,7 @@
 #include "SuitePaths.h"
 #include "SuiteVersion.h"
 #include "TerminationSignals.h"
+#include "VendorFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,14 +28,6 @@ void centerOnAvailableArea(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
-}
-
-namespace {
-void mapVendorFonts()
-{
-    for (const char* family : {"Microsoft Sans Serif", "MS Sans Serif", "PMingLiU"})
-        QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("DejaVu Sans"));
-}
 }
 
 int runCorvik2(int argc, char** argv)

@@ -4,7 +4,7 @@ second window."""
 
 import journey
 
-PROGRAMS = [("tunewell", "Tunewell"), ("miniband", "Miniband"), ("freshet", "Freshet")]
+PROGRAMS = [("tunewell", "Device Manager"), ("miniband", "Widget Mode"), ("freshet", "Freshet")]
 
 
 def main(j):

@@ -1,4 +1,4 @@
-// The sibling programs that still run as stand-ins: one instance each, and
+// The sibling programs keep to one instance each, and
 // Freshet's quiet start ends at once.
 #include "SuitePaths.h"
 

@@ -1,9 +1,10 @@
-// Live drawing on a bare 1920x1080 drawing surface against a plain whiteboard
-// widget written here (the anchor), both fed the same seeded strokes of 200
-// points through mouse events with a repaint every 4 points, taking turns
-// stroke by stroke. Prints total CPU time of each, the ratio (goal <= 1.5) and
+// Live drawing on 1920x1080 drawing surfaces (bare, over the camera view
+// showing a synthetic 1080p picture, on the whiteboard holder) against a plain
+// whiteboard widget written here (the anchor), all fed the same seeded strokes
+// of 200 points through mouse events with a repaint every 4 points, taking
+// turns stroke by stroke. Prints total CPU time of each, the ratio (goal <= 1.5) and
 // the last 100 strokes against the first 100 (goal <= 1.2). Then, on the page
-// of strokes drawn: eraser moves and select clicks (goal under 2 ms each),
+// of strokes drawn on the bare surface: eraser moves and select clicks (goal under 2 ms each),
 // a full repaint of the view and a snapshot of the canvas.
 // Arguments: the number of strokes (default 2000); "draw" to stop after the
 // drawing.
@@ -11,10 +12,16 @@
 #include "Canvas.h"
 #include "CanvasEditor.h"
 #include "CanvasView.h"
+#include "CameraViewWidget.h"
+#include "KiruCameraObject.h"
+#include "KiruVisionCameraBaseImpl.h"
 #include "PlainWhiteboard.h"
 #include "StrokeBench.h"
+#include "SyntheticCameraBackend.h"
+#include "Whiteboard.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QMouseEvent>
@@ -23,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -68,37 +76,82 @@ int main(int argc, char** argv)
     anchor.resize(SurfaceSize);
     anchor.show();
 
-    CanvasEditor editor;
-    CanvasView view(0, CanvasView::Transparent | CanvasView::Fixed);
-    view.setFrameShape(QFrame::NoFrame);
-    auto* canvas = new Canvas(&view);
-    view.setCanvas(canvas);
-    view.resize(SurfaceSize);
-    view.show();
-    QCoreApplication::processEvents();
-    editor.setView(&view);
-    const QColor red(Qt::red);
-    editor.setCurrentPen(&red, nullptr, nullptr);
-    editor.toolFreehand();
+    // The drawing surfaces, each with its own editor, as the suite makes
+    // them: bare, over the live camera view showing a 1080p synthetic
+    // picture, and on the whiteboard family's white holder.
+    auto* engine = new KiruVisionCameraBaseImpl({new SyntheticCameraBackend(QStringLiteral("doc:Bench:1920x1080@30"))});
+    auto* camera = qobject_cast<KiruCameraObject*>(engine->getCameraList(3).value(0));
+    auto* cameraView = qobject_cast<CameraViewWidget*>(engine->allocateCameraView(nullptr, 0));
+    cameraView->resize(SurfaceSize);
+    cameraView->show();
+    engine->setViewCamera(cameraView, camera);
+    engine->setMainCamera(camera);
+    camera->startStreaming();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (cameraView->framesShown() == 0 && waiting.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    camera->stopStreaming(); // the last picture stays; only the drawing is measured
+    std::printf("live picture: %llu camera frames shown before drawing\n",
+                static_cast<unsigned long long>(cameraView->framesShown()));
+    Whiteboard board;
+    board.resize(SurfaceSize);
+    board.show();
+
+    struct Subject
+    {
+        Subject(const char* n, QWidget* p)
+            : name(n)
+            , parent(p)
+        {
+        }
+        const char* name;
+        QWidget* parent;
+        CanvasEditor editor;
+        CanvasView* view = nullptr;
+        std::unique_ptr<StrokeBench::Driver> driver;
+        std::vector<double> times;
+    };
+    Subject subjects[] = {{"drawing surface", nullptr}, {"over the live picture", cameraView},
+                          {"on the whiteboard", &board}};
+    for (Subject& subject : subjects) {
+        subject.view = new CanvasView(0, CanvasView::Transparent | CanvasView::Fixed, subject.parent);
+        subject.view->setFrameShape(QFrame::NoFrame);
+        auto* canvas = new Canvas(subject.view);
+        subject.view->setCanvas(canvas);
+        subject.view->resize(SurfaceSize);
+        canvas->setSceneRect(QRectF(QPointF(0, 0), QSizeF(SurfaceSize)));
+        subject.view->show();
+        QCoreApplication::processEvents();
+        subject.editor.setView(subject.view);
+        const QColor red(Qt::red);
+        subject.editor.setCurrentPen(&red, nullptr, nullptr);
+        subject.editor.toolFreehand();
+        subject.driver = std::make_unique<StrokeBench::Driver>(subject.view->viewport(), subject.view->viewport());
+    }
     StrokeBench::flush();
 
     StrokeBench::Driver anchorDriver(&anchor, &anchor);
-    StrokeBench::Driver canvasDriver(view.viewport(), view.viewport());
     std::vector<double> anchorTimes;
-    std::vector<double> canvasTimes;
     for (const QPolygonF& stroke : strokes) {
         anchorTimes.push_back(anchorDriver.drawStroke(stroke));
-        canvasTimes.push_back(canvasDriver.drawStroke(stroke));
+        for (Subject& subject : subjects)
+            subject.times.push_back(subject.driver->drawStroke(stroke));
     }
     const StrokeBench::Summary a = StrokeBench::summarize(anchorTimes);
-    const StrokeBench::Summary c = StrokeBench::summarize(canvasTimes);
     std::printf("%d strokes of %d points, a repaint every %d points, CPU time of the GUI thread\n", strokeCount,
                 PointsPerStroke, StrokeBench::RepaintEvery);
     std::printf("%-34s total %8.0f ms  first 100 %7.1f ms  last 100 %7.1f ms  (%d paints)\n", "plain whiteboard (anchor)",
                 a.totalMs, a.first100Ms, a.last100Ms, anchorDriver.paints());
-    StrokeBench::printAgainst("drawing surface", a, c);
-    std::printf("%-34s %d paints, %lld items\n", "", canvasDriver.paints(), qlonglong(canvas->items().size()));
+    for (const Subject& subject : subjects) {
+        StrokeBench::printAgainst(subject.name, a, StrokeBench::summarize(subject.times));
+        std::printf("%-34s %d paints, %lld items\n", "", subject.driver->paints(),
+                    qlonglong(subject.view->scene()->items().size()));
+    }
 
+    CanvasEditor& editor = subjects[0].editor;
+    CanvasView& view = *subjects[0].view;
+    QGraphicsScene* canvas = view.scene();
     if (argc > 2 && QByteArray(argv[2]) == "draw")
         return 0;
 

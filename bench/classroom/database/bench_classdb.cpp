@@ -17,6 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -30,37 +31,85 @@ constexpr int Creations = 5000;
 
 QTextStream out(stdout);
 
-double timeMs(const std::function<void()>& work)
+// Wall-clock and CPU milliseconds of one run. The machine may be shared and
+// its disk slow to sync, so the CPU figures are the ones to compare.
+struct Timing
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
+    double real = 0;
+    double cpu = 0;
+};
+
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// The sqlite3 tool's own "Run Time: real" for `sql` (a script), in ms.
-double sqlite3Ms(const QString& file, const QString& sql)
+Timing timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    const double cpuStart = cpuMs();
+    timer.start();
+    work();
+    return {timer.nsecsElapsed() / 1e6, cpuMs() - cpuStart};
+}
+
+// The sqlite3 tool's own "Run Time: real ... user ... sys ..." for `sql` (a
+// script), summed over its statements, in ms.
+Timing sqlite3Ms(const QString& file, const QString& sql)
 {
     QProcess process;
     process.start(QStringLiteral("sqlite3"), {file});
     process.write(QStringLiteral(".timer on\n.once /dev/null\n").toUtf8() + sql.toUtf8() + "\n");
     process.closeWriteChannel();
     if (!process.waitForFinished(600000))
-        return -1;
-    double total = 0;
+        return {-1, -1};
+    Timing total;
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        if (line.startsWith(QLatin1String("Run Time: real ")))
-            total += line.section(QLatin1Char(' '), 3, 3).toDouble() * 1000.0;
+        if (!line.startsWith(QLatin1String("Run Time: real ")))
+            continue;
+        total.real += line.section(QLatin1Char(' '), 3, 3).toDouble() * 1000.0;
+        total.cpu += (line.section(QLatin1Char(' '), 5, 5).toDouble() + line.section(QLatin1Char(' '), 7, 7).toDouble())
+            * 1000.0;
     }
     return total;
 }
 
-void row(const QString& what, double ours, double tool, int rows)
+constexpr int Rounds = 5;
+
+// The best of `Rounds` runs of a read-only listing, for ours and the tool
+// alike: a shared machine adds noise, never removes it.
+Timing best(const std::function<void()>& work)
 {
-    out << qSetFieldWidth(58) << Qt::left << what << qSetFieldWidth(12) << Qt::right
-        << QString::number(ours, 'f', 2) << QString::number(tool, 'f', 2) << QString::number(rows)
-        << qSetFieldWidth(0) << "\n";
+    Timing least{1e300, 1e300};
+    for (int i = 0; i < Rounds; ++i) {
+        const Timing t = timeMs(work);
+        least.real = qMin(least.real, t.real);
+        least.cpu = qMin(least.cpu, t.cpu);
+    }
+    return least;
+}
+
+Timing sqlite3Best(const QString& file, const QString& statement)
+{
+    Timing least{1e300, 1e300};
+    for (int i = 0; i < Rounds; ++i) {
+        const Timing t = sqlite3Ms(file, statement);
+        least.real = qMin(least.real, t.real);
+        least.cpu = qMin(least.cpu, t.cpu);
+    }
+    return least;
+}
+
+void row(const QString& what, Timing ours, Timing tool, int rows)
+{
+    auto ratio = [](double a, double b) { return b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-"); };
+    out << qSetFieldWidth(52) << Qt::left << what << qSetFieldWidth(10) << Qt::right
+        << QString::number(ours.real, 'f', 1) << QString::number(tool.real, 'f', 1) << ratio(ours.real, tool.real)
+        << QString::number(ours.cpu, 'f', 1) << QString::number(tool.cpu, 'f', 1) << ratio(ours.cpu, tool.cpu)
+        << QString::number(rows) << qSetFieldWidth(0) << "\n";
     out.flush();
 }
 
@@ -131,19 +180,21 @@ int main(int argc, char* argv[])
     KiruVisionClassDBManagerIntf* service = acquireClassDBManager();
     const QString file = VisionDatabaseManager::databasePath();
     out << "Seeding " << Students << " students, " << Classes << " classes, " << Memberships << " memberships, "
-        << Evaluations << " evaluations: " << QString::number(timeMs(seed), 'f', 0) << " ms\n\n";
-    out << qSetFieldWidth(58) << Qt::left << "operation" << qSetFieldWidth(12) << Qt::right << "ours ms" << "sqlite3 ms"
-        << "rows" << qSetFieldWidth(0) << "\n";
+        << Evaluations << " evaluations: " << QString::number(timeMs(seed).real, 'f', 0) << " ms\n";
+    out << "real: wall clock; cpu: user + system time; ratio: ours / the sqlite3 tool\n\n";
+    out << qSetFieldWidth(52) << Qt::left << "operation" << qSetFieldWidth(10) << Qt::right << "real ms" << "sqlite3"
+        << "ratio" << "cpu ms" << "sqlite3" << "ratio" << "rows" << qSetFieldWidth(0) << "\n";
 
     static const char* const orderNames[] = {"firstName ASC", "firstName DESC", "lastName ASC", "lastName DESC",
                                              "studentId ASC", "studentId DESC", "sid ASC", "sid DESC",
                                              "deviceId ASC", "deviceId DESC"};
     for (int order = 0; order <= 9; ++order) {
         QList<KiruVisionStudent> list;
-        const double ours = timeMs([&] {
+        const Timing ours = best([&] {
+            list.clear();
             service->queryStudents(list, true, KiruVisionStudent::StudentOrderType(order));
         });
-        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM Student WHERE isActive = 1 ORDER BY %1;")
+        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM Student WHERE isActive = 1 ORDER BY %1;")
                                                 .arg(QLatin1String(orderNames[order])));
         row(QStringLiteral("all students, order %1 (%2)").arg(order).arg(QLatin1String(orderNames[order])), ours,
             tool, list.size());
@@ -151,10 +202,11 @@ int main(int argc, char* argv[])
     static const char* const classOrders[] = {"cid ASC", "cid DESC", "subject ASC", "subject DESC"};
     for (int order = 0; order <= 3; ++order) {
         QList<KiruVisionClass> list;
-        const double ours = timeMs([&] {
+        const Timing ours = best([&] {
+            list.clear();
             service->queryAvailableClasses(list, true, KiruVisionClass::ClassOrderType(order));
         });
-        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM Class WHERE isActive = 1 ORDER BY %1;")
+        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM Class WHERE isActive = 1 ORDER BY %1;")
                                                 .arg(QLatin1String(classOrders[order])));
         row(QStringLiteral("classes, order %1 (%2)").arg(order).arg(QLatin1String(classOrders[order])), ours, tool,
             list.size());
@@ -165,10 +217,11 @@ int main(int argc, char* argv[])
     const QString bigSubject = sqlText(big.subject);
     {
         QList<KiruVisionStudent> list;
-        const double ours = timeMs([&] {
+        const Timing ours = best([&] {
+            list.clear();
             service->queryStudents(big, list, true, KiruVisionStudent::FirstNameAscending);
         });
-        const double tool = sqlite3Ms(
+        const Timing tool = sqlite3Best(
             file, QStringLiteral("SELECT * FROM Student WHERE sid IN (SELECT sid FROM ClassStudent WHERE cid IN "
                                  "(SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) AND sid IS NOT NULL) AND "
                                  "isActive = 1 ORDER BY firstName ASC;").arg(bigSubject));
@@ -176,10 +229,11 @@ int main(int argc, char* argv[])
     }
     {
         QList<KiruVisionStudent> list;
-        const double ours = timeMs([&] {
+        const Timing ours = best([&] {
+            list.clear();
             service->queryStudents(big, list, true, KiruVisionStudent::CsidAscending);
         });
-        const double tool = sqlite3Ms(
+        const Timing tool = sqlite3Best(
             file, QStringLiteral("SELECT Student.* FROM ClassStudent JOIN Student ON Student.sid = ClassStudent.sid "
                                  "WHERE ClassStudent.cid IN (SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) "
                                  "AND Student.isActive = 1 ORDER BY ClassStudent.csid ASC;").arg(bigSubject));
@@ -187,10 +241,11 @@ int main(int argc, char* argv[])
     }
     {
         QList<KiruVisionStudent> list;
-        const double ours = timeMs([&] {
+        const Timing ours = best([&] {
+            list.clear();
             service->queryStudentsNotInClass(big, list, true, KiruVisionStudent::FirstNameAscending);
         });
-        const double tool = sqlite3Ms(
+        const Timing tool = sqlite3Best(
             file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM ClassStudent WHERE cid IN "
                                  "(SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) AND sid IS NOT NULL) AND "
                                  "isActive = 1 ORDER BY firstName ASC;").arg(bigSubject));
@@ -198,10 +253,11 @@ int main(int argc, char* argv[])
     }
     {
         QList<KiruVisionStudent> list;
-        const double ours = timeMs([&] {
+        const Timing ours = best([&] {
+            list.clear();
             service->queryStudentsNotInAnyClass(list, true, KiruVisionStudent::FirstNameAscending);
         });
-        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM "
+        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM "
                                                            "ClassStudent WHERE sid IS NOT NULL) AND isActive = 1 "
                                                            "ORDER BY firstName ASC;"));
         row(QStringLiteral("students in no class"), ours, tool, list.size());
@@ -215,18 +271,20 @@ int main(int argc, char* argv[])
         cls.cid = 1;
         QList<KiruVisionEvaluation> list;
         const QDateTime to = QDateTime::currentDateTime();
-        const double ours = timeMs([&] {
+        const Timing ours = best([&] {
+            list.clear();
             service->queryEvaluations(cls, student, to.addDays(-366), to, list);
         });
-        const double tool = sqlite3Ms(file, QStringLiteral("SELECT * FROM StudentEvaluation WHERE csid = (SELECT csid "
+        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM StudentEvaluation WHERE csid = (SELECT csid "
                                                            "FROM ClassStudent WHERE cid = 1 AND sid = 1) ORDER BY "
                                                            "dateTime DESC;"));
         row(QStringLiteral("evaluations of one membership over a year"), ours, tool, list.size());
     }
     {
         QList<KiruVisionStudent> list;
-        const double ours = timeMs([&] { service->compareAllClassStudents(big, list); });
-        const double tool = sqlite3Ms(
+        const Timing ours = best([&] {
+            list.clear(); service->compareAllClassStudents(big, list); });
+        const Timing tool = sqlite3Best(
             file, QStringLiteral("SELECT DISTINCT Student.* FROM Student JOIN ClassStudent ON ClassStudent.sid = "
                                  "Student.sid JOIN Class ON Class.cid = ClassStudent.cid WHERE Class.isActive = 1 AND "
                                  "Class.subject <> %1 COLLATE NOCASE AND Student.sid NOT IN (SELECT sid FROM "
@@ -235,7 +293,7 @@ int main(int argc, char* argv[])
     }
     {
         int failures = 0;
-        const double ours = timeMs([&] {
+        const Timing ours = timeMs([&] {
             for (int i = 0; i < Creations; ++i) {
                 KiruVisionStudent student;
                 student.studentId = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
@@ -253,7 +311,7 @@ int main(int argc, char* argv[])
                           .arg(i, 5, 10, QLatin1Char('0'))
                           .arg(2 + i % (Classes - 1));
         }
-        const double tool = sqlite3Ms(file, script);
+        const Timing tool = sqlite3Ms(file, script);
         row(QStringLiteral("%1 creations with joins (%2 failed)").arg(Creations).arg(failures), ours, tool, Creations);
     }
     return 0;

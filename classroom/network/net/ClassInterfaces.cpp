@@ -79,4 +79,29 @@ QList<SendAddress> multicastAddresses(const QString& selection)
     return pairs(selection);
 }
 
+QList<QHostAddress> teacherAddresses()
+{
+    return teacherAddresses(selectionFromEnvironment());
+}
+
+QList<QHostAddress> teacherAddresses(const QString& selection)
+{
+    if (!selection.trimmed().isEmpty())
+        return listenAddresses(selection);
+    QList<QHostAddress> result;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
+            || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()
+                && !result.contains(address))
+                result.append(address);
+        }
+    }
+    return result;
+}
+
 } // namespace ClassInterfaces

@@ -29,8 +29,15 @@ QList<QHostAddress> listenAddresses();
 // One entry per IPv4 address multicast datagrams are sent from.
 QList<SendAddress> multicastAddresses();
 
+// The IPv4 addresses students can reach the class on, for the teacher to
+// read out: the listening addresses when KIRU_CLASS_INTERFACES narrows
+// them, else every address of the interfaces that are up and running but
+// loopback. Never the host name's resolution (127.0.1.1 on Debian).
+QList<QHostAddress> teacherAddresses();
+
 // The same, from an explicit KIRU_CLASS_INTERFACES value (empty: default).
 QList<QHostAddress> listenAddresses(const QString& selection);
 QList<SendAddress> multicastAddresses(const QString& selection);
+QList<QHostAddress> teacherAddresses(const QString& selection);
 
 } // namespace ClassInterfaces

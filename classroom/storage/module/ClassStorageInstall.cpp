@@ -2,13 +2,16 @@
 
 #include "ClassPackageOperations.h"
 #include "KiruVisionClassDBManager.h"
+#include "NetworkDataDeliver.h"
 #include "StorageSetting.h"
 #include "StorageSettingPort.h"
 
 void installClassStorage()
 {
     KiruVisionClassDBManager* service = KiruVisionClassDBManager::classDBManager();
-    installClassPackageOperations(std::make_unique<ClassPackageOperations>(service->worker()));
+    auto operations = std::make_unique<ClassPackageOperations>(service->worker());
+    operations->setTransfer(std::make_unique<NetworkDataDeliver>());
+    installClassPackageOperations(std::move(operations));
     StorageSettingPorts::setMaker([] { return new StorageSetting(nullptr); });
 }
 

@@ -25,6 +25,7 @@ private slots:
     void init();
     void freshStartCreatesTheSchema();
     void secondStartRefreshesTheBackup();
+    void fileWithoutIndexesGetsThem();
     void otherVersionIsMovedAside_data();
     void otherVersionIsMovedAside();
     void leftoverPreviousBackupDoesNotBlockRotation();
@@ -86,14 +87,44 @@ void TestClassDBStartup::freshStartCreatesTheSchema()
     };
     QCOMPARE(sqlite3(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
                          "ORDER BY rowid"), expected);
-    // Beyond the primary keys, the one index the evaluation listing needs.
-    QCOMPARE(sqlite3(db, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
-             QStringList{"StudentEvaluationByMembership|StudentEvaluation"});
+    // Beyond the primary keys, the indexes of the frequent lookups.
+    QCOMPARE(sqlite3(db, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                         "ORDER BY name"),
+             (QStringList{"ClassStudentByClass|ClassStudent", "StudentByStudentId|Student",
+                          "StudentEvaluationByMembership|StudentEvaluation"}));
     QCOMPARE(sqlite3(db, "SELECT quote(version), quote(teacherFirstName), cropX FROM Profile"),
              QStringList{"101|NULL|0"});
     // A first start has nothing to copy or rotate.
     QVERIFY(!QFileInfo::exists(VisionDatabaseManager::backupPath()));
     QVERIFY(!QFileInfo::exists(VisionDatabaseManager::startupCopyPath()));
+}
+
+void TestClassDBStartup::fileWithoutIndexesGetsThem()
+{
+    {
+        VisionDatabaseManager first;
+        addClass("Maths");
+    }
+    const QString db = VisionDatabaseManager::databasePath();
+    // As an earlier version left it.
+    sqlite3(db, "DROP INDEX StudentByStudentId; DROP INDEX ClassStudentByClass; "
+                "DROP INDEX StudentEvaluationByMembership");
+    QCOMPARE(sqlite3(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+             QStringList{"0"});
+    {
+        VisionDatabaseManager second;
+    }
+    QCOMPARE(sqlite3(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+             QStringList{"3"});
+    // The lookups as the suite writes them use the indexes, the student ID
+    // whatever its case.
+    const QString byId = sqlite3(db, "EXPLAIN QUERY PLAN SELECT sid FROM Student WHERE studentId = 'a7' COLLATE NOCASE")
+                             .join(QLatin1Char(' '));
+    QVERIFY2(byId.contains(QLatin1String("StudentByStudentId")), qPrintable(byId));
+    const QString membership =
+        sqlite3(db, "EXPLAIN QUERY PLAN SELECT csid FROM ClassStudent WHERE cid=1 AND sid=2").join(QLatin1Char(' '));
+    QVERIFY2(membership.contains(QLatin1String("ClassStudentByClass")), qPrintable(membership));
+    QCOMPARE(sqlite3(db, "SELECT subject FROM Class"), QStringList{"Maths"});
 }
 
 void TestClassDBStartup::secondStartRefreshesTheBackup()

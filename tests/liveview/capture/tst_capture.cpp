@@ -2,6 +2,7 @@
 // real camera base and the real annotation module: merge, clipboard, sound,
 // target folder, unique names, storage refusals, series stop, high quality,
 // area capture, print, push, and merges asked from another thread.
+#include "CaptureMerge.h"
 #include "AnnotationIntf.h"
 #include "CaptureSound.h"
 #include "KiruVisionCameraBase.h"
@@ -93,6 +94,8 @@ private slots:
     void pushGoesToClassInstead();
     void pendingPushIsCancelled();
     void mergeFromOtherThreadIsOneLate();
+    void mergeIsAsSharpAsTheSnapshotMerge_data();
+    void mergeIsAsSharpAsTheSnapshotMerge();
     void originalSizeKeepsVisiblePart();
 
 private:
@@ -542,6 +545,78 @@ void CaptureTest::mergeFromOtherThreadIsOneLate()
     QVERIFY(worker->wait(5000));
     delete worker;
     QCOMPARE(queued.size(), 2);
+}
+
+void CaptureTest::mergeIsAsSharpAsTheSnapshotMerge_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<bool>("keepAspect");
+    QTest::newRow("larger than the surface") << QSize(1920, 1440) << false;
+    QTest::newRow("other shape, aspect kept") << QSize(1920, 1080) << true;
+    QTest::newRow("other shape, stretched") << QSize(1920, 1080) << false;
+    QTest::newRow("smaller than the surface") << QSize(320, 240) << false;
+}
+
+void CaptureTest::mergeIsAsSharpAsTheSnapshotMerge()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, keepAspect);
+    makePage();
+    // Strokes drawn before the stage learns the picture's size are cleared;
+    // it is told here (a later report of the same size changes nothing).
+    const QImage first = frame();
+    QVERIFY(!first.isNull());
+    stage()->onVisionResolutionChanged(first.width(), first.height());
+    AnnotationIntf* annotation = stage()->annotation;
+    annotation->setFreehandColor(Qt::red);
+    annotation->setFreehandWidth(6);
+    annotation->switchToFreehand();
+    QWidget* surface = stage()->canvasWidget;
+    const int w = surface->width();
+    const int h = surface->height();
+    drawStroke(surface, QPoint(w / 8, h / 4), QPoint(7 * w / 8, h / 4));
+    drawStroke(surface, QPoint(w / 8, h / 8), QPoint(7 * w / 8, 7 * h / 8));
+    annotation->switchToNone();
+
+    QImage picture(pictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    // The merge as it was made before: the surface's snapshot at its own
+    // size, scaled onto the picture.
+    QImage before = picture.copy();
+    CaptureMerge::Layers layers;
+    layers.canvas = annotation->snapshot(surface);
+    QVERIFY(!layers.canvas.isNull());
+    CaptureMerge::paintLayers(before, layers, keepAspect);
+    const QImage merged = features()->overlayImageWithCanvas(picture, keepAspect);
+    QCOMPARE(merged.size(), pictureSize);
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white)); // the caller's frame is untouched
+
+    // Same strokes in the same places: pixels that differ much lie only on
+    // the strokes' edges (antialiasing). On a picture larger than the
+    // surface no edge is softer than before (the old merge blurred the
+    // strokes while scaling them up).
+    qint64 far = 0;
+    qint64 softBefore = 0;
+    qint64 softNow = 0;
+    const auto soft = [](QRgb p) { return qGreen(p) > 40 && qGreen(p) < 215; };
+    for (int y = 0; y < pictureSize.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(merged.constScanLine(y));
+        for (int x = 0; x < pictureSize.width(); ++x) {
+            const int d = qMax(qAbs(qRed(a[x]) - qRed(b[x])),
+                               qMax(qAbs(qGreen(a[x]) - qGreen(b[x])), qAbs(qBlue(a[x]) - qBlue(b[x]))));
+            far += d > 96;
+            softBefore += soft(a[x]);
+            softNow += soft(b[x]);
+        }
+    }
+    const qint64 pixels = qint64(pictureSize.width()) * pictureSize.height();
+    QVERIFY2(far * 1000 < pixels, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(far).arg(pixels)));
+    QVERIFY(softBefore > 0);
+    if (pictureSize.width() > w) {
+        QVERIFY2(softNow <= softBefore,
+                 qPrintable(QStringLiteral("%1 soft pixels, %2 before").arg(softNow).arg(softBefore)));
+    }
 }
 
 void CaptureTest::originalSizeKeepsVisiblePart()

@@ -400,6 +400,10 @@ void TestBroker::passcodeRemovalSignalsEmpty()
     QCOMPARE(code, QString());
     dm.getWifiVisionPasscode(QStringLiteral("M2"), code);
     QCOMPARE(code, QStringLiteral("two"));
+    // One camera, either form of its MAC text.
+    dm.setWifiVisionPasscode(QStringLiteral("0a:1b:2c:3d:4e:5f"), QStringLiteral("three"));
+    dm.getWifiVisionPasscode(QStringLiteral("0A-1B-2C-3D-4E-5F"), code);
+    QCOMPARE(code, QStringLiteral("three"));
 }
 
 void TestBroker::externalEditReachesClients()

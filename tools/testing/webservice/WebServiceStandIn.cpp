@@ -12,7 +12,8 @@
 #include <QUrlQuery>
 
 namespace {
-constexpr qint64 MaxBody = 256 * 1024 * 1024;
+// Large enough for the 300 MB class packages of the cloud storage bench.
+constexpr qint64 MaxBody = qint64(512) * 1024 * 1024;
 
 QMap<QString, QString> parseForm(const QByteArray& text)
 {

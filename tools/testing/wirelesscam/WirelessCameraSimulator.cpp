@@ -1,6 +1,7 @@
 #include "WirelessCameraSimulator.h"
 
 #include <QBuffer>
+#include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,6 +23,7 @@ struct WirelessCameraSimulator::Camera
     QList<Client*> clients;
     Client* holder = nullptr;   // the client streaming, or null
     bool heldByOther = false;   // another presenter (not a client of ours)
+    bool takeOverAsked = false; // a client asked for the camera; "press" hands it over
     QByteArray token;           // the holder's stream grant
     QList<QTcpSocket*> streams;
     QTimer frameTimer;
@@ -70,6 +72,11 @@ bool WirelessCameraSimulator::parsePlan(const QString& text, CameraPlan* plan)
             plan->password = value;
         else if (key == QLatin1String("owner"))
             plan->heldByOther = value == QLatin1String("other");
+        else if (key == QLatin1String("holder")) {
+            if (!isValidHolder(value))
+                return false;
+            plan->holder = value;
+        }
         else if (key == QLatin1String("size")) {
             const QStringList wh = value.split(QLatin1Char('x'));
             if (wh.size() != 2)
@@ -183,19 +190,37 @@ static QString ownerFor(bool heldByOther, const void* holder, const void* client
     return holder == client ? ownerWord(Owner::You) : ownerWord(Owner::Free);
 }
 
+QList<QPair<QByteArray, QString>> WirelessCameraSimulator::ownerFields(const Camera* camera, const Client* client) const
+{
+    const QString word = ownerFor(camera->heldByOther, camera->holder, client);
+    QList<QPair<QByteArray, QString>> fields{{"value", word}};
+    if (word == ownerWord(Owner::Other)) {
+        // The holder's computer as the camera sees it: the other presenter
+        // of the plan, or the address of the client that streams.
+        QString holder = camera->plan.holder;
+        if (!camera->heldByOther && camera->holder)
+            holder = QHostAddress(camera->holder->socket->peerAddress().toIPv4Address()).toString();
+        fields.append({"holder", holder});
+    }
+    return fields;
+}
+
 void WirelessCameraSimulator::acceptControl(Camera* camera, QTcpServer* server)
 {
     while (QTcpSocket* socket = server->nextPendingConnection()) {
         socket->setParent(this); // outlives its server when the address changes
         auto* client = new Client{socket, newNonce()};
         camera->clients.append(client);
-        socket->write(format("HELLO", {},
-                             {{"version", QString::number(Version)},
-                              {"id", camera->plan.id},
-                              {"name", camera->plan.name},
-                              {"owner", ownerFor(camera->heldByOther, camera->holder, client)},
-                              {"stream", QString::number(camera->stream->serverPort())},
-                              {"nonce", QString::fromLatin1(client->nonce)}}));
+        QList<QPair<QByteArray, QString>> hello{{"version", QString::number(Version)},
+                                                {"id", camera->plan.id},
+                                                {"name", camera->plan.name}};
+        const auto owner = ownerFields(camera, client);
+        hello.append({"owner", owner.first().second});
+        if (owner.size() > 1)
+            hello.append(owner.at(1));
+        hello.append({"stream", QString::number(camera->stream->serverPort())});
+        hello.append({"nonce", QString::fromLatin1(client->nonce)});
+        socket->write(format("HELLO", {}, hello));
         if (camera->chattering)
             socket->write("\x02 chatter after the greeting\n");
         connect(socket, &QTcpSocket::readyRead, this, [this, camera, client] {
@@ -256,6 +281,15 @@ void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const Q
             s->write(format("OK", {"STREAM"}, {{"token", QString::fromLatin1(camera->token)}}));
             announceOwner(camera);
         }
+    } else if (m->verb == "TAKEOVER") {
+        if (!camera->plan.password.isEmpty()
+            && m->field("proof").toLatin1() != passwordProof(camera->plan.password, client->nonce)) {
+            s->write("ERR PASSWORD TAKEOVER\n");
+        } else {
+            // Held by someone else: the camera waits for its power button.
+            camera->takeOverAsked = camera->heldByOther || (camera->holder && camera->holder != client);
+            s->write("OK TAKEOVER\n");
+        }
     } else if (m->verb == "RELEASE") {
         if (camera->holder == client) {
             camera->holder = nullptr;
@@ -276,8 +310,7 @@ void WirelessCameraSimulator::handleLine(Camera* camera, Client* client, const Q
 void WirelessCameraSimulator::announceOwner(Camera* camera)
 {
     for (Client* client : std::as_const(camera->clients))
-        client->socket->write(format("EVENT", {"OWNER"},
-                                     {{"value", ownerFor(camera->heldByOther, camera->holder, client)}}));
+        client->socket->write(format("EVENT", {"OWNER"}, ownerFields(camera, client)));
 }
 
 void WirelessCameraSimulator::dropStreams(Camera* camera)
@@ -346,6 +379,17 @@ QString WirelessCameraSimulator::command(const QString& line)
         announceOwner(camera);
     } else if (verb == QLatin1String("free")) {
         camera->heldByOther = false;
+        announceOwner(camera);
+    } else if (verb == QLatin1String("press")) {
+        if (!camera->takeOverAsked)
+            return QStringLiteral("no take-over asked");
+        camera->takeOverAsked = false;
+        if (camera->holder)
+            camera->holder->socket->write("EVENT STOLEN\n");
+        camera->holder = nullptr;
+        camera->token.clear();
+        camera->heldByOther = false;
+        dropStreams(camera);
         announceOwner(camera);
     } else if (verb == QLatin1String("rename")) {
         camera->plan.name = line.section(QLatin1Char(' '), 2);

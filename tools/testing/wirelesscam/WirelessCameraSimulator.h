@@ -31,6 +31,8 @@ public:
         QString name;
         QString password;
         bool heldByOther = false;
+        // The address the camera names as the other presenter's computer.
+        QString holder = QStringLiteral("192.0.2.10");
         QSize size{640, 480};
         int fps = 10;
         // Where the camera listens: a loopback address and a control port
@@ -44,8 +46,8 @@ public:
     explicit WirelessCameraSimulator(QObject* parent = nullptr);
     ~WirelessCameraSimulator() override;
 
-    // Parses "id=..,name=..,password=..,owner=free|other,size=WxH,fps=N,
-    // host=127.x.y.z,control=PORT,discover=yes|no".
+    // Parses "id=..,name=..,password=..,owner=free|other,holder=IPv4,size=WxH,
+    // fps=N,host=127.x.y.z,control=PORT,discover=yes|no".
     static bool parsePlan(const QString& text, CameraPlan* plan);
 
     bool listenDiscovery(quint16 port);
@@ -55,8 +57,9 @@ public:
     quint16 streamPort(const QString& id) const;
     QStringList cameraIds() const;
 
-    // "steal ID", "free ID", "rename ID NAME", "readdress ID", "abort ID",
-    // "garbage ID"; misbehaviour that lasts: "halfreply ID" (every reply
+    // "steal ID", "free ID", "press ID" (the power button: hands a camera
+    // whose take-over was asked for to the asker), "rename ID NAME",
+    // "readdress ID", "abort ID", "garbage ID"; misbehaviour that lasts: "halfreply ID" (every reply
     // only half sent), "flood ID" (EVENT lines without end, no replies),
     // "stall ID" (streams stay open, no more pictures), "chatter ID" (junk
     // right after every greeting). Answers an empty string or the reason for
@@ -77,6 +80,7 @@ private:
     void handleLine(Camera* camera, Client* client, const QByteArray& line);
     void sendFrame(Camera* camera);
     void announceOwner(Camera* camera);
+    QList<QPair<QByteArray, QString>> ownerFields(const Camera* camera, const Client* client) const;
     void dropStreams(Camera* camera);
     void removeClient(Camera* camera, Client* client);
     Camera* find(const QString& id) const;

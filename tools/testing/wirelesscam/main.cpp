@@ -1,13 +1,15 @@
 // kiru-wirelesscam-sim: plays wireless cameras on 127.0.0.1 for tests.
 //
-//   kiru-wirelesscam-sim [--discovery-port N] --camera PLAN [--camera PLAN ...]
-//   PLAN: id=02:00:00:00:00:01,name=Room 1,password=secret,owner=free|other,size=640x480,fps=10
+//   kiru-wirelesscam-sim [--discovery-port N] [--no-commands] --camera PLAN [--camera PLAN ...]
+//   PLAN: id=02:00:00:00:00:01,name=Room 1,password=secret,owner=free|other,holder=192.0.2.10,size=640x480,fps=10
 //
 // Prints "DISCOVERY port=N", one "CAMERA id=... control=P stream=P" per
 // camera (again after "readdress") and "READY". Reads commands from stdin,
-// one per line ("steal ID", "free ID", "rename ID NAME", "readdress ID",
+// one per line ("steal ID", "free ID", "press ID", "rename ID NAME", "readdress ID",
 // "abort ID", "garbage ID", "quit") and answers each with "DONE <command>"
-// or "FAILED <reason>".
+// or "FAILED <reason>". With --no-commands stdin is not read (a run started
+// without one, as the journeys start it); SIGTERM ends the simulator cleanly.
+#include "TerminationSignals.h"
 #include "WirelessCameraSimulator.h"
 
 #include <QCoreApplication>
@@ -37,11 +39,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     WirelessCameraSimulator sim;
+    installQuitOnTerminationSignals();
     quint16 discoveryPort = 0;
+    bool readCommands = true;
     const QStringList args = app.arguments();
     QList<WirelessCameraSimulator::CameraPlan> plans;
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--discovery-port") && i + 1 < args.size()) {
+        if (args[i] == QLatin1String("--no-commands")) {
+            readCommands = false;
+        } else if (args[i] == QLatin1String("--discovery-port") && i + 1 < args.size()) {
             discoveryPort = quint16(args[++i].toUInt());
         } else if (args[i] == QLatin1String("--camera") && i + 1 < args.size()) {
             WirelessCameraSimulator::CameraPlan plan;
@@ -70,6 +76,8 @@ int main(int argc, char** argv)
     QObject::connect(&sim, &WirelessCameraSimulator::addressChanged, &sim, [&sim](const QString& id) { announce(sim, id); });
     say(QStringLiteral("READY"));
 
+    if (!readCommands)
+        return app.exec();
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {

@@ -1,5 +1,5 @@
 #pragma once
-// A fake upload module for the Upload page: it records every account call
+// A fake upload module (the options' Upload page, the storage dialog): it records every account call
 // in order (with its texts exactly as handed over), answers from stored
 // accounts as the module does, and sends its signals when the test says so
 // (or after a delay). `failsEverything` plays the stand-in that answers -1

@@ -1,0 +1,33 @@
+#include "ClassFixedItem.h"
+
+#include "ClassTileGeometry.h"
+
+#include <QPainter>
+
+const QSize ClassFixedItem::GraphicAreaSize = ClassTileGeometry::GraphicAreaSize;
+const QSize ClassFixedItem::TextAreaSize = ClassTileGeometry::TextAreaSize;
+const QSize ClassFixedItem::ThumbnailSize = ClassTileGeometry::ThumbnailSize;
+
+ClassFixedItem::ClassFixedItem(QString identity, int index, QObject* parent)
+    : MultiSelectGraphicsItem(index, parent)
+    , m_identity(std::move(identity))
+{
+}
+
+void ClassFixedItem::setThumbnailFrom(const QImage& picture)
+{
+    m_thumbnail = picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void ClassFixedItem::paint(QPainter* painter)
+{
+    painter->fillRect(QRect(QPoint(0, 0), ItemSize), Qt::black);
+    painter->drawImage(ClassTileGeometry::centredOnPicture(m_thumbnail.size()), m_thumbnail);
+    painter->save();
+    painter->setPen(Qt::white);
+    const QRect captionArea(QPoint(0, GraphicAreaSize.height() - 1), TextAreaSize);
+    painter->drawText(captionArea, Qt::AlignCenter, m_caption);
+    painter->restore();
+    if (m_cover)
+        paintCover(painter);
+}

@@ -1,0 +1,116 @@
+"""A teacher keeps the class list in Google Drive: Class Management, the
+storage button, Google Drive, Next. The account is linked in the browser
+(the first time), then the cloud page lists the backups of the folder
+KiruClass. Backup puts the classes there and lists the new package; after
+the class is deleted, Restore brings it back and the page closes."""
+
+import os
+import re
+import stat
+import subprocess
+
+import classwin_common as cw
+import journey
+
+
+def start_web_standin(j):
+    standin = subprocess.Popen([j.program_path("kiru-webservice-standin"), "--app-key", "journey-app"],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    base = standin.stdout.readline().strip()
+    j.check(base.startswith("http://127.0.0.1:"), f"the web stand-in did not start: {base!r}")
+    return standin, base
+
+
+def online_services_file(j, base):
+    path = os.path.join(j.config, "online-services.ini")
+    with open(path, "w") as f:
+        f.write("[credentials]\ndriveAppId=journey-app\ndriveClientId=journey-app\n"
+                "storageConsumerKey=journey-app\n\n"
+                f"[googledrive]\nbaseUrl={base}\n[dropboxOAuth]\nbaseUrl={base}\n")
+    return path
+
+
+def browser(j):
+    """An xdg-open that plays the teacher's browser: it follows the
+    authorisation address to the program's loopback redirect, and ends
+    within seconds so that nothing of it outlives the journey."""
+    folder = os.path.join(j.scratch, "bin")
+    os.makedirs(folder, exist_ok=True)
+    opened = os.path.join(j.scratch, "opened.txt")
+    script = os.path.join(folder, "xdg-open")
+    with open(script, "w") as f:
+        f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{opened}'\n"
+                "exec curl -s -L --max-time 10 -H 'Connection: close' -o /dev/null \"$1\"\n")
+    os.chmod(script, stat.S_IRWXU)
+    return folder, opened
+
+
+def rows(app, page):
+    return [journey.name_of(n) for n in app.find_all(name=re.compile(r".*\.zvq$"), within=page)]
+
+
+def main(j):
+    standin, base = start_web_standin(j)
+    bin_folder, opened = browser(j)
+    env = {"KIRU_SOCIAL_CONFIG": online_services_file(j, base), "KIRU_SOCIAL_KEYRING": "none",
+           "PATH": bin_folder + ":" + os.environ.get("PATH", "")}
+    try:
+        app = j.start("corvik2", env=env)
+        classes = cw.open_class_list(j, app)
+        cw.add_class(j, app, "Geography")
+
+        j.click(app.find("push button", "Cloud storage", within=classes))
+        dialog = app.window("Storage Setting")
+        j.screenshot("storage-dialog", dialog)
+        j.click(app.find("radio button", "Google Drive", within=dialog))
+        j.press(app.find("push button", "Next", within=dialog))
+        backup = app.find("push button", "Backup", timeout=60)
+        j.check(os.path.exists(opened), "the browser was not asked to authorise the program")
+        j.wait_for(lambda: not journey.is_showing(dialog), "the storage dialog to give way to the page")
+        page = app.window("Storage Setting")
+        app.find("label", "Google Drive", within=page)
+        j.check(not rows(app, page), f"an empty folder lists {rows(app, page)}")
+
+        j.press(backup)
+        j.wait_for(lambda: len(rows(app, page)) == 1, "the new backup in the list", timeout=60)
+        name = rows(app, page)[0]
+        j.check(re.match(r"^\d{4}-\d\d-\d\d_\d{6}\.zvq$", name), f"the backup is named {name!r}")
+        j.screenshot("cloud-page", page)
+
+        j.click(app.find("push button", "Back", within=page))
+        dialog = app.window("Storage Setting")
+        j.click(app.find("push button", "Close", within=dialog))
+        # Disabled, then deleted from the sort menu's "Disabled" view.
+        tile = app.find(name="Geography", within=classes)
+        j.click(app.find("push button", "Menu", within=tile))
+        cw.choose_from_popup(j, 2)  # Disable
+        j.click(app.find("push button", "Sort", within=classes))
+        cw.choose_from_popup(j, 5)  # Disabled
+        tile = app.find(name="Geography", within=classes)
+        j.click(app.find("push button", "Menu", within=tile))
+        cw.choose_from_popup(j, 1)  # Delete
+        j.press(app.find("push button", "Yes"))
+        j.wait_for(lambda: not app.find_all(name="Geography", within=classes), "the Geography tile to go")
+        j.click(app.find("push button", "Sort", within=classes))
+        cw.choose_from_popup(j, 4)  # Enabled
+
+        j.click(app.find("push button", "Cloud storage", within=classes))
+        dialog = app.window("Storage Setting")
+        j.click(app.find("radio button", "Google Drive", within=dialog))
+        j.press(app.find("push button", "Next", within=dialog))
+        # The dialog and the page share their title: the page is the one
+        # with the list.
+        cell = app.find(name=name, timeout=60)
+        j.wait_for(lambda: not journey.is_showing(dialog), "the storage dialog to give way to the page")
+        page = app.window("Storage Setting")
+        j.click(cell)
+        j.click(app.find("push button", "Restore", within=page))
+        j.wait_for(lambda: not journey.is_showing(page), "the page to close after the restore", timeout=60)
+        app.find(name="Geography", within=classes)
+        app.quit()
+    finally:
+        standin.terminate()
+        standin.wait(10)
+
+
+journey.run(main)
