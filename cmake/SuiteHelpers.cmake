@@ -1,5 +1,10 @@
 # Shared shapes of the build: one helper per repeated target kind.
 
+# Every test's and journey's time limit is multiplied by this whole number.
+# Sanitizer builds run several times slower (scripts/sanitize.sh sets it);
+# a limit reached there is slowness, not a fault.
+set(SUITE_TIMEOUT_SCALE 1 CACHE STRING "Multiplier for test and journey time limits")
+
 # suite_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [TIMEOUT <s>])
 # Builds a Qt Test executable and registers it with CTest. Every test runs
 # offscreen with HOME and the XDG folders inside its own scratch folder, so no
@@ -28,6 +33,7 @@ function(suite_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${SUITE_TIMEOUT_SCALE}")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
@@ -89,6 +95,7 @@ function(suite_add_journey name script)
   if(NOT J_TIMEOUT)
     set(J_TIMEOUT 120)
   endif()
+  math(EXPR J_TIMEOUT "${J_TIMEOUT} * ${SUITE_TIMEOUT_SCALE}")
   get_filename_component(script_path ${script} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME journey_${name}
            COMMAND ${CMAKE_COMMAND} -E env

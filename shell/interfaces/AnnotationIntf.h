@@ -18,7 +18,7 @@ class AnnotationIntf
 public:
     // Line styles of freehand, line and highlighter; values are stored and
     // compared as integers elsewhere.
-    enum STYLE {
+    enum STYLE : int {
         StylePlain = 0,
         StyleArrow = 1,
         StyleDotted = 2,
@@ -26,7 +26,7 @@ public:
     };
 
     // Shapes of the shape tool.
-    enum SHAPE {
+    enum SHAPE : int {
         ShapeCircle = 0,
         ShapeOval = 1,
         ShapeRectangle = 2,

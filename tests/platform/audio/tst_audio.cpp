@@ -27,7 +27,9 @@ QByteArray bytesOf(std::initializer_list<T> values)
 QList<qint16> samplesOf(const QByteArray& int16)
 {
     QList<qint16> samples(int16.size() / 2);
-    std::memcpy(samples.data(), int16.constData(), size_t(samples.size() * 2));
+    // An empty list has no storage: memcpy must not be given its null pointer.
+    if (!samples.isEmpty())
+        std::memcpy(samples.data(), int16.constData(), size_t(samples.size() * 2));
     return samples;
 }
 
