@@ -16,12 +16,14 @@ int runTunewell(int argc, char** argv)
     // Message boxes carry the program's name as their title.
     QApplication::setApplicationName(QStringLiteral("Tunewell"));
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
+    // Before the lock: from the moment the lock shows this instance running,
+    // a termination signal must end it in order (lock given back, exit 0).
+    installQuitOnTerminationSignals();
     OsalIpcHandle lock = osalIpcLock(QStringLiteral("Tunewell"));
     if (!lock)
         return 0; // another Tunewell runs: no window, no message
     AccessibleNames::install(&app);
     mapVendorFonts();
-    installQuitOnTerminationSignals();
     QApplication::setQuitOnLastWindowClosed(false); // the window's destructor quits
 
     QPointer<Tunewell> window = new Tunewell;
