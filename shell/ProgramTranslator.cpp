@@ -20,7 +20,7 @@ QStringList ProgramTranslator::candidateFiles(const QString& code) const
     if (!SuitePaths::isValidLanguageCode(code))
         return {};
     const QString file = m_prefix + code + QStringLiteral(".qm");
-    return {SuitePaths::dataLocation() + QStringLiteral("/Kiru/languages/") + code + QLatin1Char('/') + file,
+    return {SuitePaths::userLanguagesFolder() + QLatin1Char('/') + code + QLatin1Char('/') + file,
             SuitePaths::languageFolder(code) + file};
 }
 

@@ -80,10 +80,17 @@ QString languageFolder(const QString& code)
 {
     if (!isValidLanguageCode(code))
         return {};
-    const QString user = userLanguagesFolder() + QLatin1Char('/') + code;
-    if (QFileInfo(user).isDir())
-        return user + QLatin1Char('/');
     return shareFolder() + QStringLiteral("/languages/") + code + QLatin1Char('/');
+}
+
+QString languageFile(const QString& code, const QString& fileName)
+{
+    if (!isValidLanguageCode(code) || fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
+        return {};
+    const QString user = userLanguagesFolder() + QLatin1Char('/') + code + QLatin1Char('/') + fileName;
+    if (QFileInfo(user).isFile())
+        return user;
+    return languageFolder(code) + fileName;
 }
 
 QString userLanguagesFolder()

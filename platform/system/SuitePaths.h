@@ -29,10 +29,15 @@ bool makePrivateFolder(const QString& path);
 // program when it runs from a build or install tree).
 QString shareFolder();
 
-// "<user languages>/<code>/" when that folder exists (a language pack the
-// updater installed), else "<share>/languages/<code>/"; empty when `code` is
-// not a plain language code (letters, digits, "_" and "-" only).
+// The installed translations of a language, "<share>/languages/<code>/";
+// empty when `code` is not a plain language code (letters, digits, "_" and
+// "-" only).
 QString languageFolder(const QString& code);
+// One translation file of a language: the per-user copy (a language pack the
+// updater installed) when it exists, else the installed one. Chosen file by
+// file, since a pack need not hold every program's file. Empty for a code
+// that is not plain or a file name with a folder in it.
+QString languageFile(const QString& code, const QString& fileName);
 bool isValidLanguageCode(const QString& code);
 
 // The per-user languages folder "<data location>/Kiru/languages", where the

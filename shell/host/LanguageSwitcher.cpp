@@ -28,12 +28,10 @@ QString LanguageSwitcher::translationFile(const QString& code)
 {
     if (!SuitePaths::isValidLanguageCode(code))
         return {};
-    QString folder;
+    const QString file = QStringLiteral("Corvik2_") + code + QStringLiteral(".qm");
     if (languagesRoot().isEmpty())
-        folder = SuitePaths::languageFolder(code);
-    else
-        folder = languagesRoot() + QLatin1Char('/') + code + QLatin1Char('/');
-    return folder + QStringLiteral("Corvik2_") + code + QStringLiteral(".qm");
+        return SuitePaths::languageFile(code, file);
+    return languagesRoot() + QLatin1Char('/') + code + QLatin1Char('/') + file;
 }
 
 bool LanguageSwitcher::load(const QString& code)

@@ -161,7 +161,7 @@ void VelorClassManagement::dataManagerReady()
     QString code;
     m_broker->getCurrentLang(code);
     if (SuitePaths::isValidLanguageCode(code)) {
-        (void)m_translator.load(SuitePaths::languageFolder(code) + QStringLiteral("VelorClassManagement_") + code);
+        (void)m_translator.load(SuitePaths::languageFile(code, QStringLiteral("VelorClassManagement_") + code + QStringLiteral(".qm")));
         QCoreApplication::installTranslator(&m_translator);
     }
     updateString();

@@ -172,6 +172,24 @@ private slots:
         QCOMPARE(SuitePaths::languageFolder(code).isEmpty(), !valid);
     }
 
+    // A language pack installed for the user holds some programs' files; the
+    // others still come from the installed translations.
+    void languagePacksAreChosenFileByFile()
+    {
+        const QString pack = SuitePaths::userLanguagesFolder() + QStringLiteral("/ja_JP/");
+        QVERIFY(QDir().mkpath(pack));
+        QFile file(pack + QStringLiteral("VelorUpdater_ja_JP.qm"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(SuitePaths::languageFile(QStringLiteral("ja_JP"), QStringLiteral("VelorUpdater_ja_JP.qm")),
+                 file.fileName());
+        QCOMPARE(SuitePaths::languageFile(QStringLiteral("ja_JP"), QStringLiteral("Corvik2_ja_JP.qm")),
+                 SuitePaths::languageFolder(QStringLiteral("ja_JP")) + QStringLiteral("Corvik2_ja_JP.qm"));
+        QVERIFY(SuitePaths::languageFile(QStringLiteral(".."), QStringLiteral("x.qm")).isEmpty());
+        QVERIFY(SuitePaths::languageFile(QStringLiteral("ja_JP"), QStringLiteral("../x.qm")).isEmpty());
+        QVERIFY(QDir(pack).removeRecursively());
+    }
+
     void freeSpaceOfAMissingFolderIsItsParents()
     {
         QTemporaryDir dir;
