@@ -83,6 +83,7 @@ class PresenterStageTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -125,6 +126,15 @@ void PresenterStageTest::initTestCase()
     QCOMPARE(camera->startStreaming(), 0);
     base->setMainCamera(camera);
     setFileOpener(&recordOpen);
+}
+
+// The engine goes before the application: its camera threads would
+// otherwise still be drawing frames while the process exits.
+void PresenterStageTest::cleanupTestCase()
+{
+    if (base)
+        base->release();
+    base = nullptr;
 }
 
 void PresenterStageTest::init()

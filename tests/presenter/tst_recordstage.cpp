@@ -50,6 +50,7 @@ class RecordStageTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void threeSecondsAtEachQuality_data();
@@ -74,6 +75,15 @@ void RecordStageTest::initTestCase()
     QCOMPARE(camera->startStreaming(), 0);
     base->setMainCamera(camera);
     setFileOpener(&recordOpen);
+}
+
+// The engine goes before the application: its camera threads would
+// otherwise still be drawing frames while the process exits.
+void RecordStageTest::cleanupTestCase()
+{
+    if (base)
+        base->release();
+    base = nullptr;
 }
 
 void RecordStageTest::init()

@@ -75,6 +75,7 @@ class ReadAloudTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -118,6 +119,15 @@ void ReadAloudTest::initTestCase()
     camera = base->getCameraList(3).first();
     QCOMPARE(camera->startStreaming(), 0);
     base->setMainCamera(camera);
+}
+
+// The engine goes before the application: its camera threads would
+// otherwise still be drawing frames while the process exits.
+void ReadAloudTest::cleanupTestCase()
+{
+    if (base)
+        base->release();
+    base = nullptr;
 }
 
 void ReadAloudTest::init()
