@@ -18,8 +18,25 @@ cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
 # system libraries make on their own are suppressed one by one, each with its
 # reason, in scripts/sanitize/.
 SUPPRESSIONS="$PWD/scripts/sanitize"
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$SUPPRESSIONS/asan.supp"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Reports go to files named after the program, one per process: a helper
+# program whose output a test does not keep, or a thread that fails while the
+# process is already exiting with 0, would otherwise pass unseen. Any file
+# there after the run fails it.
+REPORTS="$(cd "$BUILD_DIR" && pwd)/sanitizer-reports"
+rm -rf "$REPORTS"
+mkdir -p "$REPORTS"
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$SUPPRESSIONS/asan.supp:log_path=$REPORTS/asan:log_exe_name=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$REPORTS/ubsan:log_exe_name=1"
 export QTEST_FUNCTION_TIMEOUT=$((300000 * TIMEOUT_SCALE))
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" "$@"
+status=0
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" "$@" || status=$?
+if [ -n "$(ls -A "$REPORTS")" ]; then
+  for report in "$REPORTS"/*; do
+    echo "===== sanitizer report: ${report#"$REPORTS"/}"
+    cat "$report"
+  done
+  echo "Sanitizer reports were written (above; kept in $REPORTS)."
+  status=1
+fi
+exit "$status"

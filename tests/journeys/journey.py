@@ -317,9 +317,12 @@ def _outer(script):
             if xvfb is not None:
                 _stop(xvfb)
             left = _end_leftovers()
-            # The session's own daemons (the accessibility bus and registry)
-            # may outlive it by a moment; ending them is the normal close.
-            stray = [line for line in left if "at-spi" not in line and "dbus-daemon" not in line]
+            # The session's own daemons (the accessibility bus and registry,
+            # and the keyring the bus starts when a program asks for its
+            # secrets) may outlive it by a moment; ending them is the normal
+            # close.
+            session_daemons = ("at-spi", "dbus-daemon", "gnome-keyring")
+            stray = [line for line in left if not any(d in line for d in session_daemons)]
             if stray:
                 print("JOURNEY FAILED: processes were left running and have been ended:\n  "
                       + "\n  ".join(stray))

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <memory>
@@ -40,6 +41,9 @@ private slots:
     void captureReachesDevices()
     {
         KiruVisionCameraBase* base = acquireKiruVisionCameraBaseImpl(QString());
+        // Released last, also on a failure: its camera thread must not
+        // outlive the application.
+        const auto releaseBase = qScopeGuard([base] { base->release(); });
         QTRY_VERIFY(!base->getCameraList(3).isEmpty());
         CameraObjectIntf* camera = base->getCameraList(3).first();
         QCOMPARE(camera->startStreaming(), 0);
