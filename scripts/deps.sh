@@ -14,6 +14,7 @@ PACKAGES=(
   libtesseract-dev tesseract-ocr-eng
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcurl4-openssl-dev
+  libjpeg62-turbo-dev
   libminizip-dev zlib1g-dev libssl-dev
   # class packages and update archives in tests and benchmarks: the outside tools
   zip unzip util-linux
