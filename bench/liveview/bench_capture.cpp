@@ -4,7 +4,8 @@
 // with strokes drawn, against Qt's JPEG writer encoding the same merged
 // picture into a file, both in each run. Runs offscreen with its own HOME and
 // XDG folders; prints each run, the medians (wall and thread CPU time) and
-// the ratio. Argument: the number of runs (default 15).
+// the ratio. Arguments: the number of runs (default 15); "4k" for a
+// 3840x2160 camera (a high-quality capture's size).
 #include "AnnotationIntf.h"
 #include "CaptureFile.h"
 #include "KiruVisionCameraBase.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("KIRU_CAMERA_BACKEND", "synthetic");
-    qputenv("KIRU_SYNTHETIC_CAMERAS", "doc:Bench:1920x1080@30");
+    const bool uhd = argc > 2 && QByteArray(argv[2]) == "4k";
+    qputenv("KIRU_SYNTHETIC_CAMERAS", uhd ? "doc:Bench:3840x2160@30" : "doc:Bench:1920x1080@30");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 15;
 
@@ -196,5 +198,8 @@ int main(int argc, char** argv)
     std::printf("ratio of the medians: %.2f (CPU %.2f); median of the runs' ratios: %.2f (CPU %.2f)\n",
                 b.wall > 0 ? r.wall / b.wall : 0.0, b.cpu > 0 ? r.cpu / b.cpu : 0.0, q.wall, q.cpu);
     annotation->switchToNone();
+    // The camera's thread stops before the application goes away, or it
+    // would paint its next frame with fonts being torn down.
+    camera->stopStreaming();
     return 0;
 }

@@ -7,6 +7,9 @@
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 
 #include <jpeglib.h>
+#include <jerror.h> // after jpeglib.h, whose types its macros use
+
+#include <new>
 
 namespace CaptureJpeg {
 
@@ -50,7 +53,14 @@ struct Destination
 void startOutput(j_compress_ptr info)
 {
     auto* out = reinterpret_cast<Destination*>(info->dest);
-    out->data->resize(out->firstSize);
+    bool made = true;
+    try {
+        out->data->resize(out->firstSize);
+    } catch (const std::bad_alloc&) {
+        made = false;
+    }
+    if (!made)
+        ERREXIT(info, JERR_OUT_OF_MEMORY);
     out->base.next_output_byte = reinterpret_cast<JOCTET*>(out->data->data());
     out->base.free_in_buffer = size_t(out->data->size());
 }
@@ -60,7 +70,16 @@ boolean growOutput(j_compress_ptr info)
     // Called only when the whole array is full.
     auto* out = reinterpret_cast<Destination*>(info->dest);
     const qsizetype used = out->data->size();
-    out->data->resize(used * 2);
+    // No exception may cross the encoder's C frames: a failed allocation
+    // ends the encode through its own error path.
+    bool grown = true;
+    try {
+        out->data->resize(used * 2);
+    } catch (const std::bad_alloc&) {
+        grown = false;
+    }
+    if (!grown)
+        ERREXIT(info, JERR_OUT_OF_MEMORY);
     out->base.next_output_byte = reinterpret_cast<JOCTET*>(out->data->data()) + used;
     out->base.free_in_buffer = size_t(out->data->size() - used);
     return TRUE;
