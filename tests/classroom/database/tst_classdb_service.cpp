@@ -2,6 +2,7 @@
 // listings, memberships, comparisons, atomic multi-statement operations and
 // calls from two threads.
 
+#include "ClassDBSupport.h"
 #include "ClassDBTestSupport.h"
 #include "KiruVisionClassDBManager.h"
 #include "KiruVisionClassDBManagerIntf.h"
@@ -82,6 +83,8 @@ private slots:
     void classLifecycle();
     void classListingOrders();
     void studentListings();
+    void listingsReadStoredValuesAsQtDoes_data();
+    void listingsReadStoredValuesAsQtDoes();
     void memberships();
     void comparisons();
     void duplicateAndDeleteClass();
@@ -426,6 +429,68 @@ void TestClassDBService::studentListings()
     const KiruVisionStudent read = stored("S2");
     QCOMPARE(read.deviceId, 1u);
     QCOMPARE(read.lastName, "Beason");
+}
+
+void TestClassDBService::listingsReadStoredValuesAsQtDoes_data()
+{
+    // A column and what another program may have stored in it.
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("text beyond ASCII") << "firstName" << "'Zoë 日本 😀'";
+    QTest::newRow("empty text") << "lastName" << "''";
+    QTest::newRow("no text") << "phone" << "NULL";
+    QTest::newRow("bytes in a text column") << "email" << "X'41C3A9FF'";
+    QTest::newRow("digits in a number column") << "cropX" << "'7'";
+    QTest::newRow("letters in a number column") << "cropY" << "'abc'";
+    QTest::newRow("fraction in a number column") << "cropX" << "2.5";
+    QTest::newRow("negative in an unsigned one") << "cropWidth" << "-3";
+    QTest::newRow("beyond 32 bits") << "cropHeight" << "5000000000";
+    QTest::newRow("no number") << "deviceId" << "NULL";
+    QTest::newRow("text as a truth") << "gender" << "'yes'";
+    QTest::newRow("fraction as a truth") << "gender" << "0.5";
+    QTest::newRow("bytes as a truth") << "gender" << "X'31'";
+}
+
+// The listings read their rows from SQLite itself; every stored value must
+// come out as Qt's own reading of the row gives it.
+void TestClassDBService::listingsReadStoredValuesAsQtDoes()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    create(makeClass("Mine"));
+    create(makeClass("Other"));
+    create(makeStudent("s1", "Ann"));
+    join("s1", "Other");
+    QSqlQuery query(QSqlDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("UPDATE Student SET %1 = %2").arg(column, stored)));
+    QVERIFY(query.exec(QStringLiteral("SELECT * FROM Student")));
+    QVERIFY(query.next());
+    const KiruVisionStudent expected = ClassDB::studentFromRow(query);
+    query.finish();
+
+    QList<KiruVisionStudent> all;
+    QCOMPARE(m_service->queryStudents(all, true, KiruVisionStudent::FirstNameAscending), 0);
+    QList<KiruVisionStudent> missing;
+    QCOMPARE(m_service->compareAllClassStudents(makeClass("Mine"), missing), 0);
+    for (const QList<KiruVisionStudent>& list : {all, missing}) {
+        QCOMPARE(list.size(), 1);
+        const KiruVisionStudent& read = list.first();
+        const QString texts[][2] = {{read.firstName, expected.firstName}, {read.lastName, expected.lastName},
+                                    {read.studentId, expected.studentId}, {read.phone, expected.phone},
+                                    {read.email, expected.email}, {read.photoPath, expected.photoPath}};
+        for (const auto& text : texts) {
+            QCOMPARE(text[0], text[1]);
+            QCOMPARE(text[0].isNull(), text[1].isNull());
+        }
+        QCOMPARE(read.sid, expected.sid);
+        QCOMPARE(read.gender, expected.gender);
+        QCOMPARE(read.cropX, expected.cropX);
+        QCOMPARE(read.cropY, expected.cropY);
+        QCOMPARE(read.cropWidth, expected.cropWidth);
+        QCOMPARE(read.cropHeight, expected.cropHeight);
+        QCOMPARE(read.deviceId, expected.deviceId);
+        QCOMPARE(read.isActive, expected.isActive);
+    }
 }
 
 void TestClassDBService::memberships()
