@@ -14,6 +14,7 @@ PACKAGES=(
   libtesseract-dev tesseract-ocr-eng
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcurl4-openssl-dev
+  libjpeg62-turbo-dev
   libminizip-dev zlib1g-dev libssl-dev
   # the class database reads long listings through SQLite itself
   libsqlite3-dev
