@@ -291,50 +291,68 @@ int main(int argc, char* argv[])
         row(QStringLiteral("compareAllClassStudents (sqlite3: one set query)"), ours, tool, list.size());
     }
     if (runs("creations")) {
-        int failures = 0;
-        const Timing ours = timeMs([&] {
-            for (int i = 0; i < Creations; ++i) {
-                KiruVisionStudent student;
-                student.studentId = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
-                student.firstName = QStringLiteral("New");
-                KiruVisionClass cls;
-                cls.subject = QStringLiteral("Class %1").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
-                if (service->createStudent(student) != 0 || service->joinClass(student, cls) != 0)
-                    ++failures;
-            }
-        });
-        // The anchor twice. First the statements the service runs, in the
-        // same transactions (a savepoint each for the creation and for the
-        // join, so two commits a creation) with the values written in: the
-        // ID lookup, the insert of every column, the student and class
-        // lookups, the membership check and its insert. Then the two inserts
-        // alone (two commits as well), the floor of the file's syncs.
+        // Ours and the anchor take turns in chunks, so that a busy spell of
+        // the shared machine (and of its disk) weighs on both.
+        constexpr int Chunks = 10;
         const QString studentColumns = QStringLiteral(
             "firstName, lastName, gender, studentId, phone, email, address, parentName, parentPhone, parentEmail, "
             "photoPath, cropX, cropY, cropWidth, cropHeight, deviceId, isActive");
-        QString same;
-        QString inserts;
-        for (int i = 0; i < Creations; ++i) {
-            const QString id = QStringLiteral("'T%1'").arg(i, 5, 10, QLatin1Char('0'));
-            const QString subject = QStringLiteral("'Class %1'").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
-            const int cid = 2 + i % (Classes - 1);
-            same += QStringLiteral("SAVEPOINT s;\nSELECT * FROM Student WHERE studentId = %1 COLLATE NOCASE;\n"
-                                   "INSERT INTO Student (%2) VALUES ('New', '', 0, %1, '', '', '', '', '', '', '', "
-                                   "0, 0, 0, 0, 1, 1);\nRELEASE s;\n"
-                                   "SAVEPOINT s;\nSELECT sid FROM Student WHERE studentId = %1 COLLATE NOCASE;\n"
-                                   "SELECT cid FROM Class WHERE subject = %3 COLLATE NOCASE;\n"
-                                   "SELECT * FROM ClassStudent WHERE cid=%4 AND sid=last_insert_rowid();\n"
-                                   "INSERT INTO ClassStudent (cid, sid) VALUES (%4, last_insert_rowid());\nRELEASE s;\n")
-                        .arg(id, studentColumns, subject)
-                        .arg(cid);
-            inserts += QStringLiteral("INSERT INTO Student (firstName, studentId, deviceId) VALUES ('New', 'U%1', 1);\n"
-                                      "INSERT INTO ClassStudent (cid, sid) VALUES (%2, last_insert_rowid());\n")
-                           .arg(i, 5, 10, QLatin1Char('0'))
-                           .arg(cid);
+        int failures = 0;
+        Timing ours;
+        Timing tool;
+        Timing floor;
+        auto add = [](Timing& sum, Timing part) {
+            sum.real += part.real;
+            sum.cpu += part.cpu;
+        };
+        for (int chunk = 0; chunk < Chunks; ++chunk) {
+            const int first = chunk * Creations / Chunks;
+            const int last = (chunk + 1) * Creations / Chunks;
+            add(ours, timeMs([&] {
+                for (int i = first; i < last; ++i) {
+                    KiruVisionStudent student;
+                    student.studentId = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
+                    student.firstName = QStringLiteral("New");
+                    KiruVisionClass cls;
+                    cls.subject = QStringLiteral("Class %1").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
+                    if (service->createStudent(student) != 0 || service->joinClass(student, cls) != 0)
+                        ++failures;
+                }
+            }));
+            // The anchor twice. First the statements the service runs, in
+            // the same transactions (a savepoint each for the creation and
+            // for the join, so two commits a creation) with the values
+            // written in: the ID lookup, the insert of every column, the
+            // student and class lookups, the membership check and its
+            // insert. Then the two inserts alone (two commits as well), the
+            // floor of the file's syncs.
+            QString same;
+            QString inserts;
+            for (int i = first; i < last; ++i) {
+                const QString id = QStringLiteral("'T%1'").arg(i, 5, 10, QLatin1Char('0'));
+                const QString subject =
+                    QStringLiteral("'Class %1'").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
+                const int cid = 2 + i % (Classes - 1);
+                same += QStringLiteral("SAVEPOINT s;\nSELECT * FROM Student WHERE studentId = %1 COLLATE NOCASE;\n"
+                                       "INSERT INTO Student (%2) VALUES ('New', '', 0, %1, '', '', '', '', '', '', "
+                                       "'', 0, 0, 0, 0, 1, 1);\nRELEASE s;\n"
+                                       "SAVEPOINT s;\nSELECT sid FROM Student WHERE studentId = %1 COLLATE NOCASE;\n"
+                                       "SELECT cid FROM Class WHERE subject = %3 COLLATE NOCASE;\n"
+                                       "SELECT * FROM ClassStudent WHERE cid=%4 AND sid=last_insert_rowid();\n"
+                                       "INSERT INTO ClassStudent (cid, sid) VALUES (%4, last_insert_rowid());\n"
+                                       "RELEASE s;\n")
+                            .arg(id, studentColumns, subject)
+                            .arg(cid);
+                inserts += QStringLiteral("INSERT INTO Student (firstName, studentId, deviceId) VALUES ('New', "
+                                          "'U%1', 1);\nINSERT INTO ClassStudent (cid, sid) VALUES (%2, "
+                                          "last_insert_rowid());\n")
+                               .arg(i, 5, 10, QLatin1Char('0'))
+                               .arg(cid);
+            }
+            add(tool, sqlite3Ms(file, QStringLiteral(".output /dev/null\n") + same));
+            add(floor, sqlite3Ms(file, inserts));
         }
-        const Timing tool = sqlite3Ms(file, QStringLiteral(".output /dev/null\n") + same);
         row(QStringLiteral("%1 creations with joins (%2 failed)").arg(Creations).arg(failures), ours, tool, Creations);
-        const Timing floor = sqlite3Ms(file, inserts);
         row(QStringLiteral("  the same, sqlite3: the two inserts alone"), ours, floor, Creations);
     }
     return 0;

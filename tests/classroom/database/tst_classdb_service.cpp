@@ -91,6 +91,7 @@ private slots:
     void hostileTextsWorkEverywhere();
     void failureInsideAnOperationChangesNothing_data();
     void failureInsideAnOperationChangesNothing();
+    void creationsRecoverFromFailuresAndReopening();
     void twoThreadsKeepTheFileConsistent();
 
 private:
@@ -736,6 +737,40 @@ void TestClassDBService::failureInsideAnOperationChangesNothing()
     QCOMPARE(call(m_service), Service::QueryFailed);
     QCOMPARE(sqlite3(file, ".dump"), before);
     QVERIFY(m_log.lines().join('\n').contains("injected failure"));
+}
+
+// Creations and joins keep their statements prepared between calls: a call
+// after a failed one, and after the connection was closed and opened again,
+// works as the first did.
+void TestClassDBService::creationsRecoverFromFailuresAndReopening()
+{
+    create(makeClass("A"));
+    QSqlQuery query(QSqlDatabase::database());
+    auto failing = [&](const char* table) {
+        return query.exec(QStringLiteral("CREATE TRIGGER injected_failure BEFORE INSERT ON %1 BEGIN "
+                                         "SELECT RAISE(ABORT, 'injected failure'); END").arg(QLatin1String(table)));
+    };
+    const QString drop = QStringLiteral("DROP TRIGGER injected_failure");
+    for (int round = 0; round < 2; ++round) {
+        const QString id = QStringLiteral("s%1").arg(round);
+        KiruVisionStudent student = makeStudent(id, "Ann");
+        QVERIFY(failing("Student"));
+        QCOMPARE(m_service->createStudent(student), Service::QueryFailed);
+        QVERIFY(query.exec(drop));
+        create(student);
+        QVERIFY(failing("ClassStudent"));
+        QCOMPARE(m_service->joinClass(student, makeClass("A")), Service::QueryFailed);
+        QVERIFY(query.exec(drop));
+        join(id, "a");
+        KiruVisionClass a = makeClass("A");
+        QVERIFY(m_service->isStudentInClass(a, id));
+        // Closed under the service's feet; its next call opens it again.
+        query.finish();
+        QSqlDatabase::database().close();
+        query = QSqlQuery(QSqlDatabase::database());
+    }
+    QCOMPARE(countRows("Student"), 2);
+    QCOMPARE(countRows("ClassStudent"), 2);
 }
 
 namespace {
