@@ -60,6 +60,10 @@ public:
                           bool selected, const QRect& exposed = QRect());
 
 private:
+    // Paints an item that paints in parts where it meets `exposed` (device
+    // rectangles), in one pass.
+    static void paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                           const QRegion& exposed);
     void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
 
     QImage m_image;

@@ -14,6 +14,10 @@
 #include <QAbstractGraphicsShapeItem>
 #include <QPixmap>
 
+#include <memory>
+
+class StrokeRuns;
+
 class FreehandGraphic : public QAbstractGraphicsShapeItem, public BaseGraphic
 {
 public:
@@ -54,6 +58,8 @@ public:
     // the segments there, and its pixels lie within paintedParts().
     bool paintsInParts() const override;
     QList<QRectF> paintedParts() const override;
+    void paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
+                      QWidget* widget) override;
     void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
@@ -96,6 +102,10 @@ private:
     // Whether hit tests may measure distances to the points: a finished
     // stroke of straight segments with a solid, round-capped, round-joined pen.
     bool measuresHits() const;
+    // The finished stroke cut into runs (hit tests, partial repaints), for a
+    // stroke of straight segments with a solid round-capped, round-joined
+    // pen; null otherwise. Built on first use, dropped with the outline.
+    const StrokeRuns* runs() const;
     bool headsContain(const QPointF& point) const;
     bool headsIntersect(const QPainterPath& path) const;
     // Before a change of pen, heads or path of a finished stroke.
@@ -115,4 +125,5 @@ private:
     QRectF m_liveBounds;
     bool m_polyline = true;
     bool m_direct = false;
+    mutable std::unique_ptr<StrokeRuns> m_runs;
 };
