@@ -209,7 +209,12 @@ void FreehandGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphics
     painter.setPen(solid);
     painter.setBrush(Qt::NoBrush);
     if (const StrokeRuns* r = runs()) {
-        const QPainterPath segments = r->segmentsNear(exposed, solid.widthF() + 1);
+        // Round caps and joins reach half the pen width from the points,
+        // antialiasing a pixel further (in item units under the painter's
+        // scale).
+        const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+        const double pixel = scale > 1e-6 ? 1.5 / scale : solid.widthF();
+        const QPainterPath segments = r->segmentsNear(exposed, solid.widthF() / 2 + pixel);
         if (!segments.isEmpty())
             painter.drawPath(segments);
         return;

@@ -55,6 +55,7 @@ private slots:
     void insertNothing();
     void switchMidStroke();
     void switchSameToolKeepsSelection();
+    void selectCursorOverItems();
     void clickLeavesItems();
     void rightPress();
     void textEscape();
@@ -234,6 +235,27 @@ void TestEditor::switchMidStroke()
     pointer.release({120, 110});
     editor.toolLine();
     QCOMPARE(editor.activeTool(), editor.lineTool());
+    QCOMPARE(s.view->viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+// In select mode the cursor shows whether a press would grab an item; it is
+// the view's, never the viewport's own (that would make every mouse release
+// hit-test the items under the pointer again).
+void TestEditor::selectCursorOverItems()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    editor.toolFreehand();
+    Pointer pointer(s.view);
+    pointer.drag(strokePoints({20, 40}, {10, 0}, 20));
+    editor.toolSelect();
+    pointer.move({100, 41});
+    QCOMPARE(s.view->viewport()->cursor().shape(), Qt::SizeAllCursor);
+    QVERIFY(!s.view->viewport()->testAttribute(Qt::WA_SetCursor));
+    pointer.move({100, 80});
+    QCOMPARE(s.view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    pointer.move({100, 41});
+    editor.toolLine();
     QCOMPARE(s.view->viewport()->cursor().shape(), Qt::CrossCursor);
 }
 
