@@ -3,7 +3,6 @@
 #include "Canvas.h"
 #include "GeometryHelpers.h"
 #include "StrokeGeometry.h"
-#include "StrokeRuns.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
@@ -97,9 +96,9 @@ const StrokeRuns* FreehandGraphic::runs() const
     const QPen p = pen();
     if (p.style() != Qt::SolidLine || p.capStyle() != Qt::RoundCap || p.joinStyle() != Qt::RoundJoin)
         return nullptr;
-    if (!m_runs || m_runs->pen() != p)
-        m_runs = std::make_unique<StrokeRuns>(m_strokePath, p);
-    return m_runs.get();
+    if (m_runs.isEmpty() || m_runs.pen() != p)
+        m_runs = StrokeRuns(m_strokePath, p);
+    return &m_runs;
 }
 
 bool FreehandGraphic::headsContain(const QPointF& point) const
@@ -351,7 +350,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
 
 bool FreehandGraphic::beginCreation(const QPointF& p)
 {
-    m_runs.reset();
+    m_runs = StrokeRuns();
     setCacheMode(NoCache);
     prepareGeometryChange();
     const QPointF dotStart(p.x() - FirstSegmentLength, p.y());
@@ -622,7 +621,7 @@ void FreehandGraphic::endCreation()
 
 bool FreehandGraphic::generateShapePath()
 {
-    m_runs.reset();
+    m_runs = StrokeRuns();
     m_shapePath = QPainterPath();
     const QPen p = pen();
     if (p.style() == Qt::NoPen || m_strokePath.isEmpty())
