@@ -132,7 +132,8 @@ bool FreehandGraphic::contains(const QPointF& point) const
 {
     if (!measuresHits())
         return QAbstractGraphicsShapeItem::contains(point);
-    if (m_shapePath.isEmpty() || !boundingRect().contains(point))
+    // Measured without the outline: a lone point has none.
+    if (m_strokePath.elementCount() < 2 || !boundingRect().contains(point))
         return false;
     return runs()->contains(point) || headsContain(point);
 }
@@ -141,7 +142,7 @@ bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelecti
 {
     if (mode != Qt::IntersectsItemShape || !measuresHits())
         return QAbstractGraphicsShapeItem::collidesWithPath(path, mode);
-    if (path.isEmpty() || m_shapePath.isEmpty())
+    if (path.isEmpty() || m_strokePath.elementCount() < 2)
         return false;
     // Boxes first, a line or a point counting as a hair wide as Qt does.
     QRectF query = path.controlPointRect();
