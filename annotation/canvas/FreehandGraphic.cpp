@@ -343,6 +343,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
     noteRestyle();
     prepareGeometryChange();
     m_strokePath = path;
+    m_runs = StrokeRuns(); // built again for the new path when needed
     m_polyline = StrokeGeometry::isPolyline(m_strokePath);
     helperCreateAnchor(m_strokePath);
     generateShapePath();
@@ -622,7 +623,6 @@ void FreehandGraphic::endCreation()
 
 bool FreehandGraphic::generateShapePath()
 {
-    m_runs = StrokeRuns();
     m_shapePath = QPainterPath();
     const QPen p = pen();
     if (p.style() == Qt::NoPen || m_strokePath.isEmpty())

@@ -101,7 +101,7 @@ private:
     bool measuresHits() const;
     // The finished stroke cut into runs (hit tests, partial repaints), for a
     // stroke of straight segments with a solid round-capped, round-joined
-    // pen; null otherwise. Built on first use, emptied with the outline.
+    // pen; null otherwise. Built on first use, for the current path and pen.
     const StrokeRuns* runs() const;
     bool headsContain(const QPointF& point) const;
     bool headsIntersect(const QPainterPath& path) const;
