@@ -66,12 +66,18 @@ QRectF FreehandGraphic::boundingRect() const
 {
     if (m_creating)
         return m_liveBounds;
-    const double w = pen().widthF();
-    QRectF r = m_strokePath.boundingRect().adjusted(-w / 2, -w / 2, w / 2, w / 2);
-    const QRectF heads = helperAnchorsBoundingRect(w);
-    if (!heads.isNull())
-        r = r.united(heads);
-    return r.adjusted(-1, -1, 1, 1);
+    // Asked for by every scene lookup near the stroke: kept until the path,
+    // pen or heads change.
+    if (!m_boundsKnown) {
+        const double w = pen().widthF();
+        QRectF r = m_strokePath.boundingRect().adjusted(-w / 2, -w / 2, w / 2, w / 2);
+        const QRectF heads = helperAnchorsBoundingRect(w);
+        if (!heads.isNull())
+            r = r.united(heads);
+        m_bounds = r.adjusted(-1, -1, 1, 1);
+        m_boundsKnown = true;
+    }
+    return m_bounds;
 }
 
 QPainterPath FreehandGraphic::shape() const
@@ -276,6 +282,7 @@ void FreehandGraphic::setStrokePen(const QPen& p)
     noteRestyle();
     prepareGeometryChange();
     setPen(p);
+    m_boundsKnown = false;
     generateShapePath();
     update();
 }
@@ -288,6 +295,7 @@ void FreehandGraphic::setAnchor(StrokeAnchor& stored, StrokeAnchor kind)
     prepareGeometryChange();
     stored = kind;
     helperCreateAnchor(m_strokePath);
+    m_boundsKnown = false;
     generateShapePath();
     update();
 }
@@ -311,6 +319,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
     m_strokePath = path;
     m_polyline = StrokeGeometry::isPolyline(m_strokePath);
     helperCreateAnchor(m_strokePath);
+    m_boundsKnown = false;
     generateShapePath();
     update();
 }
@@ -347,6 +356,7 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
         setFlag(ItemHasNoContents, true);
     if (canvas) {
         paintDirectly();
+        coverPage(*canvas);
         canvas->liveBegan(*this);
         updateLive(dotRect());
     } else {
@@ -425,6 +435,21 @@ void FreehandGraphic::growLiveBounds(const QRectF& rect)
     // updateLive().
     prepareGeometryChange();
     m_liveBounds = grown;
+}
+
+void FreehandGraphic::coverPage(const Canvas& canvas)
+{
+    // Every change of the box costs the scene a pass over all its items
+    // (its dirty-item processing), so a stroke drawn on a Canvas takes the
+    // page and as much again around it at once: strokes that leave the page
+    // rarely reach past that.
+    const QRectF page = canvas.sceneRect();
+    const double reach = std::max(page.width(), page.height());
+    const QRectF around = mapRectFromScene(page.adjusted(-reach, -reach, reach, reach));
+    if (m_liveBounds.contains(around))
+        return;
+    prepareGeometryChange();
+    m_liveBounds = m_liveBounds.united(around);
 }
 
 void FreehandGraphic::noteRestyle()
@@ -575,6 +600,7 @@ void FreehandGraphic::endCreation()
     }
     m_firstSegment = false;
     m_creating = false;
+    m_boundsKnown = false;
     setCacheMode(DeviceCoordinateCache);
     generateShapePath();
     // The scene paints the finished stroke from now on.
@@ -641,6 +667,7 @@ QVariant FreehandGraphic::itemChange(GraphicsItemChange change, const QVariant& 
     auto* canvas = dynamic_cast<Canvas*>(scene());
     if (change == ItemSceneHasChanged && m_creating && canvas) {
         paintDirectly();
+        coverPage(*canvas);
         canvas->liveBegan(*this);
         updateLive(dotRect());
     } else if (change == ItemSceneHasChanged && m_creating) {

@@ -14,6 +14,8 @@
 #include <QAbstractGraphicsShapeItem>
 #include <QPixmap>
 
+class Canvas;
+
 class FreehandGraphic : public QAbstractGraphicsShapeItem, public BaseGraphic
 {
 public:
@@ -93,6 +95,8 @@ private:
     QRectF dotRect() const;
     // Grows the bounding rectangle while drawing so that it holds `rect`.
     void growLiveBounds(const QRectF& rect);
+    // While drawing on a Canvas: the bounding rectangle holds its page.
+    void coverPage(const Canvas& canvas);
     // Whether hit tests may measure distances to the points: a finished
     // stroke of straight segments with a solid, round-capped, round-joined pen.
     bool measuresHits() const;
@@ -113,6 +117,9 @@ private:
     mutable QPolygonF m_pendingSegments;
     QPoint m_cacheOrigin;
     QRectF m_liveBounds;
+    // boundingRect() of the finished stroke, computed on demand.
+    mutable QRectF m_bounds;
+    mutable bool m_boundsKnown = false;
     bool m_polyline = true;
     bool m_direct = false;
 };
