@@ -286,6 +286,9 @@ void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, con
         break;
     case QGraphicsItem::ItemSceneHasChanged:
     case QGraphicsItem::ItemZValueHasChanged:
+        canvas->noteStacking(m_item);
+        canvas->changedArea(m_item.sceneBoundingRect());
+        break;
     case QGraphicsItem::ItemOpacityHasChanged:
     case QGraphicsItem::ItemEnabledHasChanged:
     case QGraphicsItem::ItemPositionHasChanged:

@@ -1,6 +1,7 @@
 #include "CanvasLayer.h"
 
 #include "BaseGraphic.h"
+#include "Canvas.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -54,12 +55,7 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
             continue;
         const QRectF sceneRect = item->sceneBoundingRect();
         const QRect device = deviceArea(m_transform, sceneRect) & bounds;
-        const QList<QGraphicsItem*> above =
-            scene->items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, m_transform);
-        // Items being drawn are painted above the layer anyway.
-        auto first = std::find_if(above.cbegin(), above.cend(), [&](QGraphicsItem* i) { return !live.contains(i); });
-        const bool onTop = first != above.cend() && *first == item;
-        if (!onTop || m_stale.intersects(device)) {
+        if (!isOnTop(*scene, *item, sceneRect, live) || m_stale.intersects(device)) {
             m_stale += device;
             continue;
         }
@@ -82,6 +78,20 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
     if (!redraw.isEmpty())
         render(view, redraw, live);
     return redraw;
+}
+
+bool CanvasLayer::isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
+                          const QList<QGraphicsItem*>& live) const
+{
+    // A stroke just drawn took the highest stacking value: the canvas knows
+    // that without a sorted lookup of everything in its box.
+    if (const auto* canvas = dynamic_cast<const Canvas*>(&scene); canvas && canvas->isKnownTopmost(item))
+        return true;
+    const QList<QGraphicsItem*> above =
+        scene.items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, m_transform);
+    // Items being drawn are painted above the layer anyway.
+    auto first = std::find_if(above.cbegin(), above.cend(), [&](QGraphicsItem* i) { return !live.contains(i); });
+    return first != above.cend() && *first == &item;
 }
 
 void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live)

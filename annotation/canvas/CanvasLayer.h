@@ -20,6 +20,7 @@
 #include <QTransform>
 
 class QGraphicsItem;
+class QGraphicsScene;
 class QGraphicsView;
 class QPainter;
 class QWidget;
@@ -60,6 +61,9 @@ public:
                           bool selected, const QRect& exposed = QRect());
 
 private:
+    // Whether nothing but items being drawn lies above `item` in its box.
+    bool isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
+                 const QList<QGraphicsItem*>& live) const;
     void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
 
     QImage m_image;

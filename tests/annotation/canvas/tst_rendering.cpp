@@ -263,6 +263,7 @@ void TestRendering::screenFollowsChanges_data()
     QTest::addColumn<QString>("change");
     QTest::newRow("a stroke drawn over others") << QStringLiteral("draw");
     QTest::newRow("a stroke half drawn") << QStringLiteral("drawing");
+    QTest::newRow("a stroke drawn under a raised one") << QStringLiteral("under");
     QTest::newRow("strokes erased") << QStringLiteral("erase");
     QTest::newRow("erasing undone") << QStringLiteral("undo erase");
     QTest::newRow("a stroke undone and redone") << QStringLiteral("undo redo");
@@ -285,11 +286,26 @@ void TestRendering::screenFollowsChanges()
     onScreen(m_surface); // the view has painted everything once
     QRandomGenerator random(99);
     const QList<QPointF> across = walk(random, QPointF(120, 320), 120);
-    if (change == QLatin1String("draw") || change == QLatin1String("drawing")) {
+    if (change == QLatin1String("under")) {
+        // Raised above every stacking value handed out so far: a stroke
+        // drawn across it afterwards goes beneath it.
+        QGraphicsItem* raised = nullptr;
+        for (const QPointF& p : across) {
+            const QList<QGraphicsItem*> hit = view->scene()->items(p);
+            if (!hit.isEmpty()) {
+                raised = hit.first();
+                break;
+            }
+        }
+        QVERIFY(raised);
+        raised->setZValue(1e6);
+        onScreen(m_surface);
+    }
+    if (change == QLatin1String("draw") || change == QLatin1String("drawing") || change == QLatin1String("under")) {
         s->setFreehandColor(QColor(255, 0, 0, 160));
         s->setFreehandWidth(7);
         s->switchToFreehand();
-        if (change == QLatin1String("draw")) {
+        if (change != QLatin1String("drawing")) {
             pointer.drag(across);
         } else {
             pointer.press(across.first());
