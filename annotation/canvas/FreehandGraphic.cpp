@@ -338,9 +338,10 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
     m_cachePix = allocateCache(QSize(FirstCacheSize, FirstCacheSize));
     if (m_cachePix.isNull())
         return false;
-    m_cachePix.fill(QColor(0, 0, 0, 0));
     m_cacheOrigin = roundAway(p) - QPoint(FirstCacheSize / 2, FirstCacheSize / 2);
-    paintIntoCache({QLineF(dotStart, p)});
+    // Cleared and given its dot when first used: on a Canvas it never is.
+    m_cacheDot = QLineF(dotStart, p);
+    m_cacheBlank = true;
 
     m_creating = true;
     m_firstSegment = true;
@@ -513,6 +514,7 @@ bool FreehandGraphic::insertSmoothPath(const QPointF& p, bool last)
 
 bool FreehandGraphic::expandCachePix(const QRect& r)
 {
+    readyCache();
     const int left = m_cacheOrigin.x();
     const int top = m_cacheOrigin.y();
     const int right = left + m_cachePix.width() - 1;
@@ -553,8 +555,18 @@ const QPixmap& FreehandGraphic::cachePixmap() const
     return m_cachePix;
 }
 
+void FreehandGraphic::readyCache() const
+{
+    if (!m_cacheBlank || m_cachePix.isNull())
+        return;
+    m_cacheBlank = false;
+    m_cachePix.fill(QColor(0, 0, 0, 0));
+    paintIntoCache({m_cacheDot});
+}
+
 void FreehandGraphic::flushPendingSegments() const
 {
+    readyCache();
     if (m_pendingSegments.size() < 2 || m_cachePix.isNull()) {
         m_pendingSegments.clear();
         return;
@@ -567,7 +579,7 @@ void FreehandGraphic::flushPendingSegments() const
     m_pendingSegments.clear();
 }
 
-void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
+void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines) const
 {
     QPainter painter(&m_cachePix);
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -12,6 +12,7 @@
 #include "BaseGraphic.h"
 
 #include <QAbstractGraphicsShapeItem>
+#include <QLineF>
 #include <QPixmap>
 
 class Canvas;
@@ -81,7 +82,9 @@ protected:
     bool generateShapePath();
 
 private:
-    void paintIntoCache(const QList<QLineF>& lines);
+    void paintIntoCache(const QList<QLineF>& lines) const;
+    // Clears the creation cache and paints its first dot, once.
+    void readyCache() const;
     // Paints the segments accepted since the last paint into the cache as
     // one polyline: one stroke per repaint instead of one per segment.
     void flushPendingSegments() const;
@@ -116,6 +119,8 @@ private:
     mutable QPixmap m_cachePix;
     mutable QPolygonF m_pendingSegments;
     QPoint m_cacheOrigin;
+    QLineF m_cacheDot;
+    mutable bool m_cacheBlank = false;
     QRectF m_liveBounds;
     // boundingRect() of the finished stroke, computed on demand.
     mutable QRectF m_bounds;
