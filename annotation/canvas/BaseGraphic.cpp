@@ -269,6 +269,8 @@ void BaseGraphic::helperTransform()
 
 void BaseGraphic::paintSelectionFrame(QPainter&, const QStyleOptionGraphicsItem&) const {}
 
+void BaseGraphic::paintGrowth(QPainter&, GrowthMark&) const {}
+
 QList<QRectF> BaseGraphic::paintedParts() const
 {
     return {m_item.boundingRect()};

@@ -14,6 +14,9 @@
 // explained area also changed for another reason in the same round; every
 // change the items report is marked stale for that reason.
 
+#include "BaseGraphic.h"
+
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRegion>
@@ -42,8 +45,11 @@ public:
     void paintedWithout(const QRegion& area);
 
     // Brings the pixels under `area` up to date from the view's scene,
-    // leaving out `live` items. Returns the area that had to be drawn again.
-    QRegion prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
+    // leaving out `live` items, and paints what `growing` items (being drawn,
+    // on top, BaseGraphic::growsInPlace) added since the last paint. Returns
+    // the area that had to be drawn again.
+    QRegion prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
+                    const QList<QGraphicsItem*>& growing = {});
     // Copies the layer's pixels under `area` (device-independent pixels of
     // the view) onto `painter`, which has no transform.
     void draw(QPainter& painter, const QRegion& area) const;
@@ -64,7 +70,10 @@ private:
     // Whether nothing but items being drawn lies above `item` in its box.
     bool isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
                  const QList<QGraphicsItem*>& live) const;
-    void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
+    void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
+                const QList<QGraphicsItem*>& growing);
+    // Paints into the layer what `item` added since it was last painted here.
+    void paintGrowth(QGraphicsView& view, QGraphicsItem& item);
 
     QImage m_image;
     QTransform m_transform;
@@ -72,4 +81,6 @@ private:
     QRegion m_explained;
     QRegion m_explainedBefore;
     QList<QGraphicsItem*> m_settling;
+    // Items painted into the layer while being drawn, and how far.
+    QHash<const QGraphicsItem*, BaseGraphic::GrowthMark> m_grown;
 };

@@ -261,6 +261,34 @@ void FreehandGraphic::paintLiveSegments(QPainter& painter, const QRectF& exposed
         painter.drawPath(runs);
 }
 
+bool FreehandGraphic::growsInPlace() const
+{
+    // Painted piece by piece, each piece starting where the last ended: with
+    // round ends the pieces cover what the whole stroke covers, and an
+    // opaque colour shows no overlap.
+    const QPen p = pen();
+    return m_creating && m_direct && m_polyline && p.style() == Qt::SolidLine && p.capStyle() == Qt::RoundCap
+        && p.joinStyle() == Qt::RoundJoin && p.widthF() > 0 && p.color().alpha() == 255
+        && p.brush().style() == Qt::SolidPattern && m_startAnchor == NoAnchor && m_endAnchor == NoAnchor;
+}
+
+void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
+{
+    const int n = m_strokePath.elementCount();
+    const int from = mark.restarts == m_restarts ? std::max(0, mark.elements - 1) : 0;
+    if (n - from >= 2 || (from == 0 && n == 1)) {
+        QPolygonF piece;
+        piece.reserve(n - from);
+        for (int i = from; i < n; ++i)
+            piece << QPointF(m_strokePath.elementAt(i));
+        painter.setPen(pen());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(piece);
+    }
+    mark.restarts = m_restarts;
+    mark.elements = n;
+}
+
 void FreehandGraphic::paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const
 {
     const QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
@@ -392,8 +420,10 @@ bool FreehandGraphic::proceedCreation(const QPointF& p)
     const QRectF oldHead = endAnchorRect();
     if (!oldHead.isNull())
         updateLive(oldHead);
-    if (m_firstSegment)
+    if (m_firstSegment) {
         m_strokePath = QPainterPath(m_lastInputPoint);
+        ++m_restarts;
+    }
 
     const bool painted = insertSmoothPath(p, false);
     helperCreateAnchor(m_strokePath, true);

@@ -53,6 +53,8 @@ public:
     void encode(CanvasEncoder& encoder) const override;
     bool decode(CanvasDecoder& decoder) override;
     bool selectionIsFrame() const override { return true; }
+    bool growsInPlace() const override;
+    void paintGrowth(QPainter& painter, GrowthMark& mark) const override;
     // A finished solid stroke without heads paints a small exposed part from
     // the segments there, and its pixels lie within paintedParts().
     bool paintsInParts() const override;
@@ -115,6 +117,9 @@ private:
     QPointF m_lastInputPoint;
     QPointF m_lastPathPoint;
     bool m_firstSegment = false;
+    // Times the path being drawn was started afresh (the first move
+    // replaces the dot): a growth mark from before counts from the start.
+    int m_restarts = 0;
     // Painted lazily (flushPendingSegments), hence mutable.
     mutable QPixmap m_cachePix;
     mutable QPolygonF m_pendingSegments;
