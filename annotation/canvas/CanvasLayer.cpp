@@ -26,9 +26,29 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_transform = viewTransform;
     m_stale = QRegion(QRect(QPoint(0, 0), size));
     m_explained = QRegion();
+    m_explaining = QRect();
     m_explainedBefore = QRegion();
     m_settling.clear();
     m_grown.clear();
+}
+
+void CanvasLayer::explain(const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    if (m_explaining.intersects(area)) {
+        // Overlapping areas of a few segments: their common box is little
+        // more than the two together.
+        const QRect both = m_explaining.united(area);
+        const qint64 sum = qint64(m_explaining.width()) * m_explaining.height() + qint64(area.width()) * area.height();
+        if (qint64(both.width()) * both.height() <= 2 * sum) {
+            m_explaining = both;
+            return;
+        }
+    }
+    if (!m_explaining.isEmpty())
+        m_explained += m_explaining;
+    m_explaining = area;
 }
 
 void CanvasLayer::settle(QGraphicsItem* item)
@@ -46,6 +66,7 @@ void CanvasLayer::paintedWithout(const QRegion& area)
         m_grown.clear();
     }
     m_explained = QRegion();
+    m_explaining = QRect();
     m_explainedBefore = QRegion();
     m_settling.clear();
 }
@@ -100,6 +121,10 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
     for (QGraphicsItem* item : growing)
         paintGrowth(view, *item);
 
+    if (!m_explaining.isEmpty()) {
+        m_explained += m_explaining;
+        m_explaining = QRect();
+    }
     // An explanation holds for this paint and the next, painted or not: the
     // scene repaints an item's own updates (a grown bounding rectangle) and
     // scene updates (its new segment) in separate rounds.

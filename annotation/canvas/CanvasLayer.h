@@ -34,7 +34,7 @@ public:
     // The layer's geometry: a change of any of these makes everything stale.
     void follow(const QSize& size, qreal pixelRatio, const QTransform& viewTransform);
     void markStale(const QRegion& area) { m_stale += area; }
-    void explain(const QRect& area) { m_explained += area; }
+    void explain(const QRect& area);
     // An item that stopped being drawn: painted over the layer at the next
     // paint when nothing lies above it.
     void settle(QGraphicsItem* item);
@@ -79,6 +79,9 @@ private:
     QTransform m_transform;
     QRegion m_stale;
     QRegion m_explained;
+    // Explained areas that overlap come one per point of a stroke: they are
+    // gathered into one rectangle before they join the region.
+    QRect m_explaining;
     QRegion m_explainedBefore;
     QList<QGraphicsItem*> m_settling;
     // Items painted into the layer while being drawn, and how far.
