@@ -87,7 +87,7 @@ QPainterPath FreehandGraphic::shape() const
         box.addRect(boundingRect());
         return box;
     }
-    return m_shapePath;
+    return shapePath();
 }
 
 bool FreehandGraphic::measuresHits() const
@@ -129,7 +129,7 @@ bool FreehandGraphic::contains(const QPointF& point) const
 {
     if (!measuresHits())
         return QAbstractGraphicsShapeItem::contains(point);
-    if (m_shapePath.isEmpty() || !boundingRect().contains(point))
+    if (shapePath().isEmpty() || !boundingRect().contains(point))
         return false;
     return StrokeGeometry::nearPolyline(m_strokePath, point, pen().widthF() / 2) || headsContain(point);
 }
@@ -138,7 +138,7 @@ bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelecti
 {
     if (mode != Qt::IntersectsItemShape || !measuresHits())
         return QAbstractGraphicsShapeItem::collidesWithPath(path, mode);
-    if (path.isEmpty() || m_shapePath.isEmpty())
+    if (path.isEmpty() || shapePath().isEmpty())
         return false;
     // Boxes first, a line or a point counting as a hair wide as Qt does.
     QRectF query = path.controlPointRect();
@@ -187,7 +187,7 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         painter->setPen(solid);
         paintLiveSegments(*painter, option->exposedRect);
     } else {
-        painter->fillPath(m_shapePath, QBrush(pen().color(), Qt::SolidPattern));
+        painter->fillPath(shapePath(), QBrush(pen().color(), Qt::SolidPattern));
     }
     if (option && (option->state & QStyle::State_Selected))
         paintSelectionFrame(*painter, *option);
@@ -311,6 +311,7 @@ void FreehandGraphic::setStrokePen(const QPen& p)
     prepareGeometryChange();
     setPen(p);
     m_boundsKnown = false;
+    m_outlinePending = false;
     generateShapePath();
     update();
 }
@@ -324,6 +325,7 @@ void FreehandGraphic::setAnchor(StrokeAnchor& stored, StrokeAnchor kind)
     stored = kind;
     helperCreateAnchor(m_strokePath);
     m_boundsKnown = false;
+    m_outlinePending = false;
     generateShapePath();
     update();
 }
@@ -348,6 +350,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
     m_polyline = StrokeGeometry::isPolyline(m_strokePath);
     helperCreateAnchor(m_strokePath);
     m_boundsKnown = false;
+    m_outlinePending = false;
     generateShapePath();
     update();
 }
@@ -579,6 +582,15 @@ bool FreehandGraphic::expandCachePix(const QRect& r)
     return true;
 }
 
+const QPainterPath& FreehandGraphic::shapePath() const
+{
+    if (m_outlinePending) {
+        m_outlinePending = false;
+        const_cast<FreehandGraphic*>(this)->generateShapePath();
+    }
+    return m_shapePath;
+}
+
 const QPixmap& FreehandGraphic::cachePixmap() const
 {
     flushPendingSegments();
@@ -644,7 +656,9 @@ void FreehandGraphic::endCreation()
     m_creating = false;
     m_boundsKnown = false;
     setCacheMode(DeviceCoordinateCache);
-    generateShapePath();
+    // Outlined when first needed: a stroke that went into the views' layers
+    // as it was drawn may never be.
+    m_outlinePending = true;
     // The scene paints the finished stroke from now on.
     if (flags() & ItemHasNoContents)
         setFlag(ItemHasNoContents, false);

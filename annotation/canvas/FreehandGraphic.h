@@ -64,7 +64,8 @@ public:
     // Replaces the stroke (file reading); rebuilds heads and outline.
     void setPath(const QPainterPath& path);
     const QPainterPath& strokePath() const { return m_strokePath; }
-    const QPainterPath& shapePath() const { return m_shapePath; }
+    // The stroker outline of the finished stroke (pen and heads), flattened.
+    const QPainterPath& shapePath() const;
     // The creation cache with every accepted segment painted in.
     const QPixmap& cachePixmap() const;
     QPoint cacheOrigin() const { return m_cacheOrigin; }
@@ -114,6 +115,8 @@ private:
 
     QPainterPath m_strokePath;
     QPainterPath m_shapePath;
+    // The outline is out of date and made on the next shapePath().
+    mutable bool m_outlinePending = false;
     QPointF m_lastInputPoint;
     QPointF m_lastPathPoint;
     bool m_firstSegment = false;
