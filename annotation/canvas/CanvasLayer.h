@@ -3,7 +3,9 @@
 // copies pixels instead of painting every stroke under the pen again. The
 // layer holds what the view would paint of its scene's items (selection
 // frames and items being drawn left out), at the view's size, pixel ratio
-// and transform; any change of those drops it whole.
+// and transform; any change of those drops it whole. A stroke being drawn
+// that grows in place (BaseGraphic::growsInPlace) goes into the layer piece
+// by piece as it grows, on top, and once finished stays there if it still is.
 //
 // Which pixels are current is tracked by area: an area painted for a reason
 // that leaves the items alone (a stroke's new segment, a selection frame) is

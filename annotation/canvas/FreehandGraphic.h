@@ -1,13 +1,16 @@
 #pragma once
 // A pen stroke drawn by dragging. While drawing, each accepted point is
 // smoothed into `strokePath`, and a long stroke is never repainted whole: only
-// the new segment is repainted, and the bounding rectangle grows in steps. On
-// a Canvas a solid stroke paints the segments near the repainted area from
-// its points; elsewhere, or with a dash pattern, the segments are painted into
-// an off-screen cache that is copied. Once finished the item fills the stroker
-// outline of its path, kept flattened so that no repaint flattens its curves
-// again. Hit tests of a solid round pen measure the distance to the points
-// instead of testing the outline.
+// the new segment is repainted. On a Canvas the bounding rectangle takes the
+// page and a page around it at once (each change costs the scene a pass over
+// all its items) and a solid stroke paints the segments near the repainted
+// area from its points, or, opaque with round ends, goes into the views'
+// layers piece by piece (growsInPlace); elsewhere the bounding rectangle grows
+// in steps and the segments are painted into an off-screen cache that is
+// copied, as they are with a dash pattern. Once finished the item fills the
+// stroker outline of its path, made when first needed and kept flattened so
+// that no repaint flattens its curves again. Hit tests of a solid round pen
+// measure the distance to the points instead of testing the outline.
 
 #include "BaseGraphic.h"
 
