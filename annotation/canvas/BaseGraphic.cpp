@@ -6,6 +6,7 @@
 #include <QGraphicsItem>
 #include <QLineF>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTransform>
 
 #include <algorithm>
@@ -270,6 +271,16 @@ void BaseGraphic::helperTransform()
 void BaseGraphic::paintSelectionFrame(QPainter&, const QStyleOptionGraphicsItem&) const {}
 
 void BaseGraphic::paintGrowth(QPainter&, GrowthMark&) const {}
+
+void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
+                               QWidget* widget)
+{
+    QStyleOptionGraphicsItem all(option);
+    all.exposedRect = QRectF();
+    for (const QRectF& r : exposed)
+        all.exposedRect = all.exposedRect.united(r);
+    m_item.paint(&painter, &all, widget);
+}
 
 QList<QRectF> BaseGraphic::paintedParts() const
 {

@@ -129,6 +129,12 @@ public:
     // Rectangles (item coordinates) that together hold every pixel the item
     // paints; by default its bounding rectangle.
     virtual QList<QRectF> paintedParts() const;
+    // Paints what lies within any of `exposed` (item coordinates) in one
+    // pass, so that no pixel is painted twice, for an item that
+    // paintsInParts(); the painter is set up as for paint(). By default
+    // paints with the exposed rectangle that holds them all.
+    virtual void paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
+                              QWidget* widget);
 
     unsigned int capabilities() const { return m_capabilities; }
     bool hasCapability(unsigned int bits) const { return (m_capabilities & bits) != 0; }

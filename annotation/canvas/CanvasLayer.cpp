@@ -185,10 +185,10 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
             paintItem(painter, item, m_transform, view.viewport(), false);
             continue;
         }
-        // Exposing only the part of the item that is drawn again.
-        const QRect part = (area & deviceArea(m_transform, item->sceneBoundingRect())).boundingRect();
-        if (!part.isEmpty())
-            paintItem(painter, item, m_transform, view.viewport(), false, part);
+        // Exposing only the parts of the item that are drawn again.
+        const QRegion parts = area & deviceArea(m_transform, item->sceneBoundingRect());
+        if (!parts.isEmpty())
+            paintParts(painter, item, m_transform, view.viewport(), parts);
     }
     // Items growing in the layer are on top of the rest, whole where drawn again.
     const QRect shown = area.boundingRect();
@@ -227,5 +227,36 @@ void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTrans
     painter.setWorldTransform(device);
     painter.setOpacity(opacity);
     item->paint(&painter, &option, widget);
+    painter.restore();
+}
+
+void CanvasLayer::paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                             const QRegion& exposed)
+{
+    auto* graphic = dynamic_cast<BaseGraphic*>(item);
+    const QTransform device = item->deviceTransform(viewTransform);
+    if (!graphic || !device.isInvertible()) {
+        paintItem(painter, item, viewTransform, widget, false, exposed.boundingRect());
+        return;
+    }
+    const qreal opacity = item->effectiveOpacity();
+    if (opacity <= 0.0)
+        return;
+    const QTransform toItem = device.inverted();
+    QList<QRectF> parts;
+    parts.reserve(exposed.rectCount());
+    for (const QRect& r : exposed)
+        parts.append(toItem.mapRect(QRectF(r)));
+    QStyleOptionGraphicsItem option;
+    const QRectF box = item->boundingRect();
+    option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    painter.save();
+    painter.setWorldTransform(device);
+    painter.setOpacity(opacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    graphic->paintExposed(painter, option, parts, widget);
     painter.restore();
 }

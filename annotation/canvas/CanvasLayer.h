@@ -72,6 +72,10 @@ private:
     // Whether nothing but items being drawn lies above `item` in its box.
     bool isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
                  const QList<QGraphicsItem*>& live) const;
+    // Paints an item that paints in parts where it meets `exposed` (device
+    // rectangles), in one pass.
+    static void paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                           const QRegion& exposed);
     void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
                 const QList<QGraphicsItem*>& growing);
     // Paints into the layer what `item` added since it was last painted here.

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "GeometryHelpers.h"
 #include "StrokeGeometry.h"
+#include "StrokeRuns.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
@@ -92,10 +93,19 @@ QPainterPath FreehandGraphic::shape() const
 
 bool FreehandGraphic::measuresHits() const
 {
-    if (m_creating || isSelected() || !m_polyline)
-        return false;
+    return !isSelected() && runs();
+}
+
+const StrokeRuns* FreehandGraphic::runs() const
+{
+    if (m_creating || !m_polyline || m_strokePath.isEmpty())
+        return nullptr;
     const QPen p = pen();
-    return p.style() == Qt::SolidLine && p.capStyle() == Qt::RoundCap && p.joinStyle() == Qt::RoundJoin;
+    if (p.style() != Qt::SolidLine || p.capStyle() != Qt::RoundCap || p.joinStyle() != Qt::RoundJoin)
+        return nullptr;
+    if (!m_runs || m_runs->pen() != p)
+        m_runs = std::make_unique<StrokeRuns>(m_strokePath, p);
+    return m_runs.get();
 }
 
 bool FreehandGraphic::headsContain(const QPointF& point) const
@@ -129,16 +139,16 @@ bool FreehandGraphic::contains(const QPointF& point) const
 {
     if (!measuresHits())
         return QAbstractGraphicsShapeItem::contains(point);
-    if (shapePath().isEmpty() || !boundingRect().contains(point))
+    if (!hasOutline() || !boundingRect().contains(point))
         return false;
-    return StrokeGeometry::nearPolyline(m_strokePath, point, pen().widthF() / 2) || headsContain(point);
+    return runs()->contains(point) || headsContain(point);
 }
 
 bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
 {
     if (mode != Qt::IntersectsItemShape || !measuresHits())
         return QAbstractGraphicsShapeItem::collidesWithPath(path, mode);
-    if (path.isEmpty() || shapePath().isEmpty())
+    if (path.isEmpty() || !hasOutline())
         return false;
     // Boxes first, a line or a point counting as a hair wide as Qt does.
     QRectF query = path.controlPointRect();
@@ -148,7 +158,7 @@ bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelecti
         query.setHeight(1e-5);
     if (!boundingRect().intersects(query))
         return false;
-    return StrokeGeometry::pathNearPolyline(m_strokePath, path, pen().widthF() / 2) || headsIntersect(path);
+    return runs()->intersects(path) || headsIntersect(path);
 }
 
 void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
@@ -180,12 +190,7 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
                 painter->setOpacity(opacity);
         }
     } else if (option && paintsInParts() && 2 * area(option->exposedRect) < area(boundingRect())) {
-        // A small part of a long stroke: stroking the segments there covers
-        // the same pixels as filling the whole outline, at a fraction of it.
-        QPen solid = pen();
-        solid.setBrush(QBrush(solid.color(), Qt::SolidPattern));
-        painter->setPen(solid);
-        paintLiveSegments(*painter, option->exposedRect);
+        paintExposed(*painter, *option, {option->exposedRect}, nullptr);
     } else {
         painter->fillPath(shapePath(), QBrush(pen().color(), Qt::SolidPattern));
     }
@@ -200,10 +205,34 @@ bool FreehandGraphic::paintsInParts() const
         && m_endAnchor == NoAnchor;
 }
 
+void FreehandGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem&, const QList<QRectF>& exposed,
+                                   QWidget*)
+{
+    // A small part of a long stroke: stroking the segments there covers
+    // the same pixels as filling the whole outline, at a fraction of it.
+    QPen solid = pen();
+    solid.setBrush(QBrush(solid.color(), Qt::SolidPattern));
+    painter.setPen(solid);
+    painter.setBrush(Qt::NoBrush);
+    if (const StrokeRuns* r = runs()) {
+        const QPainterPath segments = r->segmentsNear(exposed, solid.widthF() + 1);
+        if (!segments.isEmpty())
+            painter.drawPath(segments);
+        return;
+    }
+    QRectF all;
+    for (const QRectF& e : exposed)
+        all = all.united(e);
+    paintLiveSegments(painter, all);
+}
+
 QList<QRectF> FreehandGraphic::paintedParts() const
 {
     if (!paintsInParts())
         return {boundingRect()};
+    // Round caps and joins reach half the pen width past the points.
+    if (const StrokeRuns* r = runs())
+        return r->parts(1.0);
     // Runs of a few segments, each widened by the pen and a pixel for
     // antialiasing (a full pen width: a miter join reaches that far).
     constexpr int RunLength = 12;
@@ -357,6 +386,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
 
 bool FreehandGraphic::beginCreation(const QPointF& p)
 {
+    m_runs.reset();
     setCacheMode(NoCache);
     prepareGeometryChange();
     const QPointF dotStart(p.x() - FirstSegmentLength, p.y());
@@ -591,6 +621,16 @@ const QPainterPath& FreehandGraphic::shapePath() const
     return m_shapePath;
 }
 
+bool FreehandGraphic::hasOutline() const
+{
+    // Without making it: a solid pen of some width outlines any stroke
+    // drawn, its first dot included.
+    const QPen p = pen();
+    if (m_outlinePending && p.style() == Qt::SolidLine && p.widthF() > 0)
+        return !m_strokePath.isEmpty();
+    return !shapePath().isEmpty();
+}
+
 const QPixmap& FreehandGraphic::cachePixmap() const
 {
     flushPendingSegments();
@@ -669,6 +709,7 @@ void FreehandGraphic::endCreation()
 
 bool FreehandGraphic::generateShapePath()
 {
+    m_runs.reset();
     m_shapePath = QPainterPath();
     const QPen p = pen();
     if (p.style() == Qt::NoPen || m_strokePath.isEmpty())

@@ -18,7 +18,10 @@
 #include <QLineF>
 #include <QPixmap>
 
+#include <memory>
+
 class Canvas;
+class StrokeRuns;
 
 class FreehandGraphic : public QAbstractGraphicsShapeItem, public BaseGraphic
 {
@@ -62,6 +65,8 @@ public:
     // the segments there, and its pixels lie within paintedParts().
     bool paintsInParts() const override;
     QList<QRectF> paintedParts() const override;
+    void paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
+                      QWidget* widget) override;
     void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
@@ -69,6 +74,8 @@ public:
     const QPainterPath& strokePath() const { return m_strokePath; }
     // The stroker outline of the finished stroke (pen and heads), flattened.
     const QPainterPath& shapePath() const;
+    // Whether shapePath() is not empty.
+    bool hasOutline() const;
     // The creation cache with every accepted segment painted in.
     const QPixmap& cachePixmap() const;
     QPoint cacheOrigin() const { return m_cacheOrigin; }
@@ -109,6 +116,10 @@ private:
     // Whether hit tests may measure distances to the points: a finished
     // stroke of straight segments with a solid, round-capped, round-joined pen.
     bool measuresHits() const;
+    // The finished stroke cut into runs (hit tests, partial repaints), for a
+    // stroke of straight segments with a solid round-capped, round-joined
+    // pen; null otherwise. Built on first use, dropped with the outline.
+    const StrokeRuns* runs() const;
     bool headsContain(const QPointF& point) const;
     bool headsIntersect(const QPainterPath& path) const;
     // Before a change of pen, heads or path of a finished stroke.
@@ -138,4 +149,5 @@ private:
     mutable bool m_boundsKnown = false;
     bool m_polyline = true;
     bool m_direct = false;
+    mutable std::unique_ptr<StrokeRuns> m_runs;
 };

@@ -1,6 +1,7 @@
 #include "KiruCameraObject.h"
 
 #include "CameraConstants.h"
+#include "ViewScaler.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -29,10 +30,18 @@ KiruCameraObject::KiruCameraObject(int kind, const QString& id, const QString& n
     , m_kind(kind)
     , m_id(id)
     , m_name(name)
+    , m_viewScaler(std::make_unique<ViewScaler>(
+          [this](const QImage& frame, const QList<QImage>& scaled, quint64 serial, quint64 stream) {
+              commitFrame(frame, scaled, serial, stream);
+          }))
 {
 }
 
-KiruCameraObject::~KiruCameraObject() = default;
+KiruCameraObject::~KiruCameraObject()
+{
+    // The scaling thread commits into this object: end it while it is whole.
+    m_viewScaler.reset();
+}
 
 QString KiruCameraObject::getCameraName() const
 {
@@ -96,10 +105,7 @@ void KiruCameraObject::stopStreaming()
         return;
     closeStream();
     m_streaming = false;
-    {
-        QMutexLocker lock(&m_frameMutex);
-        m_latest = QImage();
-    }
+    clearFrames();
     m_firstFrameSeen = false;
     if (m_connectedReported) {
         m_connectedReported = false;
@@ -128,10 +134,7 @@ void KiruCameraObject::handleStreamLost()
     closeStream();
     m_streaming = false;
     m_firstFrameSeen = false;
-    {
-        QMutexLocker lock(&m_frameMutex);
-        m_latest = QImage();
-    }
+    clearFrames();
     emit cameraStreamingAborted(m_id);
     if (m_connectedReported) {
         m_connectedReported = false;
@@ -570,14 +573,59 @@ void KiruCameraObject::publishFrame(const QImage& raw)
         QMetaObject::invokeMethod(this, [this, s] { setFormatSize(s); }, Qt::QueuedConnection);
     }
     const QImage processed = FrameProcessor::process(raw, processingState());
+    const quint64 serial = m_published.fetch_add(1) + 1;
+    const quint64 stream = m_stream.load();
+    if (m_viewScaler->wants(processed.size()))
+        m_viewScaler->submit(processed, serial, stream);
+    else
+        commitFrame(processed, {}, serial, stream);
+}
+
+void KiruCameraObject::commitFrame(const QImage& frame, const QList<QImage>& scaled, quint64 serial,
+                                   quint64 stream)
+{
     {
         QMutexLocker lock(&m_frameMutex);
-        m_latest = processed;
-        m_serial.fetch_add(1);
+        // A frame scaled while its stream was closed must not come back.
+        if (stream != m_stream.load() || serial <= m_serial.load())
+            return;
+        m_latest = frame;
+        m_latestScaled = scaled;
+        m_serial = serial;
     }
     m_firstFrameSeen = true;
     if (!m_noticePending.exchange(true))
         QMetaObject::invokeMethod(this, &KiruCameraObject::deliverFrameNotice, Qt::QueuedConnection);
+}
+
+void KiruCameraObject::clearFrames()
+{
+    m_viewScaler->dropWaiting();
+    QMutexLocker lock(&m_frameMutex);
+    m_stream.fetch_add(1);
+    m_latest = QImage();
+    m_latestScaled.clear();
+}
+
+void KiruCameraObject::addViewSize(const QSize& pixels)
+{
+    m_viewScaler->addSize(pixels);
+}
+
+void KiruCameraObject::removeViewSize(const QSize& pixels)
+{
+    m_viewScaler->removeSize(pixels);
+}
+
+QImage KiruCameraObject::latestViewFrame(const QSize& pixels, quint64* serial) const
+{
+    QMutexLocker lock(&m_frameMutex);
+    if (serial)
+        *serial = m_serial.load();
+    for (const QImage& image : m_latestScaled)
+        if (image.size() == pixels)
+            return image;
+    return m_latest;
 }
 
 void KiruCameraObject::deliverFrameNotice()

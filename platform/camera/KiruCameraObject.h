@@ -9,6 +9,9 @@
 #include <QSize>
 
 #include <atomic>
+#include <memory>
+
+class ViewScaler;
 
 // The camera object that every backend derives from. It keeps the picture
 // settings, runs them on the device where the backend offers a control and
@@ -19,6 +22,9 @@
 // publishFrame() from their own thread; the frame is processed there and a
 // single queued frameReady() notice is kept in flight, so views only ever
 // paint the newest frame and nothing old piles up in the event queue.
+// While views have asked for the frames at their size (addViewSize), each
+// frame is first made at those sizes on a scaling thread and published with
+// its copies; the full frame stays what captures and every other reader get.
 class KiruCameraObject : public CameraObjectIntf
 {
     Q_OBJECT
@@ -128,6 +134,14 @@ public:
 
     // Newest processed frame and its number (counts every published frame).
     QImage latestFrame(quint64* serial = nullptr) const;
+    // A view of `pixels` (device pixels) shows this camera / stops showing
+    // it: while it does, the frames that are larger are also made at that
+    // size. Counted per size; any thread.
+    void addViewSize(const QSize& pixels);
+    void removeViewSize(const QSize& pixels);
+    // The newest frame at `pixels` when it was made at that size, the newest
+    // frame as it is otherwise (smaller, or the size just asked for).
+    QImage latestViewFrame(const QSize& pixels, quint64* serial = nullptr) const;
     quint64 frameSerial() const { return m_serial.load(); }
     // A still at the largest size the camera offers; the newest frame when
     // the backend has none better. May be called from any thread.
@@ -197,6 +211,10 @@ protected:
 
 private:
     void deliverFrameNotice();
+    // Makes `frame` (and its copies at view sizes) the newest, unless the
+    // stream it came from has been closed since (`stream` is older).
+    void commitFrame(const QImage& frame, const QList<QImage>& scaled, quint64 serial, quint64 stream);
+    void clearFrames();
     void handleStreamLost();
     void updateProcessing();
     void setZoom(double zoom);
@@ -249,7 +267,11 @@ private:
 
     mutable QMutex m_frameMutex;
     QImage m_latest;
+    QList<QImage> m_latestScaled; // m_latest at the views' sizes
     std::atomic<quint64> m_serial{0};
+    std::atomic<quint64> m_published{0};
+    std::atomic<quint64> m_stream{0}; // counts closed streams; m_frameMutex for writes
+    std::unique_ptr<ViewScaler> m_viewScaler;
     std::atomic<bool> m_noticePending{false};
     std::atomic<bool> m_firstFrameSeen{false};
     std::atomic<quint64> m_rawSize{0};
