@@ -275,6 +275,8 @@ QList<QRectF> BaseGraphic::paintedParts() const
     return {m_item.boundingRect()};
 }
 
+void BaseGraphic::paintGrowth(QPainter&, GrowthMark&) const {}
+
 void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
                                QWidget* widget)
 {
@@ -297,6 +299,9 @@ void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, con
         break;
     case QGraphicsItem::ItemSceneHasChanged:
     case QGraphicsItem::ItemZValueHasChanged:
+        canvas->noteStacking(m_item);
+        canvas->changedArea(m_item.sceneBoundingRect());
+        break;
     case QGraphicsItem::ItemOpacityHasChanged:
     case QGraphicsItem::ItemEnabledHasChanged:
     case QGraphicsItem::ItemPositionHasChanged:
