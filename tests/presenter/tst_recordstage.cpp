@@ -73,6 +73,11 @@ void RecordStageTest::initTestCase()
     camera = base->getCameraList(3).first();
     QCOMPARE(camera->startStreaming(), 0);
     base->setMainCamera(camera);
+    // The recorder sizes its movie by the camera's delivered frames; before
+    // the first one it would take the screen instead.
+    int width = 0;
+    int height = 0;
+    QTRY_VERIFY(camera->getVideoSize(&width, &height) != KiruCamera::NoVideoSize);
     setFileOpener(&recordOpen);
 }
 
