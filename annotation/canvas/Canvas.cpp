@@ -118,7 +118,7 @@ void Canvas::itemLeaving(QGraphicsItem& item)
         if (auto* view = dynamic_cast<CanvasView*>(v)) {
             view->noteLiveArea(box);
             for (const QRectF& part : parts)
-                view->noteChangedArea(item.mapRectToScene(part));
+                view->noteChangedPixels(item.mapRectToScene(part));
         }
     }
     update(box);

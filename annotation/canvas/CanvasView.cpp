@@ -200,6 +200,12 @@ void CanvasView::noteChangedArea(const QRectF& sceneRect)
     m_layer.markStale(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
 }
 
+void CanvasView::noteChangedPixels(const QRectF& sceneRect)
+{
+    // One pixel to spare for rounding.
+    m_layer.markStale(viewportTransform().mapRect(sceneRect).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 void CanvasView::noteSettled(QGraphicsItem& item)
 {
     m_layer.settle(&item);

@@ -3,7 +3,6 @@
 #include "Canvas.h"
 #include "GeometryHelpers.h"
 #include "StrokeGeometry.h"
-#include "StrokeRuns.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
@@ -97,9 +96,9 @@ const StrokeRuns* FreehandGraphic::runs() const
     const QPen p = pen();
     if (p.style() != Qt::SolidLine || p.capStyle() != Qt::RoundCap || p.joinStyle() != Qt::RoundJoin)
         return nullptr;
-    if (!m_runs || m_runs->pen() != p)
-        m_runs = std::make_unique<StrokeRuns>(m_strokePath, p);
-    return m_runs.get();
+    if (m_runs.isEmpty() || m_runs.pen() != p)
+        m_runs = StrokeRuns(m_strokePath, p);
+    return &m_runs;
 }
 
 bool FreehandGraphic::headsContain(const QPointF& point) const
@@ -133,7 +132,8 @@ bool FreehandGraphic::contains(const QPointF& point) const
 {
     if (!measuresHits())
         return QAbstractGraphicsShapeItem::contains(point);
-    if (m_shapePath.isEmpty() || !boundingRect().contains(point))
+    // Measured without the outline: a lone point has none.
+    if (m_strokePath.elementCount() < 2 || !boundingRect().contains(point))
         return false;
     return runs()->contains(point) || headsContain(point);
 }
@@ -142,7 +142,7 @@ bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelecti
 {
     if (mode != Qt::IntersectsItemShape || !measuresHits())
         return QAbstractGraphicsShapeItem::collidesWithPath(path, mode);
-    if (path.isEmpty() || m_shapePath.isEmpty())
+    if (path.isEmpty() || m_strokePath.elementCount() < 2)
         return false;
     // Boxes first, a line or a point counting as a hair wide as Qt does.
     QRectF query = path.controlPointRect();
@@ -209,7 +209,12 @@ void FreehandGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphics
     painter.setPen(solid);
     painter.setBrush(Qt::NoBrush);
     if (const StrokeRuns* r = runs()) {
-        const QPainterPath segments = r->segmentsNear(exposed, solid.widthF() + 1);
+        // Round caps and joins reach half the pen width from the points,
+        // antialiasing a pixel further (in item units under the painter's
+        // scale).
+        const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+        const double pixel = scale > 1e-6 ? 1.5 / scale : solid.widthF();
+        const QPainterPath segments = r->segmentsNear(exposed, solid.widthF() / 2 + pixel);
         if (!segments.isEmpty())
             painter.drawPath(segments);
         return;
@@ -338,6 +343,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
     noteRestyle();
     prepareGeometryChange();
     m_strokePath = path;
+    m_runs = StrokeRuns(); // built again for the new path when needed
     m_polyline = StrokeGeometry::isPolyline(m_strokePath);
     helperCreateAnchor(m_strokePath);
     generateShapePath();
@@ -346,7 +352,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
 
 bool FreehandGraphic::beginCreation(const QPointF& p)
 {
-    m_runs.reset();
+    m_runs = StrokeRuns();
     setCacheMode(NoCache);
     prepareGeometryChange();
     const QPointF dotStart(p.x() - FirstSegmentLength, p.y());
@@ -617,7 +623,6 @@ void FreehandGraphic::endCreation()
 
 bool FreehandGraphic::generateShapePath()
 {
-    m_runs.reset();
     m_shapePath = QPainterPath();
     const QPen p = pen();
     if (p.style() == Qt::NoPen || m_strokePath.isEmpty())

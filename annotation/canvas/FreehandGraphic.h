@@ -10,13 +10,10 @@
 // instead of testing the outline.
 
 #include "BaseGraphic.h"
+#include "StrokeRuns.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QPixmap>
-
-#include <memory>
-
-class StrokeRuns;
 
 class FreehandGraphic : public QAbstractGraphicsShapeItem, public BaseGraphic
 {
@@ -104,7 +101,7 @@ private:
     bool measuresHits() const;
     // The finished stroke cut into runs (hit tests, partial repaints), for a
     // stroke of straight segments with a solid round-capped, round-joined
-    // pen; null otherwise. Built on first use, dropped with the outline.
+    // pen; null otherwise. Built on first use, for the current path and pen.
     const StrokeRuns* runs() const;
     bool headsContain(const QPointF& point) const;
     bool headsIntersect(const QPainterPath& path) const;
@@ -125,5 +122,5 @@ private:
     QRectF m_liveBounds;
     bool m_polyline = true;
     bool m_direct = false;
-    mutable std::unique_ptr<StrokeRuns> m_runs;
+    mutable StrokeRuns m_runs;
 };

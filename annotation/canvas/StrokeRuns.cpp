@@ -3,6 +3,7 @@
 #include "StrokeGeometry.h"
 
 #include <QPolygonF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -141,27 +142,52 @@ QList<QRectF> StrokeRuns::parts(double margin) const
 
 QPainterPath StrokeRuns::segmentsNear(const QList<QRectF>& exposed, double margin) const
 {
+    // The exposed rectangles grown by the margin; per run, the few that
+    // reach its box.
+    struct Reach
+    {
+        double left, top, right, bottom;
+        bool meets(double l, double t, double r, double b) const
+        {
+            return l <= right && left <= r && t <= bottom && top <= b;
+        }
+    };
+    QVarLengthArray<Reach, 64> reaches;
+    for (const QRectF& e : exposed) {
+        const Reach reach{e.left() - margin, e.top() - margin, e.right() + margin, e.bottom() + margin};
+        if (reach.meets(m_left, m_top, m_right, m_bottom))
+            reaches.append(reach);
+    }
     QPainterPath segments;
+    if (reaches.isEmpty())
+        return segments;
+    QVarLengthArray<const Reach*, 16> near;
     bool open = false;
     int previousLast = -1;
     for (const Run& run : m_runs) {
         if (run.first != previousLast)
             open = false; // a new subpath
         previousLast = run.last;
-        const auto reaches = [&](double l, double t, double r, double b) {
-            return std::any_of(exposed.cbegin(), exposed.cend(), [&](const QRectF& e) {
-                return l - margin <= e.right() && e.left() <= r + margin && t - margin <= e.bottom()
-                    && e.top() <= b + margin;
-            });
-        };
-        if (run.first == run.last || !reaches(run.left, run.top, run.right, run.bottom)) {
+        near.clear();
+        if (run.first < run.last) {
+            for (const Reach& reach : reaches) {
+                if (reach.meets(run.left, run.top, run.right, run.bottom))
+                    near.append(&reach);
+            }
+        }
+        if (near.isEmpty()) {
             open = false;
             continue;
         }
         for (int i = run.first; i < run.last; ++i) {
             const QPointF& a = m_points[size_t(i)];
             const QPointF& b = m_points[size_t(i + 1)];
-            if (!reaches(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()))) {
+            const double l = std::min(a.x(), b.x());
+            const double t = std::min(a.y(), b.y());
+            const double r = std::max(a.x(), b.x());
+            const double bt = std::max(a.y(), b.y());
+            const bool reaches = std::any_of(near.cbegin(), near.cend(), [&](const Reach* e) { return e->meets(l, t, r, bt); });
+            if (!reaches) {
                 open = false;
                 continue;
             }

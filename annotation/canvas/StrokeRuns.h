@@ -20,10 +20,13 @@ public:
     // it fills only its outline.
     static constexpr int RunLength = 6;
 
+    // No stroke: isEmpty().
+    StrokeRuns() = default;
     // `polyline` holds only straight segments (StrokeGeometry::isPolyline);
     // `pen` is the stroke's pen, whose width sets the reach of hit tests.
     StrokeRuns(const QPainterPath& polyline, const QPen& pen);
 
+    bool isEmpty() const { return m_runs.empty(); }
     // The pen the runs were built for.
     const QPen& pen() const { return m_pen; }
 
@@ -58,7 +61,7 @@ private:
     };
 
     QPen m_pen;
-    double m_radius;
+    double m_radius = 0;
     std::vector<QPointF> m_points;
     std::vector<Run> m_runs;
     double m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;

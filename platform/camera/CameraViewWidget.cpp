@@ -27,7 +27,12 @@ void CameraViewWidget::setCamera(KiruCameraObject* camera)
     }
     m_camera = camera;
     if (m_camera) {
-        connect(m_camera, &KiruCameraObject::frameReady, this, qOverload<>(&QWidget::update));
+        // A frame this view gets a copy of is painted when the copy is made.
+        connect(m_camera, &KiruCameraObject::frameReady, this, [this] {
+            if (!m_camera || !m_camera->makesViewFrames(m_viewSize))
+                update();
+        });
+        connect(m_camera, &KiruCameraObject::viewFramesReady, this, qOverload<>(&QWidget::update));
         m_lastSerial = m_camera->frameSerial();
         updateViewSize(isVisible());
     }

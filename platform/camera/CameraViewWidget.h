@@ -12,8 +12,9 @@ class KiruCameraObject;
 //
 // While it is shown, the view asks its camera for the frames at its own size
 // in device pixels, made off the GUI thread with an area filter that keeps
-// print legible, so a paint is a plain copy. Frames smaller than the view,
-// and the first frame after a resize, are scaled here with Qt's filter.
+// print legible, so a paint is a plain copy; it paints when the copy is
+// ready. Frames smaller than the view, and the first frame after a resize,
+// are scaled here with Qt's filter.
 class CameraViewWidget : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "KiruCameraObject.h"
 
 #include "CameraConstants.h"
+#include "AreaScaler.h"
 #include "ViewScaler.h"
 
 #include <QMetaObject>
@@ -31,8 +32,8 @@ KiruCameraObject::KiruCameraObject(int kind, const QString& id, const QString& n
     , m_id(id)
     , m_name(name)
     , m_viewScaler(std::make_unique<ViewScaler>(
-          [this](const QImage& frame, const QList<QImage>& scaled, quint64 serial, quint64 stream) {
-              commitFrame(frame, scaled, serial, stream);
+          [this](const QList<QImage>& scaled, quint64 serial, quint64 stream) {
+              commitViewFrames(scaled, serial, stream);
           }))
 {
 }
@@ -573,29 +574,45 @@ void KiruCameraObject::publishFrame(const QImage& raw)
         QMetaObject::invokeMethod(this, [this, s] { setFormatSize(s); }, Qt::QueuedConnection);
     }
     const QImage processed = FrameProcessor::process(raw, processingState());
-    const quint64 serial = m_published.fetch_add(1) + 1;
+    quint64 serial = 0;
     const quint64 stream = m_stream.load();
-    if (m_viewScaler->wants(processed.size()))
-        m_viewScaler->submit(processed, serial, stream);
-    else
-        commitFrame(processed, {}, serial, stream);
-}
-
-void KiruCameraObject::commitFrame(const QImage& frame, const QList<QImage>& scaled, quint64 serial,
-                                   quint64 stream)
-{
     {
         QMutexLocker lock(&m_frameMutex);
-        // A frame scaled while its stream was closed must not come back.
-        if (stream != m_stream.load() || serial <= m_serial.load())
-            return;
-        m_latest = frame;
-        m_latestScaled = scaled;
-        m_serial = serial;
+        m_latest = processed;
+        serial = m_serial.fetch_add(1) + 1;
     }
     m_firstFrameSeen = true;
     if (!m_noticePending.exchange(true))
         QMetaObject::invokeMethod(this, &KiruCameraObject::deliverFrameNotice, Qt::QueuedConnection);
+    if (m_viewScaler->wants(processed.size()))
+        m_viewScaler->submit(processed, serial, stream);
+}
+
+void KiruCameraObject::commitViewFrames(const QList<QImage>& scaled, quint64 serial, quint64 stream)
+{
+    {
+        QMutexLocker lock(&m_frameMutex);
+        // Copies of a frame from a stream closed since must not come back,
+        // nor copies at a size no view wants any more (they would be stale
+        // when a view of that size comes back).
+        if (stream != m_stream.load() || serial <= m_scaledSerial)
+            return;
+        const QList<QSize> wanted = m_viewScaler->sizes();
+        m_latestScaled.clear();
+        for (const QImage& image : scaled)
+            if (wanted.contains(image.size()))
+                m_latestScaled.append(image);
+        m_scaledSerial = serial;
+    }
+    if (!m_viewNoticePending.exchange(true))
+        QMetaObject::invokeMethod(this, &KiruCameraObject::deliverViewFramesNotice, Qt::QueuedConnection);
+}
+
+void KiruCameraObject::deliverViewFramesNotice()
+{
+    m_viewNoticePending = false;
+    if (m_streaming)
+        emit viewFramesReady();
 }
 
 void KiruCameraObject::clearFrames()
@@ -614,18 +631,36 @@ void KiruCameraObject::addViewSize(const QSize& pixels)
 
 void KiruCameraObject::removeViewSize(const QSize& pixels)
 {
+    // Under the frame lock, so that no commit in between keeps a copy.
+    QMutexLocker lock(&m_frameMutex);
     m_viewScaler->removeSize(pixels);
+    if (!m_viewScaler->sizes().contains(pixels))
+        m_latestScaled.removeIf([&](const QImage& image) { return image.size() == pixels; });
 }
 
 QImage KiruCameraObject::latestViewFrame(const QSize& pixels, quint64* serial) const
 {
     QMutexLocker lock(&m_frameMutex);
+    for (const QImage& image : m_latestScaled) {
+        if (image.size() == pixels) {
+            if (serial)
+                *serial = m_scaledSerial;
+            return image;
+        }
+    }
     if (serial)
         *serial = m_serial.load();
-    for (const QImage& image : m_latestScaled)
-        if (image.size() == pixels)
-            return image;
     return m_latest;
+}
+
+bool KiruCameraObject::makesViewFrames(const QSize& pixels) const
+{
+    QSize newest;
+    {
+        QMutexLocker lock(&m_frameMutex);
+        newest = m_latest.size();
+    }
+    return AreaScaler::serves(newest, pixels) && m_viewScaler->sizes().contains(pixels);
 }
 
 void KiruCameraObject::deliverFrameNotice()

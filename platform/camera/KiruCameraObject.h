@@ -23,8 +23,9 @@ class ViewScaler;
 // single queued frameReady() notice is kept in flight, so views only ever
 // paint the newest frame and nothing old piles up in the event queue.
 // While views have asked for the frames at their size (addViewSize), each
-// frame is first made at those sizes on a scaling thread and published with
-// its copies; the full frame stays what captures and every other reader get.
+// frame is also made at those sizes on a scaling thread, and viewFramesReady()
+// tells when; the full frame is published as before, for captures and every
+// other reader.
 class KiruCameraObject : public CameraObjectIntf
 {
     Q_OBJECT
@@ -139,9 +140,13 @@ public:
     // size. Counted per size; any thread.
     void addViewSize(const QSize& pixels);
     void removeViewSize(const QSize& pixels);
-    // The newest frame at `pixels` when it was made at that size, the newest
-    // frame as it is otherwise (smaller, or the size just asked for).
+    // The newest frame made at `pixels`, or the newest frame as it is when
+    // none is (smaller, or the size only just asked for); `serial` is the
+    // number of the frame returned.
     QImage latestViewFrame(const QSize& pixels, quint64* serial = nullptr) const;
+    // True when the newest frame is made at `pixels` too: a view of that
+    // size waits for viewFramesReady() instead of painting on frameReady().
+    bool makesViewFrames(const QSize& pixels) const;
     quint64 frameSerial() const { return m_serial.load(); }
     // A still at the largest size the camera offers; the newest frame when
     // the backend has none better. May be called from any thread.
@@ -158,6 +163,8 @@ public:
 
 signals:
     void frameReady();
+    // Copies at view sizes of a newer frame are ready (coalesced like frameReady).
+    void viewFramesReady();
     void reportChanged(KiruCameraObject::Report what);
 
 protected:
@@ -211,9 +218,10 @@ protected:
 
 private:
     void deliverFrameNotice();
-    // Makes `frame` (and its copies at view sizes) the newest, unless the
-    // stream it came from has been closed since (`stream` is older).
-    void commitFrame(const QImage& frame, const QList<QImage>& scaled, quint64 serial, quint64 stream);
+    // Makes `scaled` the newest copies at view sizes, unless the stream
+    // they came from has been closed since (`stream` is older).
+    void commitViewFrames(const QList<QImage>& scaled, quint64 serial, quint64 stream);
+    void deliverViewFramesNotice();
     void clearFrames();
     void handleStreamLost();
     void updateProcessing();
@@ -265,12 +273,14 @@ private:
     mutable QMutex m_processMutex;
     ProcessingState m_process;
 
+    // Taken before the view scaler's own lock where both are held.
     mutable QMutex m_frameMutex;
     QImage m_latest;
-    QList<QImage> m_latestScaled; // m_latest at the views' sizes
+    QList<QImage> m_latestScaled; // a frame at the views' sizes
+    quint64 m_scaledSerial = 0;   // the number of that frame
     std::atomic<quint64> m_serial{0};
-    std::atomic<quint64> m_published{0};
     std::atomic<quint64> m_stream{0}; // counts closed streams; m_frameMutex for writes
+    std::atomic<bool> m_viewNoticePending{false};
     std::unique_ptr<ViewScaler> m_viewScaler;
     std::atomic<bool> m_noticePending{false};
     std::atomic<bool> m_firstFrameSeen{false};

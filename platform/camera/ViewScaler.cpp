@@ -124,7 +124,7 @@ void ViewScaler::run()
         }
         // Only the plans of sizes still wanted are kept.
         std::erase_if(m_scalers, [&](const AreaScaler& s) { return s.from() != frame.size() || !sizes.contains(s.to()); });
-        m_commit(frame, scaled, serial, tag);
+        m_commit(scaled, serial, tag);
         // The commit replaced the copies of the frame before; they are the
         // next frame's buffers once the views let go of them.
         m_spare = std::exchange(m_last, scaled);

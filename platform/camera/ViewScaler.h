@@ -20,14 +20,14 @@
 //
 // Frames are handed over with submit(); while the thread is busy only the
 // newest waiting frame is kept (an older one is dropped, as a view drops a
-// frame it had no time to paint). Each frame is handed on, with its copies,
-// to the commit function on the thread.
+// frame it had no time to paint). The copies of each frame go to the commit
+// function, on the thread.
 class ViewScaler
 {
 public:
-    // `frame` unchanged, `scaled` at the wanted sizes it serves, and the
-    // serial and tag given to submit().
-    using Commit = std::function<void(const QImage& frame, const QList<QImage>& scaled, quint64 serial, quint64 tag)>;
+    // The copies of one frame at the wanted sizes it serves, and the serial
+    // and tag given to submit() with it.
+    using Commit = std::function<void(const QList<QImage>& scaled, quint64 serial, quint64 tag)>;
 
     explicit ViewScaler(Commit commit);
     // Ends the thread; a frame still waiting is dropped, one being scaled is
