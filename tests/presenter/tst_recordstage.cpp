@@ -3,6 +3,7 @@
 // seconds at each quality give a movie of the quality's size and about three
 // seconds with sound and the camera's picture; the open-after setting opens
 // it once; the stage's time label counts while recording.
+#include "CameraConstants.h"
 #include "FirstLayerWidget.h"
 #include "KiruVisionCameraBaseImpl.h"
 #include "LiveviewFakes.h"
