@@ -270,11 +270,6 @@ void BaseGraphic::helperTransform()
 
 void BaseGraphic::paintSelectionFrame(QPainter&, const QStyleOptionGraphicsItem&) const {}
 
-QList<QRectF> BaseGraphic::paintedParts() const
-{
-    return {m_item.boundingRect()};
-}
-
 void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
                                QWidget* widget)
 {
@@ -283,6 +278,11 @@ void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem
     for (const QRectF& r : exposed)
         all.exposedRect = all.exposedRect.united(r);
     m_item.paint(&painter, &all, widget);
+}
+
+QList<QRectF> BaseGraphic::paintedParts() const
+{
+    return {m_item.boundingRect()};
 }
 
 void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value)

@@ -58,12 +58,12 @@ public:
     // rectangle, narrows the option's exposed rectangle when not null.
     static void paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
                           bool selected, const QRect& exposed = QRect());
-    // Paints an unselected item that paints in parts (BaseGraphic) where it
-    // meets `exposed` (device rectangles), in one pass, as paintItem() would.
-    static void paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
-                           const QRegion& exposed);
 
 private:
+    // Paints an item that paints in parts where it meets `exposed` (device
+    // rectangles), in one pass.
+    static void paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                           const QRegion& exposed);
     void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
 
     QImage m_image;

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "GeometryHelpers.h"
 #include "StrokeGeometry.h"
+#include "StrokeRuns.h"
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
@@ -96,9 +97,9 @@ const StrokeRuns* FreehandGraphic::runs() const
     const QPen p = pen();
     if (p.style() != Qt::SolidLine || p.capStyle() != Qt::RoundCap || p.joinStyle() != Qt::RoundJoin)
         return nullptr;
-    if (m_runs.isEmpty() || m_runs.pen() != p)
-        m_runs = StrokeRuns(m_strokePath, p);
-    return &m_runs;
+    if (!m_runs || m_runs->pen() != p)
+        m_runs = std::make_unique<StrokeRuns>(m_strokePath, p);
+    return m_runs.get();
 }
 
 bool FreehandGraphic::headsContain(const QPointF& point) const
@@ -132,8 +133,7 @@ bool FreehandGraphic::contains(const QPointF& point) const
 {
     if (!measuresHits())
         return QAbstractGraphicsShapeItem::contains(point);
-    // Measured without the outline: a lone point has none.
-    if (m_strokePath.elementCount() < 2 || !boundingRect().contains(point))
+    if (m_shapePath.isEmpty() || !boundingRect().contains(point))
         return false;
     return runs()->contains(point) || headsContain(point);
 }
@@ -142,7 +142,7 @@ bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelecti
 {
     if (mode != Qt::IntersectsItemShape || !measuresHits())
         return QAbstractGraphicsShapeItem::collidesWithPath(path, mode);
-    if (path.isEmpty() || m_strokePath.elementCount() < 2)
+    if (path.isEmpty() || m_shapePath.isEmpty())
         return false;
     // Boxes first, a line or a point counting as a hair wide as Qt does.
     QRectF query = path.controlPointRect();
@@ -352,7 +352,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
     noteRestyle();
     prepareGeometryChange();
     m_strokePath = path;
-    m_runs = StrokeRuns(); // built again for the new path when needed
+    m_runs.reset(); // built again for the new path when needed
     m_polyline = StrokeGeometry::isPolyline(m_strokePath);
     helperCreateAnchor(m_strokePath);
     generateShapePath();
@@ -361,7 +361,7 @@ void FreehandGraphic::setPath(const QPainterPath& path)
 
 bool FreehandGraphic::beginCreation(const QPointF& p)
 {
-    m_runs = StrokeRuns();
+    m_runs.reset();
     setCacheMode(NoCache);
     prepareGeometryChange();
     const QPointF dotStart(p.x() - FirstSegmentLength, p.y());

@@ -10,10 +10,13 @@
 // instead of testing the outline.
 
 #include "BaseGraphic.h"
-#include "StrokeRuns.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QPixmap>
+
+#include <memory>
+
+class StrokeRuns;
 
 class FreehandGraphic : public QAbstractGraphicsShapeItem, public BaseGraphic
 {
@@ -122,5 +125,5 @@ private:
     QRectF m_liveBounds;
     bool m_polyline = true;
     bool m_direct = false;
-    mutable StrokeRuns m_runs;
+    mutable std::unique_ptr<StrokeRuns> m_runs;
 };
