@@ -14,8 +14,11 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SA
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
 cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
 # Leaks are not checked: Qt, fontconfig and the GL stack keep process-lifetime
-# allocations that LeakSanitizer would report on every program.
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
+# allocations that LeakSanitizer would report on every program. Reports that
+# system libraries make on their own are suppressed one by one, each with its
+# reason, in scripts/sanitize/.
+SUPPRESSIONS="$PWD/scripts/sanitize"
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$SUPPRESSIONS/asan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QTEST_FUNCTION_TIMEOUT=$((300000 * TIMEOUT_SCALE))
 cd "$BUILD_DIR"

@@ -270,6 +270,13 @@ void BaseGraphic::helperTransform()
 
 void BaseGraphic::paintSelectionFrame(QPainter&, const QStyleOptionGraphicsItem&) const {}
 
+QList<QRectF> BaseGraphic::paintedParts() const
+{
+    return {m_item.boundingRect()};
+}
+
+void BaseGraphic::paintGrowth(QPainter&, GrowthMark&) const {}
+
 void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
                                QWidget* widget)
 {
@@ -278,11 +285,6 @@ void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem
     for (const QRectF& r : exposed)
         all.exposedRect = all.exposedRect.united(r);
     m_item.paint(&painter, &all, widget);
-}
-
-QList<QRectF> BaseGraphic::paintedParts() const
-{
-    return {m_item.boundingRect()};
 }
 
 void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value)
@@ -297,6 +299,9 @@ void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, con
         break;
     case QGraphicsItem::ItemSceneHasChanged:
     case QGraphicsItem::ItemZValueHasChanged:
+        canvas->noteStacking(m_item);
+        canvas->changedArea(m_item.sceneBoundingRect());
+        break;
     case QGraphicsItem::ItemOpacityHasChanged:
     case QGraphicsItem::ItemEnabledHasChanged:
     case QGraphicsItem::ItemPositionHasChanged:

@@ -102,6 +102,21 @@ public:
     virtual void encode(CanvasEncoder& encoder) const;
     virtual bool decode(CanvasDecoder& decoder);
 
+    // How far a view has painted an item being drawn into its raster.
+    struct GrowthMark
+    {
+        int restarts = -1;
+        int elements = 0;
+    };
+    // Whether the item, being drawn, may be painted into a view's raster
+    // piece by piece as it grows (paintGrowth), the pieces meeting without
+    // a visible seam: an opaque solid pen with round ends and joins, no
+    // heads. False by default.
+    virtual bool growsInPlace() const { return false; }
+    // Paints what was added since `mark` (default: nothing), the painter set
+    // up as for paint(), and moves `mark` on.
+    virtual void paintGrowth(QPainter& painter, GrowthMark& mark) const;
+
     // Whether the item shows its selection only as a frame painted over it
     // (paintSelectionFrame), so a view may paint the item unselected and the
     // frame on top. False by default: the item paints its selection itself.

@@ -109,7 +109,7 @@ private slots:
         // As in the program: the transfer runs inside the application's loop.
         Result result = Result::Ok;
         QTimer::singleShot(0, this, [&] {
-            QTimer::singleShot(200, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
             result = download.fetch(QUrl(site.baseUrl() + "stall.zip"), dir.filePath("out.zip"),
                                     {n, n, UpdateSigning::sha256Hex(payload)});
         });

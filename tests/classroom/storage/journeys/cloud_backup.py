@@ -78,6 +78,9 @@ def main(j):
         j.screenshot("cloud-page", page)
 
         j.click(app.find("push button", "Back", within=page))
+        # The page shares the dialog's title: only once it has gone is the
+        # showing "Storage Setting" window the dialog.
+        j.wait_for(lambda: not journey.is_showing(page), "the page to give way to the storage dialog")
         dialog = app.window("Storage Setting")
         j.click(app.find("push button", "Close", within=dialog))
         # Disabled, then deleted from the sort menu's "Disabled" view.
