@@ -208,6 +208,15 @@ bool FreehandGraphic::paintsInParts() const
 void FreehandGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem&, const QList<QRectF>& exposed,
                                    QWidget*)
 {
+    // Most of the stroke: its outline, made once, is filled.
+    const QRectF box = boundingRect();
+    double shown = 0;
+    for (const QRectF& e : exposed)
+        shown += area(e & box);
+    if (2 * shown >= area(box)) {
+        painter.fillPath(shapePath(), QBrush(pen().color(), Qt::SolidPattern));
+        return;
+    }
     // A small part of a long stroke: stroking the segments there covers
     // the same pixels as filling the whole outline, at a fraction of it.
     QPen solid = pen();
