@@ -14,7 +14,10 @@ PACKAGES=(
   libtesseract-dev tesseract-ocr-eng
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libcurl4-openssl-dev
+  libjpeg62-turbo-dev
   libminizip-dev zlib1g-dev libssl-dev
+  # the class database reads long listings through SQLite itself
+  libsqlite3-dev
   # class packages and update archives in tests and benchmarks: the outside tools
   zip unzip util-linux
   fonts-dejavu-core qt6-image-formats-plugins

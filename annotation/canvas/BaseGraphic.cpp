@@ -6,6 +6,7 @@
 #include <QGraphicsItem>
 #include <QLineF>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTransform>
 
 #include <algorithm>
@@ -274,6 +275,18 @@ QList<QRectF> BaseGraphic::paintedParts() const
     return {m_item.boundingRect()};
 }
 
+void BaseGraphic::paintGrowth(QPainter&, GrowthMark&) const {}
+
+void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
+                               QWidget* widget)
+{
+    QStyleOptionGraphicsItem all(option);
+    all.exposedRect = QRectF();
+    for (const QRectF& r : exposed)
+        all.exposedRect = all.exposedRect.united(r);
+    m_item.paint(&painter, &all, widget);
+}
+
 void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, const QVariant& value)
 {
     auto* canvas = dynamic_cast<Canvas*>(m_item.scene());
@@ -286,6 +299,9 @@ void BaseGraphic::helperItemChange(QGraphicsItem::GraphicsItemChange change, con
         break;
     case QGraphicsItem::ItemSceneHasChanged:
     case QGraphicsItem::ItemZValueHasChanged:
+        canvas->noteStacking(m_item);
+        canvas->changedArea(m_item.sceneBoundingRect());
+        break;
     case QGraphicsItem::ItemOpacityHasChanged:
     case QGraphicsItem::ItemEnabledHasChanged:
     case QGraphicsItem::ItemPositionHasChanged:

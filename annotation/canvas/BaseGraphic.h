@@ -102,6 +102,21 @@ public:
     virtual void encode(CanvasEncoder& encoder) const;
     virtual bool decode(CanvasDecoder& decoder);
 
+    // How far a view has painted an item being drawn into its raster.
+    struct GrowthMark
+    {
+        int restarts = -1;
+        int elements = 0;
+    };
+    // Whether the item, being drawn, may be painted into a view's raster
+    // piece by piece as it grows (paintGrowth), the pieces meeting without
+    // a visible seam: an opaque solid pen with round ends and joins, no
+    // heads. False by default.
+    virtual bool growsInPlace() const { return false; }
+    // Paints what was added since `mark` (default: nothing), the painter set
+    // up as for paint(), and moves `mark` on.
+    virtual void paintGrowth(QPainter& painter, GrowthMark& mark) const;
+
     // Whether the item shows its selection only as a frame painted over it
     // (paintSelectionFrame), so a view may paint the item unselected and the
     // frame on top. False by default: the item paints its selection itself.
@@ -114,6 +129,12 @@ public:
     // Rectangles (item coordinates) that together hold every pixel the item
     // paints; by default its bounding rectangle.
     virtual QList<QRectF> paintedParts() const;
+    // Paints what lies within any of `exposed` (item coordinates) in one
+    // pass, so that no pixel is painted twice, for an item that
+    // paintsInParts(); the painter is set up as for paint(). By default
+    // paints with the exposed rectangle that holds them all.
+    virtual void paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
+                              QWidget* widget);
 
     unsigned int capabilities() const { return m_capabilities; }
     bool hasCapability(unsigned int bits) const { return (m_capabilities & bits) != 0; }

@@ -45,7 +45,31 @@ void Canvas::liveBegan(QGraphicsItem& item)
 {
     if (item.scene() != this || m_liveItems.contains(&item))
         return;
+    noteStacking(item);
     m_liveItems.append(&item);
+}
+
+void Canvas::noteStacking(const QGraphicsItem& item)
+{
+    // Children stack within their top-level item.
+    if (item.scene() != this || item.parentItem())
+        return;
+    const double z = item.zValue();
+    if (!m_topSeen || z > m_topZ) {
+        // Above every value taken so far, so above every item.
+        m_topSeen = true;
+        m_topItem = &item;
+        m_topZ = z;
+        m_topShared = false;
+    } else if (z == m_topZ && &item != m_topItem) {
+        m_topShared = true;
+    }
+}
+
+bool Canvas::isKnownTopmost(const QGraphicsItem& item) const
+{
+    return &item == m_topItem && !m_topShared && item.zValue() == m_topZ && item.scene() == this
+        && !item.parentItem() && item.childItems().isEmpty();
 }
 
 void Canvas::liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool repaint)
@@ -99,6 +123,9 @@ void Canvas::changedArea(const QRectF& sceneRect)
 void Canvas::itemLeaving(QGraphicsItem& item)
 {
     m_liveItems.removeOne(&item);
+    if (&item == m_topItem)
+        m_topItem = nullptr; // the highest value stays taken: only a higher one is known to be on top
+
     for (QGraphicsView* v : views()) {
         if (auto* view = dynamic_cast<CanvasView*>(v))
             view->forgetItem(item);
@@ -118,7 +145,7 @@ void Canvas::itemLeaving(QGraphicsItem& item)
         if (auto* view = dynamic_cast<CanvasView*>(v)) {
             view->noteLiveArea(box);
             for (const QRectF& part : parts)
-                view->noteChangedArea(item.mapRectToScene(part));
+                view->noteChangedPixels(item.mapRectToScene(part));
         }
     }
     update(box);

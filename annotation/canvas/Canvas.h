@@ -53,6 +53,13 @@ public:
     void changedArea(const QRectF& sceneRect);
     // Called by every annotation item before it leaves the scene.
     void itemLeaving(QGraphicsItem& item);
+    // Called by every annotation item that joined the scene or changed its
+    // stacking value.
+    void noteStacking(const QGraphicsItem& item);
+    // True when `item` is known to lie above every other item of the scene,
+    // without a lookup: it alone took the highest stacking value seen so
+    // far and has no children. False means "not known", not "covered".
+    bool isKnownTopmost(const QGraphicsItem& item) const;
     // A view that painted without QGraphicsView::paintEvent() calls this
     // from its paint event so that the scene's update bookkeeping resets as
     // after a paint; nothing is drawn.
@@ -83,6 +90,12 @@ private:
     void relay(Event* event, EditorHandler editorHandler, SceneHandler sceneHandler);
 
     QList<QGraphicsItem*> m_liveItems;
+    // The highest stacking value any top-level item took (never lowered),
+    // the item that took it while it keeps it, and whether another has it too.
+    const QGraphicsItem* m_topItem = nullptr;
+    double m_topZ = 0.0;
+    bool m_topSeen = false;
+    bool m_topShared = false;
     bool m_resettingUpdates = false;
     double m_highZ = 0.0;
     double m_lowZ = 0.0;

@@ -1,6 +1,7 @@
 #include "CanvasLayer.h"
 
 #include "BaseGraphic.h"
+#include "Canvas.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -25,8 +26,29 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_transform = viewTransform;
     m_stale = QRegion(QRect(QPoint(0, 0), size));
     m_explained = QRegion();
+    m_explaining = QRect();
     m_explainedBefore = QRegion();
     m_settling.clear();
+    m_grown.clear();
+}
+
+void CanvasLayer::explain(const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    if (m_explaining.intersects(area)) {
+        // Overlapping areas of a few segments: their common box is little
+        // more than the two together.
+        const QRect both = m_explaining.united(area);
+        const qint64 sum = qint64(m_explaining.width()) * m_explaining.height() + qint64(area.width()) * area.height();
+        if (qint64(both.width()) * both.height() <= 2 * sum) {
+            m_explaining = both;
+            return;
+        }
+    }
+    if (!m_explaining.isEmpty())
+        m_explained += m_explaining;
+    m_explaining = area;
 }
 
 void CanvasLayer::settle(QGraphicsItem* item)
@@ -38,12 +60,19 @@ void CanvasLayer::settle(QGraphicsItem* item)
 void CanvasLayer::paintedWithout(const QRegion& area)
 {
     m_stale += area;
+    if (!m_grown.isEmpty()) {
+        // Items grown here are painted on top by the view meanwhile.
+        m_stale = QRegion(QRect(QPoint(0, 0), m_image.deviceIndependentSize().toSize()));
+        m_grown.clear();
+    }
     m_explained = QRegion();
+    m_explaining = QRect();
     m_explainedBefore = QRegion();
     m_settling.clear();
 }
 
-QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live)
+QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
+                             const QList<QGraphicsItem*>& growing)
 {
     QGraphicsScene* scene = view.scene();
     const QRect bounds(QPoint(0, 0), m_image.deviceIndependentSize().toSize());
@@ -54,12 +83,19 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
             continue;
         const QRectF sceneRect = item->sceneBoundingRect();
         const QRect device = deviceArea(m_transform, sceneRect) & bounds;
-        const QList<QGraphicsItem*> above =
-            scene->items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, m_transform);
-        // Items being drawn are painted above the layer anyway.
-        auto first = std::find_if(above.cbegin(), above.cend(), [&](QGraphicsItem* i) { return !live.contains(i); });
-        const bool onTop = first != above.cend() && *first == item;
-        if (!onTop || m_stale.intersects(device)) {
+        if (m_grown.contains(item)) {
+            // Most of it is in the layer already: its last piece goes on top,
+            // or, with something above it, its place is drawn again.
+            if (isOnTop(*scene, *item, sceneRect, live)) {
+                paintGrowth(view, *item);
+                m_explained += device;
+            } else {
+                m_stale += device;
+            }
+            m_grown.remove(item);
+            continue;
+        }
+        if (!isOnTop(*scene, *item, sceneRect, live) || m_stale.intersects(device)) {
             m_stale += device;
             continue;
         }
@@ -71,6 +107,24 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
     }
     m_settling.clear();
 
+    // Items painted here while drawn that no longer grow here (left, or
+    // drawn on top now): what the layer holds of them is drawn again.
+    for (auto it = m_grown.begin(); it != m_grown.end();) {
+        auto* item = const_cast<QGraphicsItem*>(it.key());
+        if (growing.contains(item)) {
+            ++it;
+            continue;
+        }
+        m_stale = QRegion(bounds);
+        it = m_grown.erase(it);
+    }
+    for (QGraphicsItem* item : growing)
+        paintGrowth(view, *item);
+
+    if (!m_explaining.isEmpty()) {
+        m_explained += m_explaining;
+        m_explaining = QRect();
+    }
     // An explanation holds for this paint and the next, painted or not: the
     // scene repaints an item's own updates (a grown bounding rectangle) and
     // scene updates (its new segment) in separate rounds.
@@ -80,11 +134,37 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
     m_explainedBefore = m_explained;
     m_explained = QRegion();
     if (!redraw.isEmpty())
-        render(view, redraw, live);
+        render(view, redraw, live, growing);
     return redraw;
 }
 
-void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live)
+void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    if (!graphic)
+        return;
+    QPainter painter(&m_image);
+    painter.setRenderHints(view.renderHints());
+    painter.setWorldTransform(item.deviceTransform(m_transform));
+    graphic->paintGrowth(painter, m_grown[&item]);
+}
+
+bool CanvasLayer::isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
+                          const QList<QGraphicsItem*>& live) const
+{
+    // A stroke just drawn took the highest stacking value: the canvas knows
+    // that without a sorted lookup of everything in its box.
+    if (const auto* canvas = dynamic_cast<const Canvas*>(&scene); canvas && canvas->isKnownTopmost(item))
+        return true;
+    const QList<QGraphicsItem*> above =
+        scene.items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, m_transform);
+    // Items being drawn are painted above the layer anyway.
+    auto first = std::find_if(above.cbegin(), above.cend(), [&](QGraphicsItem* i) { return !live.contains(i); });
+    return first != above.cend() && *first == &item;
+}
+
+void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
+                         const QList<QGraphicsItem*>& growing)
 {
     QPainter painter(&m_image);
     painter.setClipRegion(area);
@@ -105,11 +185,15 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
             paintItem(painter, item, m_transform, view.viewport(), false);
             continue;
         }
-        // Exposing only the part of the item that is drawn again.
-        const QRect part = (area & deviceArea(m_transform, item->sceneBoundingRect())).boundingRect();
-        if (!part.isEmpty())
-            paintItem(painter, item, m_transform, view.viewport(), false, part);
+        // Exposing only the parts of the item that are drawn again.
+        const QRegion parts = area & deviceArea(m_transform, item->sceneBoundingRect());
+        if (!parts.isEmpty())
+            paintParts(painter, item, m_transform, view.viewport(), parts);
     }
+    // Items growing in the layer are on top of the rest, whole where drawn again.
+    const QRect shown = area.boundingRect();
+    for (QGraphicsItem* item : growing)
+        paintItem(painter, item, m_transform, view.viewport(), false, shown.adjusted(-1, -1, 1, 1));
 }
 
 void CanvasLayer::draw(QPainter& painter, const QRegion& area) const
@@ -143,5 +227,36 @@ void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTrans
     painter.setWorldTransform(device);
     painter.setOpacity(opacity);
     item->paint(&painter, &option, widget);
+    painter.restore();
+}
+
+void CanvasLayer::paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                             const QRegion& exposed)
+{
+    auto* graphic = dynamic_cast<BaseGraphic*>(item);
+    const QTransform device = item->deviceTransform(viewTransform);
+    if (!graphic || !device.isInvertible()) {
+        paintItem(painter, item, viewTransform, widget, false, exposed.boundingRect());
+        return;
+    }
+    const qreal opacity = item->effectiveOpacity();
+    if (opacity <= 0.0)
+        return;
+    const QTransform toItem = device.inverted();
+    QList<QRectF> parts;
+    parts.reserve(exposed.rectCount());
+    for (const QRect& r : exposed)
+        parts.append(toItem.mapRect(QRectF(r)));
+    QStyleOptionGraphicsItem option;
+    const QRectF box = item->boundingRect();
+    option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    painter.save();
+    painter.setWorldTransform(device);
+    painter.setOpacity(opacity);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    graphic->paintExposed(painter, option, parts, widget);
     painter.restore();
 }

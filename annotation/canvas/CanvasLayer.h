@@ -3,7 +3,9 @@
 // copies pixels instead of painting every stroke under the pen again. The
 // layer holds what the view would paint of its scene's items (selection
 // frames and items being drawn left out), at the view's size, pixel ratio
-// and transform; any change of those drops it whole.
+// and transform; any change of those drops it whole. A stroke being drawn
+// that grows in place (BaseGraphic::growsInPlace) goes into the layer piece
+// by piece as it grows, on top, and once finished stays there if it still is.
 //
 // Which pixels are current is tracked by area: an area painted for a reason
 // that leaves the items alone (a stroke's new segment, a selection frame) is
@@ -14,12 +16,16 @@
 // explained area also changed for another reason in the same round; every
 // change the items report is marked stale for that reason.
 
+#include "BaseGraphic.h"
+
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRegion>
 #include <QTransform>
 
 class QGraphicsItem;
+class QGraphicsScene;
 class QGraphicsView;
 class QPainter;
 class QWidget;
@@ -30,7 +36,7 @@ public:
     // The layer's geometry: a change of any of these makes everything stale.
     void follow(const QSize& size, qreal pixelRatio, const QTransform& viewTransform);
     void markStale(const QRegion& area) { m_stale += area; }
-    void explain(const QRect& area) { m_explained += area; }
+    void explain(const QRect& area);
     // An item that stopped being drawn: painted over the layer at the next
     // paint when nothing lies above it.
     void settle(QGraphicsItem* item);
@@ -41,8 +47,11 @@ public:
     void paintedWithout(const QRegion& area);
 
     // Brings the pixels under `area` up to date from the view's scene,
-    // leaving out `live` items. Returns the area that had to be drawn again.
-    QRegion prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
+    // leaving out `live` items, and paints what `growing` items (being drawn,
+    // on top, BaseGraphic::growsInPlace) added since the last paint. Returns
+    // the area that had to be drawn again.
+    QRegion prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
+                    const QList<QGraphicsItem*>& growing = {});
     // Copies the layer's pixels under `area` (device-independent pixels of
     // the view) onto `painter`, which has no transform.
     void draw(QPainter& painter, const QRegion& area) const;
@@ -60,12 +69,27 @@ public:
                           bool selected, const QRect& exposed = QRect());
 
 private:
-    void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live);
+    // Whether nothing but items being drawn lies above `item` in its box.
+    bool isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
+                 const QList<QGraphicsItem*>& live) const;
+    // Paints an item that paints in parts where it meets `exposed` (device
+    // rectangles), in one pass.
+    static void paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
+                           const QRegion& exposed);
+    void render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
+                const QList<QGraphicsItem*>& growing);
+    // Paints into the layer what `item` added since it was last painted here.
+    void paintGrowth(QGraphicsView& view, QGraphicsItem& item);
 
     QImage m_image;
     QTransform m_transform;
     QRegion m_stale;
     QRegion m_explained;
+    // Explained areas that overlap come one per point of a stroke: they are
+    // gathered into one rectangle before they join the region.
+    QRect m_explaining;
     QRegion m_explainedBefore;
     QList<QGraphicsItem*> m_settling;
+    // Items painted into the layer while being drawn, and how far.
+    QHash<const QGraphicsItem*, BaseGraphic::GrowthMark> m_grown;
 };

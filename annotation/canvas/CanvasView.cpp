@@ -200,6 +200,12 @@ void CanvasView::noteChangedArea(const QRectF& sceneRect)
     m_layer.markStale(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
 }
 
+void CanvasView::noteChangedPixels(const QRectF& sceneRect)
+{
+    // One pixel to spare for rounding.
+    m_layer.markStale(viewportTransform().mapRect(sceneRect).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 void CanvasView::noteSettled(QGraphicsItem& item)
 {
     m_layer.settle(&item);
@@ -264,8 +270,19 @@ void CanvasView::paintLayered(Canvas& canvas, const QRegion& region)
 {
     const QTransform view = viewportTransform();
     m_layer.follow(viewport()->size(), viewport()->devicePixelRatioF(), view);
-    const QList<QGraphicsItem*> live = canvas.liveItems();
-    m_layer.prepare(*this, region, live);
+    // Items being drawn go on top of the layer at every paint, or, where
+    // they can, into it piece by piece as they grow.
+    QList<QGraphicsItem*> live;
+    QList<QGraphicsItem*> growing;
+    for (QGraphicsItem* item : canvas.liveItems()) {
+        const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
+        if (graphic && graphic->growsInPlace() && item->isVisible() && !item->isSelected()
+            && item->effectiveOpacity() >= 1.0)
+            growing.append(item);
+        else
+            live.append(item);
+    }
+    m_layer.prepare(*this, region, live, growing);
 
     QPainter painter(viewport());
     canvas.viewPainted(&painter, viewport());

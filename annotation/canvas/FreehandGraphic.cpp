@@ -66,12 +66,18 @@ QRectF FreehandGraphic::boundingRect() const
 {
     if (m_creating)
         return m_liveBounds;
-    const double w = pen().widthF();
-    QRectF r = m_strokePath.boundingRect().adjusted(-w / 2, -w / 2, w / 2, w / 2);
-    const QRectF heads = helperAnchorsBoundingRect(w);
-    if (!heads.isNull())
-        r = r.united(heads);
-    return r.adjusted(-1, -1, 1, 1);
+    // Asked for by every scene lookup near the stroke: kept until the path,
+    // pen or heads change.
+    if (!m_boundsKnown) {
+        const double w = pen().widthF();
+        QRectF r = m_strokePath.boundingRect().adjusted(-w / 2, -w / 2, w / 2, w / 2);
+        const QRectF heads = helperAnchorsBoundingRect(w);
+        if (!heads.isNull())
+            r = r.united(heads);
+        m_bounds = r.adjusted(-1, -1, 1, 1);
+        m_boundsKnown = true;
+    }
+    return m_bounds;
 }
 
 QPainterPath FreehandGraphic::shape() const
@@ -81,15 +87,24 @@ QPainterPath FreehandGraphic::shape() const
         box.addRect(boundingRect());
         return box;
     }
-    return m_shapePath;
+    return shapePath();
 }
 
 bool FreehandGraphic::measuresHits() const
 {
-    if (m_creating || isSelected() || !m_polyline)
-        return false;
+    return !isSelected() && runs();
+}
+
+const StrokeRuns* FreehandGraphic::runs() const
+{
+    if (m_creating || !m_polyline || m_strokePath.isEmpty())
+        return nullptr;
     const QPen p = pen();
-    return p.style() == Qt::SolidLine && p.capStyle() == Qt::RoundCap && p.joinStyle() == Qt::RoundJoin;
+    if (p.style() != Qt::SolidLine || p.capStyle() != Qt::RoundCap || p.joinStyle() != Qt::RoundJoin)
+        return nullptr;
+    if (m_runs.isEmpty() || m_runs.pen() != p)
+        m_runs = StrokeRuns(m_strokePath, p);
+    return &m_runs;
 }
 
 bool FreehandGraphic::headsContain(const QPointF& point) const
@@ -123,16 +138,17 @@ bool FreehandGraphic::contains(const QPointF& point) const
 {
     if (!measuresHits())
         return QAbstractGraphicsShapeItem::contains(point);
-    if (m_shapePath.isEmpty() || !boundingRect().contains(point))
+    // Measured without the outline: a lone point has none.
+    if (m_strokePath.elementCount() < 2 || !hasOutline() || !boundingRect().contains(point))
         return false;
-    return StrokeGeometry::nearPolyline(m_strokePath, point, pen().widthF() / 2) || headsContain(point);
+    return runs()->contains(point) || headsContain(point);
 }
 
 bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
 {
     if (mode != Qt::IntersectsItemShape || !measuresHits())
         return QAbstractGraphicsShapeItem::collidesWithPath(path, mode);
-    if (path.isEmpty() || m_shapePath.isEmpty())
+    if (path.isEmpty() || m_strokePath.elementCount() < 2 || !hasOutline())
         return false;
     // Boxes first, a line or a point counting as a hair wide as Qt does.
     QRectF query = path.controlPointRect();
@@ -142,7 +158,7 @@ bool FreehandGraphic::collidesWithPath(const QPainterPath& path, Qt::ItemSelecti
         query.setHeight(1e-5);
     if (!boundingRect().intersects(query))
         return false;
-    return StrokeGeometry::pathNearPolyline(m_strokePath, path, pen().widthF() / 2) || headsIntersect(path);
+    return runs()->intersects(path) || headsIntersect(path);
 }
 
 void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
@@ -174,14 +190,9 @@ void FreehandGraphic::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
                 painter->setOpacity(opacity);
         }
     } else if (option && paintsInParts() && 2 * area(option->exposedRect) < area(boundingRect())) {
-        // A small part of a long stroke: stroking the segments there covers
-        // the same pixels as filling the whole outline, at a fraction of it.
-        QPen solid = pen();
-        solid.setBrush(QBrush(solid.color(), Qt::SolidPattern));
-        painter->setPen(solid);
-        paintLiveSegments(*painter, option->exposedRect);
+        paintExposed(*painter, *option, {option->exposedRect}, nullptr);
     } else {
-        painter->fillPath(m_shapePath, QBrush(pen().color(), Qt::SolidPattern));
+        painter->fillPath(shapePath(), QBrush(pen().color(), Qt::SolidPattern));
     }
     if (option && (option->state & QStyle::State_Selected))
         paintSelectionFrame(*painter, *option);
@@ -194,10 +205,48 @@ bool FreehandGraphic::paintsInParts() const
         && m_endAnchor == NoAnchor;
 }
 
+void FreehandGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem&, const QList<QRectF>& exposed,
+                                   QWidget*)
+{
+    // Most of the stroke: its outline, made once, is filled.
+    const QRectF box = boundingRect();
+    double shown = 0;
+    for (const QRectF& e : exposed)
+        shown += area(e & box);
+    if (2 * shown >= area(box)) {
+        painter.fillPath(shapePath(), QBrush(pen().color(), Qt::SolidPattern));
+        return;
+    }
+    // A small part of a long stroke: stroking the segments there covers
+    // the same pixels as filling the whole outline, at a fraction of it.
+    QPen solid = pen();
+    solid.setBrush(QBrush(solid.color(), Qt::SolidPattern));
+    painter.setPen(solid);
+    painter.setBrush(Qt::NoBrush);
+    if (const StrokeRuns* r = runs()) {
+        // Round caps and joins reach half the pen width from the points,
+        // antialiasing a pixel further (in item units under the painter's
+        // scale).
+        const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+        const double pixel = scale > 1e-6 ? 1.5 / scale : solid.widthF();
+        const QPainterPath segments = r->segmentsNear(exposed, solid.widthF() / 2 + pixel);
+        if (!segments.isEmpty())
+            painter.drawPath(segments);
+        return;
+    }
+    QRectF all;
+    for (const QRectF& e : exposed)
+        all = all.united(e);
+    paintLiveSegments(painter, all);
+}
+
 QList<QRectF> FreehandGraphic::paintedParts() const
 {
     if (!paintsInParts())
         return {boundingRect()};
+    // Round caps and joins reach half the pen width past the points.
+    if (const StrokeRuns* r = runs())
+        return r->parts(1.0);
     // Runs of a few segments, each widened by the pen and a pixel for
     // antialiasing (a full pen width: a miter join reaches that far).
     constexpr int RunLength = 12;
@@ -255,6 +304,34 @@ void FreehandGraphic::paintLiveSegments(QPainter& painter, const QRectF& exposed
         painter.drawPath(runs);
 }
 
+bool FreehandGraphic::growsInPlace() const
+{
+    // Painted piece by piece, each piece starting where the last ended: with
+    // round ends the pieces cover what the whole stroke covers, and an
+    // opaque colour shows no overlap.
+    const QPen p = pen();
+    return m_creating && m_direct && m_polyline && p.style() == Qt::SolidLine && p.capStyle() == Qt::RoundCap
+        && p.joinStyle() == Qt::RoundJoin && p.widthF() > 0 && p.color().alpha() == 255
+        && p.brush().style() == Qt::SolidPattern && m_startAnchor == NoAnchor && m_endAnchor == NoAnchor;
+}
+
+void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
+{
+    const int n = m_strokePath.elementCount();
+    const int from = mark.restarts == m_restarts ? std::max(0, mark.elements - 1) : 0;
+    if (n - from >= 2 || (from == 0 && n == 1)) {
+        QPolygonF piece;
+        piece.reserve(n - from);
+        for (int i = from; i < n; ++i)
+            piece << QPointF(m_strokePath.elementAt(i));
+        painter.setPen(pen());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(piece);
+    }
+    mark.restarts = m_restarts;
+    mark.elements = n;
+}
+
 void FreehandGraphic::paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const
 {
     const QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
@@ -276,6 +353,8 @@ void FreehandGraphic::setStrokePen(const QPen& p)
     noteRestyle();
     prepareGeometryChange();
     setPen(p);
+    m_boundsKnown = false;
+    m_outlinePending = false;
     generateShapePath();
     update();
 }
@@ -288,6 +367,8 @@ void FreehandGraphic::setAnchor(StrokeAnchor& stored, StrokeAnchor kind)
     prepareGeometryChange();
     stored = kind;
     helperCreateAnchor(m_strokePath);
+    m_boundsKnown = false;
+    m_outlinePending = false;
     generateShapePath();
     update();
 }
@@ -309,14 +390,18 @@ void FreehandGraphic::setPath(const QPainterPath& path)
     noteRestyle();
     prepareGeometryChange();
     m_strokePath = path;
+    m_runs = StrokeRuns(); // built again for the new path when needed
     m_polyline = StrokeGeometry::isPolyline(m_strokePath);
     helperCreateAnchor(m_strokePath);
+    m_boundsKnown = false;
+    m_outlinePending = false;
     generateShapePath();
     update();
 }
 
 bool FreehandGraphic::beginCreation(const QPointF& p)
 {
+    m_runs = StrokeRuns();
     setCacheMode(NoCache);
     prepareGeometryChange();
     const QPointF dotStart(p.x() - FirstSegmentLength, p.y());
@@ -329,9 +414,10 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
     m_cachePix = allocateCache(QSize(FirstCacheSize, FirstCacheSize));
     if (m_cachePix.isNull())
         return false;
-    m_cachePix.fill(QColor(0, 0, 0, 0));
     m_cacheOrigin = roundAway(p) - QPoint(FirstCacheSize / 2, FirstCacheSize / 2);
-    paintIntoCache({QLineF(dotStart, p)});
+    // Cleared and given its dot when first used: on a Canvas it never is.
+    m_cacheDot = QLineF(dotStart, p);
+    m_cacheBlank = true;
 
     m_creating = true;
     m_firstSegment = true;
@@ -347,6 +433,7 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
         setFlag(ItemHasNoContents, true);
     if (canvas) {
         paintDirectly();
+        coverPage(*canvas);
         canvas->liveBegan(*this);
         updateLive(dotRect());
     } else {
@@ -381,8 +468,10 @@ bool FreehandGraphic::proceedCreation(const QPointF& p)
     const QRectF oldHead = endAnchorRect();
     if (!oldHead.isNull())
         updateLive(oldHead);
-    if (m_firstSegment)
+    if (m_firstSegment) {
         m_strokePath = QPainterPath(m_lastInputPoint);
+        ++m_restarts;
+    }
 
     const bool painted = insertSmoothPath(p, false);
     helperCreateAnchor(m_strokePath, true);
@@ -425,6 +514,21 @@ void FreehandGraphic::growLiveBounds(const QRectF& rect)
     // updateLive().
     prepareGeometryChange();
     m_liveBounds = grown;
+}
+
+void FreehandGraphic::coverPage(const Canvas& canvas)
+{
+    // Every change of the box costs the scene a pass over all its items
+    // (its dirty-item processing), so a stroke drawn on a Canvas takes the
+    // page and as much again around it at once: strokes that leave the page
+    // rarely reach past that.
+    const QRectF page = canvas.sceneRect();
+    const double reach = std::max(page.width(), page.height());
+    const QRectF around = mapRectFromScene(page.adjusted(-reach, -reach, reach, reach));
+    if (m_liveBounds.contains(around))
+        return;
+    prepareGeometryChange();
+    m_liveBounds = m_liveBounds.united(around);
 }
 
 void FreehandGraphic::noteRestyle()
@@ -488,6 +592,7 @@ bool FreehandGraphic::insertSmoothPath(const QPointF& p, bool last)
 
 bool FreehandGraphic::expandCachePix(const QRect& r)
 {
+    readyCache();
     const int left = m_cacheOrigin.x();
     const int top = m_cacheOrigin.y();
     const int right = left + m_cachePix.width() - 1;
@@ -522,14 +627,43 @@ bool FreehandGraphic::expandCachePix(const QRect& r)
     return true;
 }
 
+const QPainterPath& FreehandGraphic::shapePath() const
+{
+    if (m_outlinePending) {
+        m_outlinePending = false;
+        const_cast<FreehandGraphic*>(this)->generateShapePath();
+    }
+    return m_shapePath;
+}
+
+bool FreehandGraphic::hasOutline() const
+{
+    // Without making it: a solid pen of some width outlines any stroke
+    // drawn, its first dot included.
+    const QPen p = pen();
+    if (m_outlinePending && p.style() == Qt::SolidLine && p.widthF() > 0)
+        return !m_strokePath.isEmpty();
+    return !shapePath().isEmpty();
+}
+
 const QPixmap& FreehandGraphic::cachePixmap() const
 {
     flushPendingSegments();
     return m_cachePix;
 }
 
+void FreehandGraphic::readyCache() const
+{
+    if (!m_cacheBlank || m_cachePix.isNull())
+        return;
+    m_cacheBlank = false;
+    m_cachePix.fill(QColor(0, 0, 0, 0));
+    paintIntoCache({m_cacheDot});
+}
+
 void FreehandGraphic::flushPendingSegments() const
 {
+    readyCache();
     if (m_pendingSegments.size() < 2 || m_cachePix.isNull()) {
         m_pendingSegments.clear();
         return;
@@ -542,7 +676,7 @@ void FreehandGraphic::flushPendingSegments() const
     m_pendingSegments.clear();
 }
 
-void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines)
+void FreehandGraphic::paintIntoCache(const QList<QLineF>& lines) const
 {
     QPainter painter(&m_cachePix);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -575,8 +709,11 @@ void FreehandGraphic::endCreation()
     }
     m_firstSegment = false;
     m_creating = false;
+    m_boundsKnown = false;
     setCacheMode(DeviceCoordinateCache);
-    generateShapePath();
+    // Outlined when first needed: a stroke that went into the views' layers
+    // as it was drawn may never be.
+    m_outlinePending = true;
     // The scene paints the finished stroke from now on.
     if (flags() & ItemHasNoContents)
         setFlag(ItemHasNoContents, false);
@@ -641,6 +778,7 @@ QVariant FreehandGraphic::itemChange(GraphicsItemChange change, const QVariant& 
     auto* canvas = dynamic_cast<Canvas*>(scene());
     if (change == ItemSceneHasChanged && m_creating && canvas) {
         paintDirectly();
+        coverPage(*canvas);
         canvas->liveBegan(*this);
         updateLive(dotRect());
     } else if (change == ItemSceneHasChanged && m_creating) {

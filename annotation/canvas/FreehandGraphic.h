@@ -1,18 +1,27 @@
 #pragma once
 // A pen stroke drawn by dragging. While drawing, each accepted point is
 // smoothed into `strokePath`, and a long stroke is never repainted whole: only
-// the new segment is repainted, and the bounding rectangle grows in steps. On
-// a Canvas a solid stroke paints the segments near the repainted area from
-// its points; elsewhere, or with a dash pattern, the segments are painted into
-// an off-screen cache that is copied. Once finished the item fills the stroker
-// outline of its path, kept flattened so that no repaint flattens its curves
-// again. Hit tests of a solid round pen measure the distance to the points
-// instead of testing the outline.
+// the new segment is repainted. On a Canvas the bounding rectangle takes the
+// page and a page around it at once (each change costs the scene a pass over
+// all its items) and a solid stroke paints the segments near the repainted
+// area from its points, or, opaque with round ends, goes into the views'
+// layers piece by piece (growsInPlace); elsewhere the bounding rectangle grows
+// in steps and the segments are painted into an off-screen cache that is
+// copied, as they are with a dash pattern. Once finished the item fills the
+// stroker outline of its path, made when first needed and kept flattened so
+// that no repaint flattens its curves again. Hit tests of a solid round pen
+// measure the distance to the points instead of testing the outline.
 
 #include "BaseGraphic.h"
+#include "StrokeRuns.h"
 
 #include <QAbstractGraphicsShapeItem>
+#include <QLineF>
 #include <QPixmap>
+
+#include <memory>
+
+class Canvas;
 
 class FreehandGraphic : public QAbstractGraphicsShapeItem, public BaseGraphic
 {
@@ -50,16 +59,23 @@ public:
     void encode(CanvasEncoder& encoder) const override;
     bool decode(CanvasDecoder& decoder) override;
     bool selectionIsFrame() const override { return true; }
+    bool growsInPlace() const override;
+    void paintGrowth(QPainter& painter, GrowthMark& mark) const override;
     // A finished solid stroke without heads paints a small exposed part from
     // the segments there, and its pixels lie within paintedParts().
     bool paintsInParts() const override;
     QList<QRectF> paintedParts() const override;
+    void paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
+                      QWidget* widget) override;
     void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
     void setPath(const QPainterPath& path);
     const QPainterPath& strokePath() const { return m_strokePath; }
-    const QPainterPath& shapePath() const { return m_shapePath; }
+    // The stroker outline of the finished stroke (pen and heads), flattened.
+    const QPainterPath& shapePath() const;
+    // Whether shapePath() is not empty.
+    bool hasOutline() const;
     // The creation cache with every accepted segment painted in.
     const QPixmap& cachePixmap() const;
     QPoint cacheOrigin() const { return m_cacheOrigin; }
@@ -79,7 +95,9 @@ protected:
     bool generateShapePath();
 
 private:
-    void paintIntoCache(const QList<QLineF>& lines);
+    void paintIntoCache(const QList<QLineF>& lines) const;
+    // Clears the creation cache and paints its first dot, once.
+    void readyCache() const;
     // Paints the segments accepted since the last paint into the cache as
     // one polyline: one stroke per repaint instead of one per segment.
     void flushPendingSegments() const;
@@ -93,9 +111,15 @@ private:
     QRectF dotRect() const;
     // Grows the bounding rectangle while drawing so that it holds `rect`.
     void growLiveBounds(const QRectF& rect);
+    // While drawing on a Canvas: the bounding rectangle holds its page.
+    void coverPage(const Canvas& canvas);
     // Whether hit tests may measure distances to the points: a finished
     // stroke of straight segments with a solid, round-capped, round-joined pen.
     bool measuresHits() const;
+    // The finished stroke cut into runs (hit tests, partial repaints), for a
+    // stroke of straight segments with a solid round-capped, round-joined
+    // pen; null otherwise. Built on first use, for the current path and pen.
+    const StrokeRuns* runs() const;
     bool headsContain(const QPointF& point) const;
     bool headsIntersect(const QPainterPath& path) const;
     // Before a change of pen, heads or path of a finished stroke.
@@ -105,14 +129,25 @@ private:
 
     QPainterPath m_strokePath;
     QPainterPath m_shapePath;
+    // The outline is out of date and made on the next shapePath().
+    mutable bool m_outlinePending = false;
     QPointF m_lastInputPoint;
     QPointF m_lastPathPoint;
     bool m_firstSegment = false;
+    // Times the path being drawn was started afresh (the first move
+    // replaces the dot): a growth mark from before counts from the start.
+    int m_restarts = 0;
     // Painted lazily (flushPendingSegments), hence mutable.
     mutable QPixmap m_cachePix;
     mutable QPolygonF m_pendingSegments;
     QPoint m_cacheOrigin;
+    QLineF m_cacheDot;
+    mutable bool m_cacheBlank = false;
     QRectF m_liveBounds;
+    // boundingRect() of the finished stroke, computed on demand.
+    mutable QRectF m_bounds;
+    mutable bool m_boundsKnown = false;
     bool m_polyline = true;
     bool m_direct = false;
+    mutable StrokeRuns m_runs;
 };

@@ -45,8 +45,13 @@ void SelectTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     }
+    // The cursor goes on the view, which the viewport follows: with a
+    // cursor of its own, QGraphicsView hit-tests every item under the
+    // pointer at each mouse release to restore it.
     QGraphicsItem* hit = canvas->itemAt(event->scenePos(), QTransform());
-    ed->view()->viewport()->setCursor(hit ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    const Qt::CursorShape shape = hit ? Qt::SizeAllCursor : Qt::ArrowCursor;
+    if (CanvasView* view = ed->view(); view && view->cursor().shape() != shape)
+        view->setCursor(shape);
 
     const QList<QGraphicsItem*> selected = canvas->selectedItems();
     if (m_pressedButton != Qt::LeftButton || selected.isEmpty()) {

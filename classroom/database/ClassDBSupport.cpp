@@ -1,6 +1,7 @@
 #include "ClassDBSupport.h"
 
 #include "ModuleLogs.h"
+#include "StatementRows.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
@@ -20,6 +21,12 @@ bool truthValue(const QVariant& value)
 void logQueryFailure(const char* what, const QSqlQuery& query, const char* signature, int line)
 {
     _KCDBLog::log(2, "%s: %s", what, qUtf8Printable(query.lastError().text()));
+    _KCDBLog::log(2, "At %s, %s, line %d", SourceName, signature, line);
+}
+
+void logQueryFailure(const char* what, const QString& error, const char* signature, int line)
+{
+    _KCDBLog::log(2, "%s: %s", what, qUtf8Printable(error));
     _KCDBLog::log(2, "At %s, %s, line %d", SourceName, signature, line);
 }
 
@@ -126,6 +133,30 @@ KiruVisionStudent studentFromRow(const QSqlQuery& query, int first)
     student.cropHeight = query.value(first + 15).toUInt();
     student.deviceId = query.value(first + 16).toUInt();
     student.isActive = truthValue(query.value(first + 17));
+    return student;
+}
+
+KiruVisionStudent studentFromRow(const StatementRows& rows, int first)
+{
+    KiruVisionStudent student;
+    student.sid = rows.unsignedInteger(first + 0);
+    student.firstName = rows.text(first + 1);
+    student.lastName = rows.text(first + 2);
+    student.gender = rows.truth(first + 3);
+    student.studentId = rows.text(first + 4);
+    student.phone = rows.text(first + 5);
+    student.email = rows.text(first + 6);
+    student.address = rows.text(first + 7);
+    student.parentName = rows.text(first + 8);
+    student.parentPhone = rows.text(first + 9);
+    student.parentEmail = rows.text(first + 10);
+    student.photoPath = rows.text(first + 11);
+    student.cropX = rows.integer(first + 12);
+    student.cropY = rows.integer(first + 13);
+    student.cropWidth = rows.unsignedInteger(first + 14);
+    student.cropHeight = rows.unsignedInteger(first + 15);
+    student.deviceId = rows.unsignedInteger(first + 16);
+    student.isActive = rows.truth(first + 17);
     return student;
 }
 

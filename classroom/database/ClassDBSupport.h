@@ -13,6 +13,8 @@ class QSqlQuery;
 
 namespace ClassDB {
 
+class StatementRows;
+
 constexpr int Success = KiruVisionClassDBManagerIntf::Success;
 constexpr int BadState = KiruVisionClassDBManagerIntf::BadState;
 constexpr int NotFound = KiruVisionClassDBManagerIntf::NotFound;
@@ -30,6 +32,7 @@ inline constexpr const char* DateTimeFormat = "yyyy-MM-dd-hh-mm-ss-zzz";
 
 // "<what>: <driver error>" at level 2, then the location line.
 void logQueryFailure(const char* what, const QSqlQuery& query, const char* signature, int line);
+void logQueryFailure(const char* what, const QString& error, const char* signature, int line);
 // `text` at level 2, then the location line.
 void logLocated(const char* text, const char* signature, int line);
 
@@ -50,6 +53,7 @@ int findClass(QSqlQuery& query, const QString& subject, const char* signature);
 // student's columns may start at `first`.
 KiruVisionClass classFromRow(const QSqlQuery& query);
 KiruVisionStudent studentFromRow(const QSqlQuery& query, int first = 0);
+KiruVisionStudent studentFromRow(const StatementRows& rows, int first = 0);
 
 // One savepoint on a connection: rolled back by the destructor unless
 // released. Savepoints nest, so an operation that calls another keeps one
@@ -77,4 +81,5 @@ private:
 
 // Logging helpers that add the source line; `kSignature` must be in scope.
 #define KCDB_QUERY_FAILED(what, query) ClassDB::logQueryFailure(what, query, kSignature, __LINE__)
+#define KCDB_ROWS_FAILED(what, rows) ClassDB::logQueryFailure(what, (rows).errorText(), kSignature, __LINE__)
 #define KCDB_LOCATED(text) ClassDB::logLocated(text, kSignature, __LINE__)

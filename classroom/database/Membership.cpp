@@ -5,6 +5,7 @@
 #include "ClassDBSupport.h"
 #include "ModuleLogs.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -13,20 +14,21 @@ using namespace ClassDB;
 namespace {
 
 // The first row id selected by `statement` with `value` bound: 1 found,
-// 0 none, -1 statement failed.
-int firstId(QSqlQuery& query, const char* statement, const QString& value, unsigned int& id)
+// 0 none, -1 statement failed (`error` then tells why).
+int firstId(StatementCache& statements, const QSqlDatabase& db, const char* statement, const QString& value,
+            unsigned int& id, QString& error)
 {
-    if (!query.prepare(QLatin1String(statement)))
+    StatementCache::Use use(statements, db, statement);
+    QSqlQuery& query = use.query();
+    if (use.prepared())
+        query.addBindValue(value);
+    if (!use.prepared() || !query.exec()) {
+        error = query.lastError().text();
         return -1;
-    query.addBindValue(value);
-    if (!query.exec())
-        return -1;
-    if (!query.next()) {
-        query.finish();
-        return 0;
     }
+    if (!query.next())
+        return 0;
     id = query.value(0).toUInt();
-    query.finish();
     return 1;
 }
 
@@ -43,20 +45,22 @@ struct PairTexts
 // Finds the student's sid, then the class's cid. `sid` is written as soon as
 // the student is found, even when the class then is not. QueryFailed and
 // NotFound are logged under the caller's `kSignature`.
-int findPair(QSqlQuery& query, const KiruVisionStudent& student, const KiruVisionClass& cls, unsigned int& sid,
-             unsigned int& cid, const PairTexts& texts, const char* kSignature)
+int findPair(StatementCache& statements, const QSqlDatabase& db, const KiruVisionStudent& student,
+             const KiruVisionClass& cls, unsigned int& sid, unsigned int& cid, const PairTexts& texts,
+             const char* kSignature)
 {
-    switch (firstId(query, StudentSidOf, student.studentId, sid)) {
+    QString failed;
+    switch (firstId(statements, db, StudentSidOf, student.studentId, sid, failed)) {
     case -1:
-        KCDB_QUERY_FAILED("Query Student exist failed", query);
+        logQueryFailure("Query Student exist failed", failed, kSignature, __LINE__);
         return QueryFailed;
     case 0:
         KCDB_LOCATED(texts.studentMissing);
         return NotFound;
     }
-    switch (firstId(query, ClassCidOf, cls.subject, cid)) {
+    switch (firstId(statements, db, ClassCidOf, cls.subject, cid, failed)) {
     case -1:
-        KCDB_QUERY_FAILED("Query class exist failed", query);
+        logQueryFailure("Query class exist failed", failed, kSignature, __LINE__);
         return QueryFailed;
     case 0:
         KCDB_LOCATED(texts.classMissing);
@@ -64,6 +68,9 @@ int findPair(QSqlQuery& query, const KiruVisionStudent& student, const KiruVisio
     }
     return Success;
 }
+
+constexpr const char* MembershipOfPair = "SELECT * FROM ClassStudent WHERE cid = ? AND sid = ?";
+constexpr const char* InsertMembership = "INSERT INTO ClassStudent (cid, sid) VALUES (?, ?)";
 
 } // namespace
 
@@ -79,29 +86,39 @@ int VisionDatabaseManager::joinClass(KiruVisionStudent student, KiruVisionClass 
     if (!db.isOpen())
         db = connection();
     Savepoint savepoint(db);
-    QSqlQuery query(db);
     unsigned int sid = 0;
     unsigned int cid = 0;
     static constexpr PairTexts texts{"Join class failed, student does not exist",
                                      "Join class failed, class does not exist"};
-    if (const int found = findPair(query, student, cls, sid, cid, texts, kSignature); found != Success)
+    if (const int found = findPair(m_statements, db, student, cls, sid, cid, texts, kSignature); found != Success)
         return found;
-    if (!query.exec(QStringLiteral("SELECT * FROM ClassStudent WHERE cid=%1 AND sid=%2").arg(cid).arg(sid))) {
-        KCDB_QUERY_FAILED("Query ClassStudent exist failed", query);
-        return QueryFailed;
+    {
+        StatementCache::Use lookup(m_statements, db, MembershipOfPair);
+        QSqlQuery& query = lookup.query();
+        if (lookup.prepared()) {
+            query.addBindValue(cid);
+            query.addBindValue(sid);
+        }
+        if (!lookup.prepared() || !query.exec()) {
+            KCDB_QUERY_FAILED("Query ClassStudent exist failed", query);
+            return QueryFailed;
+        }
+        if (query.next())
+            return Success; // a member already
     }
-    if (query.next())
-        return Success; // a member already
-    query.finish();
-    if (!query.prepare(QStringLiteral("INSERT INTO ClassStudent (cid, sid) VALUES (?, ?)"))) {
-        KCDB_QUERY_FAILED("Prepare ClassStudent insert failed", query);
-        return QueryFailed;
-    }
-    query.addBindValue(cid);
-    query.addBindValue(sid);
-    if (!query.exec()) {
-        KCDB_QUERY_FAILED("Execute ClassStudent insert failed", query);
-        return QueryFailed;
+    {
+        StatementCache::Use insert(m_statements, db, InsertMembership);
+        QSqlQuery& query = insert.query();
+        if (!insert.prepared()) {
+            KCDB_QUERY_FAILED("Prepare ClassStudent insert failed", query);
+            return QueryFailed;
+        }
+        query.addBindValue(cid);
+        query.addBindValue(sid);
+        if (!query.exec()) {
+            KCDB_QUERY_FAILED("Execute ClassStudent insert failed", query);
+            return QueryFailed;
+        }
     }
     return savepoint.release() ? Success : QueryFailed;
 }
@@ -124,7 +141,7 @@ int VisionDatabaseManager::disjoinClass(KiruVisionStudent& student, KiruVisionCl
     unsigned int cid = 0;
     static constexpr PairTexts texts{"Disjoin class failed, student does not exist",
                                      "Disjoin class failed, class does not exist"};
-    if (const int found = findPair(query, student, cls, sid, cid, texts, kSignature); found != Success)
+    if (const int found = findPair(m_statements, db, student, cls, sid, cid, texts, kSignature); found != Success)
         return found;
     if (!query.exec(QStringLiteral("SELECT csid FROM ClassStudent WHERE cid=%1 AND sid=%2").arg(cid).arg(sid))) {
         KCDB_QUERY_FAILED("Query ClassStudent exist failed", query);

@@ -5,7 +5,9 @@
 
 #include "ClassDBSupport.h"
 #include "ModuleLogs.h"
+#include "StatementRows.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
@@ -16,27 +18,22 @@ namespace {
 
 constexpr const char* ClassOfSubject = "SELECT cid FROM Class WHERE subject = ? COLLATE NOCASE";
 
-bool runListing(QSqlQuery& query, const QString& statement, const QString* subject)
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        return false;
-    if (subject)
-        query.addBindValue(*subject);
-    return query.exec();
-}
-
 // Runs the listing `statement` (with `subject` bound when given) and appends
 // its students; QueryFailed is logged under the caller's `kSignature`.
-int appendStudents(QSqlQuery& query, const QString& statement, const QString* subject,
+int appendStudents(const QSqlDatabase& db, const QString& statement, const QString* subject,
                    QList<KiruVisionStudent>& students, const char* kSignature)
 {
-    if (!runListing(query, statement, subject)) {
-        KCDB_QUERY_FAILED("Query students in class failed", query);
+    StatementRows rows(db, statement);
+    if (subject)
+        rows.bindText(1, *subject);
+    QList<KiruVisionStudent> found;
+    while (rows.next())
+        found.append(studentFromRow(rows));
+    if (rows.failed()) {
+        KCDB_ROWS_FAILED("Query students in class failed", rows);
         return QueryFailed;
     }
-    while (query.next())
-        students.append(studentFromRow(query));
+    students.append(std::move(found));
     return Success;
 }
 
@@ -56,8 +53,7 @@ int VisionDatabaseManager::queryStudents(QList<KiruVisionStudent>& students, boo
     const QString statement = QStringLiteral("SELECT * FROM Student WHERE isActive = %1 ORDER BY %2")
                                   .arg(active ? 1 : 0)
                                   .arg(studentOrderClause(order));
-    QSqlQuery query(db);
-    return appendStudents(query, statement, nullptr, students, kSignature);
+    return appendStudents(db, statement, nullptr, students, kSignature);
 }
 
 int VisionDatabaseManager::queryStudentsNotInAnyClass(QList<KiruVisionStudent>& students, bool active,
@@ -74,8 +70,7 @@ int VisionDatabaseManager::queryStudentsNotInAnyClass(QList<KiruVisionStudent>& 
                        "AND isActive = %1 ORDER BY %2")
             .arg(active ? 1 : 0)
             .arg(studentOrderClause(order));
-    QSqlQuery query(db);
-    return appendStudents(query, statement, nullptr, students, kSignature);
+    return appendStudents(db, statement, nullptr, students, kSignature);
 }
 
 int VisionDatabaseManager::queryStudents(KiruVisionClass cls, QList<KiruVisionStudent>& students, bool active,
@@ -125,7 +120,7 @@ int VisionDatabaseManager::listMembers(const KiruVisionClass& cls, QList<KiruVis
                         .arg(flag)
                         .arg(studentOrderClause(order));
     }
-    return appendStudents(query, statement, &cls.subject, students, kSignature);
+    return appendStudents(db, statement, &cls.subject, students, kSignature);
 }
 
 int VisionDatabaseManager::compareClassStudents(KiruVisionClass first, KiruVisionClass second,
@@ -163,51 +158,92 @@ int VisionDatabaseManager::compareAllClassStudents(KiruVisionClass cls, QList<Ki
     QMutexLocker locker(&mutex);
     QSqlDatabase db = connection();
 
-    // The class's own members, active or not. A class that does not exist
-    // has nothing to compare with: nothing is appended.
-    QList<KiruVisionStudent> own;
-    for (bool active : {true, false}) {
-        const int result = queryStudents(cls, own, active, KiruVisionStudent::FirstNameAscending, db);
-        if (result == NotFound)
-            return Success;
-        if (result != Success)
-            return result;
+    // A class that does not exist has nothing to compare with: nothing is
+    // appended.
+    {
+        QSqlQuery query(db);
+        if (const int found = findClass(query, cls.subject, kSignature); found != Success)
+            return found == NotFound ? Success : found;
     }
+    // The class's own members, active or not (as the active and the
+    // inactive member listings together), by ID; case folding matches
+    // QString::compare with Qt::CaseInsensitive.
     QSet<QString> listed;
-    for (const KiruVisionStudent& student : std::as_const(own))
-        listed.insert(student.studentId.toCaseFolded());
+    {
+        StatementRows rows(db, QStringLiteral("SELECT studentId FROM Student WHERE sid IN (SELECT sid FROM ClassStudent "
+                                              "WHERE cid IN (%1) AND sid IS NOT NULL) AND isActive IN (0, 1)")
+                                   .arg(QLatin1String(ClassOfSubject)));
+        rows.bindText(1, cls.subject);
+        while (rows.next())
+            listed.insert(rows.text(0).toCaseFolded());
+        if (rows.failed()) {
+            KCDB_ROWS_FAILED("Query students in class failed", rows);
+            return QueryFailed;
+        }
+    }
     for (const KiruVisionStudent& student : std::as_const(missing))
         listed.insert(student.studentId.toCaseFolded());
+
+    // The classes that count as the class itself: the same subject in any
+    // letter case.
+    QSet<qint64> itself;
+    {
+        StatementRows rows(db, QStringLiteral("SELECT cid, subject FROM Class WHERE isActive = 1"));
+        while (rows.next()) {
+            if (sameId(rows.text(1), cls.subject))
+                itself.insert(rows.value(0).toLongLong());
+        }
+        if (rows.failed()) {
+            KCDB_ROWS_FAILED("Query class exist failed", rows);
+            return QueryFailed;
+        }
+    }
 
     // The members of every active class in one statement, in the order the
     // class-by-class comparison would find them: classes newest first,
     // within a class the active members before the inactive ones, each group
     // by first name. (One statement instead of four listings per class: with
-    // two hundred classes the difference is seconds.)
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT Class.subject, Student.* FROM ClassStudent "
-                                   "JOIN Class ON Class.cid = ClassStudent.cid "
-                                   "JOIN Student ON Student.sid = ClassStudent.sid "
-                                   "WHERE Class.isActive = 1 "
-                                   "ORDER BY Class.cid DESC, (Student.isActive <> 0) DESC, Student.firstName ASC"))) {
-        KCDB_QUERY_FAILED("Query students in class failed", query);
-        return QueryFailed;
-    }
-    QList<KiruVisionStudent> found;
-    while (query.next()) {
-        if (sameId(query.value(0).toString(), cls.subject))
-            continue;
-        // Half the rows repeat a student already listed: the ID decides
-        // before the whole record is read. The subject comes first, then
-        // the Student columns, the ID fifth.
-        const QString key = query.value(1 + 4).toString().toCaseFolded();
-        if (!listed.contains(key)) {
-            listed.insert(key);
-            found.append(studentFromRow(query, 1));
+    // two hundred classes the difference is seconds.) Half the rows repeat a
+    // student already listed, so the sorted rows carry only what decides;
+    // the kept students' records are read afterwards.
+    QList<qint64> kept;
+    QHash<qint64, qsizetype> place;
+    {
+        StatementRows rows(db, QStringLiteral("SELECT Class.cid, Student.sid, Student.studentId FROM ClassStudent "
+                                              "JOIN Class ON Class.cid = ClassStudent.cid "
+                                              "JOIN Student ON Student.sid = ClassStudent.sid "
+                                              "WHERE Class.isActive = 1 ORDER BY Class.cid DESC, "
+                                              "(Student.isActive <> 0) DESC, Student.firstName ASC"));
+        while (rows.next()) {
+            if (itself.contains(rows.value(0).toLongLong()))
+                continue;
+            QString key = rows.text(2).toCaseFolded();
+            if (!listed.contains(key)) {
+                listed.insert(std::move(key));
+                const qint64 sid = rows.value(1).toLongLong();
+                place.insert(sid, kept.size());
+                kept.append(sid);
+            }
+        }
+        if (rows.failed()) {
+            KCDB_ROWS_FAILED("Query students in class failed", rows);
+            return QueryFailed;
         }
     }
-    missing.append(found);
+    if (kept.isEmpty())
+        return Success;
+    QList<KiruVisionStudent> found(kept.size());
+    StatementRows rows(db, QStringLiteral("SELECT * FROM Student"));
+    while (rows.next()) {
+        const auto at = place.constFind(rows.value(0).toLongLong());
+        if (at != place.constEnd())
+            found[*at] = studentFromRow(rows);
+    }
+    if (rows.failed()) {
+        KCDB_ROWS_FAILED("Query students in class failed", rows);
+        return QueryFailed;
+    }
+    missing.append(std::move(found));
     return Success;
 }
 

@@ -15,9 +15,15 @@ using namespace ClassDB;
 
 namespace {
 
+constexpr const char* StudentWithId = "SELECT * FROM Student WHERE studentId = ? COLLATE NOCASE";
+constexpr const char* InsertStudent =
+    "INSERT INTO Student (firstName, lastName, gender, studentId, phone, email, address, parentName,"
+    "parentPhone, parentEmail, photoPath, cropX, cropY, cropWidth, cropHeight, deviceId,isActive) "
+    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
 bool lookUpStudentId(QSqlQuery& query, const QString& studentId)
 {
-    if (!query.prepare(QStringLiteral("SELECT * FROM Student WHERE studentId = ? COLLATE NOCASE")))
+    if (!query.prepare(QLatin1String(StudentWithId)))
         return false;
     query.addBindValue(studentId);
     return query.exec();
@@ -81,16 +87,20 @@ int VisionDatabaseManager::createStudent(KiruVisionStudent& student, QSqlDatabas
     static constexpr const char* kSignature = "int VisionDatabaseManager::createStudent(KiruVisionStudent&, QSqlDatabase)";
     QMutexLocker locker(&mutex);
     Savepoint savepoint(db);
-    QSqlQuery query(db);
-    if (!lookUpStudentId(query, student.studentId)) {
-        KCDB_QUERY_FAILED("Query studentId exist failed", query);
-        return QueryFailed;
+    {
+        StatementCache::Use lookup(m_statements, db, StudentWithId);
+        QSqlQuery& query = lookup.query();
+        if (lookup.prepared())
+            query.addBindValue(student.studentId);
+        if (!lookup.prepared() || !query.exec()) {
+            KCDB_QUERY_FAILED("Query studentId exist failed", query);
+            return QueryFailed;
+        }
+        if (query.next()) {
+            _KCDBLog::log(5, "createStudent studentId already exist");
+            return StudentExists;
+        }
     }
-    if (query.next()) {
-        _KCDBLog::log(5, "createStudent studentId already exist");
-        return StudentExists;
-    }
-    query.finish();
 
     QString copied;
     if (isOwnConnection(db)) {
@@ -103,21 +113,21 @@ int VisionDatabaseManager::createStudent(KiruVisionStudent& student, QSqlDatabas
     // A copy that no row names is removed again.
     auto dropCopy = [&copied] { removeDatabasePhoto(copied); };
 
-    if (!query.prepare(QStringLiteral(
-            "INSERT INTO Student (firstName, lastName, gender, studentId, phone, email, address, parentName,"
-            "parentPhone, parentEmail, photoPath, cropX, cropY, cropWidth, cropHeight, deviceId,isActive) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))) {
-        KCDB_QUERY_FAILED("Prepare create class student error", query);
-        dropCopy();
-        return QueryFailed;
+    {
+        StatementCache::Use insert(m_statements, db, InsertStudent);
+        QSqlQuery& query = insert.query();
+        if (!insert.prepared()) {
+            KCDB_QUERY_FAILED("Prepare create class student error", query);
+            dropCopy();
+            return QueryFailed;
+        }
+        bindStudent(query, student);
+        if (!query.exec()) {
+            KCDB_QUERY_FAILED("Create class student error", query);
+            dropCopy();
+            return QueryFailed;
+        }
     }
-    bindStudent(query, student);
-    if (!query.exec()) {
-        KCDB_QUERY_FAILED("Create class student error", query);
-        dropCopy();
-        return QueryFailed;
-    }
-    query.finish();
     if (!savepoint.release()) {
         dropCopy();
         return QueryFailed;

@@ -150,6 +150,7 @@ VisionDatabaseManager::~VisionDatabaseManager()
 {
     m_packages.reset();
     const QString name = m_db.connectionName();
+    m_statements.clear();
     m_db.close();
     m_db = QSqlDatabase();
     // The default connection goes with the worker, so that a worker made

@@ -20,6 +20,7 @@
 #include "KiruVisionNote.h"
 #include "KiruVisionStudent.h"
 #include "KiruVisionTeacher.h"
+#include "StatementCache.h"
 
 #include <QDateTime>
 #include <QList>
@@ -194,6 +195,8 @@ private:
     int writeTeacherRow(const KiruVisionTeacher& teacher, QSqlDatabase db, const char* signature);
 
     QSqlDatabase m_db;
+    // The creations' and joins' statements on m_db.
+    StatementCache m_statements;
     std::unique_ptr<VisionPackageOperations> m_packages;
     bool m_busyAtStart = false;
 };

@@ -1,5 +1,7 @@
 #include "CaptureFile.h"
 
+#include "CaptureJpeg.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -62,11 +64,17 @@ WriteResult writeExclusive(const QImage& picture, const QString& path, const QSt
                            QString* writtenPath)
 {
     // Encode first: a failed encode leaves nothing on disk.
+    const QByteArray encoder = writerFormat(format);
     QByteArray data;
-    {
+    if ((encoder == "jpeg" || encoder == "jpg") && CaptureJpeg::canEncode(picture)) {
+        // The same file as QImageWriter's, without its row copies.
+        data = CaptureJpeg::encode(picture, CaptureQuality);
+        if (data.isEmpty())
+            return WriteResult::EncodeFailed;
+    } else {
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, writerFormat(format));
+        QImageWriter writer(&buffer, encoder);
         writer.setQuality(CaptureQuality);
         if (!writer.write(picture))
             return WriteResult::EncodeFailed;

@@ -168,7 +168,8 @@ void LiveStageFeatures::toClipboard(const QImage& picture)
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
-    clipboard->clear(QClipboard::Clipboard);
+    // Setting replaces the whole content; clearing first would cost the
+    // window system one more ownership change per capture.
     clipboard->setImage(picture, QClipboard::Clipboard);
 }
 

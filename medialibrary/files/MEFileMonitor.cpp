@@ -150,6 +150,7 @@ void MEFileMonitor::unwatchFileLocked(const QString& file)
     m_files.remove(file);
     m_fileRefs.remove(file);
     m_dirtyFiles.remove(file);
+    m_refreshFiles.remove(file);
     const QString folder = QFileInfo(file).absolutePath();
     auto byFolder = m_filesByFolder.find(folder);
     if (byFolder != m_filesByFolder.end()) {
@@ -261,8 +262,9 @@ void MEFileMonitor::run()
     connect(&coalesce, &QTimer::timeout, &context, [this] { runPass(false); });
     connect(&slowPoll, &QTimer::timeout, &context, [this] { this->slowPoll(); });
     {
+        // The pause is the callers' (pauseMonitor / resumeMonitor) and is
+        // kept: a pause taken before this thread got here still holds.
         QMutexLocker locker(&m_mutex);
-        m_paused = false;
         m_context = &context;
         m_watcher = &watcher;
         m_coalesce = &coalesce;
@@ -413,6 +415,12 @@ void MEFileMonitor::runPass(bool everything)
     {
         QMutexLocker locker(&m_mutex);
         if (m_paused) {
+            if (everything) {
+                for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it)
+                    m_dirtyFolders.insert(it.key());
+                for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
+                    m_dirtyFiles.insert(it.key());
+            }
             m_passAfterResume = true;
             return;
         }
@@ -471,7 +479,6 @@ void MEFileMonitor::runPass(bool everything)
         if (modified < 0) {
             changes.append({file, FileRemoved});
             unwatchFileLocked(file);
-            m_refreshFiles.remove(file);
             continue;
         }
         if (folder)

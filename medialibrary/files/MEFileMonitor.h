@@ -52,7 +52,8 @@ public:
     // Moves the watch of a renamed file to its new path.
     void renameFile(const QString& oldPath, const QString& newPath);
     // While paused nothing is reported; changes made meanwhile are reported
-    // by the first check after resumeMonitor. Pausing waits for a running check.
+    // by the first check after resumeMonitor. Pausing waits for a check that
+    // is reporting. A pause taken before start() holds until resumeMonitor.
     void pauseMonitor();
     void resumeMonitor();
     // Ends the thread, waiting up to 3000 ms.

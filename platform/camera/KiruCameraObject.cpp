@@ -1,6 +1,8 @@
 #include "KiruCameraObject.h"
 
 #include "CameraConstants.h"
+#include "AreaScaler.h"
+#include "ViewScaler.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -29,10 +31,18 @@ KiruCameraObject::KiruCameraObject(int kind, const QString& id, const QString& n
     , m_kind(kind)
     , m_id(id)
     , m_name(name)
+    , m_viewScaler(std::make_unique<ViewScaler>(
+          [this](const QList<QImage>& scaled, quint64 serial, quint64 stream) {
+              commitViewFrames(scaled, serial, stream);
+          }))
 {
 }
 
-KiruCameraObject::~KiruCameraObject() = default;
+KiruCameraObject::~KiruCameraObject()
+{
+    // The scaling thread commits into this object: end it while it is whole.
+    m_viewScaler.reset();
+}
 
 QString KiruCameraObject::getCameraName() const
 {
@@ -96,10 +106,7 @@ void KiruCameraObject::stopStreaming()
         return;
     closeStream();
     m_streaming = false;
-    {
-        QMutexLocker lock(&m_frameMutex);
-        m_latest = QImage();
-    }
+    clearFrames();
     m_firstFrameSeen = false;
     if (m_connectedReported) {
         m_connectedReported = false;
@@ -128,10 +135,7 @@ void KiruCameraObject::handleStreamLost()
     closeStream();
     m_streaming = false;
     m_firstFrameSeen = false;
-    {
-        QMutexLocker lock(&m_frameMutex);
-        m_latest = QImage();
-    }
+    clearFrames();
     emit cameraStreamingAborted(m_id);
     if (m_connectedReported) {
         m_connectedReported = false;
@@ -570,14 +574,93 @@ void KiruCameraObject::publishFrame(const QImage& raw)
         QMetaObject::invokeMethod(this, [this, s] { setFormatSize(s); }, Qt::QueuedConnection);
     }
     const QImage processed = FrameProcessor::process(raw, processingState());
+    quint64 serial = 0;
+    const quint64 stream = m_stream.load();
     {
         QMutexLocker lock(&m_frameMutex);
         m_latest = processed;
-        m_serial.fetch_add(1);
+        serial = m_serial.fetch_add(1) + 1;
     }
     m_firstFrameSeen = true;
     if (!m_noticePending.exchange(true))
         QMetaObject::invokeMethod(this, &KiruCameraObject::deliverFrameNotice, Qt::QueuedConnection);
+    if (m_viewScaler->wants(processed.size()))
+        m_viewScaler->submit(processed, serial, stream);
+}
+
+void KiruCameraObject::commitViewFrames(const QList<QImage>& scaled, quint64 serial, quint64 stream)
+{
+    {
+        QMutexLocker lock(&m_frameMutex);
+        // Copies of a frame from a stream closed since must not come back,
+        // nor copies at a size no view wants any more (they would be stale
+        // when a view of that size comes back).
+        if (stream != m_stream.load() || serial <= m_scaledSerial)
+            return;
+        const QList<QSize> wanted = m_viewScaler->sizes();
+        m_latestScaled.clear();
+        for (const QImage& image : scaled)
+            if (wanted.contains(image.size()))
+                m_latestScaled.append(image);
+        m_scaledSerial = serial;
+    }
+    if (!m_viewNoticePending.exchange(true))
+        QMetaObject::invokeMethod(this, &KiruCameraObject::deliverViewFramesNotice, Qt::QueuedConnection);
+}
+
+void KiruCameraObject::deliverViewFramesNotice()
+{
+    m_viewNoticePending = false;
+    if (m_streaming)
+        emit viewFramesReady();
+}
+
+void KiruCameraObject::clearFrames()
+{
+    m_viewScaler->dropWaiting();
+    QMutexLocker lock(&m_frameMutex);
+    m_stream.fetch_add(1);
+    m_latest = QImage();
+    m_latestScaled.clear();
+}
+
+void KiruCameraObject::addViewSize(const QSize& pixels)
+{
+    m_viewScaler->addSize(pixels);
+}
+
+void KiruCameraObject::removeViewSize(const QSize& pixels)
+{
+    // Under the frame lock, so that no commit in between keeps a copy.
+    QMutexLocker lock(&m_frameMutex);
+    m_viewScaler->removeSize(pixels);
+    if (!m_viewScaler->sizes().contains(pixels))
+        m_latestScaled.removeIf([&](const QImage& image) { return image.size() == pixels; });
+}
+
+QImage KiruCameraObject::latestViewFrame(const QSize& pixels, quint64* serial) const
+{
+    QMutexLocker lock(&m_frameMutex);
+    for (const QImage& image : m_latestScaled) {
+        if (image.size() == pixels) {
+            if (serial)
+                *serial = m_scaledSerial;
+            return image;
+        }
+    }
+    if (serial)
+        *serial = m_serial.load();
+    return m_latest;
+}
+
+bool KiruCameraObject::makesViewFrames(const QSize& pixels) const
+{
+    QSize newest;
+    {
+        QMutexLocker lock(&m_frameMutex);
+        newest = m_latest.size();
+    }
+    return AreaScaler::serves(newest, pixels) && m_viewScaler->sizes().contains(pixels);
 }
 
 void KiruCameraObject::deliverFrameNotice()

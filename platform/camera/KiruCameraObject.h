@@ -9,6 +9,9 @@
 #include <QSize>
 
 #include <atomic>
+#include <memory>
+
+class ViewScaler;
 
 // The camera object that every backend derives from. It keeps the picture
 // settings, runs them on the device where the backend offers a control and
@@ -19,6 +22,10 @@
 // publishFrame() from their own thread; the frame is processed there and a
 // single queued frameReady() notice is kept in flight, so views only ever
 // paint the newest frame and nothing old piles up in the event queue.
+// While views have asked for the frames at their size (addViewSize), each
+// frame is also made at those sizes on a scaling thread, and viewFramesReady()
+// tells when; the full frame is published as before, for captures and every
+// other reader.
 class KiruCameraObject : public CameraObjectIntf
 {
     Q_OBJECT
@@ -128,6 +135,18 @@ public:
 
     // Newest processed frame and its number (counts every published frame).
     QImage latestFrame(quint64* serial = nullptr) const;
+    // A view of `pixels` (device pixels) shows this camera / stops showing
+    // it: while it does, the frames that are larger are also made at that
+    // size. Counted per size; any thread.
+    void addViewSize(const QSize& pixels);
+    void removeViewSize(const QSize& pixels);
+    // The newest frame made at `pixels`, or the newest frame as it is when
+    // none is (smaller, or the size only just asked for); `serial` is the
+    // number of the frame returned.
+    QImage latestViewFrame(const QSize& pixels, quint64* serial = nullptr) const;
+    // True when the newest frame is made at `pixels` too: a view of that
+    // size waits for viewFramesReady() instead of painting on frameReady().
+    bool makesViewFrames(const QSize& pixels) const;
     quint64 frameSerial() const { return m_serial.load(); }
     // A still at the largest size the camera offers; the newest frame when
     // the backend has none better. May be called from any thread.
@@ -144,6 +163,8 @@ public:
 
 signals:
     void frameReady();
+    // Copies at view sizes of a newer frame are ready (coalesced like frameReady).
+    void viewFramesReady();
     void reportChanged(KiruCameraObject::Report what);
 
 protected:
@@ -197,6 +218,11 @@ protected:
 
 private:
     void deliverFrameNotice();
+    // Makes `scaled` the newest copies at view sizes, unless the stream
+    // they came from has been closed since (`stream` is older).
+    void commitViewFrames(const QList<QImage>& scaled, quint64 serial, quint64 stream);
+    void deliverViewFramesNotice();
+    void clearFrames();
     void handleStreamLost();
     void updateProcessing();
     void setZoom(double zoom);
@@ -247,9 +273,15 @@ private:
     mutable QMutex m_processMutex;
     ProcessingState m_process;
 
+    // Taken before the view scaler's own lock where both are held.
     mutable QMutex m_frameMutex;
     QImage m_latest;
+    QList<QImage> m_latestScaled; // a frame at the views' sizes
+    quint64 m_scaledSerial = 0;   // the number of that frame
     std::atomic<quint64> m_serial{0};
+    std::atomic<quint64> m_stream{0}; // counts closed streams; m_frameMutex for writes
+    std::atomic<bool> m_viewNoticePending{false};
+    std::unique_ptr<ViewScaler> m_viewScaler;
     std::atomic<bool> m_noticePending{false};
     std::atomic<bool> m_firstFrameSeen{false};
     std::atomic<quint64> m_rawSize{0};

@@ -30,7 +30,8 @@ SecretStore::Result resultOf(QKeychain::Error error)
 }
 
 // Runs a keychain job and waits for it; a job that does not answer in time
-// counts as no keyring.
+// counts as no keyring. Such a job is left running: the keyring library keeps
+// a pointer to it until its answer comes, so it may only go once finished.
 SecretStore::Result runJob(QKeychain::Job* job)
 {
     job->setAutoDelete(false);
@@ -45,11 +46,14 @@ SecretStore::Result runJob(QKeychain::Job* job)
     job->start();
     if (!finished)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const SecretStore::Result result = finished ? resultOf(job->error()) : SecretStore::Result::NoKeyring;
-    if (!finished)
-        job->deleteLater(); // it may still answer; let it go quietly
-    else
-        delete job;
+    if (!finished) {
+        // The callers' handlers point into frames that are gone by then.
+        QObject::disconnect(job, &QKeychain::Job::finished, nullptr, nullptr);
+        job->setAutoDelete(true);
+        return SecretStore::Result::NoKeyring;
+    }
+    const SecretStore::Result result = resultOf(job->error());
+    delete job;
     return result;
 }
 }

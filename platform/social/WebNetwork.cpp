@@ -21,6 +21,8 @@
 namespace {
 // Most bytes of an answer that is not a file.
 constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
+// How much of a download may wait in memory for the disk.
+constexpr qint64 DownloadBufferBytes = 1024 * 1024;
 constexpr int MaxEntries = 20000;
 constexpr int DefaultTimeoutSeconds = 60;
 constexpr int DefaultAuthorizationSeconds = 300;
@@ -695,7 +697,14 @@ int WebNetwork::download(const SocialNetworkAccount& account, const QString& rem
                 result.insert(QStringLiteral("JobName"), QStringLiteral("Download"));
                 j->deliverDownloaded(remoteId, localPath, result);
             });
-        // The file is written as it comes, so large files need no memory.
+        // The file is written as it comes, so large files need no memory: the
+        // reply's buffer is bounded, or Qt's network thread reads ahead of us
+        // and holds the rest of the file. The bound reaches that thread only
+        // once the request is under way there (set earlier, it is lost), so
+        // it is set again when the answer's headers arrive.
+        reply->setReadBufferSize(DownloadBufferBytes);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, j,
+                         [reply] { reply->setReadBufferSize(DownloadBufferBytes); });
         QObject::connect(reply, &QNetworkReply::readyRead, j, [reply, target, writeFailed] {
             const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (http < 200 || http >= 300)

@@ -10,6 +10,14 @@
 
 namespace OverlayGeometry {
 
+// What a model's updateVisionRect did, and what its widget is to do about it.
+struct RectOutcome
+{
+    bool changed = false;    // the covered shape moved: repaint
+    int maskDelayMs = 0;     // restart the mask timer with this interval
+    bool removeMask = false; // drop the mask until the timer applies it
+};
+
 // Nearest integer, halves upward.
 int roundHalfUp(double value);
 // Toward zero.

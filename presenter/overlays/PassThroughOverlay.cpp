@@ -1,5 +1,6 @@
 #include "PassThroughOverlay.h"
 
+#include "OverlayGeometry.h"
 #include "PresenterResources.h"
 
 #include <QAction>
@@ -112,6 +113,51 @@ void PassThroughOverlay::restartMaskTimer(int ms)
 void PassThroughOverlay::scheduleMaskAfterSettle()
 {
     QTimer::singleShot(MaskAfterSettleMs, this, &PassThroughOverlay::setNewMaskSlot);
+}
+
+void PassThroughOverlay::zoomTaken(bool taken)
+{
+    if (!taken)
+        return;
+    removeMask();
+    update();
+    scheduleMaskAfterSettle();
+}
+
+void PassThroughOverlay::resizeModeTaken(bool changed)
+{
+    if (!changed)
+        return;
+    removeMask();
+    update();
+}
+
+void PassThroughOverlay::applyRectOutcome(const OverlayGeometry::RectOutcome& outcome)
+{
+    if (outcome.removeMask)
+        removeMask();
+    if (outcome.maskDelayMs > 0)
+        restartMaskTimer(outcome.maskDelayMs);
+    if (outcome.changed)
+        update();
+}
+
+QImage PassThroughOverlay::paintSnapshot(const QRect& region, const std::function<void(QPainter&)>& paintCover)
+{
+    QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-region.topLeft());
+    painter.save();
+    paintCover(painter);
+    painter.restore();
+    for (QPushButton* b : {propertyBtn, closeBtn}) {
+        if (!b->isHidden())
+            painter.drawPixmap(b->pos(), b->grab());
+    }
+    painter.end();
+    update();
+    return image;
 }
 
 QWidget* PassThroughOverlay::widgetUnder(const QPointF& global) const

@@ -13,10 +13,17 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <functional>
+
+namespace OverlayGeometry {
+struct RectOutcome;
+}
+
 class QAction;
 class QActionGroup;
 class QMenu;
 class QMouseEvent;
+class QPainter;
 class QPushButton;
 
 class PassThroughOverlay : public QWidget
@@ -65,6 +72,15 @@ protected:
     void removeMask();
     void restartMaskTimer(int ms);
     void scheduleMaskAfterSettle();
+
+    // The widget's answers to its model: after a zoom the model took, a
+    // change of display mode, and a new picture rectangle.
+    void zoomTaken(bool taken);
+    void resizeModeTaken(bool changed);
+    void applyRectOutcome(const OverlayGeometry::RectOutcome& outcome);
+    // The overlay over `region` (widget coordinates) as an image:
+    // `paintCover` paints the cover, then the buttons on show are drawn.
+    QImage paintSnapshot(const QRect& region, const std::function<void(QPainter&)>& paintCover);
 
     // A press outside the painted path: passed to the widget underneath
     // (true), or ignored when only the overlay is there (true as well).

@@ -6,6 +6,7 @@
 // picture when the stage is laid out again. The widget draws what this
 // computes and owns the mouse, the mask and the timers.
 
+#include "OverlayGeometry.h"
 #include "SpotlightIntf.h"
 
 #include <QPainterPath>
@@ -35,13 +36,7 @@ public:
 
     enum class Zone { Move, HorizontalResize, VerticalResize, Buttons };
 
-    // What updateVisionRect did, and what the widget is to do about it.
-    struct RectOutcome
-    {
-        bool changed = false;    // centre or size moved
-        int maskDelayMs = 0;     // restart the mask timer with this interval
-        bool removeMask = false; // drop the mask until the timer applies it
-    };
+    using RectOutcome = OverlayGeometry::RectOutcome;
 
     // --- the widget's size, updated by the widget before it asks
     void setWidgetSize(QSize size) { widget = size; }

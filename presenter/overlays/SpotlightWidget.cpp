@@ -166,31 +166,18 @@ void SpotlightWidget::hideWidget()
 
 void SpotlightWidget::zoom(double factor)
 {
-    if (!geometry.zoom(factor, !isHidden()))
-        return;
-    removeMask();
-    update();
-    scheduleMaskAfterSettle();
+    zoomTaken(geometry.zoom(factor, !isHidden()));
 }
 
 void SpotlightWidget::setResizeMode(bool originalSize)
 {
-    if (!geometry.setResizeMode(originalSize))
-        return;
-    removeMask();
-    update();
+    resizeModeTaken(geometry.setResizeMode(originalSize));
 }
 
 void SpotlightWidget::updateVisionRect(QRect picture, QRect stage)
 {
     geometry.setWidgetSize(size());
-    const SpotlightModel::RectOutcome out = geometry.updateVisionRect(picture, stage);
-    if (out.removeMask)
-        removeMask();
-    if (out.maskDelayMs > 0)
-        restartMaskTimer(out.maskDelayMs);
-    if (out.changed)
-        update();
+    applyRectOutcome(geometry.updateVisionRect(picture, stage));
 }
 
 void SpotlightWidget::setSpotProperty(bool reset, QPointF, SpotlightIntf::SHAPE, double, double, bool, int)
@@ -209,22 +196,9 @@ QImage SpotlightWidget::getSnapShot(bool adapt, float ratio)
     if (region.isEmpty())
         return QImage();
     prepareGeometry();
-    QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.translate(-region.topLeft());
-    {
-        painter.save();
+    return paintSnapshot(region, [&](QPainter& painter) {
         // Over an adapted region the cover reaches the region's edges, also
         // where they lie beyond the widget.
         paintOverlay(painter, adapt ? region : rect());
-        painter.restore();
-    }
-    for (QPushButton* b : {propertyBtn, closeBtn}) {
-        if (!b->isHidden())
-            painter.drawPixmap(b->pos(), b->grab());
-    }
-    painter.end();
-    update();
-    return image;
+    });
 }

@@ -6,6 +6,8 @@
 // dragged past a side, the sheet continues from the opposite side. The
 // widget draws the layout this computes and owns mouse, mask and timers.
 
+#include "OverlayGeometry.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
@@ -37,12 +39,7 @@ public:
         QPoint closeButton;
     };
 
-    struct RectOutcome
-    {
-        bool changed = false;
-        int maskDelayMs = 0;
-        bool removeMask = false;
-    };
+    using RectOutcome = OverlayGeometry::RectOutcome;
 
     void setWidgetSize(QSize size) { widget = size; }
     QSize widgetSize() const { return widget; }

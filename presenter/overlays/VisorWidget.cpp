@@ -121,31 +121,18 @@ void VisorWidget::hideWidget()
 
 void VisorWidget::zoom(double factor)
 {
-    if (!geometry.zoom(factor, !isHidden()))
-        return;
-    removeMask();
-    update();
-    scheduleMaskAfterSettle();
+    zoomTaken(geometry.zoom(factor, !isHidden()));
 }
 
 void VisorWidget::setResizeMode(bool originalSize)
 {
-    if (!geometry.setResizeMode(originalSize))
-        return;
-    removeMask();
-    update();
+    resizeModeTaken(geometry.setResizeMode(originalSize));
 }
 
 void VisorWidget::updateVisionRect(QRect picture, QRect stage)
 {
     geometry.setWidgetSize(size());
-    const VisorModel::RectOutcome out = geometry.updateVisionRect(picture, stage);
-    if (out.removeMask)
-        removeMask();
-    if (out.maskDelayMs > 0)
-        restartMaskTimer(out.maskDelayMs);
-    if (out.changed)
-        update();
+    applyRectOutcome(geometry.updateVisionRect(picture, stage));
 }
 
 void VisorWidget::setVisorProperty(bool reset, QPointF, bool, int)
@@ -166,18 +153,8 @@ QImage VisorWidget::getSnapshot(bool adapt, float ratio)
     if (region.isEmpty())
         return QImage();
     prepareGeometry();
-    QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.translate(-region.topLeft());
-    painter.setOpacity(geometry.opacity);
-    painter.fillRect(adapt ? geometry.sheetInRegion(sheet, region) : sheet, QColor::fromRgb(SheetColor));
-    painter.setOpacity(1.0);
-    for (QPushButton* b : {propertyBtn, closeBtn}) {
-        if (!b->isHidden())
-            painter.drawPixmap(b->pos(), b->grab());
-    }
-    painter.end();
-    update();
-    return image;
+    return paintSnapshot(region, [&](QPainter& painter) {
+        painter.setOpacity(geometry.opacity);
+        painter.fillRect(adapt ? geometry.sheetInRegion(sheet, region) : sheet, QColor::fromRgb(SheetColor));
+    });
 }

@@ -20,11 +20,25 @@ def start_keyring(j):
     keyring.stdin.close()
 
     def answers():
+        # Only once our daemon holds the name: a call to the name before that
+        # makes the bus start a second, locked daemon from the session's
+        # service files, and the two race for it.
+        if not owns_secrets_name():
+            return False
         probe = subprocess.run(["secret-tool", "store", "--label=probe", "kiru-journey", "probe"],
                                input=b"probe", capture_output=True, timeout=10)
         return probe.returncode == 0
     j.wait_for(answers, "the desktop keyring on the session bus")
     return keyring
+
+
+def owns_secrets_name():
+    """Whether a process on the session bus holds the secrets name. Asking
+    the bus itself starts nothing."""
+    found = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                            "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                            "string:org.freedesktop.secrets"], capture_output=True, text=True, timeout=10)
+    return found.returncode == 0 and "boolean true" in found.stdout
 
 
 def keyring_holds(secret):

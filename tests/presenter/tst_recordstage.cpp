@@ -3,6 +3,7 @@
 // seconds at each quality give a movie of the quality's size and about three
 // seconds with sound and the camera's picture; the open-after setting opens
 // it once; the stage's time label counts while recording.
+#include "CameraConstants.h"
 #include "FirstLayerWidget.h"
 #include "KiruVisionCameraBaseImpl.h"
 #include "LiveviewFakes.h"
@@ -74,6 +75,11 @@ void RecordStageTest::initTestCase()
     camera = base->getCameraList(3).first();
     QCOMPARE(camera->startStreaming(), 0);
     base->setMainCamera(camera);
+    // The recorder sizes its movie by the camera's delivered frames; before
+    // the first one it would take the screen instead.
+    int width = 0;
+    int height = 0;
+    QTRY_VERIFY(camera->getVideoSize(&width, &height) != KiruCamera::NoVideoSize);
     setFileOpener(&recordOpen);
 }
 

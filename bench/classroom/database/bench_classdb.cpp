@@ -2,6 +2,10 @@
 // 10,000 memberships, 100,000 evaluations) in a scratch data folder and
 // prints how long the service's listings and writes take, each beside the
 // time the sqlite3 tool needs for the same SQL on the same file.
+//
+//   bench_classdb [all|listings|compare|creations] [number of creations]
+//
+// A part alone (and fewer creations) is for profiling one path.
 
 #include "KiruVisionClassDBManagerIntf.h"
 #include "VisionDatabaseManager.h"
@@ -27,7 +31,7 @@ constexpr int Classes = 200;
 constexpr int Memberships = 10000;
 constexpr int BigClassMembers = 500;
 constexpr int Evaluations = 100000;
-constexpr int Creations = 5000;
+int Creations = 5000;
 
 QTextStream out(stdout);
 
@@ -77,30 +81,24 @@ Timing sqlite3Ms(const QString& file, const QString& sql)
     return total;
 }
 
-constexpr int Rounds = 5;
+constexpr int Rounds = 9;
 
 // The best of `Rounds` runs of a read-only listing, for ours and the tool
-// alike: a shared machine adds noise, never removes it.
-Timing best(const std::function<void()>& work)
+// alike, taken in turns: a shared machine adds noise, never removes it, and
+// a busy spell then weighs on both.
+std::pair<Timing, Timing> bestOfBoth(const std::function<void()>& work, const QString& file, const QString& statement)
 {
-    Timing least{1e300, 1e300};
+    Timing ours{1e300, 1e300};
+    Timing tool{1e300, 1e300};
     for (int i = 0; i < Rounds; ++i) {
-        const Timing t = timeMs(work);
-        least.real = qMin(least.real, t.real);
-        least.cpu = qMin(least.cpu, t.cpu);
+        const Timing a = timeMs(work);
+        ours.real = qMin(ours.real, a.real);
+        ours.cpu = qMin(ours.cpu, a.cpu);
+        const Timing b = sqlite3Ms(file, statement);
+        tool.real = qMin(tool.real, b.real);
+        tool.cpu = qMin(tool.cpu, b.cpu);
     }
-    return least;
-}
-
-Timing sqlite3Best(const QString& file, const QString& statement)
-{
-    Timing least{1e300, 1e300};
-    for (int i = 0; i < Rounds; ++i) {
-        const Timing t = sqlite3Ms(file, statement);
-        least.real = qMin(least.real, t.real);
-        least.cpu = qMin(least.cpu, t.cpu);
-    }
-    return least;
+    return {ours, tool};
 }
 
 void row(const QString& what, Timing ours, Timing tool, int rows)
@@ -176,6 +174,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", scratch.filePath("data").toUtf8());
     qputenv("TMPDIR", scratch.filePath("tmp").toUtf8());
     QCoreApplication app(argc, argv);
+    const QString part = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
+    if (argc > 2)
+        Creations = qMax(1, QString::fromLocal8Bit(argv[2]).toInt());
+    auto runs = [&part](const char* name) { return part == QLatin1String("all") || part == QLatin1String(name); };
 
     KiruVisionClassDBManagerIntf* service = acquireClassDBManager();
     const QString file = VisionDatabaseManager::databasePath();
@@ -188,25 +190,25 @@ int main(int argc, char* argv[])
     static const char* const orderNames[] = {"firstName ASC", "firstName DESC", "lastName ASC", "lastName DESC",
                                              "studentId ASC", "studentId DESC", "sid ASC", "sid DESC",
                                              "deviceId ASC", "deviceId DESC"};
-    for (int order = 0; order <= 9; ++order) {
+    for (int order = 0; order <= 9 && runs("listings"); ++order) {
         QList<KiruVisionStudent> list;
-        const Timing ours = best([&] {
+        const auto [ours, tool] = bestOfBoth([&] {
             list.clear();
             service->queryStudents(list, true, KiruVisionStudent::StudentOrderType(order));
-        });
-        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM Student WHERE isActive = 1 ORDER BY %1;")
+        },
+            file, QStringLiteral("SELECT * FROM Student WHERE isActive = 1 ORDER BY %1;")
                                                 .arg(QLatin1String(orderNames[order])));
         row(QStringLiteral("all students, order %1 (%2)").arg(order).arg(QLatin1String(orderNames[order])), ours,
             tool, list.size());
     }
     static const char* const classOrders[] = {"cid ASC", "cid DESC", "subject ASC", "subject DESC"};
-    for (int order = 0; order <= 3; ++order) {
+    for (int order = 0; order <= 3 && runs("listings"); ++order) {
         QList<KiruVisionClass> list;
-        const Timing ours = best([&] {
+        const auto [ours, tool] = bestOfBoth([&] {
             list.clear();
             service->queryAvailableClasses(list, true, KiruVisionClass::ClassOrderType(order));
-        });
-        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM Class WHERE isActive = 1 ORDER BY %1;")
+        },
+            file, QStringLiteral("SELECT * FROM Class WHERE isActive = 1 ORDER BY %1;")
                                                 .arg(QLatin1String(classOrders[order])));
         row(QStringLiteral("classes, order %1 (%2)").arg(order).arg(QLatin1String(classOrders[order])), ours, tool,
             list.size());
@@ -215,54 +217,51 @@ int main(int argc, char* argv[])
     KiruVisionClass big;
     big.subject = QStringLiteral("Class 000");
     const QString bigSubject = sqlText(big.subject);
-    {
+    if (runs("listings")) {
         QList<KiruVisionStudent> list;
-        const Timing ours = best([&] {
+        const auto [ours, tool] = bestOfBoth([&] {
             list.clear();
             service->queryStudents(big, list, true, KiruVisionStudent::FirstNameAscending);
-        });
-        const Timing tool = sqlite3Best(
+        },
             file, QStringLiteral("SELECT * FROM Student WHERE sid IN (SELECT sid FROM ClassStudent WHERE cid IN "
                                  "(SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) AND sid IS NOT NULL) AND "
                                  "isActive = 1 ORDER BY firstName ASC;").arg(bigSubject));
         row(QStringLiteral("500-member class, by first name"), ours, tool, list.size());
     }
-    {
+    if (runs("listings")) {
         QList<KiruVisionStudent> list;
-        const Timing ours = best([&] {
+        const auto [ours, tool] = bestOfBoth([&] {
             list.clear();
             service->queryStudents(big, list, true, KiruVisionStudent::CsidAscending);
-        });
-        const Timing tool = sqlite3Best(
+        },
             file, QStringLiteral("SELECT Student.* FROM ClassStudent JOIN Student ON Student.sid = ClassStudent.sid "
                                  "WHERE ClassStudent.cid IN (SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) "
                                  "AND Student.isActive = 1 ORDER BY ClassStudent.csid ASC;").arg(bigSubject));
         row(QStringLiteral("500-member class, by joining order"), ours, tool, list.size());
     }
-    {
+    if (runs("listings")) {
         QList<KiruVisionStudent> list;
-        const Timing ours = best([&] {
+        const auto [ours, tool] = bestOfBoth([&] {
             list.clear();
             service->queryStudentsNotInClass(big, list, true, KiruVisionStudent::FirstNameAscending);
-        });
-        const Timing tool = sqlite3Best(
+        },
             file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM ClassStudent WHERE cid IN "
                                  "(SELECT cid FROM Class WHERE subject = %1 COLLATE NOCASE) AND sid IS NOT NULL) AND "
                                  "isActive = 1 ORDER BY firstName ASC;").arg(bigSubject));
         row(QStringLiteral("students outside the 500-member class"), ours, tool, list.size());
     }
-    {
+    if (runs("listings")) {
         QList<KiruVisionStudent> list;
-        const Timing ours = best([&] {
+        const auto [ours, tool] = bestOfBoth([&] {
             list.clear();
             service->queryStudentsNotInAnyClass(list, true, KiruVisionStudent::FirstNameAscending);
-        });
-        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM "
+        },
+            file, QStringLiteral("SELECT * FROM Student WHERE sid NOT IN (SELECT sid FROM "
                                                            "ClassStudent WHERE sid IS NOT NULL) AND isActive = 1 "
                                                            "ORDER BY firstName ASC;"));
         row(QStringLiteral("students in no class"), ours, tool, list.size());
     }
-    {
+    if (runs("listings")) {
         // Evaluations of one membership of the big class over a year.
         KiruVisionStudent student;
         student.studentId = QStringLiteral("S00000");
@@ -271,48 +270,90 @@ int main(int argc, char* argv[])
         cls.cid = 1;
         QList<KiruVisionEvaluation> list;
         const QDateTime to = QDateTime::currentDateTime();
-        const Timing ours = best([&] {
+        const auto [ours, tool] = bestOfBoth([&] {
             list.clear();
             service->queryEvaluations(cls, student, to.addDays(-366), to, list);
-        });
-        const Timing tool = sqlite3Best(file, QStringLiteral("SELECT * FROM StudentEvaluation WHERE csid = (SELECT csid "
+        },
+            file, QStringLiteral("SELECT * FROM StudentEvaluation WHERE csid = (SELECT csid "
                                                            "FROM ClassStudent WHERE cid = 1 AND sid = 1) ORDER BY "
                                                            "dateTime DESC;"));
         row(QStringLiteral("evaluations of one membership over a year"), ours, tool, list.size());
     }
-    {
+    if (runs("compare")) {
         QList<KiruVisionStudent> list;
-        const Timing ours = best([&] {
-            list.clear(); service->compareAllClassStudents(big, list); });
-        const Timing tool = sqlite3Best(
+        const auto [ours, tool] = bestOfBoth([&] {
+            list.clear();
+            service->compareAllClassStudents(big, list); },
             file, QStringLiteral("SELECT DISTINCT Student.* FROM Student JOIN ClassStudent ON ClassStudent.sid = "
                                  "Student.sid JOIN Class ON Class.cid = ClassStudent.cid WHERE Class.isActive = 1 AND "
                                  "Class.subject <> %1 COLLATE NOCASE AND Student.sid NOT IN (SELECT sid FROM "
                                  "ClassStudent WHERE cid = 1);").arg(bigSubject));
         row(QStringLiteral("compareAllClassStudents (sqlite3: one set query)"), ours, tool, list.size());
     }
-    {
+    if (runs("creations")) {
+        // Ours and the anchor take turns in chunks, so that a busy spell of
+        // the shared machine (and of its disk) weighs on both.
+        constexpr int Chunks = 10;
+        const QString studentColumns = QStringLiteral(
+            "firstName, lastName, gender, studentId, phone, email, address, parentName, parentPhone, parentEmail, "
+            "photoPath, cropX, cropY, cropWidth, cropHeight, deviceId, isActive");
         int failures = 0;
-        const Timing ours = timeMs([&] {
-            for (int i = 0; i < Creations; ++i) {
-                KiruVisionStudent student;
-                student.studentId = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
-                student.firstName = QStringLiteral("New");
-                KiruVisionClass cls;
-                cls.subject = QStringLiteral("Class %1").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
-                if (service->createStudent(student) != 0 || service->joinClass(student, cls) != 0)
-                    ++failures;
+        Timing ours;
+        Timing tool;
+        Timing floor;
+        auto add = [](Timing& sum, Timing part) {
+            sum.real += part.real;
+            sum.cpu += part.cpu;
+        };
+        for (int chunk = 0; chunk < Chunks; ++chunk) {
+            const int first = chunk * Creations / Chunks;
+            const int last = (chunk + 1) * Creations / Chunks;
+            add(ours, timeMs([&] {
+                for (int i = first; i < last; ++i) {
+                    KiruVisionStudent student;
+                    student.studentId = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
+                    student.firstName = QStringLiteral("New");
+                    KiruVisionClass cls;
+                    cls.subject = QStringLiteral("Class %1").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
+                    if (service->createStudent(student) != 0 || service->joinClass(student, cls) != 0)
+                        ++failures;
+                }
+            }));
+            // The anchor twice. First the statements the service runs, in
+            // the same transactions (a savepoint each for the creation and
+            // for the join, so two commits a creation) with the values
+            // written in: the ID lookup, the insert of every column, the
+            // student and class lookups, the membership check and its
+            // insert. Then the two inserts alone (two commits as well), the
+            // floor of the file's syncs.
+            QString same;
+            QString inserts;
+            for (int i = first; i < last; ++i) {
+                const QString id = QStringLiteral("'T%1'").arg(i, 5, 10, QLatin1Char('0'));
+                const QString subject =
+                    QStringLiteral("'Class %1'").arg(1 + i % (Classes - 1), 3, 10, QLatin1Char('0'));
+                const int cid = 2 + i % (Classes - 1);
+                same += QStringLiteral("SAVEPOINT s;\nSELECT * FROM Student WHERE studentId = %1 COLLATE NOCASE;\n"
+                                       "INSERT INTO Student (%2) VALUES ('New', '', 0, %1, '', '', '', '', '', '', "
+                                       "'', 0, 0, 0, 0, 1, 1);\nRELEASE s;\n"
+                                       "SAVEPOINT s;\nSELECT sid FROM Student WHERE studentId = %1 COLLATE NOCASE;\n"
+                                       "SELECT cid FROM Class WHERE subject = %3 COLLATE NOCASE;\n"
+                                       "SELECT * FROM ClassStudent WHERE cid=%4 AND sid=last_insert_rowid();\n"
+                                       "INSERT INTO ClassStudent (cid, sid) VALUES (%4, last_insert_rowid());\n"
+                                       "RELEASE s;\n")
+                            .arg(id, studentColumns, subject)
+                            .arg(cid);
+                inserts += QStringLiteral("INSERT INTO Student (firstName, studentId, deviceId) VALUES ('New', "
+                                          "'U%1', 1);\nINSERT INTO ClassStudent (cid, sid) VALUES (%2, "
+                                          "last_insert_rowid());\n")
+                               .arg(i, 5, 10, QLatin1Char('0'))
+                               .arg(cid);
             }
-        });
-        QString script;
-        for (int i = 0; i < Creations; ++i) {
-            script += QStringLiteral("INSERT INTO Student (firstName, studentId, deviceId) VALUES ('New', 'T%1', 1);\n"
-                                     "INSERT INTO ClassStudent (cid, sid) VALUES (%2, last_insert_rowid());\n")
-                          .arg(i, 5, 10, QLatin1Char('0'))
-                          .arg(2 + i % (Classes - 1));
+            add(tool, sqlite3Ms(file, QStringLiteral(".output /dev/null\n") + same));
+            add(floor, sqlite3Ms(file, inserts));
         }
-        const Timing tool = sqlite3Ms(file, script);
         row(QStringLiteral("%1 creations with joins (%2 failed)").arg(Creations).arg(failures), ours, tool, Creations);
+        row(QStringLiteral("  the same, sqlite3: the two inserts alone"), ours, floor, Creations);
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 // A 30 fps synthetic document camera shown in a view for 10 s, first by the
 // camera view, then by a plain widget that draws the same frames with a
-// filtered transform (the anchor): prints for each the frames delivered,
-// shown and dropped and the process CPU time per delivered frame, then the
-// ratio. Arguments: seconds (default 10), "4k" for a 3840x2160 camera in a
-// 1920x1080 view instead of 1920x1080 in 1280x720.
+// filtered transform (the anchor), then by nothing (the camera's own cost):
+// prints for each the frames delivered, shown and dropped and the process
+// CPU time per delivered frame, then the ratio of view to anchor. Runs a
+// 1920x1080 camera in a 1280x720 view, then 3840x2160 in 1920x1080.
+// Arguments: seconds per phase (default 10), then "1080p" or "4k" for only
+// one of the two.
 #include "CameraViewWidget.h"
 #include "KiruCameraObject.h"
 #include "KiruVisionCameraBaseImpl.h"
@@ -102,20 +104,16 @@ Figures measure(QApplication& app, KiruCameraObject* camera, QWidget* view, int 
 
 void print(const char* what, const Figures& f)
 {
-    std::printf("%-12s delivered %llu (%.1f fps), shown %llu, dropped %llu, CPU per frame %.2f ms\n", what,
+    std::printf("%-13s delivered %llu (%.1f fps), shown %llu, dropped %llu, CPU per frame %.2f ms\n", what,
                 static_cast<unsigned long long>(f.delivered), f.delivered / f.wall,
                 static_cast<unsigned long long>(f.shown), static_cast<unsigned long long>(f.dropped),
                 f.cpuPerFrameMs);
 }
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+void run(QApplication& app, const QSize& cameraSize, const QSize& viewSize, int seconds)
 {
-    QApplication app(argc, argv);
-    const int seconds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
-    const bool uhd = argc > 2 && QByteArray(argv[2]) == "4k";
-    const QSize cameraSize = uhd ? QSize(3840, 2160) : QSize(1920, 1080);
-    const QSize viewSize = uhd ? QSize(1920, 1080) : QSize(1280, 720);
     auto* engine = new KiruVisionCameraBaseImpl({new SyntheticCameraBackend(
         QStringLiteral("doc:Bench:%1x%2@30").arg(cameraSize.width()).arg(cameraSize.height()))});
     auto* camera = qobject_cast<KiruCameraObject*>(engine->getCameraList(3).value(0));
@@ -133,16 +131,34 @@ int main(int argc, char** argv)
     const Figures anchor = measure(
         app, camera, &plain, seconds, [&] { plain.shown = plain.skipped = 0; plain.lastSerial = camera->frameSerial(); },
         [&] { return qMakePair(plain.shown, plain.skipped); });
+    // No view at all: what the synthetic camera itself costs (render, hand-over).
+    QWidget nothing;
+    nothing.setAttribute(Qt::WA_DontShowOnScreen);
+    const Figures alone = measure(app, camera, &nothing, seconds, [] {}, [] { return qMakePair(quint64(0), quint64(0)); });
 
     std::printf("camera %dx%d @ 30 fps -> view %dx%d, %d s each (platform %s)\n", cameraSize.width(),
                 cameraSize.height(), viewSize.width(), viewSize.height(), seconds,
                 qPrintable(QGuiApplication::platformName()));
     print("camera view", ours);
     print("plain widget", anchor);
-    std::printf("ratio (CPU per frame): %.2f\n",
+    print("camera alone", alone);
+    std::printf("ratio (CPU per frame, view / plain widget): %.2f\n\n",
                 anchor.cpuPerFrameMs > 0 ? ours.cpuPerFrameMs / anchor.cpuPerFrameMs : 0.0);
+    std::fflush(stdout);
     camera->stopStreaming();
     engine->releaseCameraView(view);
     engine->release();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (only != "4k")
+        run(app, QSize(1920, 1080), QSize(1280, 720), seconds);
+    if (only != "1080p")
+        run(app, QSize(3840, 2160), QSize(1920, 1080), seconds);
     return 0;
 }

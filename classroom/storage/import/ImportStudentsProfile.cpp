@@ -1,7 +1,5 @@
 #include "ImportStudentsProfile.h"
 
-#include "ClassWindowSupport.h"
-#include "StorageResources.h"
 #include "ImportStudentsReplace.h"
 #include "KiruVisionClassDBManagerIntf.h"
 #include "Prompt.h"
@@ -11,20 +9,14 @@
 #include <QSet>
 
 ImportStudentsProfile::ImportStudentsProfile(QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint)
+    : ImportStudentsWindow(parent)
 {
-    ensureStorageResources();
     setupUi(this);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setModal(true);
-    setWindowTitle(labelTitle->text());
-    classDB = ClassWindows::service();
+    bindForm(labelTitle, topFrame, iconView, boxSelectAll);
     replaceDialog = new ImportStudentsReplace(nullptr);
     connect(btnOK, &QPushButton::clicked, this, &ImportStudentsProfile::okClicked);
-    connect(btnCancel, &QPushButton::clicked, this, &ImportStudentsProfile::cancelClicked);
-    connect(btnClose, &QToolButton::clicked, this, &ImportStudentsProfile::cancelClicked);
-    connect(iconView, &ImportStudentIconView::selectStudent, this, &ImportStudentsProfile::selectStudent);
-    connect(boxSelectAll, &QCheckBox::clicked, this, &ImportStudentsProfile::selectAll);
+    connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnClose, &QToolButton::clicked, this, &QWidget::close);
 }
 
 ImportStudentsProfile::~ImportStudentsProfile()
@@ -42,8 +34,7 @@ void ImportStudentsProfile::addStudentList(QList<KiruVisionStudent> list, bool c
     fromCsv = csv;
     m_notes = ImportNotes();
     m_summary.clear();
-    iconView->clearAll();
-    boxSelectAll->setChecked(false);
+    clearGrid();
     QSet<QString> seen;
     for (const KiruVisionStudent& student : std::as_const(list)) {
         const QString key = student.studentId.toLower();
@@ -60,8 +51,7 @@ void ImportStudentsProfile::setReadNotes(ImportNotes notes)
 void ImportStudentsProfile::updateString()
 {
     retranslateUi(this);
-    setWindowTitle(labelTitle->text());
-    iconView->updateString();
+    retranslateWindow();
     replaceDialog->updateString();
 }
 
@@ -89,40 +79,4 @@ void ImportStudentsProfile::okClicked()
     job.studentClasses = studentClasses;
     job.notes = m_notes;
     m_summary = writeStudentImport(classDB, job);
-}
-
-void ImportStudentsProfile::cancelClicked()
-{
-    close();
-}
-
-void ImportStudentsProfile::selectStudent(KiruVisionStudent)
-{
-    // The grid keeps the picks; the box follows them.
-    const int picked = iconView->pickedCount();
-    boxSelectAll->setChecked(picked > 0 && picked == iconView->pickableCount());
-}
-
-void ImportStudentsProfile::selectAll(bool checked)
-{
-    if (checked)
-        iconView->selectAll();
-    else
-        iconView->unselectAll();
-}
-
-void ImportStudentsProfile::mousePressEvent(QMouseEvent* event)
-{
-    if (!m_drag.press(this, event, topFrame))
-        QDialog::mousePressEvent(event);
-}
-
-void ImportStudentsProfile::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.move(this, event);
-}
-
-void ImportStudentsProfile::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(event);
 }

@@ -6,18 +6,14 @@
 // ones: restored from the package, or created from the CSV rows and joined
 // to the classes the rows name. Nothing stored is overwritten unasked.
 
+#include "ImportStudentsWindow.h"
 #include "ImportSummary.h"
 #include "StudentImportMerge.h"
 #include "ui_ImportStudentsProfile.h"
 
-#include "FramelessDrag.h"
-
-#include <QDialog>
-
 class ImportStudentsReplace;
-class KiruVisionClassDBManagerIntf;
 
-class ImportStudentsProfile : public QDialog, public Ui::ImportStudentsProfile
+class ImportStudentsProfile : public ImportStudentsWindow, public Ui::ImportStudentsProfile
 {
     Q_OBJECT
 public:
@@ -36,20 +32,9 @@ public:
     // The summary of the last import finished here (empty when clean).
     QString lastSummary() const { return m_summary; }
 
-private slots:
-    void okClicked();
-    void cancelClicked();
-    void selectStudent(KiruVisionStudent student);
-    void selectAll(bool checked);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
-    FramelessDrag m_drag;
-    KiruVisionClassDBManagerIntf* classDB;
+    void okClicked();
+
     ImportStudentsReplace* replaceDialog;
     bool fromCsv = true;
     StudentClasses studentClasses;

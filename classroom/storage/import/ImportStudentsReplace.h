@@ -4,16 +4,11 @@
 // the stored students; OK writes them with the import's new students, the
 // close button drops the whole import (nothing is written).
 
+#include "ImportStudentsWindow.h"
 #include "StudentImportWrite.h"
 #include "ui_ImportStudentsReplace.h"
 
-#include "FramelessDrag.h"
-
-#include <QDialog>
-
-class KiruVisionClassDBManagerIntf;
-
-class ImportStudentsReplace : public QDialog, public Ui::ImportStudentsReplace
+class ImportStudentsReplace : public ImportStudentsWindow, public Ui::ImportStudentsReplace
 {
     Q_OBJECT
 public:
@@ -32,20 +27,9 @@ public:
     // The summary of the last OK (empty when the import was clean).
     QString lastSummary() const { return m_summary; }
 
-private slots:
-    void okClicked();
-    void cancelClicked();
-    void selectStudent(KiruVisionStudent student);
-    void selectAll(bool checked);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
-    FramelessDrag m_drag;
-    KiruVisionClassDBManagerIntf* classDB;
+    void okClicked();
+
     StudentImportJob m_job;
     QString m_summary;
 };

@@ -1,10 +1,7 @@
 #include "CloudStorageSetting.h"
 
-#include "ClassWindowSupport.h"
 #include "KiruVisionClassDBManagerIntf.h"
 #include "PackageProgressView.h"
-#include "Prompt.h"
-#include "StorageResources.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,16 +20,12 @@ constexpr int GoogleDriveRefreshMs = 1000;
 }
 
 CloudStorageSetting::CloudStorageSetting(QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint)
+    : StoragePage(parent)
 {
-    ensureStorageResources();
     setupUi(this);
-    setModal(true);
     setWindowTitle(labelTitle->text());
-    m_service = ClassWindows::service();
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
-    m_busy = new PackageProgressView(this);
     // The transfers wait in an event loop that also delivers input: the
     // indicator takes it all while it is up.
     m_busy->dialog()->setWindowModality(Qt::ApplicationModal);
@@ -78,18 +71,6 @@ void CloudStorageSetting::updateString()
     retranslateUi(this);
     setWindowTitle(labelTitle->text());
     tableWidget->setAccessibleName(labelTableTitle->text());
-}
-
-void CloudStorageSetting::showDialog()
-{
-    show();
-}
-
-void CloudStorageSetting::plainMessage(const QString& text)
-{
-    Prompt::Message message;
-    message.text = text;
-    Prompt::instance()->showMessage(nullptr, message);
 }
 
 // --- the list ---------------------------------------------------------------------
@@ -207,20 +188,8 @@ void CloudStorageSetting::btnRestoreClicked()
                                        : tr("Load backup package from google drive failed!"));
         return;
     }
-    if (!m_service->backupExists()) {
-        m_busy->stop();
-        plainMessage(tr("Backup does not exist!"));
-        return;
-    }
-    const int restored = m_service->restoreFromBackup({});
-    // Whatever the outcome, the class list shows what the database holds.
-    emit classManagementRefresh();
-    m_busy->stop();
-    if (restored != KiruVisionClassDBManagerIntf::Success) {
-        plainMessage(tr("Restore full classes failed! The class database is as it was before."));
-        return;
-    }
-    close();
+    restoreLoadedBackup(tr("Backup does not exist!"),
+                        tr("Restore full classes failed! The class database is as it was before."));
 }
 
 void CloudStorageSetting::btnDeleteClicked()

@@ -6,18 +6,16 @@
 // the transfer runs; the busy indicator is application-modal meanwhile, so
 // nothing re-enters the package code.
 
+#include "StoragePage.h"
 #include "ui_CloudStorageSetting.h"
 
-#include <QDialog>
 #include <QList>
 #include <QPair>
 #include <QTimer>
 
-class KiruVisionClassDBManagerIntf;
-class PackageProgressView;
 class QButtonGroup;
 
-class CloudStorageSetting : public QDialog, public Ui::CloudStorageSetting
+class CloudStorageSetting : public StoragePage, public Ui::CloudStorageSetting
 {
     Q_OBJECT
 public:
@@ -33,17 +31,11 @@ public:
 
     // (remote path, remote id) of each row, in row order.
     const QList<QPair<QString, QString>>& packages() const { return m_packages; }
-    PackageProgressView* busyDialog() const { return m_busy; }
     QTimer* refreshTimer() { return &m_refresh; }
     // The file name the next backup gets, from the local time.
     static QString backupName(const QDateTime& now);
 
-signals:
-    void back();
-    void classManagementRefresh();
-
 public slots:
-    void showDialog();
     void btnBackupClicked();
     void btnRestoreClicked();
     void btnDeleteClicked();
@@ -55,12 +47,9 @@ private:
     void resetTable();
     void fillTable();
     int checkedRow() const;
-    void plainMessage(const QString& text);
 
-    KiruVisionClassDBManagerIntf* m_service;
     CLOUDSTORAGETYPE m_type = Dropbox;
     QList<QPair<QString, QString>> m_packages;
     QButtonGroup* m_group;
-    PackageProgressView* m_busy;
     QTimer m_refresh;
 };

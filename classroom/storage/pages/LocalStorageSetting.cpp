@@ -1,7 +1,6 @@
 #include "LocalStorageSetting.h"
 
 #include "ClassWindowSupport.h"
-#include "StorageResources.h"
 #include "ImportStudentDialog.h"
 #include "ImportStudentsProfile.h"
 #include "KiruVisionClassDBManagerIntf.h"
@@ -37,19 +36,15 @@ QString temporaryBeside(const QString& target)
 } // namespace
 
 LocalStorageSetting::LocalStorageSetting(QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint)
+    : StoragePage(parent)
 {
-    ensureStorageResources();
     setupUi(this);
-    setModal(true);
     setWindowTitle(labelTitle->text());
-    m_service = ClassWindows::service();
     m_importDialog = new ImportStudentDialog(nullptr);
     m_profile = new ImportStudentsProfile(nullptr);
     m_extension = QStringLiteral(".zvq");
     m_packageFolder = SuitePaths::documentsFolder() + QStringLiteral("/Kiru/Class");
     QDir().mkpath(m_packageFolder);
-    m_busy = new PackageProgressView(this);
 
     connect(btnClose, &QToolButton::clicked, this, &QDialog::close);
     connect(btnBack, &QPushButton::clicked, this, &LocalStorageSetting::back);
@@ -76,13 +71,6 @@ QString LocalStorageSetting::packageFilter() const
     return m_extension.toUpper() + QStringLiteral(" files (*") + m_extension + QLatin1Char(')');
 }
 
-void LocalStorageSetting::plainMessage(const QString& text)
-{
-    Prompt::Message message;
-    message.text = text;
-    Prompt::instance()->showMessage(nullptr, message);
-}
-
 void LocalStorageSetting::updateString()
 {
     retranslateUi(this);
@@ -92,11 +80,6 @@ void LocalStorageSetting::updateString()
     btnExport->setAccessibleName(labelMessage3->text());
     m_profile->updateString();
     m_importDialog->updateString();
-}
-
-void LocalStorageSetting::showDialog()
-{
-    show();
 }
 
 void LocalStorageSetting::exportClicked()
@@ -156,20 +139,8 @@ void LocalStorageSetting::importClicked()
         plainMessage(tr("Load backup package from local failed!"));
         return;
     }
-    if (!m_service->backupExists()) {
-        m_busy->stop();
-        plainMessage(tr("Backup does not exist!"));
-        return;
-    }
-    const int restored = m_service->restoreFromBackup({});
-    // Whatever the outcome, the class list shows what the database holds.
-    emit classManagementRefresh();
-    m_busy->stop();
-    if (restored != KiruVisionClassDBManagerIntf::Success) {
-        plainMessage(tr("Restore full classes failed! The class database is as it was before."));
-        return;
-    }
-    close();
+    restoreLoadedBackup(tr("Backup does not exist!"),
+                        tr("Restore full classes failed! The class database is as it was before."));
 }
 
 void LocalStorageSetting::importStudentsClicked()

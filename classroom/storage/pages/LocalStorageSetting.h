@@ -6,16 +6,13 @@
 // Exports reach their file in one step: the package is written beside the
 // target under a temporary name and renamed over it only when complete.
 
+#include "StoragePage.h"
 #include "ui_LocalStorageSetting.h"
-
-#include <QDialog>
 
 class ImportStudentDialog;
 class ImportStudentsProfile;
-class KiruVisionClassDBManagerIntf;
-class PackageProgressView;
 
-class LocalStorageSetting : public QDialog, public Ui::LocalStorageSetting
+class LocalStorageSetting : public StoragePage, public Ui::LocalStorageSetting
 {
     Q_OBJECT
 public:
@@ -26,30 +23,20 @@ public:
 
     ImportStudentDialog* importDialog() const { return m_importDialog; }
     ImportStudentsProfile* selectionDialog() const { return m_profile; }
-    PackageProgressView* busyDialog() const { return m_busy; }
     // "<Documents>/Kiru/Class".
     QString packageFolder() const { return m_packageFolder; }
-
-signals:
-    void back();
-    void classManagementRefresh();
 
 public slots:
     void importClicked();
     void exportClicked();
     void importStudentsClicked();
     void startImport(QString path);
-    void showDialog();
 
 private:
     QString packageFilter() const;
-    // A plain message: no title, no icon, one OK.
-    void plainMessage(const QString& text);
 
-    KiruVisionClassDBManagerIntf* m_service;
     ImportStudentsProfile* m_profile;
     QString m_extension;
     QString m_packageFolder;
     ImportStudentDialog* m_importDialog;
-    PackageProgressView* m_busy;
 };

@@ -85,42 +85,29 @@ void ClassManager::decRef()
 
 void ClassManager::makeMenu()
 {
-    m_dateCreated = new QAction(tr("Date created"), this);
-    m_title = new QAction(tr("Title"), this);
-    m_ascending = new QAction(tr("Ascending"), this);
-    m_descending = new QAction(tr("Descending"), this);
-    m_enabled = new QAction(tr("Enabled"), this);
-    m_disabled = new QAction(tr("Disabled"), this);
-    m_sortMenu = new QMenu(this);
-    m_fieldGroup = new QActionGroup(this);
-    m_directionGroup = new QActionGroup(this);
-    m_viewGroup = new QActionGroup(this);
-    for (QAction* action : sortActions())
-        action->setCheckable(true);
-    m_fieldGroup->addAction(m_dateCreated);
-    m_fieldGroup->addAction(m_title);
-    m_directionGroup->addAction(m_ascending);
-    m_directionGroup->addAction(m_descending);
-    m_viewGroup->addAction(m_enabled);
-    m_viewGroup->addAction(m_disabled);
-    m_sortMenu->addAction(m_dateCreated);
-    m_sortMenu->addAction(m_title);
-    m_sortMenu->addSeparator();
-    m_sortMenu->addAction(m_ascending);
-    m_sortMenu->addAction(m_descending);
-    m_sortMenu->addSeparator();
-    m_sortMenu->addAction(m_enabled);
-    m_sortMenu->addAction(m_disabled);
+    m_sort = std::make_unique<SortMenu>(this, 2);
+    setSortTexts();
     // Until the stored sort arrives (getInitSort), the window lists the
     // enabled classes newest first, the stored sort's default.
-    m_dateCreated->setChecked(true);
-    m_descending->setChecked(true);
-    m_enabled->setChecked(true);
+    m_sort->field(DateCreated)->setChecked(true);
+    m_sort->descending()->setChecked(true);
+    m_sort->enabled()->setChecked(true);
+}
+
+void ClassManager::setSortTexts()
+{
+    m_sort->setTexts({tr("Date created"), tr("Title")}, tr("Ascending"), tr("Descending"), tr("Enabled"),
+                     tr("Disabled"));
 }
 
 QList<QAction*> ClassManager::sortActions() const
 {
-    return {m_dateCreated, m_title, m_ascending, m_descending, m_enabled, m_disabled};
+    return m_sort->actions();
+}
+
+QMenu* ClassManager::sortMenu() const
+{
+    return m_sort->menu();
 }
 
 void ClassManager::connectParts()
@@ -130,10 +117,10 @@ void ClassManager::connectParts()
     connect(btnExit, &QToolButton::clicked, this, &ClassManager::close);
     connect(btnSort, &QToolButton::clicked, this, &ClassManager::sortClicked);
     connect(btnTeacher, &QToolButton::clicked, this, &ClassManager::showTeacherInfo);
-    connect(m_fieldGroup, &QActionGroup::triggered, this, &ClassManager::sortActClicked);
-    connect(m_directionGroup, &QActionGroup::triggered, this, &ClassManager::sortActClicked);
-    connect(m_enabled, &QAction::triggered, this, &ClassManager::showEnableClass);
-    connect(m_disabled, &QAction::triggered, this, &ClassManager::showDisableClass);
+    connect(m_sort->fieldGroup(), &QActionGroup::triggered, this, &ClassManager::sortActClicked);
+    connect(m_sort->directionGroup(), &QActionGroup::triggered, this, &ClassManager::sortActClicked);
+    connect(m_sort->enabled(), &QAction::triggered, this, &ClassManager::showEnableClass);
+    connect(m_sort->disabled(), &QAction::triggered, this, &ClassManager::showDisableClass);
 
     connect(m_classEditor, &ClassInfoDialog::addClass, this, &ClassManager::doAddClass);
     connect(m_classEditor, &ClassInfoDialog::eEditClass, this, &ClassManager::doSaveEditClass);
@@ -154,7 +141,7 @@ void ClassManager::connectParts()
 
 bool ClassManager::isEnabledView() const
 {
-    return m_enabled->isChecked();
+    return m_sort->enabled()->isChecked();
 }
 
 void ClassManager::setIsClicked(bool clicked)
@@ -237,13 +224,13 @@ void ClassManager::showDisableClass(bool)
 
 void ClassManager::sortClicked()
 {
-    m_sortMenu->popup(mapToGlobal(btnSort->geometry().topLeft() + QPoint(-30, 30)));
+    m_sort->menu()->popup(mapToGlobal(btnSort->geometry().topLeft() + QPoint(-30, 30)));
 }
 
 void ClassManager::sortActClicked(QAction*)
 {
-    const bool ascending = m_ascending->isChecked();
-    if (m_title->isChecked())
+    const bool ascending = m_sort->ascending()->isChecked();
+    if (m_sort->field(Title)->isChecked())
         m_order = ascending ? KiruVisionClass::SubjectAscending : KiruVisionClass::SubjectDescending;
     else
         m_order = ascending ? KiruVisionClass::CidAscending : KiruVisionClass::CidDescending;
@@ -254,39 +241,29 @@ void ClassManager::sortActClicked(QAction*)
 void ClassManager::getInitSort(KiruVisionClass::ClassOrderType order, bool enabledView)
 {
     m_order = order;
-    // Exclusive groups cannot be emptied by unchecking their entry.
-    for (QActionGroup* group : {m_fieldGroup, m_directionGroup}) {
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-        for (QAction* action : group->actions())
-            action->setChecked(false);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    }
     switch (order) {
     case KiruVisionClass::CidAscending:
-        m_dateCreated->setChecked(true);
-        m_ascending->setChecked(true);
+        m_sort->markOrder(DateCreated, true);
         break;
     case KiruVisionClass::CidDescending:
-        m_dateCreated->setChecked(true);
-        m_descending->setChecked(true);
+        m_sort->markOrder(DateCreated, false);
         break;
     case KiruVisionClass::SubjectAscending:
-        m_title->setChecked(true);
-        m_ascending->setChecked(true);
+        m_sort->markOrder(Title, true);
         break;
     case KiruVisionClass::SubjectDescending:
-        m_title->setChecked(true);
-        m_descending->setChecked(true);
+        m_sort->markOrder(Title, false);
         break;
     default:
         // An unknown stored order lists newest first, without a menu mark.
+        m_sort->markOrder(-1, false);
         m_order = KiruVisionClass::CidDescending;
         break;
     }
     if (enabledView)
-        m_enabled->trigger();
+        m_sort->enabled()->trigger();
     else
-        m_disabled->trigger();
+        m_sort->disabled()->trigger();
 }
 
 // --- Showing -------------------------------------------------------------------
@@ -335,8 +312,8 @@ void ClassManager::showClassManagement(QWidget* parent, int mode)
     btnSort->hide();
     noClassMsg->show();
     labelAdd->show();
-    if (m_disabled->isChecked())
-        m_enabled->trigger();
+    if (m_sort->disabled()->isChecked())
+        m_sort->enabled()->trigger();
     classManagementRefresh();
     show();
     raise();
@@ -617,12 +594,7 @@ void ClassManager::updateString()
     m_classEditor->updateString();
     m_teacherEditor->updateString();
     m_storage->updateString();
-    m_dateCreated->setText(tr("Date created"));
-    m_title->setText(tr("Title"));
-    m_ascending->setText(tr("Ascending"));
-    m_descending->setText(tr("Descending"));
-    m_enabled->setText(tr("Enabled"));
-    m_disabled->setText(tr("Disabled"));
+    setSortTexts();
 
     m_broker->getVisionCurrentLang(m_language);
     m_language = m_language.toUpper();

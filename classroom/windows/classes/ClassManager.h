@@ -11,14 +11,16 @@
 
 #include "FramelessDrag.h"
 #include "KiruVisionClass.h"
+#include "SortMenu.h"
 #include "ui_ClassManager.h"
 
 #include <QDialog>
 
+#include <memory>
+
 class ClassInfoDialog;
 class KiruVisionClassDBManagerIntf;
 class QAction;
-class QActionGroup;
 class QMenu;
 class StorageSettingPort;
 class TeacherInfoDialog;
@@ -57,7 +59,7 @@ public:
     ClassInfoDialog* classEditor() const { return m_classEditor; }
     TeacherInfoDialog* teacherEditor() const { return m_teacherEditor; }
     StorageSettingPort* storageDialog() const { return m_storage; }
-    QMenu* sortMenu() const { return m_sortMenu; }
+    QMenu* sortMenu() const;
     // The six sort menu entries: Date created, Title, Ascending, Descending,
     // Enabled, Disabled.
     QList<QAction*> sortActions() const;
@@ -104,7 +106,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The sort menu's fields, in menu order.
+    enum SortField { DateCreated, Title };
+
     void makeMenu();
+    void setSortTexts();
     void connectParts();
     void newClassToView(const KiruVisionClass& c);
     void addStudentManagementToView();
@@ -119,16 +125,7 @@ private:
     ClassInfoDialog* m_classEditor;
     TeacherInfoDialog* m_teacherEditor;
     KiruVisionClassDBManagerIntf* m_service;
-    QMenu* m_sortMenu = nullptr;
-    QAction* m_dateCreated = nullptr;
-    QAction* m_title = nullptr;
-    QAction* m_ascending = nullptr;
-    QAction* m_descending = nullptr;
-    QAction* m_enabled = nullptr;
-    QAction* m_disabled = nullptr;
-    QActionGroup* m_fieldGroup = nullptr;
-    QActionGroup* m_directionGroup = nullptr;
-    QActionGroup* m_viewGroup = nullptr;
+    std::unique_ptr<SortMenu> m_sort;
     KiruVisionClass::ClassOrderType m_order = KiruVisionClass::CidDescending;
     QString m_language;
     KiruVisionClass m_chosenClass;

@@ -5,7 +5,6 @@
 #include "KiruVisionClassDBManagerIntf.h"
 #include "ModuleLogs.h"
 #include "PhotoDecode.h"
-#include "StudentPhotoDialog.h"
 
 #include <QRegularExpressionValidator>
 
@@ -22,26 +21,18 @@ bool blank(const QLineEdit* edit)
 }
 
 StudentInfoDialog::StudentInfoDialog(QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint)
+    : ProfileEditor(parent)
 {
-    ClassWindows::ensureResources();
     setupUi(this);
-    setAttribute(Qt::WA_TranslucentBackground);
     genderComboBox->addItem(tr("Male"), QStringLiteral("Male"));
     genderComboBox->addItem(tr("Female"), QStringLiteral("Female"));
-    m_service = ClassWindows::service();
-    connect(saveButton, &QPushButton::clicked, this, &StudentInfoDialog::saveClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &StudentInfoDialog::cancelClicked);
-    connect(btnClose, &QToolButton::clicked, this, &StudentInfoDialog::cancelClicked);
-    connect(iconImageLabel, &ClickLabel::clicked, this, &StudentInfoDialog::showPhotoDialog);
+    bindForm({studentInfoTitle, topFrame, iconImageLabel, saveButton, cancelButton, btnClose});
     connect(genderComboBox, &QComboBox::currentIndexChanged, this, &StudentInfoDialog::genderSelectChange);
     studentID->setValidator(new QRegularExpressionValidator(QRegularExpression(StudentIdPattern), this));
     auto* emailValidator = new QRegularExpressionValidator(QRegularExpression(EmailPattern), this);
     email->setValidator(emailValidator);
     parentEmail->setValidator(emailValidator);
     ClassWindows::enlargeFonts(this, 2);
-    // The visible title names the window for screen readers too.
-    setWindowTitle(studentInfoTitle->text());
 }
 
 StudentInfoDialog::~StudentInfoDialog()
@@ -58,7 +49,7 @@ void StudentInfoDialog::createStudent(KiruVisionClass cls)
     clearTable();
     m_photoPath.clear();
     m_crop = QRect();
-    updateICONPhoto(QString(), QRect());
+    showPhoto();
     genderComboBox->setCurrentIndex(MaleIndex);
 }
 
@@ -81,7 +72,7 @@ void StudentInfoDialog::editStudent(KiruVisionStudent student)
     m_crop = QRect(student.cropX, student.cropY, int(student.cropWidth), int(student.cropHeight));
     if (student.cropWidth == 0 && student.cropHeight == 0)
         m_crop = QRect();
-    updateICONPhoto(m_photoPath, m_crop);
+    showPhoto();
 }
 
 void StudentInfoDialog::clearTable()
@@ -122,16 +113,7 @@ void StudentInfoDialog::saveTableToStudent()
     m_working.parentPhone = parentPhone->text();
     m_working.gender = genderComboBox->currentIndex() == MaleIndex;
     m_working.photoPath = m_photoPath;
-    if (m_crop.width() == 0 && m_crop.height() == 0) {
-        _visionWidgetLog::log(5, "The view area of student icon is not exist.");
-        m_working.cropX = m_working.cropY = 0;
-        m_working.cropWidth = m_working.cropHeight = 0;
-    } else {
-        m_working.cropX = m_crop.left();
-        m_working.cropY = m_crop.top();
-        m_working.cropWidth = unsigned(qMax(0, m_crop.width()));
-        m_working.cropHeight = unsigned(qMax(0, m_crop.height()));
-    }
+    storeCrop(m_working, "student");
 }
 
 bool StudentInfoDialog::writeExisting()
@@ -163,7 +145,7 @@ bool StudentInfoDialog::writeExisting()
     return true;
 }
 
-bool StudentInfoDialog::save()
+bool StudentInfoDialog::store()
 {
     if (!checkStudentContent())
         return false;
@@ -204,48 +186,30 @@ bool StudentInfoDialog::save()
     return true;
 }
 
-void StudentInfoDialog::saveClicked()
+bool StudentInfoDialog::save()
 {
-    if (m_busy)
-        return;
-    m_busy = true;
-    saveButton->setEnabled(false);
-    cancelButton->setEnabled(false);
-    const bool saved = save();
-    if (saved) {
-        m_createMode = false;
-        _visionWidgetLog::log(7, "Student modification is done sucessfully.");
-        accept();
-    }
-    m_busy = false;
-    saveButton->setEnabled(true);
-    cancelButton->setEnabled(true);
+    if (!store())
+        return false;
+    m_createMode = false;
+    _visionWidgetLog::log(7, "Student modification is done sucessfully.");
+    return true;
 }
 
-void StudentInfoDialog::cancelClicked()
+void StudentInfoDialog::cancelling()
 {
-    if (m_busy)
-        return;
     _visionWidgetLog::log(7, "Student modification is canceled by user.");
-    QDialog::reject();
 }
 
-void StudentInfoDialog::reject()
-{
-    if (!m_busy)
-        QDialog::reject();
-}
-
-void StudentInfoDialog::updateICONPhoto(QString path, QRect crop)
+void StudentInfoDialog::showPhoto()
 {
     const QSize size = iconImageLabel->size();
     QImage image;
-    if (!path.isEmpty()) {
-        image = PhotoDecode::read(path, crop.isValid() ? crop : QRect(), size);
+    if (!m_photoPath.isEmpty()) {
+        image = PhotoDecode::read(m_photoPath, m_crop.isValid() ? m_crop : QRect(), size);
         if (image.isNull())
             _visionWidgetLog::log(
                 5, "Image file is not exist or no image path. Use default icon.\nThe input path is :%s",
-                qUtf8Printable(path));
+                qUtf8Printable(m_photoPath));
     }
     if (image.isNull())
         image = ClassPictures::person(genderComboBox->currentIndex() == MaleIndex)
@@ -257,20 +221,7 @@ void StudentInfoDialog::updateICONPhoto(QString path, QRect crop)
 void StudentInfoDialog::genderSelectChange(int)
 {
     if (m_photoPath.isEmpty())
-        updateICONPhoto(QString(), QRect());
-}
-
-void StudentInfoDialog::showPhotoDialog()
-{
-    StudentPhotoDialog photo(this, studentInfoTitle->text());
-    photo.setPhoto(m_photoPath);
-    if (m_crop.isValid())
-        photo.setCropRegion(m_crop);
-    if (ClassWindows::runModal(&photo) != QDialog::Accepted)
-        return;
-    m_photoPath = photo.photoPath();
-    m_crop = photo.cropRegion();
-    updateICONPhoto(m_photoPath, m_crop);
+        showPhoto();
 }
 
 void StudentInfoDialog::updateString()
@@ -278,21 +229,5 @@ void StudentInfoDialog::updateString()
     retranslateUi(this);
     genderComboBox->setItemText(MaleIndex, tr("Male"));
     genderComboBox->setItemText(FemaleIndex, tr("Female"));
-    // The visible title names the window for screen readers too.
-    setWindowTitle(studentInfoTitle->text());
-}
-
-void StudentInfoDialog::mousePressEvent(QMouseEvent* event)
-{
-    m_drag.press(this, event, topFrame);
-}
-
-void StudentInfoDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(event);
-}
-
-void StudentInfoDialog::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.move(this, event);
+    retitle();
 }

@@ -58,7 +58,6 @@ VelorClassManagement::VelorClassManagement(ClassManager* classList)
 
     makeMenus();
     menuChange();
-    initialSortAct();
     resize(StartWidth, StartHeight);
 
     m_service = ClassWindows::service();
@@ -87,23 +86,10 @@ void VelorClassManagement::setClock(std::function<QDateTime()> clock)
 
 void VelorClassManagement::makeMenus()
 {
-    m_firstName = new QAction(tr("First name"), this);
-    m_lastName = new QAction(tr("Last name"), this);
-    m_studentId = new QAction(tr("Student ID"), this);
-    m_ascending = new QAction(tr("Ascending"), this);
-    m_descending = new QAction(tr("Descending"), this);
-    m_enabled = new QAction(tr("Enabled"), this);
-    m_disabled = new QAction(tr("Disabled"), this);
-    m_sortMenu = new QMenu(this);
-    m_fieldGroup = new QActionGroup(this);
-    m_directionGroup = new QActionGroup(this);
-    m_filterGroup = new QActionGroup(this);
-    for (QAction* action : {m_firstName, m_lastName, m_studentId})
-        m_fieldGroup->addAction(action);
-    m_directionGroup->addAction(m_ascending);
-    m_directionGroup->addAction(m_descending);
-    m_filterGroup->addAction(m_enabled);
-    m_filterGroup->addAction(m_disabled);
+    // The filter part of the sort menu says which students are listed: the
+    // enabled ones or the disabled ones.
+    m_sort = std::make_unique<SortMenu>(this, 3);
+    setSortTexts();
 
     m_new = new QAction(tr("New"), this);
     m_fromOthers = new QAction(tr("From other classes"), this);
@@ -118,16 +104,20 @@ void VelorClassManagement::makeMenus()
     menuBackground->hide();
 }
 
-QList<QAction*> VelorClassManagement::menuActions() const
+void VelorClassManagement::setSortTexts()
 {
-    return {m_firstName, m_lastName, m_studentId, m_ascending, m_descending,
-            m_enabled,   m_disabled, m_new,       m_fromOthers};
+    m_sort->setTexts({tr("First name"), tr("Last name"), tr("Student ID")}, tr("Ascending"), tr("Descending"),
+                     tr("Enabled"), tr("Disabled"));
 }
 
-void VelorClassManagement::initialSortAct()
+QList<QAction*> VelorClassManagement::menuActions() const
 {
-    for (QAction* action : {m_firstName, m_lastName, m_studentId, m_ascending, m_descending, m_enabled, m_disabled})
-        action->setCheckable(true);
+    return m_sort->actions() + QList<QAction*>{m_new, m_fromOthers};
+}
+
+QMenu* VelorClassManagement::sortMenu() const
+{
+    return m_sort->menu();
 }
 
 void VelorClassManagement::readStoredSorts()
@@ -188,10 +178,10 @@ void VelorClassManagement::connectParts()
     }
     connect(btnAdd, &QToolButton::clicked, this, &VelorClassManagement::addClicked);
     connect(btnSort, &QToolButton::clicked, this, &VelorClassManagement::sortClicked);
-    connect(m_fieldGroup, &QActionGroup::triggered, this, &VelorClassManagement::sortActClicked);
-    connect(m_directionGroup, &QActionGroup::triggered, this, &VelorClassManagement::sortActClicked);
-    connect(m_enabled, &QAction::triggered, this, &VelorClassManagement::showEnableStudent);
-    connect(m_disabled, &QAction::triggered, this, &VelorClassManagement::showDisableStudent);
+    connect(m_sort->fieldGroup(), &QActionGroup::triggered, this, &VelorClassManagement::sortActClicked);
+    connect(m_sort->directionGroup(), &QActionGroup::triggered, this, &VelorClassManagement::sortActClicked);
+    connect(m_sort->enabled(), &QAction::triggered, this, &VelorClassManagement::showEnableStudent);
+    connect(m_sort->disabled(), &QAction::triggered, this, &VelorClassManagement::showDisableStudent);
 
     connect(m_tiles, &StudentIconView::triggerInformation, this, &VelorClassManagement::getInformation);
     connect(m_tiles, &StudentIconView::triggerMoveWidget, this, &VelorClassManagement::doMoveWidget);
@@ -241,13 +231,7 @@ void VelorClassManagement::updateString()
     m_tiles->updateString();
     m_weekMenu->updateString();
     m_monthMenu->updateString();
-    m_firstName->setText(tr("First name"));
-    m_lastName->setText(tr("Last name"));
-    m_studentId->setText(tr("Student ID"));
-    m_ascending->setText(tr("Ascending"));
-    m_descending->setText(tr("Descending"));
-    m_enabled->setText(tr("Enabled"));
-    m_disabled->setText(tr("Disabled"));
+    setSortTexts();
     m_new->setText(tr("New"));
     m_fromOthers->setText(tr("From other classes"));
     tabInfo->clear();
@@ -338,7 +322,6 @@ void VelorClassManagement::switchTab(int id)
 
 void VelorClassManagement::menuChange()
 {
-    m_sortMenu->clear();
     // The tab on show cannot be clicked again.
     if (m_tiles->isVisibleTo(this)) {
         btnReport->setEnabled(true);
@@ -347,35 +330,19 @@ void VelorClassManagement::menuChange()
         btnReport->setEnabled(false);
         btnClass->setEnabled(true);
     }
-    m_sortMenu->addAction(m_firstName);
-    m_sortMenu->addAction(m_lastName);
-    m_sortMenu->addAction(m_studentId);
-    m_sortMenu->addSeparator();
-    m_sortMenu->addAction(m_ascending);
-    m_sortMenu->addAction(m_descending);
-    // Which students are listed: the enabled ones or the disabled ones.
-    m_sortMenu->addSeparator();
-    m_sortMenu->addAction(m_enabled);
-    m_sortMenu->addAction(m_disabled);
 }
 
 void VelorClassManagement::syncMenuUI()
 {
-    for (QActionGroup* group : {m_fieldGroup, m_directionGroup}) {
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-        for (QAction* action : group->actions())
-            action->setChecked(false);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    }
+    int field = -1;
     if (m_order >= KiruVisionStudent::FirstNameAscending && m_order <= KiruVisionStudent::StudentIdDescending) {
-        QAction* field = m_order <= KiruVisionStudent::FirstNameDescending ? m_firstName
-                         : m_order <= KiruVisionStudent::LastNameDescending ? m_lastName
-                                                                           : m_studentId;
-        field->setChecked(true);
-        (m_order % 2 == 0 ? m_ascending : m_descending)->setChecked(true);
+        field = m_order <= KiruVisionStudent::FirstNameDescending  ? FirstName
+                : m_order <= KiruVisionStudent::LastNameDescending ? LastName
+                                                                   : StudentId;
     }
+    m_sort->markOrder(field, m_order % 2 == 0);
     // The filter marks the students listed.
-    (m_activeFilter ? m_enabled : m_disabled)->setChecked(true);
+    (m_activeFilter ? m_sort->enabled() : m_sort->disabled())->setChecked(true);
 }
 
 // --- Listing ---------------------------------------------------------------------
@@ -464,10 +431,10 @@ void VelorClassManagement::sortStudent()
 
 void VelorClassManagement::sortActClicked(QAction*)
 {
-    const bool ascending = !m_descending->isChecked();
-    if (m_lastName->isChecked())
+    const bool ascending = !m_sort->descending()->isChecked();
+    if (m_sort->field(LastName)->isChecked())
         m_order = ascending ? KiruVisionStudent::LastNameAscending : KiruVisionStudent::LastNameDescending;
-    else if (m_studentId->isChecked())
+    else if (m_sort->field(StudentId)->isChecked())
         m_order = ascending ? KiruVisionStudent::StudentIdAscending : KiruVisionStudent::StudentIdDescending;
     else
         m_order = ascending ? KiruVisionStudent::FirstNameAscending : KiruVisionStudent::FirstNameDescending;
@@ -477,24 +444,22 @@ void VelorClassManagement::sortActClicked(QAction*)
 void VelorClassManagement::sortClicked()
 {
     // Under the button, reaching to its left.
-    m_sortMenu->popup(btnSort->mapToGlobal(QPoint(-55, btnSort->height())));
+    m_sort->menu()->popup(btnSort->mapToGlobal(QPoint(-55, btnSort->height())));
 }
 
 void VelorClassManagement::showEnableStudent(bool)
 {
-    m_activeFilter = true;
-    if (m_allStudents) {
-        updateStudentManagement();
-    } else {
-        listClass();
-        repeatReport();
-    }
-    storeStudentSort();
+    showFilter(true);
 }
 
 void VelorClassManagement::showDisableStudent(bool)
 {
-    m_activeFilter = false;
+    showFilter(false);
+}
+
+void VelorClassManagement::showFilter(bool active)
+{
+    m_activeFilter = active;
     if (m_allStudents) {
         updateStudentManagement();
     } else {

@@ -10,6 +10,7 @@
 
 #include "KiruVisionClass.h"
 #include "KiruVisionStudent.h"
+#include "SortMenu.h"
 #include "ui_VelorClassManagement.h"
 
 #include <QDateTime>
@@ -18,11 +19,11 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 class ClassManager;
 class KiruVisionClassDBManagerIntf;
 class QAction;
-class QActionGroup;
 class QMenu;
 class SelectDateMenu;
 class SelectFromClassDialog;
@@ -59,7 +60,7 @@ public:
     SelectFromClassDialog* addFromClassDialog() const { return m_fromClass; }
     SelectDateMenu* weekMenu() const { return m_weekMenu; }
     SelectDateMenu* monthMenu() const { return m_monthMenu; }
-    QMenu* sortMenu() const { return m_sortMenu; }
+    QMenu* sortMenu() const;
     QMenu* addMenu() const { return m_addMenu; }
     // First name, Last name, Student ID, Ascending, Descending, Enabled,
     // Disabled, New, From other classes.
@@ -112,11 +113,14 @@ protected:
 private:
     enum class Pick { Move, Duplicate };
 
+    // The sort menu's fields, in menu order.
+    enum SortField { FirstName, LastName, StudentId };
+
     void makeMenus();
+    void setSortTexts();
     void connectParts();
     void readStoredSorts();
     void menuChange();
-    void initialSortAct();
     void syncMenuUI();
     void sortStudent();
     void switchClassStudentUI(bool allStudents);
@@ -124,6 +128,8 @@ private:
     // Clears both grids and lists the current class into them.
     void listClass();
     void storeStudentSort();
+    // Lists the enabled (true) or the disabled students and stores the choice.
+    void showFilter(bool active);
     void pickClassFor(const KiruVisionStudent& student, Pick pick);
     void getEvalution(const QDateTime& from, const QDateTime& to);
     void repeatReport();
@@ -152,20 +158,10 @@ private:
     StudentNameIconView* m_names = nullptr;
     StudentInfoDialog* m_editor = nullptr;
     SelectFromClassDialog* m_fromClass = nullptr;
-    QMenu* m_sortMenu = nullptr;
+    std::unique_ptr<SortMenu> m_sort;
     QMenu* m_addMenu = nullptr;
-    QAction* m_firstName = nullptr;
-    QAction* m_lastName = nullptr;
-    QAction* m_studentId = nullptr;
-    QAction* m_ascending = nullptr;
-    QAction* m_descending = nullptr;
-    QAction* m_enabled = nullptr;
-    QAction* m_disabled = nullptr;
     QAction* m_new = nullptr;
     QAction* m_fromOthers = nullptr;
-    QActionGroup* m_fieldGroup = nullptr;
-    QActionGroup* m_directionGroup = nullptr;
-    QActionGroup* m_filterGroup = nullptr;
     SelectDateMenu* m_weekMenu = nullptr;
     SelectDateMenu* m_monthMenu = nullptr;
 };

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 QString writePicture(const QTemporaryDir& dir, const QString& name, QSize size)
@@ -55,12 +57,15 @@ private slots:
     void insertNothing();
     void switchMidStroke();
     void switchSameToolKeepsSelection();
+    void selectCursorOverItems();
     void clickLeavesItems();
     void rightPress();
     void textEscape();
     void textReedit();
     void eraserPassAndZeroLine();
     void eraserCommitsOnSwitch();
+    void erasedStrokeLeavesNoPixel_data();
+    void erasedStrokeLeavesNoPixel();
     void fastMoveOffThinLine();
     void destroyedSurface();
     void restyleSelection();
@@ -237,6 +242,27 @@ void TestEditor::switchMidStroke()
     QCOMPARE(s.view->viewport()->cursor().shape(), Qt::CrossCursor);
 }
 
+// In select mode the cursor shows whether a press would grab an item; it is
+// the view's, never the viewport's own (that would make every mouse release
+// hit-test the items under the pointer again).
+void TestEditor::selectCursorOverItems()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    editor.toolFreehand();
+    Pointer pointer(s.view);
+    pointer.drag(strokePoints({20, 40}, {10, 0}, 20));
+    editor.toolSelect();
+    pointer.move({100, 41});
+    QCOMPARE(s.view->viewport()->cursor().shape(), Qt::SizeAllCursor);
+    QVERIFY(!s.view->viewport()->testAttribute(Qt::WA_SetCursor));
+    pointer.move({100, 80});
+    QCOMPARE(s.view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    pointer.move({100, 41});
+    editor.toolLine();
+    QCOMPARE(s.view->viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
 void TestEditor::switchSameToolKeepsSelection()
 {
     CanvasEditor editor;
@@ -394,6 +420,47 @@ void TestEditor::eraserPassAndZeroLine()
     editor.editUndo();
     editor.editUndo();
     QCOMPARE(s.canvas->items().size(), 4);
+}
+
+void TestEditor::erasedStrokeLeavesNoPixel_data()
+{
+    QTest::addColumn<unsigned>("width");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("hairline") << 1u << 1.0 << 0.0;
+    QTest::newRow("wide") << 12u << 1.0 << 0.0;
+    QTest::newRow("zoomed out") << 3u << 0.6 << 0.0;
+    QTest::newRow("zoomed in and turned") << 5u << 1.7 << 30.0;
+}
+
+// The view redraws only where an erased stroke painted: every pixel of it,
+// antialiased edges included, must go.
+void TestEditor::erasedStrokeLeavesNoPixel()
+{
+    QFETCH(unsigned, width);
+    QFETCH(double, zoom);
+    QFETCH(double, angle);
+    CanvasEditor editor;
+    Surface s(editor);
+    s.view->helperTransform(zoom, angle, false);
+    const auto screen = [&] {
+        QCoreApplication::processEvents();
+        return s.view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage empty = screen();
+    const QColor red(Qt::red);
+    editor.setCurrentPen(&red, &width, nullptr);
+    editor.toolFreehand();
+    Pointer pointer(s.view);
+    QList<QPointF> wave;
+    for (int i = 0; i < 60; ++i)
+        wave << QPointF(250 + 5 * i, 300 + 40 * std::sin(i / 6.0));
+    pointer.drag(wave);
+    QVERIFY(screen() != empty);
+    editor.toolEraser();
+    pointer.click(wave.at(30));
+    QVERIFY(s.canvas->items().isEmpty());
+    QVERIFY(screen() == empty);
 }
 
 void TestEditor::eraserCommitsOnSwitch()

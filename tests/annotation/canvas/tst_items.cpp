@@ -8,10 +8,12 @@
 #include "LineGraphic.h"
 #include "ShapeGraphic.h"
 #include "ShapeTemplates.h"
+#include "StrokeGeometry.h"
 #include "TextGraphic.h"
 
 #include <QGraphicsScene>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +80,8 @@ private slots:
     void freehandCacheGrowth();
     void freehandStarvedCache();
     void freehandDirections();
+    void freehandHitsMatchOutline_data();
+    void freehandHitsMatchOutline();
     void highlighterAlpha();
     void capabilityWords();
     void textFormats();
@@ -505,6 +509,101 @@ void TestItems::freehandStarvedCache()
     stroke.endCreation();
     QCOMPARE(stroke.strokePath().currentPosition(), p);
     QVERIFY(!stroke.shapePath().isEmpty());
+}
+
+void TestItems::freehandHitsMatchOutline_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QPainterPath>("path");
+    // Wandering strokes of many runs (the last one short), and a stroke of
+    // two subpaths.
+    const auto walk = [](quint32 seed, QPointF at, int segments) {
+        QRandomGenerator random(seed);
+        QPainterPath path(at);
+        double heading = random.bounded(6.283);
+        for (int i = 0; i < segments; ++i) {
+            heading += (random.generateDouble() - 0.5) * 1.2;
+            at += QPointF(std::cos(heading), std::sin(heading)) * 5.0;
+            path.lineTo(at);
+        }
+        return path;
+    };
+    QTest::newRow("thin") << 2.0 << walk(11, {100, 100}, 47);
+    QTest::newRow("wide") << 16.0 << walk(12, {100, 100}, 47);
+    QPainterPath two = walk(13, {100, 100}, 20);
+    two.addPath(walk(14, {130, 90}, 8));
+    QTest::newRow("two subpaths") << 6.0 << two;
+}
+
+// Hit tests of a finished round-pen stroke measure distances to its runs of
+// segments; they must give the answers of its outline path (as the scene's
+// default tests would), except within a hair of the outline.
+void TestItems::freehandHitsMatchOutline()
+{
+    QFETCH(double, width);
+    QFETCH(QPainterPath, path);
+    FreehandGraphic stroke;
+    stroke.setStrokePen(solidPen(width));
+    stroke.setPath(path);
+    const double reach = width / 2;
+    const QList<QPolygonF> spines = path.toSubpathPolygons();
+    // Distance from the query (its edges, or the point) to the stroke.
+    const auto distance = [&](const QPolygonF& query) {
+        double best = 1e9;
+        for (const QPolygonF& spine : spines) {
+            for (int i = 0; i + 1 < spine.size(); ++i) {
+                for (int e = 0; e < query.size(); ++e) {
+                    const QPointF c = query.at(e);
+                    const QPointF d = query.at((e + 1) % query.size());
+                    best = std::min(best, StrokeGeometry::segmentDistance2(spine.at(i), spine.at(i + 1), c, d));
+                }
+            }
+        }
+        return std::sqrt(best);
+    };
+    const auto clearOfOutline = [&](const QPolygonF& query) { return std::abs(distance(query) - reach) > 0.1; };
+
+    QRandomGenerator random(77);
+    const QRectF box = stroke.boundingRect().adjusted(-20, -20, 20, 20);
+    const auto anywhere = [&] {
+        return QPointF(box.left() + random.bounded(box.width()), box.top() + random.bounded(box.height()));
+    };
+    int hits = 0;
+    int misses = 0;
+    for (int i = 0; i < 400; ++i) {
+        const QPointF p = anywhere();
+        if (!clearOfOutline(QPolygonF{p}))
+            continue;
+        const bool expected = stroke.shapePath().contains(p);
+        QVERIFY2(stroke.contains(p) == expected, qPrintable(describe(p)));
+        (expected ? hits : misses)++;
+    }
+    for (int i = 0; i < 300; ++i) {
+        const QPointF from = anywhere();
+        QPainterPath query(from);
+        if (i % 2 == 0) { // an eraser sweep
+            query.lineTo(from + QPointF(random.bounded(60) - 30, random.bounded(60) - 30));
+        } else { // a pick rectangle
+            query.addRect(QRectF(from, QSizeF(1 + random.bounded(10), 1 + random.bounded(10))));
+        }
+        const QList<QPolygonF> polygons = query.toSubpathPolygons();
+        if (!clearOfOutline(polygons.last()))
+            continue;
+        const bool expected = query.intersects(stroke.shapePath());
+        QVERIFY2(stroke.collidesWithPath(query, Qt::IntersectsItemShape) == expected,
+                 qPrintable(describe(from) + QStringLiteral(" query of %1 elements").arg(query.elementCount())));
+        (expected ? hits : misses)++;
+    }
+    // A query holding the whole stroke; one beside it.
+    QPainterPath around;
+    around.addRect(box);
+    QVERIFY(stroke.collidesWithPath(around, Qt::IntersectsItemShape));
+    QPainterPath beside;
+    beside.addRect(box.translated(box.width() + 10, 0));
+    QVERIFY(!stroke.collidesWithPath(beside, Qt::IntersectsItemShape));
+    // The samples tried both answers.
+    QVERIFY(hits > 20);
+    QVERIFY(misses > 20);
 }
 
 void TestItems::freehandDirections()

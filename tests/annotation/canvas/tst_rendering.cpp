@@ -263,6 +263,10 @@ void TestRendering::screenFollowsChanges_data()
     QTest::addColumn<QString>("change");
     QTest::newRow("a stroke drawn over others") << QStringLiteral("draw");
     QTest::newRow("a stroke half drawn") << QStringLiteral("drawing");
+    QTest::newRow("a stroke drawn under a raised one") << QStringLiteral("under");
+    QTest::newRow("an opaque stroke drawn over others") << QStringLiteral("draw opaque");
+    QTest::newRow("an opaque stroke half drawn") << QStringLiteral("drawing opaque");
+    QTest::newRow("an opaque stroke drawn under a raised one") << QStringLiteral("under opaque");
     QTest::newRow("strokes erased") << QStringLiteral("erase");
     QTest::newRow("erasing undone") << QStringLiteral("undo erase");
     QTest::newRow("a stroke undone and redone") << QStringLiteral("undo redo");
@@ -285,19 +289,41 @@ void TestRendering::screenFollowsChanges()
     onScreen(m_surface); // the view has painted everything once
     QRandomGenerator random(99);
     const QList<QPointF> across = walk(random, QPointF(120, 320), 120);
-    if (change == QLatin1String("draw") || change == QLatin1String("drawing")) {
-        s->setFreehandColor(QColor(255, 0, 0, 160));
+    if (change.startsWith(QLatin1String("under"))) {
+        // Raised above every stacking value handed out so far: a stroke
+        // drawn across it afterwards goes beneath it.
+        QGraphicsItem* raised = nullptr;
+        for (const QPointF& p : across) {
+            const QList<QGraphicsItem*> hit = view->scene()->items(p);
+            if (!hit.isEmpty()) {
+                raised = hit.first();
+                break;
+            }
+        }
+        QVERIFY(raised);
+        raised->setZValue(1e6);
+        onScreen(m_surface);
+    }
+    if (change.startsWith(QLatin1String("draw")) || change.startsWith(QLatin1String("under"))) {
+        // A translucent pen is painted over the view's raster at every
+        // repaint, an opaque one into it piece by piece.
+        s->setFreehandColor(change.endsWith(QLatin1String("opaque")) ? QColor(200, 0, 0) : QColor(255, 0, 0, 160));
         s->setFreehandWidth(7);
         s->switchToFreehand();
-        if (change == QLatin1String("draw")) {
+        if (change == QLatin1String("draw") || change == QLatin1String("under")) {
             pointer.drag(across);
         } else {
+            // Shown every few points, as while a teacher draws; half drawn,
+            // or to its end.
+            const bool half = change.startsWith(QLatin1String("drawing"));
             pointer.press(across.first());
-            for (int i = 1; i < 60; ++i) {
+            for (int i = 1; i < (half ? 60 : across.size()); ++i) {
                 pointer.move(across.at(i));
                 if (i % 4 == 0)
                     onScreen(m_surface);
             }
+            if (!half)
+                pointer.release(across.last());
         }
     } else if (change.startsWith(QLatin1String("undo"))) {
         if (change == QLatin1String("undo erase")) {

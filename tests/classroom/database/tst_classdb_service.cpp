@@ -2,6 +2,7 @@
 // listings, memberships, comparisons, atomic multi-statement operations and
 // calls from two threads.
 
+#include "ClassDBSupport.h"
 #include "ClassDBTestSupport.h"
 #include "KiruVisionClassDBManager.h"
 #include "KiruVisionClassDBManagerIntf.h"
@@ -82,12 +83,15 @@ private slots:
     void classLifecycle();
     void classListingOrders();
     void studentListings();
+    void listingsReadStoredValuesAsQtDoes_data();
+    void listingsReadStoredValuesAsQtDoes();
     void memberships();
     void comparisons();
     void duplicateAndDeleteClass();
     void hostileTextsWorkEverywhere();
     void failureInsideAnOperationChangesNothing_data();
     void failureInsideAnOperationChangesNothing();
+    void creationsRecoverFromFailuresAndReopening();
     void twoThreadsKeepTheFileConsistent();
 
 private:
@@ -428,6 +432,68 @@ void TestClassDBService::studentListings()
     QCOMPARE(read.lastName, "Beason");
 }
 
+void TestClassDBService::listingsReadStoredValuesAsQtDoes_data()
+{
+    // A column and what another program may have stored in it.
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("text beyond ASCII") << "firstName" << "'Zoë 日本 😀'";
+    QTest::newRow("empty text") << "lastName" << "''";
+    QTest::newRow("no text") << "phone" << "NULL";
+    QTest::newRow("bytes in a text column") << "email" << "X'41C3A9FF'";
+    QTest::newRow("digits in a number column") << "cropX" << "'7'";
+    QTest::newRow("letters in a number column") << "cropY" << "'abc'";
+    QTest::newRow("fraction in a number column") << "cropX" << "2.5";
+    QTest::newRow("negative in an unsigned one") << "cropWidth" << "-3";
+    QTest::newRow("beyond 32 bits") << "cropHeight" << "5000000000";
+    QTest::newRow("no number") << "deviceId" << "NULL";
+    QTest::newRow("text as a truth") << "gender" << "'yes'";
+    QTest::newRow("fraction as a truth") << "gender" << "0.5";
+    QTest::newRow("bytes as a truth") << "gender" << "X'31'";
+}
+
+// The listings read their rows from SQLite itself; every stored value must
+// come out as Qt's own reading of the row gives it.
+void TestClassDBService::listingsReadStoredValuesAsQtDoes()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    create(makeClass("Mine"));
+    create(makeClass("Other"));
+    create(makeStudent("s1", "Ann"));
+    join("s1", "Other");
+    QSqlQuery query(QSqlDatabase::database());
+    QVERIFY(query.exec(QStringLiteral("UPDATE Student SET %1 = %2").arg(column, stored)));
+    QVERIFY(query.exec(QStringLiteral("SELECT * FROM Student")));
+    QVERIFY(query.next());
+    const KiruVisionStudent expected = ClassDB::studentFromRow(query);
+    query.finish();
+
+    QList<KiruVisionStudent> all;
+    QCOMPARE(m_service->queryStudents(all, true, KiruVisionStudent::FirstNameAscending), 0);
+    QList<KiruVisionStudent> missing;
+    QCOMPARE(m_service->compareAllClassStudents(makeClass("Mine"), missing), 0);
+    for (const QList<KiruVisionStudent>& list : {all, missing}) {
+        QCOMPARE(list.size(), 1);
+        const KiruVisionStudent& read = list.first();
+        const QString texts[][2] = {{read.firstName, expected.firstName}, {read.lastName, expected.lastName},
+                                    {read.studentId, expected.studentId}, {read.phone, expected.phone},
+                                    {read.email, expected.email}, {read.photoPath, expected.photoPath}};
+        for (const auto& text : texts) {
+            QCOMPARE(text[0], text[1]);
+            QCOMPARE(text[0].isNull(), text[1].isNull());
+        }
+        QCOMPARE(read.sid, expected.sid);
+        QCOMPARE(read.gender, expected.gender);
+        QCOMPARE(read.cropX, expected.cropX);
+        QCOMPARE(read.cropY, expected.cropY);
+        QCOMPARE(read.cropWidth, expected.cropWidth);
+        QCOMPARE(read.cropHeight, expected.cropHeight);
+        QCOMPARE(read.deviceId, expected.deviceId);
+        QCOMPARE(read.isActive, expected.isActive);
+    }
+}
+
 void TestClassDBService::memberships()
 {
     create(makeClass("A"));
@@ -671,6 +737,40 @@ void TestClassDBService::failureInsideAnOperationChangesNothing()
     QCOMPARE(call(m_service), Service::QueryFailed);
     QCOMPARE(sqlite3(file, ".dump"), before);
     QVERIFY(m_log.lines().join('\n').contains("injected failure"));
+}
+
+// Creations and joins keep their statements prepared between calls: a call
+// after a failed one, and after the connection was closed and opened again,
+// works as the first did.
+void TestClassDBService::creationsRecoverFromFailuresAndReopening()
+{
+    create(makeClass("A"));
+    QSqlQuery query(QSqlDatabase::database());
+    auto failing = [&](const char* table) {
+        return query.exec(QStringLiteral("CREATE TRIGGER injected_failure BEFORE INSERT ON %1 BEGIN "
+                                         "SELECT RAISE(ABORT, 'injected failure'); END").arg(QLatin1String(table)));
+    };
+    const QString drop = QStringLiteral("DROP TRIGGER injected_failure");
+    for (int round = 0; round < 2; ++round) {
+        const QString id = QStringLiteral("s%1").arg(round);
+        KiruVisionStudent student = makeStudent(id, "Ann");
+        QVERIFY(failing("Student"));
+        QCOMPARE(m_service->createStudent(student), Service::QueryFailed);
+        QVERIFY(query.exec(drop));
+        create(student);
+        QVERIFY(failing("ClassStudent"));
+        QCOMPARE(m_service->joinClass(student, makeClass("A")), Service::QueryFailed);
+        QVERIFY(query.exec(drop));
+        join(id, "a");
+        KiruVisionClass a = makeClass("A");
+        QVERIFY(m_service->isStudentInClass(a, id));
+        // Closed under the service's feet; its next call opens it again.
+        query.finish();
+        QSqlDatabase::database().close();
+        query = QSqlQuery(QSqlDatabase::database());
+    }
+    QCOMPARE(countRows("Student"), 2);
+    QCOMPARE(countRows("ClassStudent"), 2);
 }
 
 namespace {

@@ -1,11 +1,16 @@
 // The merge of layers onto a frame, the capture's file name, unique names
 // and exclusive writes: plain functions, no window.
 #include "CaptureFile.h"
+#include "CaptureJpeg.h"
 #include "CaptureMerge.h"
 
+#include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +36,9 @@ private slots:
     void unknownFormatWritesNothing();
     void formatsRoundTrip_data();
     void formatsRoundTrip();
+    void jpegIsQtWritersFile_data();
+    void jpegIsQtWritersFile();
+    void tooWideForJpegWritesNothing();
 };
 
 void CaptureFileTest::insetTarget_data()
@@ -282,6 +290,102 @@ void CaptureFileTest::formatsRoundTrip()
     const QImage back(used);
     QCOMPARE(back.size(), picture.size());
     QVERIFY(qAbs(back.pixelColor(16, 16).red() - 200) < 8);
+}
+
+namespace {
+// A picture with smooth areas, hard edges and every channel busy, so that
+// a difference in colour conversion, subsampling or tables shows.
+QImage busyPicture(QSize size, QImage::Format format)
+{
+    QImage picture(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = format == QImage::Format_RGB32 ? 255 : 64 + (x * 7 + y * 3) % 192;
+            const QColor c((x * 255) / qMax(1, size.width() - 1), (y * 255) / qMax(1, size.height() - 1),
+                           (x * y + x * 31) % 256, alpha);
+            picture.setPixelColor(x, y, c);
+        }
+    }
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::red, 3));
+    painter.drawLine(0, 0, size.width(), size.height());
+    painter.drawEllipse(QRect(QPoint(0, 0), size / 2));
+    return picture;
+}
+}
+
+void CaptureFileTest::jpegIsQtWritersFile_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<bool>("direct"); // encoded without QImageWriter
+    const QSize odd(173, 61); // not a whole number of 16x16 blocks
+    QTest::newRow("RGB32") << busyPicture(odd, QImage::Format_RGB32) << true;
+    QTest::newRow("ARGB32, translucent") << busyPicture(odd, QImage::Format_ARGB32) << true;
+    QTest::newRow("ARGB32 premultiplied") << busyPicture(odd, QImage::Format_ARGB32_Premultiplied) << true;
+    QTest::newRow("1080p") << busyPicture(QSize(1920, 1080), QImage::Format_RGB32) << true;
+    QTest::newRow("one pixel") << busyPicture(QSize(1, 1), QImage::Format_RGB32) << true;
+    // 72 dpi goes in inches; 40 by 60 dots/cm in centimetres; 5000 dots/m
+    // is both 127 dpi and 50 dots/cm (a tie: centimetres); no resolution.
+    for (const int dpm : {2835, 5000, 4000, 0}) {
+        QImage p = busyPicture(odd, QImage::Format_RGB32);
+        p.setDotsPerMeterX(dpm);
+        p.setDotsPerMeterY(dpm == 4000 ? 6000 : dpm);
+        QTest::addRow("%d dots/m", dpm) << p << true;
+    }
+    // Rows further apart than their pixels (a camera buffer's stride).
+    static QImage strided = [] {
+        const QImage source = busyPicture(QSize(99, 40), QImage::Format_RGB32);
+        static QByteArray buffer(128 * 4 * 40, '\x7f');
+        for (int y = 0; y < 40; ++y)
+            memcpy(buffer.data() + y * 512, source.constScanLine(y), 99 * 4);
+        return QImage(reinterpret_cast<const uchar*>(buffer.constData()), 99, 40, 512, QImage::Format_RGB32);
+    }();
+    QTest::newRow("wide stride") << strided << true;
+    // What the direct encoder leaves to Qt's writer still gives its file.
+    QImage withText = busyPicture(odd, QImage::Format_RGB32);
+    withText.setText(QStringLiteral("Title"), QStringLiteral("Lesson"));
+    QTest::newRow("text entry") << withText << false;
+    QImage withSpace = busyPicture(odd, QImage::Format_RGB32);
+    withSpace.setColorSpace(QColorSpace::SRgb);
+    QTest::newRow("colour space") << withSpace << false;
+    QTest::newRow("RGB888") << busyPicture(odd, QImage::Format_RGB888) << false;
+    QTest::newRow("indexed") << busyPicture(odd, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8) << false;
+}
+
+void CaptureFileTest::jpegIsQtWritersFile()
+{
+    QFETCH(QImage, picture);
+    QFETCH(bool, direct);
+    QCOMPARE(CaptureJpeg::canEncode(picture), direct);
+    QByteArray expected;
+    {
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(100);
+        QVERIFY(writer.write(picture));
+    }
+    QTemporaryDir dir;
+    QString used;
+    QCOMPARE(CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/c.jpg"), QStringLiteral("JPG"), &used),
+             CaptureFile::WriteResult::Written);
+    QFile file(used);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QCOMPARE(written.size(), expected.size());
+    QVERIFY(written == expected);
+}
+
+void CaptureFileTest::tooWideForJpegWritesNothing()
+{
+    // Wider than a JPEG may be: the encoder's error ends the encode, not
+    // the program, and nothing reaches the folder.
+    QTemporaryDir dir;
+    QImage picture(70000, 1, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QCOMPARE(CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/w.jpg"), QStringLiteral("jpg"), nullptr),
+             CaptureFile::WriteResult::EncodeFailed);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CaptureFileTest)

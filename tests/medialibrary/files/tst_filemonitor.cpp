@@ -32,6 +32,7 @@ private slots:
     void reportsRemovedAndModifiedWatchedFiles();
     void burstIsReportedOncePerFile();
     void registrationsAreCounted();
+    void pauseHoldsReportsUntilResume_data();
     void pauseHoldsReportsUntilResume();
     void clearAllKeepsFileWatches();
     void managerCarriesTheReports();
@@ -195,14 +196,31 @@ void TestFileMonitor::registrationsAreCounted()
     QCOMPARE(monitor->fileRegistrations(dir->path() + "/renamed.jpg"), 1);
 }
 
+void TestFileMonitor::pauseHoldsReportsUntilResume_data()
+{
+    QTest::addColumn<bool>("beforeStart");
+    QTest::newRow("paused while running") << false;
+    // The file manager pauses as soon as it exists, maybe before the thread runs.
+    QTest::newRow("paused before the thread runs") << true;
+}
+
 void TestFileMonitor::pauseHoldsReportsUntilResume()
 {
+    QFETCH(bool, beforeStart);
     const QString root = dir->path();
-    startMonitor(true);
+    monitor = std::make_unique<MEFileMonitor>(nullptr);
+    spy = std::make_unique<QSignalSpy>(monitor.get(), &MEFileMonitor::changeReported);
     monitor->monitorFolder(root, ListingFilter);
-    QTest::qWait(50);
-    monitor->pauseMonitor();
-    QVERIFY(writeFile(root + "/while-paused.jpg"));
+    if (beforeStart) {
+        monitor->pauseMonitor();
+        QVERIFY(writeFile(root + "/while-paused.jpg"));
+        monitor->start();
+    } else {
+        monitor->start();
+        QTest::qWait(50);
+        monitor->pauseMonitor();
+        QVERIFY(writeFile(root + "/while-paused.jpg"));
+    }
     QTest::qWait(MEFileMonitor::CoalesceMs * 4);
     QVERIFY(spy->isEmpty());
     monitor->resumeMonitor();

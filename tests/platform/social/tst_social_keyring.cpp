@@ -1,7 +1,8 @@
 // Accounts in the desktop keyring: gnome-keyring on a private session bus
 // that the test starts (skipped with a message where it cannot). Passwords
-// and tokens come back in a new store; no file ever holds one; without a
-// keyring nothing secret is written and the caller is told.
+// and tokens come back in a new store; no file ever holds one; a keyring
+// that answers too late is let go without harm; without a keyring nothing
+// secret is written and the caller is told.
 
 #include "RC4SimpleSNAccountFileStore.h"
 #include "SecretStore.h"
@@ -16,7 +17,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 class TestSocialKeyring : public QObject
 {
@@ -27,6 +32,7 @@ private slots:
     void cleanupTestCase();
     void accountsSurviveARestart();
     void noFileHoldsASecret();
+    void lateAnswerIsLetGo();
     void withoutKeyringNothingSecretIsKept();
 
 private:
@@ -50,7 +56,30 @@ void TestSocialKeyring::initTestCase()
     if (daemon.isEmpty() || bus.isEmpty())
         QSKIP("gnome-keyring-daemon or dbus-daemon is not installed (scripts/deps.sh)");
 
-    m_bus.start(bus, {"--session", "--nofork", "--print-address=1"});
+    // A bus that starts no service itself: the session configuration would
+    // start a second, locked keyring daemon for a client that asks before
+    // ours has taken its name, and the two would race for it.
+    const QString busConfig = m_dir.filePath("bus.conf");
+    QFile config(busConfig);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)");
+    config.close();
+    // Both daemons end with the test, also when it crashes.
+    for (QProcess* p : {&m_bus, &m_keyring})
+        p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_bus.start(bus, {"--config-file=" + busConfig, "--nofork", "--print-address=1"});
     if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
         QSKIP("A private session bus could not be started");
     const QByteArray address = m_bus.readLine().trimmed();
@@ -151,6 +180,26 @@ void TestSocialKeyring::noFileHoldsASecret()
                 QVERIFY2(!data.contains(secret.toUtf8()), qPrintable(path));
         }
     }
+}
+
+void TestSocialKeyring::lateAnswerIsLetGo()
+{
+    if (!m_ready)
+        QSKIP("no keyring");
+    KeychainSecretStore store;
+    QVERIFY(store.isAvailable());
+    // A stopped daemon answers once it runs again, long after the wait.
+    const auto daemon = pid_t(m_keyring.processId());
+    QCOMPARE(::kill(daemon, SIGSTOP), 0);
+    auto resume = qScopeGuard([daemon] { ::kill(daemon, SIGCONT); });
+    QCOMPARE(store.write("late", "late value"), SecretStore::Result::NoKeyring);
+    resume.dismiss();
+    QCOMPARE(::kill(daemon, SIGCONT), 0);
+    // The late write lands and its answer reaches a job that is still there.
+    QString value;
+    QTRY_VERIFY_WITH_TIMEOUT(store.read("late", &value) == SecretStore::Result::Ok && value == "late value", 10000);
+    QTest::qWait(100);
+    QCOMPARE(store.remove("late"), SecretStore::Result::Ok);
 }
 
 void TestSocialKeyring::withoutKeyringNothingSecretIsKept()

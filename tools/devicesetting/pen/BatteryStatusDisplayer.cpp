@@ -1,13 +1,8 @@
 #include "BatteryStatusDisplayer.h"
 
-#include "DeviceSettingResources.h"
-#include "StatusPicture.h"
-
 BatteryStatusDisplayer::BatteryStatusDisplayer(QWidget* parent)
-    : QWidget(parent)
+    : StatusPicture(&BatteryStatusDisplayer::pictureOf, KIRUPEN_BATTERY_EMPTY, parent)
 {
-    ensureDeviceSettingResources();
-    m_image = QImage(QStringLiteral(":/PenSetting/Battery_No"));
 }
 
 QString BatteryStatusDisplayer::pictureOf(int status)
@@ -24,22 +19,5 @@ QString BatteryStatusDisplayer::pictureOf(int status)
 
 void BatteryStatusDisplayer::statusChanged(KiruPenBatteryStatus status)
 {
-    if (int(status) == m_status)
-        return;
-    m_status = status;
-    const QString picture = pictureOf(status);
-    m_image = picture.isEmpty() ? QImage() : QImage(picture);
-    repaint();
-}
-
-void BatteryStatusDisplayer::enableStatusChange(bool enabled)
-{
-    m_statusEnabled = enabled;
-    update();
-}
-
-void BatteryStatusDisplayer::paintEvent(QPaintEvent*)
-{
-    if (m_statusEnabled)
-        StatusPicture::paintCentred(this, m_image);
+    showStatus(status, Paint::Now);
 }

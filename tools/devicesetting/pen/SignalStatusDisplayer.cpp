@@ -1,13 +1,8 @@
 #include "SignalStatusDisplayer.h"
 
-#include "DeviceSettingResources.h"
-#include "StatusPicture.h"
-
 SignalStatusDisplayer::SignalStatusDisplayer(QWidget* parent)
-    : QWidget(parent)
+    : StatusPicture(&SignalStatusDisplayer::pictureOf, KIRUPEN_SIGNAL_NONE, parent)
 {
-    ensureDeviceSettingResources();
-    m_image = QImage(QStringLiteral(":/PenSetting/Signal_Disconnect"));
 }
 
 QString SignalStatusDisplayer::pictureOf(int status)
@@ -22,22 +17,5 @@ QString SignalStatusDisplayer::pictureOf(int status)
 
 void SignalStatusDisplayer::statusChange(KiruPenSignalStatus status)
 {
-    if (int(status) == m_status)
-        return;
-    m_status = status;
-    const QString picture = pictureOf(status);
-    m_image = picture.isEmpty() ? QImage() : QImage(picture);
-    update();
-}
-
-void SignalStatusDisplayer::enableStatusChange(bool enabled)
-{
-    m_statusEnabled = enabled;
-    update();
-}
-
-void SignalStatusDisplayer::paintEvent(QPaintEvent*)
-{
-    if (m_statusEnabled)
-        StatusPicture::paintCentred(this, m_image);
+    showStatus(status, Paint::Later);
 }

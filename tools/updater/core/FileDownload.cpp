@@ -8,6 +8,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace {
+// How much of a download may wait in memory for the disk.
+constexpr qint64 ReadBufferBytes = 1024 * 1024;
+}
+
 FileDownload::FileDownload(QNetworkAccessManager& network, QObject* parent)
     : QObject(parent)
     , m_network(network)
@@ -74,6 +79,14 @@ FileDownload::Result FileDownload::fetch(const QUrl& url, const QString& path, c
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     m_reply = m_network.get(request);
+    // The file is written as it comes: the reply's buffer is bounded, or Qt's
+    // network thread reads ahead of us and holds the rest of the suite in
+    // memory. The bound reaches that thread only once the request is under
+    // way there, so it is set when the answer's headers arrive.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_reply)
+            m_reply->setReadBufferSize(ReadBufferBytes);
+    });
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::httpReadyRead);
     connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl& next) {
         if (isAllowedAddress(next))

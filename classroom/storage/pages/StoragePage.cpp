@@ -1,0 +1,48 @@
+#include "StoragePage.h"
+
+#include "ClassWindowSupport.h"
+#include "KiruVisionClassDBManagerIntf.h"
+#include "PackageProgressView.h"
+#include "Prompt.h"
+#include "StorageResources.h"
+
+StoragePage::StoragePage(QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint)
+{
+    ensureStorageResources();
+    setModal(true);
+    m_service = ClassWindows::service();
+    m_busy = new PackageProgressView(this);
+}
+
+StoragePage::~StoragePage() = default;
+
+void StoragePage::showDialog()
+{
+    show();
+}
+
+void StoragePage::plainMessage(const QString& text)
+{
+    Prompt::Message message;
+    message.text = text;
+    Prompt::instance()->showMessage(nullptr, message);
+}
+
+void StoragePage::restoreLoadedBackup(const QString& noBackup, const QString& failed)
+{
+    if (!m_service->backupExists()) {
+        m_busy->stop();
+        plainMessage(noBackup);
+        return;
+    }
+    const int restored = m_service->restoreFromBackup({});
+    // Whatever the outcome, the class list shows what the database holds.
+    emit classManagementRefresh();
+    m_busy->stop();
+    if (restored != KiruVisionClassDBManagerIntf::Success) {
+        plainMessage(failed);
+        return;
+    }
+    close();
+}

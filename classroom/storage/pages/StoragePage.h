@@ -1,0 +1,40 @@
+#pragma once
+// What the local and the cloud page of the storage dialog share: a frameless
+// modal window on the class-database service, the busy indicator of its
+// blocking package calls, plain messages, and the end of a whole-package
+// restore.
+
+#include <QDialog>
+
+class KiruVisionClassDBManagerIntf;
+class PackageProgressView;
+
+class StoragePage : public QDialog
+{
+    Q_OBJECT
+public:
+    ~StoragePage() override;
+
+    PackageProgressView* busyDialog() const { return m_busy; }
+
+signals:
+    void back();
+    void classManagementRefresh();
+
+public slots:
+    void showDialog();
+
+protected:
+    explicit StoragePage(QWidget* parent);
+
+    // A plain message: no title, no icon, one OK.
+    void plainMessage(const QString& text);
+    // Restores the whole package just loaded into the backup place over
+    // every class and closes the page; the class list is re-read whatever
+    // the outcome. Stops the busy indicator. A missing backup or a failed
+    // restore is told with the page's own texts `noBackup` and `failed`.
+    void restoreLoadedBackup(const QString& noBackup, const QString& failed);
+
+    KiruVisionClassDBManagerIntf* m_service;
+    PackageProgressView* m_busy;
+};

@@ -1,0 +1,248 @@
+#include "AreaScaler.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Fixed point. Rows: the weights of a target row sum to 256, so the row
+// pass's sums (value x 256) fit 16 bits. Columns: the weights sum to 65536
+// (65535 where one pixel takes it all) and each product keeps its upper 16
+// bits, so the column sums still fit 16 bits; only the final value is
+// rounded. SSE2 (every x86-64) does eight channels at once; elsewhere the
+// same arithmetic runs plainly and gives the same pictures. (AVX2 measured
+// no faster: the passes wait on memory, not on arithmetic.)
+namespace {
+
+// The source pixels each target pixel of one side averages, in units of
+// 1 / `one`: `taps` weights per target pixel from `start[i]` on, zeros
+// where a pixel needs fewer.
+struct Taps
+{
+    int taps = 0;
+    std::vector<int> start;
+    std::vector<quint32> weights;
+};
+
+// Target pixel i covers [i * from, (i + 1) * from) and source pixel j covers
+// [j * to, (j + 1) * to) in units of 1 / to source pixel, so the overlaps
+// are exact integers and the picture is neither shifted nor stretched by
+// rounding: the centres of both grids line up as in any area scale.
+Taps makeTaps(int from, int to, quint32 one)
+{
+    int taps = 1;
+    for (int i = 0; i < to; ++i) {
+        const qint64 lo = qint64(i) * from;
+        taps = std::max(taps, int((lo + from - 1) / to - lo / to + 1));
+    }
+    Taps result;
+    result.taps = taps;
+    result.start.resize(static_cast<size_t>(to));
+    result.weights.assign(static_cast<size_t>(to) * static_cast<size_t>(taps), 0);
+    for (int i = 0; i < to; ++i) {
+        const qint64 lo = qint64(i) * from;
+        const qint64 hi = lo + from;
+        const int first = int(lo / to);
+        const int last = int((hi - 1) / to);
+        // Every target pixel reads `taps` pixels; near the end that window
+        // is moved back to stay inside the picture, with zero weights.
+        const int start = std::min(first, from - taps);
+        result.start[size_t(i)] = start;
+        quint32* w = result.weights.data() + size_t(i) * size_t(taps);
+        quint32 sum = 0;
+        int largest = first;
+        for (int j = first; j <= last; ++j) {
+            const qint64 overlap = std::min(hi, qint64(j + 1) * to) - std::max(lo, qint64(j) * to);
+            w[j - start] = quint32((overlap * one + from / 2) / from);
+            sum += w[j - start];
+            if (w[j - start] > w[largest - start])
+                largest = j;
+        }
+        w[largest - start] += one - sum;
+    }
+    return result;
+}
+
+// acc[x] = sum over the taps of weight x rows[k][x]; at most 255 x 256.
+// `Taps` fixes the count for the common cases so that the weights stay in
+// registers; 0 reads it from `taps`.
+template <int Taps>
+void blendRows(const uchar* const* rows, const quint16* weights, int taps, int count, quint16* __restrict acc)
+{
+    const int n = Taps > 0 ? Taps : taps;
+    int x = 0;
+#if defined(__SSE2__)
+    constexpr int Held = Taps > 0 ? Taps : 1;
+    __m128i held[Held];
+    for (int k = 0; k < Held; ++k)
+        held[k] = _mm_set1_epi16(short(weights[k]));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= count; x += 16) {
+        __m128i lo = zero;
+        __m128i hi = zero;
+        for (int k = 0; k < n; ++k) {
+            const __m128i weight = Taps > 0 ? held[k] : _mm_set1_epi16(short(weights[k]));
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x));
+            lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), weight));
+            hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), weight));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + x), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + x + 8), hi);
+    }
+#endif
+    for (; x < count; ++x) {
+        quint32 sum = 0;
+        for (int k = 0; k < n; ++k)
+            sum += quint32(rows[k][x]) * weights[k];
+        acc[x] = quint16(sum);
+    }
+}
+
+using RowBlender = void (*)(const uchar* const*, const quint16*, int, int, quint16*);
+
+RowBlender rowBlender(int taps)
+{
+    switch (taps) {
+    case 1: return blendRows<1>;
+    case 2: return blendRows<2>;
+    case 3: return blendRows<3>;
+    default: return blendRows<0>;
+    }
+}
+
+// One target row from the row pass's sums. `weights` holds, for each
+// target pixel, `pairs` x 2 taps of four equal channel weights, so that one
+// 16-byte load takes two neighbouring source pixels and their weights.
+// `Pairs` fixes the count for the common cases; 0 reads it from `pairs`.
+template <int Pairs>
+void blendColumns(const quint16* acc, const int* start, const quint16* weights, int pairs, int count,
+                  uchar* __restrict out)
+{
+    const int n = Pairs > 0 ? Pairs : pairs;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i half = _mm_set1_epi16(128);
+    // Both halves of the result hold one pixel's partial sums.
+    auto partial = [&](int t) {
+        const quint16* p = acc + 4 * start[t];
+        const quint16* w = weights + size_t(t) * size_t(n) * 8;
+        __m128i sum = _mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)));
+        for (int m = 1; m < n; ++m)
+            sum = _mm_add_epi16(sum, _mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * m)),
+                                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 8 * m))));
+        return sum;
+    };
+    for (; i + 2 <= count; i += 2) {
+        const __m128i a = partial(i);
+        const __m128i b = partial(i + 1);
+        __m128i two = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+        two = _mm_srli_epi16(_mm_add_epi16(two, half), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(two, two));
+    }
+#endif
+    for (; i < count; ++i) {
+        const quint16* p = acc + 4 * start[i];
+        const quint16* w = weights + size_t(i) * size_t(n) * 8;
+        for (int c = 0; c < 4; ++c) {
+            quint32 sum = 0;
+            for (int k = 0; k < 2 * n; ++k)
+                sum += (quint32(p[4 * k + c]) * w[4 * k + c]) >> 16;
+            out[4 * i + c] = uchar((sum + 128) >> 8);
+        }
+    }
+}
+
+using ColumnBlender = void (*)(const quint16*, const int*, const quint16*, int, int, uchar*);
+
+ColumnBlender columnBlender(int pairs)
+{
+    switch (pairs) {
+    case 1: return blendColumns<1>;
+    case 2: return blendColumns<2>;
+    default: return blendColumns<0>;
+    }
+}
+
+} // namespace
+
+bool AreaScaler::serves(const QSize& from, const QSize& to)
+{
+    return !to.isEmpty() && !from.isEmpty() && to.width() <= from.width() && to.height() <= from.height()
+        && to != from && from.width() <= qint64(to.width()) * MaxRatio
+        && from.height() <= qint64(to.height()) * MaxRatio;
+}
+
+QImage AreaScaler::scaled(const QImage& image, const QSize& size)
+{
+    return AreaScaler(image.size(), size).scaled(image);
+}
+
+AreaScaler::AreaScaler(const QSize& from, const QSize& to)
+    : m_from(from)
+    , m_to(to)
+{
+    if (!serves(from, to))
+        return;
+    const Taps down = makeTaps(from.height(), to.height(), 256);
+    m_rowFirst.reserve(size_t(to.height()) + 1);
+    for (int y = 0; y < to.height(); ++y) {
+        m_rowFirst.push_back(int(m_rowIndex.size()));
+        for (int k = 0; k < down.taps; ++k) {
+            const quint32 w = down.weights[size_t(y) * size_t(down.taps) + size_t(k)];
+            if (w == 0)
+                continue;
+            m_rowIndex.push_back(down.start[size_t(y)] + k);
+            m_rowWeight.push_back(quint16(w));
+        }
+    }
+    m_rowFirst.push_back(int(m_rowIndex.size()));
+
+    const Taps across = makeTaps(from.width(), to.width(), 65536);
+    m_columnPairs = (across.taps + 1) / 2;
+    m_columnWeight.assign(size_t(to.width()) * size_t(m_columnPairs) * 8, 0);
+    for (int i = 0; i < to.width(); ++i)
+        for (int k = 0; k < across.taps; ++k)
+            for (int c = 0; c < 4; ++c)
+                m_columnWeight[(size_t(i) * size_t(m_columnPairs) * 2 + size_t(k)) * 4 + size_t(c)]
+                    = quint16(std::min<quint32>(across.weights[size_t(i) * size_t(across.taps) + size_t(k)], 65535));
+    m_columnStart = across.start;
+}
+
+QImage AreaScaler::scaled(const QImage& image, QImage reuse) const
+{
+    if (!isValid() || image.size() != m_from)
+        return QImage();
+    // Both kept formats are four bytes a pixel whose channels average alike
+    // (alpha is 255 in RGB32 and weights the others in premultiplied ARGB).
+    const QImage source = image.format() == QImage::Format_RGB32
+            || image.format() == QImage::Format_ARGB32_Premultiplied
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out = std::move(reuse);
+    if (out.size() != m_to || out.format() != source.format() || !out.isDetached())
+        out = QImage(m_to, source.format());
+    if (out.isNull())
+        return QImage(); // out of memory
+
+    // One pixel more than the source so that an odd number of taps can read
+    // its pair's second half (weighted zero).
+    const int values = m_from.width() * 4;
+    std::vector<quint16> acc(static_cast<size_t>(values + 8), 0);
+    const ColumnBlender blendColumns = columnBlender(m_columnPairs);
+    std::vector<const uchar*> rows;
+    for (int y = 0; y < m_to.height(); ++y) {
+        const int first = m_rowFirst[size_t(y)];
+        const int taps = m_rowFirst[size_t(y) + 1] - first;
+        rows.clear();
+        for (int k = 0; k < taps; ++k)
+            rows.push_back(source.constScanLine(m_rowIndex[size_t(first + k)]));
+        rowBlender(taps)(rows.data(), m_rowWeight.data() + first, taps, values, acc.data());
+        blendColumns(acc.data(), m_columnStart.data(), m_columnWeight.data(), m_columnPairs, m_to.width(),
+                     out.scanLine(y));
+    }
+    return out;
+}
