@@ -1,7 +1,6 @@
 #pragma once
 // Geometry of drawn strokes for hit tests and painting, apart from the items:
-// distances between a polyline and points or other paths, and flattening of
-// curved outlines. A stroke drawn with a solid round-capped, round-joined pen
+// distances between segments and points, and flattening of curved outlines. A stroke drawn with a solid round-capped, round-joined pen
 // of width w covers exactly the points within w/2 of its polyline, so hit
 // tests measure distances to the points instead of testing the outline path.
 
@@ -19,16 +18,6 @@ double pointSegmentDistance2(const QPointF& p, const QPointF& a, const QPointF& 
 
 // Squared distance between the segments a-b and c-d (0 when they cross).
 double segmentDistance2(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d);
-
-// True when p lies within `radius` of a segment of `polyline` (a path of
-// straight segments; a lone move-to counts as a point).
-bool nearPolyline(const QPainterPath& polyline, const QPointF& p, double radius);
-
-// True when the area of `query` (its subpaths filled with its fill rule, a
-// path of one segment counting as that segment) comes within `radius` of
-// `polyline`: the same answer as query.intersects(outline) for the outline of
-// a round-capped, round-joined stroke of width 2 * radius.
-bool pathNearPolyline(const QPainterPath& polyline, const QPainterPath& query, double radius);
 
 // The path with every curve replaced by straight segments no further than
 // 1/16 unit from it; fill rule and subpaths kept. A path without curves comes

@@ -32,8 +32,11 @@ public:
 
     // True when p lies within half the pen width of a segment.
     bool contains(const QPointF& p) const;
-    // The answer of StrokeGeometry::pathNearPolyline for this stroke and half
-    // its pen width, looking only at the runs near `query`.
+    // True when the area of `query` (its subpaths filled with its fill rule, a
+    // path of one segment counting as that segment) comes within half the pen
+    // width of the stroke: the same answer as query.intersects(outline) for
+    // the stroke's round-capped, round-joined outline. Looks only at the runs
+    // near `query`.
     bool intersects(const QPainterPath& query) const;
 
     // The runs' boxes, each widened by half the pen width and `margin`:
