@@ -7,7 +7,10 @@
 // of strokes drawn on the bare surface: eraser moves and select clicks (goal under 2 ms each),
 // a full repaint of the view and a snapshot of the canvas.
 // Arguments: the number of strokes (default 2000); "draw" to stop after the
-// drawing.
+// drawing. With KIRU_BENCH_PERF_FIFO naming the control fifo of
+// `perf record --delay=-1 --control=fifo:...` and KIRU_BENCH_PERF_STROKES
+// "FROM-TO" (1-based), only those strokes are recorded, so that the first
+// and the last strokes of a long run can be profiled apart.
 
 #include "Canvas.h"
 #include "CanvasEditor.h"
@@ -22,6 +25,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QMouseEvent>
@@ -131,12 +135,30 @@ int main(int argc, char** argv)
     }
     StrokeBench::flush();
 
+    // Profiling a window of strokes (see the top of the file).
+    QFile perfControl(QString::fromLocal8Bit(qgetenv("KIRU_BENCH_PERF_FIFO")));
+    const QList<QByteArray> window = qgetenv("KIRU_BENCH_PERF_STROKES").split('-');
+    const int profileFrom = window.size() == 2 ? window[0].toInt() : 0;
+    const int profileTo = window.size() == 2 ? window[1].toInt() : -1;
+    if (!perfControl.fileName().isEmpty() && !perfControl.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        std::printf("cannot open the perf control fifo\n");
+    const auto perf = [&perfControl](const char* command) {
+        if (perfControl.isOpen())
+            perfControl.write(command);
+    };
+
     StrokeBench::Driver anchorDriver(&anchor, &anchor);
     std::vector<double> anchorTimes;
+    int strokeNumber = 0;
     for (const QPolygonF& stroke : strokes) {
+        ++strokeNumber;
+        if (strokeNumber == profileFrom)
+            perf("enable\n");
         anchorTimes.push_back(anchorDriver.drawStroke(stroke));
         for (Subject& subject : subjects)
             subject.times.push_back(subject.driver->drawStroke(stroke));
+        if (strokeNumber == profileTo)
+            perf("disable\n");
     }
     const StrokeBench::Summary a = StrokeBench::summarize(anchorTimes);
     std::printf("%d strokes of %d points, a repaint every %d points, CPU time of the GUI thread\n", strokeCount,
