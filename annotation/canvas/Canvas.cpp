@@ -41,12 +41,14 @@ QPoint Canvas::insertionSpot()
     return spot;
 }
 
-void Canvas::liveBegan(QGraphicsItem& item)
+void Canvas::liveBegan(QGraphicsItem& item, bool hiddenFromScene)
 {
     if (item.scene() != this || m_liveItems.contains(&item))
         return;
     noteStacking(item);
     m_liveItems.append(&item);
+    if (hiddenFromScene)
+        m_hiddenLive.append(&item);
 }
 
 void Canvas::noteStacking(const QGraphicsItem& item)
@@ -90,6 +92,7 @@ void Canvas::liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool r
 
 void Canvas::liveEnded(QGraphicsItem& item)
 {
+    m_hiddenLive.removeOne(&item);
     if (!m_liveItems.removeOne(&item))
         return;
     for (QGraphicsView* v : views()) {
@@ -123,6 +126,7 @@ void Canvas::changedArea(const QRectF& sceneRect)
 void Canvas::itemLeaving(QGraphicsItem& item)
 {
     m_liveItems.removeOne(&item);
+    m_hiddenLive.removeOne(&item);
     if (&item == m_topItem)
         m_topItem = nullptr; // the highest value stays taken: only a higher one is known to be on top
 
@@ -166,7 +170,7 @@ void Canvas::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], 
     if (m_resettingUpdates)
         return;
     for (QGraphicsItem* item : std::as_const(m_liveItems)) {
-        if (item->isVisible() && (item->flags() & QGraphicsItem::ItemHasNoContents))
+        if (showsLive(*item) && (item->flags() & QGraphicsItem::ItemHasNoContents))
             CanvasLayer::paintItem(*painter, item, view, widget, item->isSelected());
     }
     painter->setWorldTransform(view);

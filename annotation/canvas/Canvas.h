@@ -3,6 +3,7 @@
 // stacking values and insertion spots, and passes every input event to the
 // editor of each of its views before the standard handling.
 
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QList>
 #include <QPoint>
@@ -40,7 +41,12 @@ public:
     // liveBegan() when such an item is in the scene and drawing, liveArea()
     // for each area it painted anew, liveEnded() once it is finished.
     const QList<QGraphicsItem*>& liveItems() const { return m_liveItems; }
-    void liveBegan(QGraphicsItem& item);
+    // `hiddenFromScene`: the item is hidden only so that the scene does not
+    // process it while it is drawn; the views show it all the same.
+    void liveBegan(QGraphicsItem& item, bool hiddenFromScene = false);
+    // Whether the views show an item being drawn: visible, or hidden from
+    // the scene alone.
+    bool showsLive(const QGraphicsItem& item) const { return item.isVisible() || m_hiddenLive.contains(&item); }
     // With `repaint` false the scene's own handling of the item repaints it.
     void liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool repaint);
     void liveEnded(QGraphicsItem& item);
@@ -90,6 +96,7 @@ private:
     void relay(Event* event, EditorHandler editorHandler, SceneHandler sceneHandler);
 
     QList<QGraphicsItem*> m_liveItems;
+    QList<const QGraphicsItem*> m_hiddenLive;
     // The highest stacking value any top-level item took (never lowered),
     // the item that took it while it keeps it, and whether another has it too.
     const QGraphicsItem* m_topItem = nullptr;

@@ -246,11 +246,12 @@ void CanvasView::paintEvent(QPaintEvent* event)
     paintLayered(*canvas, event->region());
 }
 
-void CanvasView::paintLive(QPainter& painter, const QList<QGraphicsItem*>& live, const QRect& shown)
+void CanvasView::paintLive(QPainter& painter, const Canvas& canvas, const QList<QGraphicsItem*>& live,
+                           const QRect& shown)
 {
     const QTransform view = viewportTransform();
     for (QGraphicsItem* item : live) {
-        if (item->isVisible() && CanvasLayer::deviceArea(view, item->sceneBoundingRect()).intersects(shown))
+        if (canvas.showsLive(*item) && CanvasLayer::deviceArea(view, item->sceneBoundingRect()).intersects(shown))
             CanvasLayer::paintItem(painter, item, view, viewport(), item->isSelected(), shown.adjusted(-1, -1, 1, 1));
     }
 }
@@ -263,7 +264,7 @@ void CanvasView::paintLive(Canvas& canvas, const QRegion& region)
         return;
     QPainter painter(viewport());
     painter.setRenderHints(renderHints());
-    paintLive(painter, canvas.liveItems(), region.boundingRect());
+    paintLive(painter, canvas, canvas.liveItems(), region.boundingRect());
 }
 
 void CanvasView::paintLayered(Canvas& canvas, const QRegion& region)
@@ -276,7 +277,7 @@ void CanvasView::paintLayered(Canvas& canvas, const QRegion& region)
     QList<QGraphicsItem*> growing;
     for (QGraphicsItem* item : canvas.liveItems()) {
         const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
-        if (graphic && graphic->growsInPlace() && item->isVisible() && !item->isSelected()
+        if (graphic && graphic->growsInPlace() && canvas.showsLive(*item) && !item->isSelected()
             && item->effectiveOpacity() >= 1.0)
             growing.append(item);
         else
@@ -312,7 +313,7 @@ void CanvasView::paintLayered(Canvas& canvas, const QRegion& region)
         graphic->paintSelectionFrame(painter, option);
         painter.restore();
     }
-    paintLive(painter, live, shown);
+    paintLive(painter, canvas, live, shown);
 
     painter.setWorldTransform(view);
     drawForeground(&painter, exposed);

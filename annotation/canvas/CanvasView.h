@@ -82,7 +82,7 @@ private:
     // items being drawn, foreground and rubber band, as QGraphicsView would.
     void paintLayered(Canvas& canvas, const QRegion& region);
     // The items being drawn, on top, where they meet `shown`.
-    void paintLive(QPainter& painter, const QList<QGraphicsItem*>& live, const QRect& shown);
+    void paintLive(QPainter& painter, const Canvas& canvas, const QList<QGraphicsItem*>& live, const QRect& shown);
     void paintLive(Canvas& canvas, const QRegion& region);
 
     CanvasLayer m_layer;

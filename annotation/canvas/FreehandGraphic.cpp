@@ -419,6 +419,11 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
     m_cacheDot = QLineF(dotStart, p);
     m_cacheBlank = true;
 
+    // Hidden from the scene it is about to join (see m_hiddenWhileDrawn).
+    if (!scene() && isVisible()) {
+        m_hiddenWhileDrawn = true;
+        setVisible(false);
+    }
     m_creating = true;
     m_firstSegment = true;
     m_polyline = true;
@@ -434,7 +439,7 @@ bool FreehandGraphic::beginCreation(const QPointF& p)
     if (canvas) {
         paintDirectly();
         coverPage(*canvas);
-        canvas->liveBegan(*this);
+        canvas->liveBegan(*this, m_hiddenWhileDrawn);
         updateLive(dotRect());
     } else {
         update();
@@ -518,8 +523,9 @@ void FreehandGraphic::growLiveBounds(const QRectF& rect)
 
 void FreehandGraphic::coverPage(const Canvas& canvas)
 {
-    // Every change of the box costs the scene a pass over all its items
-    // (its dirty-item processing), so a stroke drawn on a Canvas takes the
+    // Every change of the box takes the item out of the scene's index and
+    // puts it back later, and costs a pass over all the scene's items unless
+    // it is hidden from the scene, so a stroke drawn on a Canvas takes the
     // page and as much again around it at once: strokes that leave the page
     // rarely reach past that.
     const QRectF page = canvas.sceneRect();
@@ -718,8 +724,19 @@ void FreehandGraphic::endCreation()
     if (flags() & ItemHasNoContents)
         setFlag(ItemHasNoContents, false);
     update();
+    // Shown in the same round as the change of its box: the scene's pass
+    // over its items repaints both at once.
+    showToScene();
     if (auto* canvas = dynamic_cast<Canvas*>(scene()))
         canvas->liveEnded(*this);
+}
+
+void FreehandGraphic::showToScene()
+{
+    if (!m_hiddenWhileDrawn)
+        return;
+    setVisible(true);
+    m_hiddenWhileDrawn = false;
 }
 
 bool FreehandGraphic::generateShapePath()
@@ -779,12 +796,16 @@ QVariant FreehandGraphic::itemChange(GraphicsItemChange change, const QVariant& 
     if (change == ItemSceneHasChanged && m_creating && canvas) {
         paintDirectly();
         coverPage(*canvas);
-        canvas->liveBegan(*this);
+        canvas->liveBegan(*this, m_hiddenWhileDrawn);
         updateLive(dotRect());
     } else if (change == ItemSceneHasChanged && m_creating) {
         // Not on a Canvas: the scene paints the stroke.
+        showToScene();
         if (flags() & ItemHasNoContents)
             setFlag(ItemHasNoContents, false);
+    } else if (change == ItemVisibleChange && m_hiddenWhileDrawn) {
+        // Hidden from the scene and shown again for its sake alone: what
+        // the views show does not change.
     } else {
         helperItemChange(change, value);
     }

@@ -1,9 +1,9 @@
 #pragma once
 // A pen stroke drawn by dragging. While drawing, each accepted point is
 // smoothed into `strokePath`, and a long stroke is never repainted whole: only
-// the new segment is repainted. On a Canvas the bounding rectangle takes the
-// page and a page around it at once (each change costs the scene a pass over
-// all its items) and a solid stroke paints the segments near the repainted
+// the new segment is repainted. On a Canvas the stroke is hidden from the
+// scene while drawn (m_hiddenWhileDrawn), its bounding rectangle takes the
+// page and a page around it at once, and a solid stroke paints the segments near the repainted
 // area from its points, or, opaque with round ends, goes into the views'
 // layers piece by piece (growsInPlace); elsewhere the bounding rectangle grows
 // in steps and the segments are painted into an off-screen cache that is
@@ -113,6 +113,8 @@ private:
     void growLiveBounds(const QRectF& rect);
     // While drawing on a Canvas: the bounding rectangle holds its page.
     void coverPage(const Canvas& canvas);
+    // Ends m_hiddenWhileDrawn.
+    void showToScene();
     // Whether hit tests may measure distances to the points: a finished
     // stroke of straight segments with a solid, round-capped, round-joined pen.
     bool measuresHits() const;
@@ -149,5 +151,12 @@ private:
     mutable bool m_boundsKnown = false;
     bool m_polyline = true;
     bool m_direct = false;
+    // A stroke begun outside a scene joins it hidden and is shown when it
+    // ends (or joins a scene that is not a Canvas): the scene processes
+    // every change of an item by a pass over all its items, and a hidden
+    // item's changes it skips. On a Canvas the views show the stroke while
+    // it is drawn all the same (Canvas::showsLive), so joining and growing
+    // cost no pass and ending costs one, for the box and the showing at once.
+    bool m_hiddenWhileDrawn = false;
     mutable StrokeRuns m_runs;
 };

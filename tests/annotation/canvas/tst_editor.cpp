@@ -13,6 +13,7 @@
 #include "TextTool.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -56,6 +57,7 @@ private slots:
     void insertWithUnreadableFile();
     void insertNothing();
     void switchMidStroke();
+    void strokeShownWhileDrawn();
     void switchSameToolKeepsSelection();
     void selectCursorOverItems();
     void clickLeavesItems();
@@ -240,6 +242,49 @@ void TestEditor::switchMidStroke()
     editor.toolLine();
     QCOMPARE(editor.activeTool(), editor.lineTool());
     QCOMPARE(s.view->viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+// A stroke is shown from its first moves on, on screen and in a picture of
+// the canvas, though the scene itself is kept from seeing it until it ends;
+// once ended, or taken out mid-stroke and brought back, the scene sees it.
+void TestEditor::strokeShownWhileDrawn()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    const auto screen = [&] {
+        QCoreApplication::processEvents();
+        return s.view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto picture = [&] {
+        QImage image(s.canvas->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        s.canvas->render(&painter);
+        return image;
+    };
+    const QImage emptyScreen = screen();
+    const QImage emptyPicture = picture();
+    editor.toolFreehand();
+    Pointer pointer(s.view);
+    pointer.press({100, 100});
+    pointer.move({140, 120});
+    pointer.move({180, 100});
+    QVERIFY(screen() != emptyScreen);
+    QVERIFY(picture() != emptyPicture);
+    pointer.release({180, 100});
+    QCOMPARE(s.canvas->items().size(), 1);
+    QGraphicsItem* stroke = s.canvas->items().constFirst();
+    QVERIFY(stroke->isVisible());
+    QCOMPARE(s.canvas->items(QRectF(130, 100, 20, 30)), QList<QGraphicsItem*>{stroke});
+
+    pointer.press({300, 300});
+    pointer.move({320, 320});
+    editor.editClearAll();
+    editor.editUndo();
+    pointer.release({330, 330});
+    QCOMPARE(s.canvas->items().size(), 2);
+    for (const QGraphicsItem* item : s.canvas->items())
+        QVERIFY(item->isVisible());
 }
 
 // In select mode the cursor shows whether a press would grab an item; it is
