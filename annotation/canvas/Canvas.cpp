@@ -78,15 +78,23 @@ void Canvas::liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool r
 {
     if (sceneRect.isEmpty())
         return;
-    if (m_liveItems.contains(&item)) {
-        for (QGraphicsView* v : views()) {
-            if (auto* view = dynamic_cast<CanvasView*>(v))
-                view->noteLiveArea(sceneRect);
+    const bool live = m_liveItems.contains(&item);
+    // Repainted in every view whatever the item's paint history there; a
+    // drawing surface takes the area at once, without the scene's queued
+    // update of all its views (once per new segment, that adds up).
+    bool otherViews = false;
+    for (QGraphicsView* v : views()) {
+        auto* view = dynamic_cast<CanvasView*>(v);
+        if (!view) {
+            otherViews = true;
+            continue;
         }
+        if (live)
+            view->noteLiveArea(sceneRect);
+        if (repaint)
+            view->repaintArea(sceneRect);
     }
-    // The scene's own update reaches every view whatever the item's paint
-    // history in it.
-    if (repaint)
+    if (repaint && otherViews)
         update(sceneRect);
 }
 

@@ -195,6 +195,13 @@ void CanvasView::noteLiveArea(const QRectF& sceneRect)
     m_layer.explain(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
 }
 
+void CanvasView::repaintArea(const QRectF& sceneRect)
+{
+    // As QGraphicsView widens a scene update for antialiasing.
+    const int margin = optimizationFlags().testFlag(DontAdjustForAntialiasing) ? 1 : 2;
+    viewport()->update(viewportTransform().mapRect(sceneRect).toAlignedRect().adjusted(-margin, -margin, margin, margin));
+}
+
 void CanvasView::noteChangedArea(const QRectF& sceneRect)
 {
     m_layer.markStale(CanvasLayer::deviceArea(viewportTransform(), sceneRect));

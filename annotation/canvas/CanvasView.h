@@ -57,6 +57,8 @@ public:
     // area repainted with the finished items unchanged, an area where they
     // changed, an item drawn to its end, an item leaving the scene.
     void noteLiveArea(const QRectF& sceneRect);
+    // Repaints the viewport where a scene update of `sceneRect` would.
+    void repaintArea(const QRectF& sceneRect);
     void noteChangedArea(const QRectF& sceneRect);
     // An area that holds every pixel of a change (antialiasing included):
     // marked stale without the margin of a scene update.
