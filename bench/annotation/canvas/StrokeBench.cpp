@@ -100,9 +100,13 @@ void printAgainst(const char* subject, const Summary& anchor, const Summary& mea
     std::printf("%-34s total %8.0f ms  first 100 %7.1f ms  last 100 %7.1f ms  last/first %.2f\n", subject,
                 measured.totalMs, measured.first100Ms, measured.last100Ms,
                 measured.first100Ms > 0 ? measured.last100Ms / measured.first100Ms : 0.0);
-    std::printf("%-34s ratio to the plain whiteboard %.2f (goal <= 1.5), lag growth %.2f (goal <= 1.2)\n", "",
-                anchor.totalMs > 0 ? measured.totalMs / anchor.totalMs : 0.0,
-                measured.first100Ms > 0 ? measured.last100Ms / measured.first100Ms : 0.0);
+    // The anchor's own growth shows how much of it is the shared machine's
+    // load changing during the run rather than the subject.
+    std::printf("%-34s ratio to the plain whiteboard %.2f (goal <= 1.5), lag growth %.2f (goal <= 1.2; the anchor's "
+                "own %.2f)\n",
+                "", anchor.totalMs > 0 ? measured.totalMs / anchor.totalMs : 0.0,
+                measured.first100Ms > 0 ? measured.last100Ms / measured.first100Ms : 0.0,
+                anchor.first100Ms > 0 ? anchor.last100Ms / anchor.first100Ms : 0.0);
 }
 
 } // namespace StrokeBench
