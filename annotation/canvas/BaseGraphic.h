@@ -121,6 +121,10 @@ public:
     // (paintSelectionFrame), so a view may paint the item unselected and the
     // frame on top. False by default: the item paints its selection itself.
     virtual bool selectionIsFrame() const { return false; }
+    // Work left for later that makes the item quicker to paint or hit (an
+    // outline made when first needed); a Canvas asks for it once input
+    // pauses (Canvas::workWhenIdle). Nothing by default.
+    virtual void idleWork() {}
     virtual void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const;
     // Whether painting the item with a small exposed rectangle costs less
     // than painting it whole, so that a view repaints it rectangle by

@@ -8,6 +8,7 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 
 const QSizeF Canvas::_defCanvasSize(1024, 768);
@@ -15,6 +16,16 @@ const QSizeF Canvas::_defCanvasSize(1024, 768);
 namespace {
 constexpr int SpotStep = 20;
 constexpr int SpotWrap = 400;
+// Idle work waits this long after the last input to any Canvas and runs in
+// slices of about this many milliseconds.
+constexpr qint64 IdleAfterMs = 300;
+constexpr qint64 IdleSliceMs = 4;
+
+QElapsedTimer& lastInput()
+{
+    static QElapsedTimer since;
+    return since;
+}
 } // namespace
 
 Canvas::Canvas(QObject* parent)
@@ -22,6 +33,8 @@ Canvas::Canvas(QObject* parent)
 {
     setSceneRect(QRectF(QPointF(0, 0), _defCanvasSize));
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &Canvas::idleSlice);
 }
 
 Canvas::~Canvas() = default;
@@ -109,6 +122,32 @@ void Canvas::liveEnded(QGraphicsItem& item)
     }
 }
 
+void Canvas::workWhenIdle(QGraphicsItem& item)
+{
+    if (item.scene() != this || m_idleWork.contains(&item))
+        return;
+    m_idleWork.append(&item);
+    if (!m_idleTimer.isActive())
+        m_idleTimer.start(int(IdleAfterMs));
+}
+
+void Canvas::idleSlice()
+{
+    const qint64 quiet = lastInput().isValid() ? lastInput().elapsed() : IdleAfterMs;
+    if (quiet < IdleAfterMs) {
+        m_idleTimer.start(int(IdleAfterMs - quiet));
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_idleWork.isEmpty() && slice.elapsed() < IdleSliceMs) {
+        if (auto* graphic = dynamic_cast<BaseGraphic*>(m_idleWork.takeFirst()))
+            graphic->idleWork();
+    }
+    if (!m_idleWork.isEmpty())
+        m_idleTimer.start(0);
+}
+
 void Canvas::decorationArea(const QRectF& sceneRect)
 {
     if (sceneRect.isEmpty())
@@ -135,6 +174,7 @@ void Canvas::itemLeaving(QGraphicsItem& item)
 {
     m_liveItems.removeOne(&item);
     m_hiddenLive.removeOne(&item);
+    dropIdleWork(item);
     if (&item == m_topItem)
         m_topItem = nullptr; // the highest value stays taken: only a higher one is known to be on top
 
@@ -187,6 +227,7 @@ void Canvas::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], 
 template<typename Event, typename EditorHandler, typename SceneHandler>
 void Canvas::relay(Event* event, EditorHandler editorHandler, SceneHandler sceneHandler)
 {
+    lastInput().start();
     event->ignore();
     const QList<QGraphicsView*> all = views();
     for (QGraphicsView* v : all) {

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QList>
 #include <QPoint>
+#include <QTimer>
 
 class CanvasEncoder;
 class CanvasDecoder;
@@ -50,6 +51,12 @@ public:
     // With `repaint` false the scene's own handling of the item repaints it.
     void liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool repaint);
     void liveEnded(QGraphicsItem& item);
+    // Queues the item's idle work (BaseGraphic::idleWork), done in slices of
+    // a few milliseconds once no input has reached any Canvas for a moment,
+    // so that it never stands between the pen and the screen.
+    void workWhenIdle(QGraphicsItem& item);
+    // An item that is going (also from its destructor): no idle work for it.
+    void dropIdleWork(const QGraphicsItem& item) { m_idleWork.removeOne(&item); }
     // An item whose look changed without a change of what the views keep of
     // it (a selection frame shown or hidden): repaints `sceneRect` and lets
     // the views keep their pixels there.
@@ -94,9 +101,12 @@ protected:
 private:
     template<typename Event, typename EditorHandler, typename SceneHandler>
     void relay(Event* event, EditorHandler editorHandler, SceneHandler sceneHandler);
+    void idleSlice();
 
     QList<QGraphicsItem*> m_liveItems;
     QList<const QGraphicsItem*> m_hiddenLive;
+    QList<QGraphicsItem*> m_idleWork;
+    QTimer m_idleTimer;
     // The highest stacking value any top-level item took (never lowered),
     // the item that took it while it keeps it, and whether another has it too.
     const QGraphicsItem* m_topItem = nullptr;

@@ -55,7 +55,12 @@ FreehandGraphic::FreehandGraphic(QGraphicsItem* parent)
     setFlag(ItemIsSelectable, true);
 }
 
-FreehandGraphic::~FreehandGraphic() = default;
+FreehandGraphic::~FreehandGraphic()
+{
+    // Deleted in its scene, the item no longer reaches itemChange().
+    if (auto* canvas = dynamic_cast<Canvas*>(scene()))
+        canvas->dropIdleWork(*this);
+}
 
 QPixmap FreehandGraphic::allocateCache(const QSize& size) const
 {
@@ -727,8 +732,17 @@ void FreehandGraphic::endCreation()
     // Shown in the same round as the change of its box: the scene's pass
     // over its items repaints both at once.
     showToScene();
-    if (auto* canvas = dynamic_cast<Canvas*>(scene()))
+    if (auto* canvas = dynamic_cast<Canvas*>(scene())) {
         canvas->liveEnded(*this);
+        // The outline is made when input pauses, not at the first full
+        // render of a busy page.
+        canvas->workWhenIdle(*this);
+    }
+}
+
+void FreehandGraphic::idleWork()
+{
+    shapePath();
 }
 
 void FreehandGraphic::showToScene()

@@ -59,6 +59,8 @@ public:
     void encode(CanvasEncoder& encoder) const override;
     bool decode(CanvasDecoder& decoder) override;
     bool selectionIsFrame() const override { return true; }
+    // Makes the outline if it is still to be made.
+    void idleWork() override;
     bool growsInPlace() const override;
     void paintGrowth(QPainter& painter, GrowthMark& mark) const override;
     // A finished solid stroke without heads paints a small exposed part from
@@ -76,6 +78,8 @@ public:
     const QPainterPath& shapePath() const;
     // Whether shapePath() is not empty.
     bool hasOutline() const;
+    // Whether the outline is still to be made (at the next shapePath()).
+    bool outlinePending() const { return m_outlinePending; }
     // The creation cache with every accepted segment painted in.
     const QPixmap& cachePixmap() const;
     QPoint cacheOrigin() const { return m_cacheOrigin; }

@@ -5,7 +5,7 @@
 // turns stroke by stroke. Prints total CPU time of each, the ratio (goal <= 1.5) and
 // the last 100 strokes against the first 100 (goal <= 1.2). Then, on the page
 // of strokes drawn on the bare surface: eraser moves and select clicks (goal under 2 ms each),
-// a full repaint of the view and a snapshot of the canvas.
+// the idle work of a resting pen, a full repaint of the view and a snapshot of the canvas.
 // Arguments: the number of strokes (default 2000); "draw" to stop after the
 // drawing. With KIRU_BENCH_PERF_FIFO naming the control fifo of
 // `perf record --delay=-1 --control=fifo:...` and KIRU_BENCH_PERF_STROKES
@@ -25,12 +25,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -220,7 +222,17 @@ int main(int argc, char** argv)
     editor.toolFreehand();
     StrokeBench::flush();
 
+    // The pen rests: what the strokes left for later (their outlines) is
+    // done in idle time, printed apart from the drawing and the render.
     double start = StrokeBench::threadCpuMs();
+    {
+        QEventLoop resting;
+        QTimer::singleShot(5000, &resting, &QEventLoop::quit);
+        resting.exec();
+    }
+    std::printf("idle work while the pen rests 5 s: %.1f ms\n", StrokeBench::threadCpuMs() - start);
+
+    start = StrokeBench::threadCpuMs();
     QImage frame(SurfaceSize, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     {

@@ -58,6 +58,7 @@ private slots:
     void insertNothing();
     void switchMidStroke();
     void strokeShownWhileDrawn();
+    void outlinesMadeWhenIdle();
     void switchSameToolKeepsSelection();
     void selectCursorOverItems();
     void clickLeavesItems();
@@ -285,6 +286,25 @@ void TestEditor::strokeShownWhileDrawn()
     QCOMPARE(s.canvas->items().size(), 2);
     for (const QGraphicsItem* item : s.canvas->items())
         QVERIFY(item->isVisible());
+}
+
+// Outlines left for later are made once input pauses, never for a stroke
+// that went meanwhile (deleted in its scene: it no longer reaches itemChange).
+void TestEditor::outlinesMadeWhenIdle()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    editor.toolFreehand();
+    Pointer pointer(s.view);
+    pointer.drag(strokePoints({50, 50}, {5, 2}, 20));
+    pointer.drag(strokePoints({50, 150}, {5, 2}, 20));
+    const QList<QGraphicsItem*> items = s.canvas->items(Qt::AscendingOrder);
+    QCOMPARE(items.size(), 2);
+    auto* kept = qgraphicsitem_cast<FreehandGraphic*>(items.last());
+    QVERIFY(kept && kept->outlinePending());
+    delete items.first();
+    QTRY_VERIFY(!kept->outlinePending());
+    QVERIFY(kept->hasOutline());
 }
 
 // In select mode the cursor shows whether a press would grab an item; it is
