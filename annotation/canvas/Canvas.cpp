@@ -5,10 +5,10 @@
 #include "CanvasLayer.h"
 #include "CanvasView.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 
 const QSizeF Canvas::_defCanvasSize(1024, 768);
