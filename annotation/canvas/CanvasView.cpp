@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QRubberBand>
 #include <QStyleOptionGraphicsItem>
 #include <QStyleOptionRubberBand>
@@ -374,6 +375,18 @@ void CanvasView::drawForeground(QPainter* painter, const QRectF& rect)
         if (!part.isEmpty())
             painter->fillRect(mapToScene(part).boundingRect(), outside);
     }
+}
+
+bool CanvasView::event(QEvent* event)
+{
+    // The view's own paint event (its viewport's come through
+    // viewportEvent) draws only a frame and the scroll bars' corner: a
+    // frameless view without scroll bars has nothing to draw, and whatever
+    // lies under a transparent viewport is painted before the event.
+    if (event->type() == QEvent::Paint && frameShape() == QFrame::NoFrame && !horizontalScrollBar()->isVisible()
+        && !verticalScrollBar()->isVisible())
+        return true;
+    return QGraphicsView::event(event);
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event)
