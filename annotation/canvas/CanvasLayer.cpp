@@ -24,6 +24,7 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_image.setDevicePixelRatio(pixelRatio);
     m_transform = viewTransform;
+    m_stamps.clear();
     m_stale = QRegion(QRect(QPoint(0, 0), size));
     m_explained = QRegion();
     m_explaining = QRect();
@@ -177,8 +178,17 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
     const QPolygonF sceneArea = m_transform.inverted().map(QPolygonF(QRectF(area.boundingRect().adjusted(-1, -1, 1, 1))));
     const QList<QGraphicsItem*> items =
         view.scene()->items(sceneArea, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, m_transform);
+    // The area in the raster's pixels, for items blended from their stamps.
+    std::vector<QRect> pixels;
+    if (ItemStamps::takesRatio(m_image.devicePixelRatio())) {
+        const int k = int(m_image.devicePixelRatio());
+        for (const QRect& r : area)
+            pixels.emplace_back(r.topLeft() * k, r.size() * k);
+    }
     for (QGraphicsItem* item : items) {
         if (live.contains(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
+            continue;
+        if (!pixels.empty() && m_stamps.blend(m_image, *item, m_transform, view.viewport(), view.renderHints(), pixels))
             continue;
         const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
         if (!graphic || !graphic->paintsInParts()) {
@@ -225,6 +235,23 @@ void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTrans
         option.exposedRect &= device.inverted().mapRect(QRectF(exposed));
     painter.save();
     painter.setWorldTransform(device);
+    painter.setOpacity(opacity);
+    item->paint(&painter, &option, widget);
+    painter.restore();
+}
+
+void CanvasLayer::paintItemThrough(QPainter& painter, QGraphicsItem* item, const QTransform& world, QWidget* widget)
+{
+    const qreal opacity = item->effectiveOpacity();
+    if (opacity <= 0.0)
+        return;
+    QStyleOptionGraphicsItem option;
+    const QRectF box = item->boundingRect();
+    option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    painter.save();
+    painter.setWorldTransform(world);
     painter.setOpacity(opacity);
     item->paint(&painter, &option, widget);
     painter.restore();

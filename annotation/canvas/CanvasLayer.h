@@ -17,6 +17,7 @@
 // change the items report is marked stale for that reason.
 
 #include "BaseGraphic.h"
+#include "ItemStamps.h"
 
 #include <QHash>
 #include <QImage>
@@ -40,8 +41,12 @@ public:
     // An item that stopped being drawn: painted over the layer at the next
     // paint when nothing lies above it.
     void settle(QGraphicsItem* item);
-    // An item that leaves the scene: no longer settled.
-    void forget(QGraphicsItem* item) { m_settling.removeAll(item); }
+    // An item that leaves the scene: no longer settled, its stamp dropped.
+    void forget(QGraphicsItem* item)
+    {
+        m_settling.removeAll(item);
+        m_stamps.drop(item);
+    }
     // The view painted `area` without the layer: what it showed there may
     // have changed.
     void paintedWithout(const QRegion& area);
@@ -67,6 +72,11 @@ public:
     // rectangle, narrows the option's exposed rectangle when not null.
     static void paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
                           bool selected, const QRect& exposed = QRect());
+    // The same, unselected and whole, through the world transform `world`.
+    static void paintItemThrough(QPainter& painter, QGraphicsItem* item, const QTransform& world, QWidget* widget);
+
+    // The memory the kept pixels of single items take (ItemStamps).
+    qint64 stampBytes() const { return m_stamps.bytes(); }
 
 private:
     // Whether nothing but items being drawn lies above `item` in its box.
@@ -83,6 +93,8 @@ private:
 
     QImage m_image;
     QTransform m_transform;
+    // Areas drawn again blend the items' kept pixels where they can.
+    ItemStamps m_stamps;
     QRegion m_stale;
     QRegion m_explained;
     // Explained areas that overlap come one per point of a stroke: they are

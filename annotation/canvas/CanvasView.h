@@ -63,6 +63,8 @@ public:
     void noteChangedPixels(const QRectF& sceneRect);
     void noteSettled(QGraphicsItem& item);
     void forgetItem(QGraphicsItem& item);
+    // The memory the layer's kept pixels of single items take.
+    qint64 stampBytes() const { return m_layer.stampBytes(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

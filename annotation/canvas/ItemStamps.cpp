@@ -1,0 +1,239 @@
+#include "ItemStamps.h"
+
+#include "BaseGraphic.h"
+#include "CanvasLayer.h"
+
+#include <QGraphicsItem>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Transparent pixels this wide or narrower inside a row join the spans
+// around them: a span costs more than blending a few transparent pixels.
+constexpr int SpanGap = 6;
+
+// x * a / 255 for each byte of the premultiplied pixel x, rounded as the
+// raster paint engine rounds it, so that a blend here gives its bytes.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return quint32(t) | quint32(t >> 24);
+}
+
+inline quint32 alphaOf(quint32 p)
+{
+    return p >> 24;
+}
+
+} // namespace
+
+ItemStamps::ItemStamps(qint64 budgetBytes)
+    : m_budget(budgetBytes)
+{
+}
+
+ItemStamps::~ItemStamps() = default;
+
+bool ItemStamps::takesRatio(qreal pixelRatio)
+{
+    return pixelRatio >= 1.0 && pixelRatio == std::round(pixelRatio);
+}
+
+qint64 ItemStamps::Stamp::bytes() const
+{
+    return qint64(sizeof(Stamp)) + qint64(rowStart.capacity() * sizeof(quint32)) + qint64(spans.capacity() * sizeof(Span))
+        + qint64(argb.capacity() * sizeof(quint32)) + qint64(coverage.capacity());
+}
+
+void ItemStamps::clear()
+{
+    m_stamps.clear();
+    m_bytes = 0;
+}
+
+void ItemStamps::drop(const QGraphicsItem* item)
+{
+    auto it = m_stamps.find(item);
+    if (it == m_stamps.end())
+        return;
+    m_bytes -= it->bytes();
+    m_stamps.erase(it);
+}
+
+bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                       QPainter::RenderHints hints, const std::vector<QRect>& rects)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
+    const qreal ratio = layer.devicePixelRatio();
+    if (revision == 0 || !takesRatio(ratio) || layer.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const qreal opacity = item.effectiveOpacity();
+    if (opacity <= 0.0)
+        return true; // painted as nothing
+    const QTransform device = item.deviceTransform(viewTransform);
+
+    auto it = m_stamps.find(&item);
+    if (it == m_stamps.end() || it->revision != revision || it->device != device || it->opacity != opacity) {
+        const int k = int(ratio);
+        // The bounding rectangle holds what the item paints; antialiasing
+        // may reach into the pixel around it.
+        const QRect box = (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
+            & layer.rect();
+        if (box.width() > 0xffff)
+            return false;
+        Stamp fresh;
+        fresh.revision = revision;
+        fresh.device = device;
+        fresh.opacity = opacity;
+        make(fresh, item, box, k, widget, hints);
+        if (it != m_stamps.end()) {
+            m_bytes -= it->bytes();
+            *it = std::move(fresh);
+        } else {
+            it = m_stamps.insert(&item, std::move(fresh));
+        }
+        m_bytes += it->bytes();
+    }
+    it->lastUse = ++m_clock;
+    uchar* bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
+    for (const QRect& r : rects) {
+        const QRect part = r & it->box;
+        if (!part.isEmpty())
+            blendInto(*it, bits, stride, part);
+    }
+    if (m_bytes > m_budget)
+        trim();
+    return true;
+}
+
+void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,
+                      QPainter::RenderHints hints)
+{
+    stamp.box = box;
+    stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
+    if (box.isEmpty())
+        return;
+    const int width = box.width();
+    const int bandRows = int(std::clamp<qint64>(ScratchPixels / width, 1, box.height()));
+    if (m_scratch.width() < width || m_scratch.height() < bandRows)
+        m_scratch = QImage(std::max(m_scratch.width(), width), std::max(m_scratch.height(), bandRows),
+                           QImage::Format_ARGB32_Premultiplied);
+
+    quint32 opaque = 0;
+    bool foundOpaque = false;
+    for (int top = 0; top < box.height(); top += bandRows) {
+        const int rows = std::min(bandRows, box.height() - top);
+        for (int y = 0; y < rows; ++y)
+            std::memset(m_scratch.scanLine(y), 0, size_t(width) * 4);
+        {
+            QPainter painter(&m_scratch);
+            painter.setClipRect(QRect(0, 0, width, rows));
+            painter.setRenderHints(hints);
+            // The layer's painter maps through device x scale; the stamp's
+            // through the same, moved by whole pixels.
+            const QTransform world = stamp.device * QTransform::fromScale(scale, scale)
+                * QTransform::fromTranslate(-box.left(), -(box.top() + top));
+            CanvasLayer::paintItemThrough(painter, &item, world, widget);
+        }
+        for (int y = 0; y < rows; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(m_scratch.constScanLine(y));
+            int x = 0;
+            while (x < width) {
+                while (x < width && !row[x])
+                    ++x;
+                if (x == width)
+                    break;
+                int end = x + 1;
+                for (int probe = end; probe < width && probe - end < SpanGap; ++probe) {
+                    if (row[probe])
+                        end = probe + 1;
+                }
+                stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
+                for (int i = x; i < end; ++i) {
+                    if (!foundOpaque && alphaOf(row[i]) == 255) {
+                        opaque = row[i];
+                        foundOpaque = true;
+                    }
+                    stamp.argb.push_back(row[i]);
+                }
+                x = end;
+            }
+            stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
+        }
+    }
+    // One opaque colour times a coverage: the coverage is enough.
+    const bool oneColour = foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
+        return p == byteMul(opaque, alphaOf(p));
+    });
+    if (oneColour) {
+        stamp.colour = opaque;
+        stamp.coverage.resize(stamp.argb.size());
+        std::transform(stamp.argb.cbegin(), stamp.argb.cend(), stamp.coverage.begin(),
+                       [](quint32 p) { return quint8(alphaOf(p)); });
+        std::vector<quint32>().swap(stamp.argb);
+    } else {
+        stamp.argb.shrink_to_fit();
+    }
+    stamp.spans.shrink_to_fit();
+}
+
+void ItemStamps::blendInto(const Stamp& stamp, uchar* bits, qsizetype stride, const QRect& rect)
+{
+    // SourceOver of premultiplied pixels: d = s + d x (255 - alpha(s)) / 255.
+    const bool covers = !stamp.coverage.empty();
+    const quint32 colour = stamp.colour;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const int row = y - stamp.box.top();
+        auto* dest = reinterpret_cast<quint32*>(bits + y * stride);
+        for (quint32 s = stamp.rowStart[size_t(row)]; s < stamp.rowStart[size_t(row) + 1]; ++s) {
+            const Span& span = stamp.spans[s];
+            const int left = stamp.box.left() + span.x;
+            const int from = std::max(left, rect.left());
+            const int to = std::min(left + int(span.len), rect.right() + 1);
+            if (from >= to)
+                continue;
+            const quint32 at = span.at + quint32(from - left);
+            if (covers) {
+                const quint8* a = stamp.coverage.data() + at;
+                for (int x = from; x < to; ++x, ++a) {
+                    if (*a == 255)
+                        dest[x] = colour;
+                    else if (*a)
+                        dest[x] = byteMul(colour, *a) + byteMul(dest[x], 255u - *a);
+                }
+            } else {
+                const quint32* p = stamp.argb.data() + at;
+                for (int x = from; x < to; ++x, ++p) {
+                    if (alphaOf(*p) == 255)
+                        dest[x] = *p;
+                    else if (*p)
+                        dest[x] = *p + byteMul(dest[x], 255u - alphaOf(*p));
+                }
+            }
+        }
+    }
+}
+
+void ItemStamps::trim()
+{
+    // Down to three quarters of the budget, least recently used first, so
+    // that the next stamps fit without another pass.
+    std::vector<std::pair<quint64, const QGraphicsItem*>> byUse;
+    byUse.reserve(size_t(m_stamps.size()));
+    for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it)
+        byUse.emplace_back(it->lastUse, it.key());
+    std::sort(byUse.begin(), byUse.end());
+    for (const auto& [use, item] : byUse) {
+        if (m_bytes <= m_budget / 4 * 3)
+            break;
+        drop(item);
+    }
+}
