@@ -140,12 +140,13 @@ void Canvas::itemLeaving(QGraphicsItem& item)
     }
     // Only where it painted must the views draw again; the rest of its box
     // keeps the pixels they hold.
-    const QList<QRectF> parts = graphic->paintedParts();
+    QList<QRectF> parts = graphic->paintedParts();
+    for (QRectF& part : parts)
+        part = item.mapRectToScene(part);
     for (QGraphicsView* v : views()) {
         if (auto* view = dynamic_cast<CanvasView*>(v)) {
             view->noteLiveArea(box);
-            for (const QRectF& part : parts)
-                view->noteChangedPixels(item.mapRectToScene(part));
+            view->noteChangedPixels(parts);
         }
     }
     update(box);

@@ -37,6 +37,9 @@ public:
     // The layer's geometry: a change of any of these makes everything stale.
     void follow(const QSize& size, qreal pixelRatio, const QTransform& viewTransform);
     void markStale(const QRegion& area) { m_stale += area; }
+    // Rectangles that may overlap, joined in one pass (a region grows
+    // rectangle by rectangle at a cost that grows with its size).
+    static QRegion regionOf(const QList<QRect>& rects);
     void explain(const QRect& area);
     // An item that stopped being drawn: painted over the layer at the next
     // paint when nothing lies above it.
@@ -79,6 +82,11 @@ public:
     qint64 stampBytes() const { return m_stamps.bytes(); }
 
 private:
+    // Copies of the layer smaller than this many pixels go in strips of
+    // CopyStripRows rows (see draw()).
+    static constexpr qint64 ThreadedCopyPixels = 512 * 512;
+    static constexpr int CopyStripRows = 64;
+
     // Whether nothing but items being drawn lies above `item` in its box.
     bool isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
                  const QList<QGraphicsItem*>& live) const;

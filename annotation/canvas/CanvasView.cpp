@@ -200,10 +200,15 @@ void CanvasView::noteChangedArea(const QRectF& sceneRect)
     m_layer.markStale(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
 }
 
-void CanvasView::noteChangedPixels(const QRectF& sceneRect)
+void CanvasView::noteChangedPixels(const QList<QRectF>& sceneRects)
 {
     // One pixel to spare for rounding.
-    m_layer.markStale(viewportTransform().mapRect(sceneRect).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QTransform view = viewportTransform();
+    QList<QRect> device;
+    device.reserve(sceneRects.size());
+    for (const QRectF& r : sceneRects)
+        device.append(view.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1));
+    m_layer.markStale(CanvasLayer::regionOf(device));
 }
 
 void CanvasView::noteSettled(QGraphicsItem& item)

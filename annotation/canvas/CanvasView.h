@@ -58,9 +58,9 @@ public:
     // changed, an item drawn to its end, an item leaving the scene.
     void noteLiveArea(const QRectF& sceneRect);
     void noteChangedArea(const QRectF& sceneRect);
-    // An area that holds every pixel of a change (antialiasing included):
-    // marked stale without the margin of a scene update.
-    void noteChangedPixels(const QRectF& sceneRect);
+    // Areas that together hold every pixel of a change (antialiasing
+    // included): marked stale without the margin of a scene update.
+    void noteChangedPixels(const QList<QRectF>& sceneRects);
     void noteSettled(QGraphicsItem& item);
     void forgetItem(QGraphicsItem& item);
     // The memory the layer's kept pixels of single items take.

@@ -102,12 +102,29 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
         m_bytes += it->bytes();
     }
     it->lastUse = ++m_clock;
+    const Stamp& stamp = *it;
+    const QRect& box = stamp.box;
+    if (box.isEmpty())
+        return true;
+    // Rectangles of a band share their rows and lie left to right; bands
+    // lie top to bottom, so their bottoms only grow.
+    auto r = std::lower_bound(rects.cbegin(), rects.cend(), box.top(),
+                              [](const QRect& rect, int top) { return rect.bottom() < top; });
     uchar* bits = layer.bits();
     const qsizetype stride = layer.bytesPerLine();
-    for (const QRect& r : rects) {
-        const QRect part = r & it->box;
-        if (!part.isEmpty())
-            blendInto(*it, bits, stride, part);
+    std::vector<std::pair<int, int>>& ranges = m_ranges;
+    while (r != rects.cend() && r->top() <= box.bottom()) {
+        const int top = r->top();
+        const int bottom = r->bottom();
+        ranges.clear();
+        for (; r != rects.cend() && r->top() == top; ++r) {
+            const int left = std::max(r->left(), box.left());
+            const int right = std::min(r->right(), box.right());
+            if (left <= right)
+                ranges.emplace_back(left, right + 1);
+        }
+        if (!ranges.empty())
+            blendRows(stamp, bits, stride, std::max(top, box.top()), std::min(bottom, box.bottom()), ranges);
     }
     if (m_bytes > m_budget)
         trim();
@@ -185,39 +202,50 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
     stamp.spans.shrink_to_fit();
 }
 
-void ItemStamps::blendInto(const Stamp& stamp, uchar* bits, qsizetype stride, const QRect& rect)
+void ItemStamps::blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, int top, int bottom,
+                           const std::vector<std::pair<int, int>>& ranges)
 {
-    // SourceOver of premultiplied pixels: d = s + d x (255 - alpha(s)) / 255.
+    // SourceOver of premultiplied pixels: d = s + d x (255 - alpha(s)) / 255,
+    // where the spans of each row meet the ranges.
     const bool covers = !stamp.coverage.empty();
     const quint32 colour = stamp.colour;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    const int origin = stamp.box.left();
+    for (int y = top; y <= bottom; ++y) {
         const int row = y - stamp.box.top();
         auto* dest = reinterpret_cast<quint32*>(bits + y * stride);
-        for (quint32 s = stamp.rowStart[size_t(row)]; s < stamp.rowStart[size_t(row) + 1]; ++s) {
+        quint32 s = stamp.rowStart[size_t(row)];
+        const quint32 last = stamp.rowStart[size_t(row) + 1];
+        size_t k = 0;
+        while (s < last && k < ranges.size()) {
             const Span& span = stamp.spans[s];
-            const int left = stamp.box.left() + span.x;
-            const int from = std::max(left, rect.left());
-            const int to = std::min(left + int(span.len), rect.right() + 1);
-            if (from >= to)
-                continue;
-            const quint32 at = span.at + quint32(from - left);
-            if (covers) {
-                const quint8* a = stamp.coverage.data() + at;
-                for (int x = from; x < to; ++x, ++a) {
-                    if (*a == 255)
-                        dest[x] = colour;
-                    else if (*a)
-                        dest[x] = byteMul(colour, *a) + byteMul(dest[x], 255u - *a);
-                }
-            } else {
-                const quint32* p = stamp.argb.data() + at;
-                for (int x = from; x < to; ++x, ++p) {
-                    if (alphaOf(*p) == 255)
-                        dest[x] = *p;
-                    else if (*p)
-                        dest[x] = *p + byteMul(dest[x], 255u - alphaOf(*p));
+            const int left = origin + span.x;
+            const int right = left + int(span.len);
+            const int from = std::max(left, ranges[k].first);
+            const int to = std::min(right, ranges[k].second);
+            if (from < to) {
+                const quint32 at = span.at + quint32(from - left);
+                if (covers) {
+                    const quint8* a = stamp.coverage.data() + at;
+                    for (int x = from; x < to; ++x, ++a) {
+                        if (*a == 255)
+                            dest[x] = colour;
+                        else if (*a)
+                            dest[x] = byteMul(colour, *a) + byteMul(dest[x], 255u - *a);
+                    }
+                } else {
+                    const quint32* p = stamp.argb.data() + at;
+                    for (int x = from; x < to; ++x, ++p) {
+                        if (alphaOf(*p) == 255)
+                            dest[x] = *p;
+                        else if (*p)
+                            dest[x] = *p + byteMul(dest[x], 255u - alphaOf(*p));
+                    }
                 }
             }
+            if (right <= ranges[k].second)
+                ++s;
+            else
+                ++k;
         }
     }
 }

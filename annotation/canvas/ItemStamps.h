@@ -54,7 +54,8 @@ public:
 
     // Blends the stamp of `item` into `layer` (ARGB32 premultiplied, its
     // bits not shared; a painter may be active on it) within `rects`
-    // (pixels of the layer's raster, inside it), making the stamp first when
+    // (pixels of the layer's raster, inside it, in the order and banded
+    // form a QRegion keeps them), making the stamp first when
     // it is missing or out of date. `viewTransform` and `hints` are the
     // layer's; `widget` is handed to the item's paint(). False when the item
     // takes no stamp: the caller paints it as usual.
@@ -90,7 +91,10 @@ private:
     // pixels of a layer of whole pixel ratio `scale`.
     void make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,
               QPainter::RenderHints hints);
-    static void blendInto(const Stamp& stamp, uchar* bits, qsizetype stride, const QRect& rect);
+    // Blends rows top..bottom of the stamp where they meet `ranges` (x from
+    // .. to, exclusive, sorted and apart, inside the stamp).
+    static void blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, int top, int bottom,
+                          const std::vector<std::pair<int, int>>& ranges);
     void trim();
 
     qint64 m_budget;
@@ -98,4 +102,5 @@ private:
     quint64 m_clock = 0;
     QHash<const QGraphicsItem*, Stamp> m_stamps;
     QImage m_scratch;
+    std::vector<std::pair<int, int>> m_ranges;
 };

@@ -2,7 +2,8 @@
 // when it draws an area again: blended in stacking order they give the very
 // bytes that painting the strokes gives, under zoom, rotation, mirroring,
 // pixel ratio 2, translucent pens and item opacity; a stroke changed after its
-// stamp was made is blended as it is now, not as it was.
+// stamp was made is blended as it is now, not as it was. And the area an
+// erased stroke leaves, joined from its overlapping parts in one pass.
 
 #include "CanvasLayer.h"
 #include "FreehandGraphic.h"
@@ -89,6 +90,11 @@ QImage blended(ItemStamps& stamps, const Page& page, const QTransform& view, qre
     QImage image = blankLayer(ratio);
     if (rects.empty())
         rects.push_back(image.rect());
+    // In the banded order of a region, as the layer hands them over.
+    QRegion area;
+    for (const QRect& r : rects)
+        area += r;
+    rects.assign(area.begin(), area.end());
     for (FreehandGraphic* stroke : page.strokes) {
         if (!stamps.blend(image, *stroke, view, nullptr, Hints, rects))
             return {};
@@ -107,6 +113,7 @@ private slots:
     void changedStrokeIsStampedAgain_data();
     void changedStrokeIsStampedAgain();
     void budgetDropsLeastRecentlyUsed();
+    void regionOfOverlappingParts();
 };
 
 void TestStamps::sameBytesAsPainting_data()
@@ -223,6 +230,29 @@ void TestStamps::budgetDropsLeastRecentlyUsed()
     unbounded.clear();
     QCOMPARE(unbounded.count(), 0);
     QCOMPARE(unbounded.bytes(), 0);
+}
+
+void TestStamps::regionOfOverlappingParts()
+{
+    // The parts of wandering strokes overlap, share edges and nest; the
+    // region made in one pass covers what adding them one by one covers.
+    QRandomGenerator random(88);
+    for (int round = 0; round < 40; ++round) {
+        QList<QRect> parts;
+        QPoint at(random.bounded(300), random.bounded(300));
+        const int count = 1 + random.bounded(60);
+        for (int i = 0; i < count; ++i) {
+            at += QPoint(random.bounded(-12, 13), random.bounded(-12, 13));
+            parts.append(QRect(at, QSize(random.bounded(0, 30), random.bounded(0, 30))));
+        }
+        QRegion oneByOne;
+        for (const QRect& r : parts)
+            oneByOne += r;
+        const QRegion joined = CanvasLayer::regionOf(parts);
+        QVERIFY2((joined - oneByOne).isEmpty() && (oneByOne - joined).isEmpty(), qPrintable(QString::number(round)));
+        QCOMPARE(joined.boundingRect(), oneByOne.boundingRect());
+    }
+    QVERIFY(CanvasLayer::regionOf({}).isEmpty());
 }
 
 QTEST_MAIN(TestStamps)
