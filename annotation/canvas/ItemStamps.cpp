@@ -31,6 +31,27 @@ inline quint32 alphaOf(quint32 p)
     return p >> 24;
 }
 
+// Whether any of bits first..last (inclusive) of a row of words is set.
+bool anyBit(const quint64* words, int first, int last)
+{
+    for (int w = first / 64; w <= last / 64; ++w) {
+        quint64 m = words[w];
+        if (w == first / 64)
+            m &= ~quint64(0) << (first % 64);
+        if (w == last / 64 && last % 64 != 63)
+            m &= (quint64(1) << (last % 64 + 1)) - 1;
+        if (m)
+            return true;
+    }
+    return false;
+}
+
+void setBits(quint64* words, int first, int last)
+{
+    for (int b = first; b <= last; ++b)
+        words[b / 64] |= quint64(1) << (b % 64);
+}
+
 } // namespace
 
 ItemStamps::ItemStamps(qint64 budgetBytes)
@@ -48,7 +69,8 @@ bool ItemStamps::takesRatio(qreal pixelRatio)
 qint64 ItemStamps::Stamp::bytes() const
 {
     return qint64(sizeof(Stamp)) + qint64(rowStart.capacity() * sizeof(quint32)) + qint64(spans.capacity() * sizeof(Span))
-        + qint64(argb.capacity() * sizeof(quint32)) + qint64(coverage.capacity());
+        + qint64(argb.capacity() * sizeof(quint32)) + qint64(coverage.capacity())
+        + qint64(cells.capacity() * sizeof(quint64));
 }
 
 void ItemStamps::clear()
@@ -123,8 +145,22 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
             if (left <= right)
                 ranges.emplace_back(left, right + 1);
         }
-        if (!ranges.empty())
-            blendRows(stamp, bits, stride, std::max(top, box.top()), std::min(bottom, box.bottom()), ranges);
+        if (ranges.empty())
+            continue;
+        // Only the cells of the stamp that hold pixels within the ranges:
+        // most of a stroke's box is empty, and its rows' spans are not read
+        // there.
+        const int first = std::max(top, box.top()) - box.top();
+        const int last = std::min(bottom, box.bottom()) - box.top();
+        for (int cellTop = first - first % Cell; cellTop <= last; cellTop += Cell) {
+            const quint64* cells = stamp.cells.data() + size_t(cellTop / Cell) * size_t(stamp.cellWords);
+            const bool holds = std::any_of(ranges.cbegin(), ranges.cend(), [&](const std::pair<int, int>& range) {
+                return anyBit(cells, (range.first - box.left()) / Cell, (range.second - 1 - box.left()) / Cell);
+            });
+            if (holds)
+                blendRows(stamp, bits, stride, box.top() + std::max(first, cellTop),
+                          box.top() + std::min(last, cellTop + Cell - 1), ranges);
+        }
     }
     if (m_bytes > m_budget)
         trim();
@@ -138,6 +174,8 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
     stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
     if (box.isEmpty())
         return;
+    stamp.cellWords = ((box.width() + Cell - 1) / Cell + 63) / 64;
+    stamp.cells.assign(size_t((box.height() + Cell - 1) / Cell) * size_t(stamp.cellWords), 0);
     const int width = box.width();
     const int bandRows = int(std::clamp<qint64>(ScratchPixels / width, 1, box.height()));
     if (m_scratch.width() < width || m_scratch.height() < bandRows)
@@ -174,6 +212,8 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
                         end = probe + 1;
                 }
                 stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
+                setBits(stamp.cells.data() + size_t((top + y) / Cell) * size_t(stamp.cellWords), x / Cell,
+                        (end - 1) / Cell);
                 for (int i = x; i < end; ++i) {
                     if (!foundOpaque && alphaOf(row[i]) == 255) {
                         opaque = row[i];

@@ -37,6 +37,9 @@ public:
     // The raster a stamp is painted on holds at most this many pixels; a
     // larger stamp is painted in bands.
     static constexpr qint64 ScratchPixels = qint64(1) << 20;
+    // A stamp notes which squares of this many pixels hold any of its
+    // pixels, so that a blend reads its spans only there.
+    static constexpr int Cell = 16;
 
     explicit ItemStamps(qint64 budgetBytes = DefaultBudget);
     ~ItemStamps();
@@ -83,6 +86,9 @@ private:
         std::vector<quint32> argb;     // premultiplied pixels, or
         std::vector<quint8> coverage;  // coverage of `colour`
         quint32 colour = 0;
+        // Bit x of word y * cellWords + x / 64: whether cell (x, y) holds pixels.
+        std::vector<quint64> cells;
+        int cellWords = 0;
         quint64 lastUse = 0;
         qint64 bytes() const;
     };
