@@ -200,7 +200,7 @@ void CanvasView::noteChangedArea(const QRectF& sceneRect)
     m_layer.markStale(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
 }
 
-void CanvasView::noteChangedPixels(const QList<QRectF>& sceneRects)
+void CanvasView::noteChangedPixels(const QList<QRectF>& sceneRects, bool repaint)
 {
     // One pixel to spare for rounding.
     const QTransform view = viewportTransform();
@@ -208,7 +208,10 @@ void CanvasView::noteChangedPixels(const QList<QRectF>& sceneRects)
     device.reserve(sceneRects.size());
     for (const QRectF& r : sceneRects)
         device.append(view.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1));
-    m_layer.markStale(CanvasLayer::regionOf(device));
+    const QRegion area = CanvasLayer::regionOf(device);
+    m_layer.markStale(area);
+    if (repaint)
+        viewport()->update(area);
 }
 
 void CanvasView::noteSettled(QGraphicsItem& item)

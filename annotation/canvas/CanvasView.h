@@ -59,8 +59,9 @@ public:
     void noteLiveArea(const QRectF& sceneRect);
     void noteChangedArea(const QRectF& sceneRect);
     // Areas that together hold every pixel of a change (antialiasing
-    // included): marked stale without the margin of a scene update.
-    void noteChangedPixels(const QList<QRectF>& sceneRects);
+    // included): marked stale without the margin of a scene update, and
+    // with `repaint` repainted, not more.
+    void noteChangedPixels(const QList<QRectF>& sceneRects, bool repaint = false);
     void noteSettled(QGraphicsItem& item);
     void forgetItem(QGraphicsItem& item);
     // The memory the layer's kept pixels of single items take.
