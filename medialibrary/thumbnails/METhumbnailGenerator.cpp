@@ -97,18 +97,18 @@ QImage METhumbnailGenerator::getThumbnail(const ThumbnailGenerationTask& task)
 QImage METhumbnailGenerator::doCreateThumbnailDirectly(const ThumbnailGenerationTask& task)
 {
     switch (task.kind) {
-    case MEFileKinds::ImageBit: return createThumbnailFromImage(task, true);
+    case MEFileKinds::ImageBit: return createThumbnailFromImage(task, true, m_cache->epochOf(task.path));
     case MEFileKinds::VideoBit: return createThumbnailFromVideoDirectly(task);
     default: return QImage();
     }
 }
 
-void METhumbnailGenerator::doCreateThumbnail(const ThumbnailGenerationTask& task)
+void METhumbnailGenerator::doCreateThumbnail(const ThumbnailGenerationTask& task, quint64 epoch)
 {
     switch (task.kind) {
-    case MEFileKinds::FolderBit: createThumbnailFromFolder(task); break;
-    case MEFileKinds::ImageBit: createThumbnailFromImage(task, false); break;
-    case MEFileKinds::VideoBit: createThumbnailFromVideo(task); break;
+    case MEFileKinds::FolderBit: createThumbnailFromFolder(task, epoch); break;
+    case MEFileKinds::ImageBit: createThumbnailFromImage(task, false, epoch); break;
+    case MEFileKinds::VideoBit: createThumbnailFromVideo(task, epoch); break;
     default: break;
     }
 }
@@ -151,6 +151,9 @@ void METhumbnailGenerator::workerLoop()
     ThumbnailImages::yieldToInteractiveThreads();
     for (;;) {
         ThumbnailGenerationTask task;
+        // Taken with the task: a change of the path after this (removeThumbnail
+        // takes the queue lock first) makes the result stale.
+        quint64 epoch = 0;
         {
             QMutexLocker locker(&m_queueLock);
             if (m_stop || m_queue.isEmpty()) {
@@ -158,22 +161,23 @@ void METhumbnailGenerator::workerLoop()
                 return;
             }
             task = m_queue.takeFirst();
-            m_running.insert(task.path, m_cache->epochOf(task.path));
+            epoch = m_cache->epochOf(task.path);
+            m_running.insert(task.path, epoch);
         }
-        doCreateThumbnail(task);
+        doCreateThumbnail(task, epoch);
         QMutexLocker locker(&m_queueLock);
         m_running.remove(task.path);
     }
 }
 
-QImage METhumbnailGenerator::createThumbnailFromImage(const ThumbnailGenerationTask& task, bool direct)
+QImage METhumbnailGenerator::createThumbnailFromImage(const ThumbnailGenerationTask& task, bool direct, quint64 epoch)
 {
-    const quint64 epoch = m_cache->epochOf(task.path);
     QString recorded;
     if (m_cache->hasExistThumbnail(task.path, recorded)) {
         const QImage image(recorded);
         if (!image.isNull()) {
-            m_cache->uploadLoadedThumbnail(task.path, image);
+            if (!m_cache->storeThumbnail(task.path, epoch, recorded, image))
+                return direct ? image : QImage();
             if (!direct)
                 m_cache->emitThumbnailCreated(task.path);
             return image;
@@ -202,10 +206,10 @@ QImage METhumbnailGenerator::createThumbnailFromImage(const ThumbnailGenerationT
     return image;
 }
 
-void METhumbnailGenerator::createThumbnailFromVideo(const ThumbnailGenerationTask& task)
+void METhumbnailGenerator::createThumbnailFromVideo(const ThumbnailGenerationTask& task, quint64 epoch)
 {
     // The file is named when the grab runs, so that a cancelled request leaves none behind.
-    m_video->queueThumbnailTask({task.kind, task.path, QString(), m_cache->epochOf(task.path)});
+    m_video->queueThumbnailTask({task.kind, task.path, QString(), epoch});
 }
 
 QImage METhumbnailGenerator::createThumbnailFromVideoDirectly(const ThumbnailGenerationTask& task)
@@ -239,18 +243,18 @@ void METhumbnailGenerator::revVideoThumbnailCreated(QString videoPath, QString f
     }
 }
 
-void METhumbnailGenerator::createThumbnailFromFolder(const ThumbnailGenerationTask& task)
+void METhumbnailGenerator::createThumbnailFromFolder(const ThumbnailGenerationTask& task, quint64 epoch)
 {
     const QDir folder(task.path);
     if (!folder.exists())
         return;
-    const quint64 epoch = m_cache->epochOf(task.path);
     QImage image;
     const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& entry : entries) {
         const int kind = MEFileKinds::kindOf(entry.absoluteFilePath());
         if (kind == MEFileKinds::Image)
-            image = createThumbnailFromImage({MEFileKinds::ImageBit, entry.absoluteFilePath()}, true);
+            image = createThumbnailFromImage({MEFileKinds::ImageBit, entry.absoluteFilePath()}, true,
+                                             m_cache->epochOf(entry.absoluteFilePath()));
         else if (kind == MEFileKinds::Video)
             image = createThumbnailFromVideoDirectly({MEFileKinds::VideoBit, entry.absoluteFilePath()});
         if (!image.isNull())

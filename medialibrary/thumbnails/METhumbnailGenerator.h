@@ -45,7 +45,9 @@ public:
     // Drops queued work for the path and makes the thumbnail in this thread.
     QImage getThumbnail(const ThumbnailGenerationTask& task);
     QImage doCreateThumbnailDirectly(const ThumbnailGenerationTask& task);
-    void doCreateThumbnail(const ThumbnailGenerationTask& task);
+    // `epoch`: the cache's count of changes to the path when the task was
+    // taken; a result made for an older one is dropped.
+    void doCreateThumbnail(const ThumbnailGenerationTask& task, quint64 epoch);
     // A new file name in the cache folder ("yyyyMMddhhmmsszzz" and a random
     // number, "_n" when taken, ".jpg"); empty without a cache folder.
     QString createThumnailPath();
@@ -61,10 +63,10 @@ public slots:
 private:
     void dispatch();
     void workerLoop();
-    QImage createThumbnailFromImage(const ThumbnailGenerationTask& task, bool direct);
+    QImage createThumbnailFromImage(const ThumbnailGenerationTask& task, bool direct, quint64 epoch);
     QImage createThumbnailFromVideoDirectly(const ThumbnailGenerationTask& task);
-    void createThumbnailFromVideo(const ThumbnailGenerationTask& task);
-    void createThumbnailFromFolder(const ThumbnailGenerationTask& task);
+    void createThumbnailFromVideo(const ThumbnailGenerationTask& task, quint64 epoch);
+    void createThumbnailFromFolder(const ThumbnailGenerationTask& task, quint64 epoch);
 
     METhumbnailManagerPrivate* m_cache;
     QThreadPool m_pool;
