@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <limits>
 
 QRect CanvasLayer::deviceArea(const QTransform& viewTransform, const QRectF& sceneRect)
 {
@@ -238,6 +239,13 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
         : view.scene()->items(toScene.map(QPolygonF(box)), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder,
                               m_transform);
     // The area in the raster's pixels, for items blended from their stamps.
+    // A stamp costs a fill of the whole item (and its outline, when not made
+    // yet): a render of the whole layer, which fills every item anyway, makes
+    // them all; a smaller one makes a few and draws the other items without
+    // stamps, so that the first erasing among strokes drawn since is not
+    // held up.
+    const QRect bounds(QPoint(0, 0), m_image.deviceIndependentSize().toSize());
+    int newStamps = (QRegion(bounds) - area).isEmpty() ? std::numeric_limits<int>::max() : NewStampsPerRender;
     std::vector<QRect> pixels;
     if (ItemStamps::takesRatio(m_image.devicePixelRatio())) {
         const int k = int(m_image.devicePixelRatio());
@@ -247,7 +255,8 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
     for (QGraphicsItem* item : items) {
         if (live.contains(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
             continue;
-        if (!pixels.empty() && m_stamps.blend(m_image, *item, m_transform, view.viewport(), view.renderHints(), pixels))
+        if (!pixels.empty()
+            && m_stamps.blend(m_image, *item, m_transform, view.viewport(), view.renderHints(), pixels, newStamps))
             continue;
         const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
         if (!graphic || !graphic->paintsInParts()) {

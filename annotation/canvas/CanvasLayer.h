@@ -86,6 +86,8 @@ private:
     // CopyStripRows rows (see draw()).
     static constexpr qint64 ThreadedCopyPixels = 512 * 512;
     static constexpr int CopyStripRows = 64;
+    // Stamps a render of part of the layer makes at most (see render()).
+    static constexpr int NewStampsPerRender = 8;
 
     // Whether nothing but items being drawn lies above `item` in its box.
     bool isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,

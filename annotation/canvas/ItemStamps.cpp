@@ -89,7 +89,7 @@ void ItemStamps::drop(const QGraphicsItem* item)
 }
 
 bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
-                       QPainter::RenderHints hints, const std::vector<QRect>& rects)
+                       QPainter::RenderHints hints, const std::vector<QRect>& rects, int& newStamps)
 {
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
     const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
@@ -103,6 +103,9 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
 
     auto it = m_stamps.find(&item);
     if (it == m_stamps.end() || it->revision != revision || it->device != device || it->opacity != opacity) {
+        if (newStamps <= 0)
+            return false;
+        --newStamps;
         const int k = int(ratio);
         // The bounding rectangle holds what the item paints; antialiasing
         // may reach into the pixel around it.

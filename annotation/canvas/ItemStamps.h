@@ -59,11 +59,12 @@ public:
     // bits not shared; a painter may be active on it) within `rects`
     // (pixels of the layer's raster, inside it, in the order and banded
     // form a QRegion keeps them), making the stamp first when
-    // it is missing or out of date. `viewTransform` and `hints` are the
-    // layer's; `widget` is handed to the item's paint(). False when the item
-    // takes no stamp: the caller paints it as usual.
+    // it is missing or out of date and `newStamps` is above 0 (which it then
+    // counts down). `viewTransform` and `hints` are the layer's; `widget` is
+    // handed to the item's paint(). False when the item takes no stamp or
+    // none could be made: the caller paints it as usual.
     bool blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
-               QPainter::RenderHints hints, const std::vector<QRect>& rects);
+               QPainter::RenderHints hints, const std::vector<QRect>& rects, int& newStamps);
 
     qint64 bytes() const { return m_bytes; }
     qsizetype count() const { return m_stamps.size(); }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -95,8 +96,9 @@ QImage blended(ItemStamps& stamps, const Page& page, const QTransform& view, qre
     for (const QRect& r : rects)
         area += r;
     rects.assign(area.begin(), area.end());
+    int newStamps = std::numeric_limits<int>::max();
     for (FreehandGraphic* stroke : page.strokes) {
-        if (!stamps.blend(image, *stroke, view, nullptr, Hints, rects))
+        if (!stamps.blend(image, *stroke, view, nullptr, Hints, rects, newStamps))
             return {};
     }
     return image;
@@ -114,6 +116,7 @@ private slots:
     void changedStrokeIsStampedAgain();
     void budgetDropsLeastRecentlyUsed();
     void regionOfOverlappingParts();
+    void newStampsWithinAllowance();
 };
 
 void TestStamps::sameBytesAsPainting_data()
@@ -253,6 +256,26 @@ void TestStamps::regionOfOverlappingParts()
         QCOMPARE(joined.boundingRect(), oneByOne.boundingRect());
     }
     QVERIFY(CanvasLayer::regionOf({}).isEmpty());
+}
+
+void TestStamps::newStampsWithinAllowance()
+{
+    // A render of part of the layer makes a few stamps; the other strokes
+    // are declined (painted without one) until a later render makes them,
+    // and stamps already made blend without counting.
+    Page page(false);
+    ItemStamps stamps;
+    QImage image = blankLayer(1.0);
+    const std::vector<QRect> rects{image.rect()};
+    int allowance = 3;
+    int blended = 0;
+    for (FreehandGraphic* stroke : page.strokes)
+        blended += stamps.blend(image, *stroke, QTransform(), nullptr, Hints, rects, allowance) ? 1 : 0;
+    QCOMPARE(blended, 3);
+    QCOMPARE(allowance, 0);
+    QCOMPARE(stamps.count(), 3);
+    QVERIFY(stamps.blend(image, *page.strokes.front(), QTransform(), nullptr, Hints, rects, allowance));
+    QVERIFY(!stamps.blend(image, *page.strokes.back(), QTransform(), nullptr, Hints, rects, allowance));
 }
 
 QTEST_MAIN(TestStamps)
