@@ -185,15 +185,33 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
         m_scratch = QImage(std::max(m_scratch.width(), width), std::max(m_scratch.height(), bandRows),
                            QImage::Format_ARGB32_Premultiplied);
 
+    // Only where the item may paint (BaseGraphic::paintedParts, a pixel
+    // wider) is cleared, painted and read: a stroke covers a small part of
+    // its box. The rest of the raster is neither painted nor read.
+    const QRect local(0, 0, width, box.height());
+    QRegion where(local);
+    if (const auto* graphic = dynamic_cast<const BaseGraphic*>(&item)) {
+        const QTransform toStamp =
+            stamp.device * QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-box.left(), -box.top());
+        QList<QRect> parts;
+        for (const QRectF& part : graphic->paintedParts())
+            parts.append(toStamp.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1) & local);
+        where = CanvasLayer::regionOf(parts);
+    }
     quint32 opaque = 0;
     bool foundOpaque = false;
     for (int top = 0; top < box.height(); top += bandRows) {
         const int rows = std::min(bandRows, box.height() - top);
-        for (int y = 0; y < rows; ++y)
-            std::memset(m_scratch.scanLine(y), 0, size_t(width) * 4);
+        const QRegion here = (where & QRect(0, top, width, rows)).translated(0, -top);
+        if (here.isEmpty())
+            continue;
+        for (const QRect& r : here) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memset(m_scratch.scanLine(y) + size_t(r.left()) * 4, 0, size_t(r.width()) * 4);
+        }
         {
             QPainter painter(&m_scratch);
-            painter.setClipRect(QRect(0, 0, width, rows));
+            painter.setClipRegion(here);
             painter.setRenderHints(hints);
             // The layer's painter maps through device x scale; the stamp's
             // through the same, moved by whole pixels.
@@ -201,34 +219,49 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
                 * QTransform::fromTranslate(-box.left(), -(box.top() + top));
             CanvasLayer::paintItemThrough(painter, &item, world, widget);
         }
-        for (int y = 0; y < rows; ++y) {
-            const auto* row = reinterpret_cast<const quint32*>(m_scratch.constScanLine(y));
-            int x = 0;
-            while (x < width) {
-                while (x < width && !row[x])
-                    ++x;
-                if (x == width)
-                    break;
-                int end = x + 1;
-                for (int probe = end; probe < width && probe - end < SpanGap; ++probe) {
-                    if (row[probe])
-                        end = probe + 1;
-                }
-                stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
-                setBits(stamp.cells.data() + size_t((top + y) / Cell) * size_t(stamp.cellWords), x / Cell,
-                        (end - 1) / Cell);
-                for (int i = x; i < end; ++i) {
-                    if (!foundOpaque && alphaOf(row[i]) == 255) {
-                        opaque = row[i];
-                        foundOpaque = true;
+        // Rows in order; in each, the region's ranges left to right.
+        auto r = here.begin();
+        while (r != here.end()) {
+            const auto bandStart = r;
+            const int bandTop = r->top();
+            const int bandBottom = r->bottom();
+            while (r != here.end() && r->top() == bandTop)
+                ++r;
+            for (int y = bandTop; y <= bandBottom; ++y) {
+                const auto* row = reinterpret_cast<const quint32*>(m_scratch.constScanLine(y));
+                for (auto range = bandStart; range != r; ++range) {
+                    const int stop = range->right() + 1;
+                    int x = range->left();
+                    while (x < stop) {
+                        while (x < stop && !row[x])
+                            ++x;
+                        if (x == stop)
+                            break;
+                        int end = x + 1;
+                        for (int probe = end; probe < stop && probe - end < SpanGap; ++probe) {
+                            if (row[probe])
+                                end = probe + 1;
+                        }
+                        stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
+                        setBits(stamp.cells.data() + size_t((top + y) / Cell) * size_t(stamp.cellWords), x / Cell,
+                                (end - 1) / Cell);
+                        for (int i = x; i < end; ++i) {
+                            if (!foundOpaque && alphaOf(row[i]) == 255) {
+                                opaque = row[i];
+                                foundOpaque = true;
+                            }
+                            stamp.argb.push_back(row[i]);
+                        }
+                        x = end;
                     }
-                    stamp.argb.push_back(row[i]);
                 }
-                x = end;
+                stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
             }
-            stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
         }
     }
+    // Rows without spans start where the row before ends.
+    for (size_t y = 1; y < stamp.rowStart.size(); ++y)
+        stamp.rowStart[y] = std::max(stamp.rowStart[y], stamp.rowStart[y - 1]);
     // One opaque colour times a coverage: the coverage is enough.
     const bool oneColour = foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
         return p == byteMul(opaque, alphaOf(p));
