@@ -46,6 +46,13 @@ BaseGraphic::BaseGraphic(unsigned int capabilities, QGraphicsItem& item)
 
 BaseGraphic::~BaseGraphic() = default;
 
+quint64 BaseGraphic::nextPixelsRevision()
+{
+    // Items live in the GUI thread.
+    static quint64 last = 0;
+    return ++last;
+}
+
 QPen BaseGraphic::strokePen() const
 {
     return QPen(Qt::NoPen);

@@ -140,6 +140,13 @@ public:
     virtual void paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
                               QWidget* widget);
 
+    // Changes, to a value no other item had, whenever what the item paints
+    // changes other than through its transform, position or opacity (path,
+    // pen, heads), so that a view may keep the item's pixels apart
+    // (ItemStamps) until then. 0, the default, keeps none.
+    virtual quint64 pixelsRevision() const { return 0; }
+    static quint64 nextPixelsRevision();
+
     unsigned int capabilities() const { return m_capabilities; }
     bool hasCapability(unsigned int bits) const { return (m_capabilities & bits) != 0; }
     StrokeAnchor startAnchor() const { return m_startAnchor; }

@@ -190,17 +190,17 @@ void Canvas::itemLeaving(QGraphicsItem& item)
         changedArea(box);
         return;
     }
-    // Only where it painted must the views draw again; the rest of its box
-    // keeps the pixels they hold.
-    const QList<QRectF> parts = graphic->paintedParts();
+    // Only where it painted must the views draw again and repaint; the rest
+    // of its box keeps the pixels they hold and show.
+    QList<QRectF> parts = graphic->paintedParts();
+    for (QRectF& part : parts)
+        part = item.mapRectToScene(part);
     for (QGraphicsView* v : views()) {
-        if (auto* view = dynamic_cast<CanvasView*>(v)) {
-            view->noteLiveArea(box);
-            for (const QRectF& part : parts)
-                view->noteChangedPixels(item.mapRectToScene(part));
-        }
+        if (auto* view = dynamic_cast<CanvasView*>(v))
+            view->noteChangedPixels(parts, true);
+        else
+            v->updateScene({box});
     }
-    update(box);
 }
 
 void Canvas::viewPainted(QPainter* painter, QWidget* viewport)

@@ -10,10 +10,65 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <limits>
 
 QRect CanvasLayer::deviceArea(const QTransform& viewTransform, const QRectF& sceneRect)
 {
     return viewTransform.mapRect(sceneRect).toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+QRegion CanvasLayer::regionOf(const QList<QRect>& rects)
+{
+    // Bands between consecutive top and bottom edges; in each band the
+    // covering rectangles' x ranges, merged where they meet; a band equal
+    // to the one just above extends it. That is the y-x sorted, banded form
+    // QRegion keeps.
+    std::vector<int> edges;
+    edges.reserve(size_t(rects.size()) * 2);
+    for (const QRect& r : rects) {
+        if (r.isEmpty())
+            continue;
+        edges.push_back(r.top());
+        edges.push_back(r.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> out;
+    std::vector<std::pair<int, int>> band;
+    std::vector<std::pair<int, int>> above;
+    int aboveEnd = 0;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int top = edges[i];
+        const int end = edges[i + 1];
+        band.clear();
+        for (const QRect& r : rects) {
+            if (!r.isEmpty() && r.top() <= top && r.bottom() + 1 >= end)
+                band.emplace_back(r.left(), r.right() + 1);
+        }
+        std::sort(band.begin(), band.end());
+        size_t kept = 0;
+        for (const auto& range : band) {
+            if (kept > 0 && range.first <= band[kept - 1].second)
+                band[kept - 1].second = std::max(band[kept - 1].second, range.second);
+            else
+                band[kept++] = range;
+        }
+        band.resize(kept);
+        if (band.empty())
+            continue;
+        if (band == above && aboveEnd == top) {
+            for (size_t k = out.size() - band.size(); k < out.size(); ++k)
+                out[k].setBottom(end - 1);
+        } else {
+            for (const auto& [left, right] : band)
+                out.emplace_back(QPoint(left, top), QPoint(right - 1, end - 1));
+            above = band;
+        }
+        aboveEnd = end;
+    }
+    QRegion region;
+    region.setRects(out.data(), int(out.size()));
+    return region;
 }
 
 void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& viewTransform)
@@ -24,6 +79,7 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_image.setDevicePixelRatio(pixelRatio);
     m_transform = viewTransform;
+    m_stamps.clear();
     m_stale = QRegion(QRect(QPoint(0, 0), size));
     m_explained = QRegion();
     m_explaining = QRect();
@@ -174,11 +230,33 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHints(view.renderHints());
 
-    const QPolygonF sceneArea = m_transform.inverted().map(QPolygonF(QRectF(area.boundingRect().adjusted(-1, -1, 1, 1))));
-    const QList<QGraphicsItem*> items =
-        view.scene()->items(sceneArea, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, m_transform);
+    // Unturned, the area's box is a rectangle of the scene too, and a
+    // rectangle query tests each candidate more cheaply than a polygon.
+    const QRectF box(area.boundingRect().adjusted(-1, -1, 1, 1));
+    const QTransform toScene = m_transform.inverted();
+    const QList<QGraphicsItem*> items = m_transform.type() <= QTransform::TxScale
+        ? view.scene()->items(toScene.mapRect(box), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, m_transform)
+        : view.scene()->items(toScene.map(QPolygonF(box)), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder,
+                              m_transform);
+    // The area in the raster's pixels, for items blended from their stamps.
+    // A stamp costs a fill of the whole item (and its outline, when not made
+    // yet): a render of the whole layer, which fills every item anyway, makes
+    // them all; a smaller one makes a few and draws the other items without
+    // stamps, so that the first erasing among strokes drawn since is not
+    // held up.
+    const QRect bounds(QPoint(0, 0), m_image.deviceIndependentSize().toSize());
+    int newStamps = (QRegion(bounds) - area).isEmpty() ? std::numeric_limits<int>::max() : NewStampsPerRender;
+    std::vector<QRect> pixels;
+    if (ItemStamps::takesRatio(m_image.devicePixelRatio())) {
+        const int k = int(m_image.devicePixelRatio());
+        for (const QRect& r : area)
+            pixels.emplace_back(r.topLeft() * k, r.size() * k);
+    }
     for (QGraphicsItem* item : items) {
         if (live.contains(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
+            continue;
+        if (!pixels.empty()
+            && m_stamps.blend(m_image, *item, m_transform, view.viewport(), view.renderHints(), pixels, newStamps))
             continue;
         const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
         if (!graphic || !graphic->paintsInParts()) {
@@ -199,9 +277,18 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
 void CanvasLayer::draw(QPainter& painter, const QRegion& area) const
 {
     const qreal ratio = m_image.devicePixelRatio();
+    // The raster engine hands a copy of 96 rows or more to its thread pool:
+    // for a small area, waking the threads costs more than the copy. Strips
+    // of whole rows keep whole source pixels at a whole pixel ratio.
+    const bool strips = ItemStamps::takesRatio(ratio);
     for (const QRect& r : area) {
-        const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
-        painter.drawImage(QRectF(r), m_image, source);
+        const int rows = strips && qint64(r.width()) * r.height() * ratio * ratio < ThreadedCopyPixels ? CopyStripRows
+                                                                                                   : r.height();
+        for (int top = r.top(); top <= r.bottom(); top += rows) {
+            const QRect strip(r.left(), top, r.width(), std::min(rows, r.bottom() + 1 - top));
+            const QRectF source(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio);
+            painter.drawImage(QRectF(strip), m_image, source);
+        }
     }
 }
 
@@ -225,6 +312,23 @@ void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTrans
         option.exposedRect &= device.inverted().mapRect(QRectF(exposed));
     painter.save();
     painter.setWorldTransform(device);
+    painter.setOpacity(opacity);
+    item->paint(&painter, &option, widget);
+    painter.restore();
+}
+
+void CanvasLayer::paintItemThrough(QPainter& painter, QGraphicsItem* item, const QTransform& world, QWidget* widget)
+{
+    const qreal opacity = item->effectiveOpacity();
+    if (opacity <= 0.0)
+        return;
+    QStyleOptionGraphicsItem option;
+    const QRectF box = item->boundingRect();
+    option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    painter.save();
+    painter.setWorldTransform(world);
     painter.setOpacity(opacity);
     item->paint(&painter, &option, widget);
     painter.restore();

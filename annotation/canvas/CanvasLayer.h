@@ -17,6 +17,7 @@
 // change the items report is marked stale for that reason.
 
 #include "BaseGraphic.h"
+#include "ItemStamps.h"
 
 #include <QHash>
 #include <QImage>
@@ -36,12 +37,19 @@ public:
     // The layer's geometry: a change of any of these makes everything stale.
     void follow(const QSize& size, qreal pixelRatio, const QTransform& viewTransform);
     void markStale(const QRegion& area) { m_stale += area; }
+    // Rectangles that may overlap, joined in one pass (a region grows
+    // rectangle by rectangle at a cost that grows with its size).
+    static QRegion regionOf(const QList<QRect>& rects);
     void explain(const QRect& area);
     // An item that stopped being drawn: painted over the layer at the next
     // paint when nothing lies above it.
     void settle(QGraphicsItem* item);
-    // An item that leaves the scene: no longer settled.
-    void forget(QGraphicsItem* item) { m_settling.removeAll(item); }
+    // An item that leaves the scene: no longer settled, its stamp dropped.
+    void forget(QGraphicsItem* item)
+    {
+        m_settling.removeAll(item);
+        m_stamps.drop(item);
+    }
     // The view painted `area` without the layer: what it showed there may
     // have changed.
     void paintedWithout(const QRegion& area);
@@ -67,8 +75,20 @@ public:
     // rectangle, narrows the option's exposed rectangle when not null.
     static void paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
                           bool selected, const QRect& exposed = QRect());
+    // The same, unselected and whole, through the world transform `world`.
+    static void paintItemThrough(QPainter& painter, QGraphicsItem* item, const QTransform& world, QWidget* widget);
+
+    // The memory the kept pixels of single items take (ItemStamps).
+    qint64 stampBytes() const { return m_stamps.bytes(); }
 
 private:
+    // Copies of the layer smaller than this many pixels go in strips of
+    // CopyStripRows rows (see draw()).
+    static constexpr qint64 ThreadedCopyPixels = 512 * 512;
+    static constexpr int CopyStripRows = 64;
+    // Stamps a render of part of the layer makes at most (see render()).
+    static constexpr int NewStampsPerRender = 8;
+
     // Whether nothing but items being drawn lies above `item` in its box.
     bool isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,
                  const QList<QGraphicsItem*>& live) const;
@@ -83,6 +103,8 @@ private:
 
     QImage m_image;
     QTransform m_transform;
+    // Areas drawn again blend the items' kept pixels where they can.
+    ItemStamps m_stamps;
     QRegion m_stale;
     QRegion m_explained;
     // Explained areas that overlap come one per point of a stroke: they are

@@ -208,10 +208,18 @@ void CanvasView::noteChangedArea(const QRectF& sceneRect)
     m_layer.markStale(CanvasLayer::deviceArea(viewportTransform(), sceneRect));
 }
 
-void CanvasView::noteChangedPixels(const QRectF& sceneRect)
+void CanvasView::noteChangedPixels(const QList<QRectF>& sceneRects, bool repaint)
 {
     // One pixel to spare for rounding.
-    m_layer.markStale(viewportTransform().mapRect(sceneRect).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QTransform view = viewportTransform();
+    QList<QRect> device;
+    device.reserve(sceneRects.size());
+    for (const QRectF& r : sceneRects)
+        device.append(view.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRegion area = CanvasLayer::regionOf(device);
+    m_layer.markStale(area);
+    if (repaint)
+        viewport()->update(area);
 }
 
 void CanvasView::noteSettled(QGraphicsItem& item)

@@ -60,11 +60,14 @@ public:
     // Repaints the viewport where a scene update of `sceneRect` would.
     void repaintArea(const QRectF& sceneRect);
     void noteChangedArea(const QRectF& sceneRect);
-    // An area that holds every pixel of a change (antialiasing included):
-    // marked stale without the margin of a scene update.
-    void noteChangedPixels(const QRectF& sceneRect);
+    // Areas that together hold every pixel of a change (antialiasing
+    // included): marked stale without the margin of a scene update, and
+    // with `repaint` repainted, not more.
+    void noteChangedPixels(const QList<QRectF>& sceneRects, bool repaint = false);
     void noteSettled(QGraphicsItem& item);
     void forgetItem(QGraphicsItem& item);
+    // The memory the layer's kept pixels of single items take.
+    qint64 stampBytes() const { return m_layer.stampBytes(); }
 
 protected:
     bool event(QEvent* event) override;

@@ -64,6 +64,9 @@ void EraserTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     QPainterPath sweep(event->lastScenePos());
     sweep.lineTo(event->scenePos());
 
+    // One lookup by box, then the shapes from the top down, as the scene
+    // tests them for a shape query: the first item whose shape the sweep
+    // meets is erased.
     const QList<QGraphicsItem*> boxes =
         canvas->items(sweep, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform());
     if (!boxes.isEmpty() && boxes.first()->type() == QGraphicsLineItem::Type
@@ -76,10 +79,13 @@ void EraserTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             return;
         }
     }
-    const QList<QGraphicsItem*> hits =
-        canvas->items(sweep, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
-    if (!hits.isEmpty() && dynamic_cast<BaseGraphic*>(hits.first()))
-        erase(hits.first());
+    for (QGraphicsItem* item : boxes) {
+        if (item->collidesWithPath(item->mapFromScene(sweep), Qt::IntersectsItemShape)) {
+            if (dynamic_cast<BaseGraphic*>(item))
+                erase(item);
+            break;
+        }
+    }
     event->accept();
 }
 

@@ -544,6 +544,7 @@ void FreehandGraphic::coverPage(const Canvas& canvas)
 
 void FreehandGraphic::noteRestyle()
 {
+    m_pixelsRevision = nextPixelsRevision();
     // A view that keeps this stroke's pixels must draw its old place again.
     if (auto* canvas = dynamic_cast<Canvas*>(scene()); canvas && !m_creating)
         canvas->changedArea(sceneBoundingRect());
@@ -720,6 +721,7 @@ void FreehandGraphic::endCreation()
     }
     m_firstSegment = false;
     m_creating = false;
+    m_pixelsRevision = nextPixelsRevision();
     m_boundsKnown = false;
     setCacheMode(DeviceCoordinateCache);
     // Outlined when first needed: a stroke that went into the views' layers

@@ -70,6 +70,9 @@ public:
     void paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
                       QWidget* widget) override;
     void paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const override;
+    // Finished strokes only. Pen, heads and path change through
+    // setStrokePen, the anchors and setPath, which move it on.
+    quint64 pixelsRevision() const override { return m_creating ? 0 : m_pixelsRevision; }
 
     // Replaces the stroke (file reading); rebuilds heads and outline.
     void setPath(const QPainterPath& path);
@@ -163,4 +166,5 @@ private:
     // cost no pass and ending costs one, for the box and the showing at once.
     bool m_hiddenWhileDrawn = false;
     mutable StrokeRuns m_runs;
+    quint64 m_pixelsRevision = nextPixelsRevision();
 };

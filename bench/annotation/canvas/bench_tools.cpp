@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     StrokeBench::flush();
     std::printf("page of %lld strokes drawn and shown in %.0f ms\n", qlonglong(canvas->items().size()),
                 StrokeBench::threadCpuMs() - start);
+    std::printf("%-36s %.1f MB\n", "kept pixels of single strokes:", double(view->stampBytes()) / (1 << 20));
 
     // Eraser: sweeps of ten moves across the page, a repaint after each move.
     QRandomGenerator random(4711);

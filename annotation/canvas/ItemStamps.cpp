@@ -1,0 +1,343 @@
+#include "ItemStamps.h"
+
+#include "BaseGraphic.h"
+#include "CanvasLayer.h"
+
+#include <QGraphicsItem>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Transparent pixels this wide or narrower inside a row join the spans
+// around them: a span costs more than blending a few transparent pixels.
+constexpr int SpanGap = 6;
+
+// x * a / 255 for each byte of the premultiplied pixel x, rounded as the
+// raster paint engine rounds it, so that a blend here gives its bytes.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return quint32(t) | quint32(t >> 24);
+}
+
+inline quint32 alphaOf(quint32 p)
+{
+    return p >> 24;
+}
+
+// Whether any of bits first..last (inclusive) of a row of words is set.
+bool anyBit(const quint64* words, int first, int last)
+{
+    for (int w = first / 64; w <= last / 64; ++w) {
+        quint64 m = words[w];
+        if (w == first / 64)
+            m &= ~quint64(0) << (first % 64);
+        if (w == last / 64 && last % 64 != 63)
+            m &= (quint64(1) << (last % 64 + 1)) - 1;
+        if (m)
+            return true;
+    }
+    return false;
+}
+
+void setBits(quint64* words, int first, int last)
+{
+    for (int b = first; b <= last; ++b)
+        words[b / 64] |= quint64(1) << (b % 64);
+}
+
+} // namespace
+
+ItemStamps::ItemStamps(qint64 budgetBytes)
+    : m_budget(budgetBytes)
+{
+}
+
+ItemStamps::~ItemStamps() = default;
+
+bool ItemStamps::takesRatio(qreal pixelRatio)
+{
+    return pixelRatio >= 1.0 && pixelRatio == std::round(pixelRatio);
+}
+
+qint64 ItemStamps::Stamp::bytes() const
+{
+    return qint64(sizeof(Stamp)) + qint64(rowStart.capacity() * sizeof(quint32)) + qint64(spans.capacity() * sizeof(Span))
+        + qint64(argb.capacity() * sizeof(quint32)) + qint64(coverage.capacity())
+        + qint64(cells.capacity() * sizeof(quint64));
+}
+
+void ItemStamps::clear()
+{
+    m_stamps.clear();
+    m_bytes = 0;
+}
+
+void ItemStamps::drop(const QGraphicsItem* item)
+{
+    auto it = m_stamps.find(item);
+    if (it == m_stamps.end())
+        return;
+    m_bytes -= it->bytes();
+    m_stamps.erase(it);
+}
+
+bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                       QPainter::RenderHints hints, const std::vector<QRect>& rects, int& newStamps)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
+    const qreal ratio = layer.devicePixelRatio();
+    if (revision == 0 || !takesRatio(ratio) || layer.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const qreal opacity = item.effectiveOpacity();
+    if (opacity <= 0.0)
+        return true; // painted as nothing
+    const QTransform device = item.deviceTransform(viewTransform);
+
+    auto it = m_stamps.find(&item);
+    if (it == m_stamps.end() || it->revision != revision || it->device != device || it->opacity != opacity) {
+        if (newStamps <= 0)
+            return false;
+        --newStamps;
+        const int k = int(ratio);
+        // The bounding rectangle holds what the item paints; antialiasing
+        // may reach into the pixel around it.
+        const QRect box = (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
+            & layer.rect();
+        if (box.width() > 0xffff)
+            return false;
+        Stamp fresh;
+        fresh.revision = revision;
+        fresh.device = device;
+        fresh.opacity = opacity;
+        make(fresh, item, box, k, widget, hints);
+        if (it != m_stamps.end()) {
+            m_bytes -= it->bytes();
+            *it = std::move(fresh);
+        } else {
+            it = m_stamps.insert(&item, std::move(fresh));
+        }
+        m_bytes += it->bytes();
+    }
+    it->lastUse = ++m_clock;
+    const Stamp& stamp = *it;
+    const QRect& box = stamp.box;
+    if (box.isEmpty())
+        return true;
+    // Rectangles of a band share their rows and lie left to right; bands
+    // lie top to bottom, so their bottoms only grow.
+    auto r = std::lower_bound(rects.cbegin(), rects.cend(), box.top(),
+                              [](const QRect& rect, int top) { return rect.bottom() < top; });
+    uchar* bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
+    std::vector<std::pair<int, int>>& ranges = m_ranges;
+    while (r != rects.cend() && r->top() <= box.bottom()) {
+        const int top = r->top();
+        const int bottom = r->bottom();
+        ranges.clear();
+        for (; r != rects.cend() && r->top() == top; ++r) {
+            const int left = std::max(r->left(), box.left());
+            const int right = std::min(r->right(), box.right());
+            if (left <= right)
+                ranges.emplace_back(left, right + 1);
+        }
+        if (ranges.empty())
+            continue;
+        // Only the cells of the stamp that hold pixels within the ranges:
+        // most of a stroke's box is empty, and its rows' spans are not read
+        // there.
+        const int first = std::max(top, box.top()) - box.top();
+        const int last = std::min(bottom, box.bottom()) - box.top();
+        for (int cellTop = first - first % Cell; cellTop <= last; cellTop += Cell) {
+            const quint64* cells = stamp.cells.data() + size_t(cellTop / Cell) * size_t(stamp.cellWords);
+            const bool holds = std::any_of(ranges.cbegin(), ranges.cend(), [&](const std::pair<int, int>& range) {
+                return anyBit(cells, (range.first - box.left()) / Cell, (range.second - 1 - box.left()) / Cell);
+            });
+            if (holds)
+                blendRows(stamp, bits, stride, box.top() + std::max(first, cellTop),
+                          box.top() + std::min(last, cellTop + Cell - 1), ranges);
+        }
+    }
+    if (m_bytes > m_budget)
+        trim();
+    return true;
+}
+
+void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,
+                      QPainter::RenderHints hints)
+{
+    stamp.box = box;
+    stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
+    if (box.isEmpty())
+        return;
+    stamp.cellWords = ((box.width() + Cell - 1) / Cell + 63) / 64;
+    stamp.cells.assign(size_t((box.height() + Cell - 1) / Cell) * size_t(stamp.cellWords), 0);
+    const int width = box.width();
+    const int bandRows = int(std::clamp<qint64>(ScratchPixels / width, 1, box.height()));
+    if (m_scratch.width() < width || m_scratch.height() < bandRows)
+        m_scratch = QImage(std::max(m_scratch.width(), width), std::max(m_scratch.height(), bandRows),
+                           QImage::Format_ARGB32_Premultiplied);
+
+    // Only where the item may paint (BaseGraphic::paintedParts, a pixel
+    // wider) is cleared, painted and read: a stroke covers a small part of
+    // its box. The rest of the raster is neither painted nor read.
+    const QRect local(0, 0, width, box.height());
+    QRegion where(local);
+    if (const auto* graphic = dynamic_cast<const BaseGraphic*>(&item)) {
+        const QTransform toStamp =
+            stamp.device * QTransform::fromScale(scale, scale) * QTransform::fromTranslate(-box.left(), -box.top());
+        QList<QRect> parts;
+        for (const QRectF& part : graphic->paintedParts())
+            parts.append(toStamp.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1) & local);
+        where = CanvasLayer::regionOf(parts);
+    }
+    quint32 opaque = 0;
+    bool foundOpaque = false;
+    for (int top = 0; top < box.height(); top += bandRows) {
+        const int rows = std::min(bandRows, box.height() - top);
+        const QRegion here = (where & QRect(0, top, width, rows)).translated(0, -top);
+        if (here.isEmpty())
+            continue;
+        for (const QRect& r : here) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memset(m_scratch.scanLine(y) + size_t(r.left()) * 4, 0, size_t(r.width()) * 4);
+        }
+        {
+            QPainter painter(&m_scratch);
+            painter.setClipRegion(here);
+            painter.setRenderHints(hints);
+            // The layer's painter maps through device x scale; the stamp's
+            // through the same, moved by whole pixels.
+            const QTransform world = stamp.device * QTransform::fromScale(scale, scale)
+                * QTransform::fromTranslate(-box.left(), -(box.top() + top));
+            CanvasLayer::paintItemThrough(painter, &item, world, widget);
+        }
+        // Rows in order; in each, the region's ranges left to right.
+        auto r = here.begin();
+        while (r != here.end()) {
+            const auto bandStart = r;
+            const int bandTop = r->top();
+            const int bandBottom = r->bottom();
+            while (r != here.end() && r->top() == bandTop)
+                ++r;
+            for (int y = bandTop; y <= bandBottom; ++y) {
+                const auto* row = reinterpret_cast<const quint32*>(m_scratch.constScanLine(y));
+                for (auto range = bandStart; range != r; ++range) {
+                    const int stop = range->right() + 1;
+                    int x = range->left();
+                    while (x < stop) {
+                        while (x < stop && !row[x])
+                            ++x;
+                        if (x == stop)
+                            break;
+                        int end = x + 1;
+                        for (int probe = end; probe < stop && probe - end < SpanGap; ++probe) {
+                            if (row[probe])
+                                end = probe + 1;
+                        }
+                        stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
+                        setBits(stamp.cells.data() + size_t((top + y) / Cell) * size_t(stamp.cellWords), x / Cell,
+                                (end - 1) / Cell);
+                        for (int i = x; i < end; ++i) {
+                            if (!foundOpaque && alphaOf(row[i]) == 255) {
+                                opaque = row[i];
+                                foundOpaque = true;
+                            }
+                            stamp.argb.push_back(row[i]);
+                        }
+                        x = end;
+                    }
+                }
+                stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
+            }
+        }
+    }
+    // Rows without spans start where the row before ends.
+    for (size_t y = 1; y < stamp.rowStart.size(); ++y)
+        stamp.rowStart[y] = std::max(stamp.rowStart[y], stamp.rowStart[y - 1]);
+    // One opaque colour times a coverage: the coverage is enough.
+    const bool oneColour = foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
+        return p == byteMul(opaque, alphaOf(p));
+    });
+    if (oneColour) {
+        stamp.colour = opaque;
+        stamp.coverage.resize(stamp.argb.size());
+        std::transform(stamp.argb.cbegin(), stamp.argb.cend(), stamp.coverage.begin(),
+                       [](quint32 p) { return quint8(alphaOf(p)); });
+        std::vector<quint32>().swap(stamp.argb);
+    } else {
+        stamp.argb.shrink_to_fit();
+    }
+    stamp.spans.shrink_to_fit();
+}
+
+void ItemStamps::blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, int top, int bottom,
+                           const std::vector<std::pair<int, int>>& ranges)
+{
+    // SourceOver of premultiplied pixels: d = s + d x (255 - alpha(s)) / 255,
+    // where the spans of each row meet the ranges.
+    const bool covers = !stamp.coverage.empty();
+    const quint32 colour = stamp.colour;
+    const int origin = stamp.box.left();
+    for (int y = top; y <= bottom; ++y) {
+        const int row = y - stamp.box.top();
+        auto* dest = reinterpret_cast<quint32*>(bits + y * stride);
+        quint32 s = stamp.rowStart[size_t(row)];
+        const quint32 last = stamp.rowStart[size_t(row) + 1];
+        size_t k = 0;
+        while (s < last && k < ranges.size()) {
+            const Span& span = stamp.spans[s];
+            const int left = origin + span.x;
+            const int right = left + int(span.len);
+            const int from = std::max(left, ranges[k].first);
+            const int to = std::min(right, ranges[k].second);
+            if (from < to) {
+                const quint32 at = span.at + quint32(from - left);
+                if (covers) {
+                    const quint8* a = stamp.coverage.data() + at;
+                    for (int x = from; x < to; ++x, ++a) {
+                        if (*a == 255)
+                            dest[x] = colour;
+                        else if (*a)
+                            dest[x] = byteMul(colour, *a) + byteMul(dest[x], 255u - *a);
+                    }
+                } else {
+                    const quint32* p = stamp.argb.data() + at;
+                    for (int x = from; x < to; ++x, ++p) {
+                        if (alphaOf(*p) == 255)
+                            dest[x] = *p;
+                        else if (*p)
+                            dest[x] = *p + byteMul(dest[x], 255u - alphaOf(*p));
+                    }
+                }
+            }
+            if (right <= ranges[k].second)
+                ++s;
+            else
+                ++k;
+        }
+    }
+}
+
+void ItemStamps::trim()
+{
+    // Down to three quarters of the budget, least recently used first, so
+    // that the next stamps fit without another pass.
+    std::vector<std::pair<quint64, const QGraphicsItem*>> byUse;
+    byUse.reserve(size_t(m_stamps.size()));
+    for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it)
+        byUse.emplace_back(it->lastUse, it.key());
+    std::sort(byUse.begin(), byUse.end());
+    for (const auto& [use, item] : byUse) {
+        if (m_bytes <= m_budget / 4 * 3)
+            break;
+        drop(item);
+    }
+}
