@@ -292,29 +292,44 @@ void CanvasLayer::draw(QPainter& painter, const QRegion& area) const
     }
 }
 
+namespace {
+
+// The style option the view's scene gives an item it paints whole.
+QStyleOptionGraphicsItem wholeItemOption(const QGraphicsItem& item, bool selected)
+{
+    QStyleOptionGraphicsItem option;
+    const QRectF box = item.boundingRect();
+    option.state = item.isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    option.rect = box.toRect();
+    option.exposedRect = box;
+    return option;
+}
+
+void paintWithOption(QPainter& painter, QGraphicsItem* item, const QTransform& world,
+                     const QStyleOptionGraphicsItem& option, QWidget* widget, qreal opacity)
+{
+    painter.save();
+    painter.setWorldTransform(world);
+    painter.setOpacity(opacity);
+    item->paint(&painter, &option, widget);
+    painter.restore();
+}
+
+} // namespace
+
 void CanvasLayer::paintItem(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
                             bool selected, const QRect& exposed)
 {
     const qreal opacity = item->effectiveOpacity();
     if (opacity <= 0.0)
         return;
-    QStyleOptionGraphicsItem option;
-    const QRectF box = item->boundingRect();
-    option.state = QStyle::State_None;
-    if (item->isEnabled())
-        option.state |= QStyle::State_Enabled;
-    if (selected)
-        option.state |= QStyle::State_Selected;
-    option.rect = box.toRect();
-    option.exposedRect = box;
+    QStyleOptionGraphicsItem option = wholeItemOption(*item, selected);
     const QTransform device = item->deviceTransform(viewTransform);
     if (!exposed.isNull() && device.isInvertible())
         option.exposedRect &= device.inverted().mapRect(QRectF(exposed));
-    painter.save();
-    painter.setWorldTransform(device);
-    painter.setOpacity(opacity);
-    item->paint(&painter, &option, widget);
-    painter.restore();
+    paintWithOption(painter, item, device, option, widget, opacity);
 }
 
 void CanvasLayer::paintItemThrough(QPainter& painter, QGraphicsItem* item, const QTransform& world, QWidget* widget)
@@ -322,16 +337,7 @@ void CanvasLayer::paintItemThrough(QPainter& painter, QGraphicsItem* item, const
     const qreal opacity = item->effectiveOpacity();
     if (opacity <= 0.0)
         return;
-    QStyleOptionGraphicsItem option;
-    const QRectF box = item->boundingRect();
-    option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
-    option.rect = box.toRect();
-    option.exposedRect = box;
-    painter.save();
-    painter.setWorldTransform(world);
-    painter.setOpacity(opacity);
-    item->paint(&painter, &option, widget);
-    painter.restore();
+    paintWithOption(painter, item, world, wholeItemOption(*item, false), widget, opacity);
 }
 
 void CanvasLayer::paintParts(QPainter& painter, QGraphicsItem* item, const QTransform& viewTransform, QWidget* widget,
@@ -351,11 +357,7 @@ void CanvasLayer::paintParts(QPainter& painter, QGraphicsItem* item, const QTran
     parts.reserve(exposed.rectCount());
     for (const QRect& r : exposed)
         parts.append(toItem.mapRect(QRectF(r)));
-    QStyleOptionGraphicsItem option;
-    const QRectF box = item->boundingRect();
-    option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
-    option.rect = box.toRect();
-    option.exposedRect = box;
+    const QStyleOptionGraphicsItem option = wholeItemOption(*item, false);
     painter.save();
     painter.setWorldTransform(device);
     painter.setOpacity(opacity);
