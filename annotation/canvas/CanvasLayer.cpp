@@ -274,13 +274,15 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
         paintItem(painter, item, m_transform, view.viewport(), false, shown.adjusted(-1, -1, 1, 1));
 }
 
-void CanvasLayer::draw(QPainter& painter, const QRegion& area) const
+void CanvasLayer::draw(QPainter& painter, const QRegion& area, bool inStrips) const
 {
     const qreal ratio = m_image.devicePixelRatio();
-    // The raster engine hands a copy of 96 rows or more to its thread pool:
-    // for a small area, waking the threads costs more than the copy. Strips
-    // of whole rows keep whole source pixels at a whole pixel ratio.
-    const bool strips = ItemStamps::takesRatio(ratio);
+    // The raster engine hands a copy of 96 rows or more to its thread pool.
+    // For the small scattered areas of a redraw, waking the threads costs
+    // more than the copy; while a stroke is drawn, the threads take the
+    // copy off this thread. Strips of whole rows keep whole source pixels
+    // at a whole pixel ratio.
+    const bool strips = inStrips && ItemStamps::takesRatio(ratio);
     for (const QRect& r : area) {
         const int rows = strips && qint64(r.width()) * r.height() * ratio * ratio < ThreadedCopyPixels ? CopyStripRows
                                                                                                    : r.height();

@@ -61,8 +61,9 @@ public:
     QRegion prepare(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
                     const QList<QGraphicsItem*>& growing = {});
     // Copies the layer's pixels under `area` (device-independent pixels of
-    // the view) onto `painter`, which has no transform.
-    void draw(QPainter& painter, const QRegion& area) const;
+    // the view) onto `painter`, which has no transform; small areas in strips
+    // of rows when `inStrips` (after a redraw).
+    void draw(QPainter& painter, const QRegion& area, bool inStrips = false) const;
 
     // The device rectangle a scene update of `sceneRect` repaints in a view
     // with that transform (QGraphicsView widens it by 2 for antialiasing),

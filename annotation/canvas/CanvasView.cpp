@@ -299,7 +299,7 @@ void CanvasView::paintLayered(Canvas& canvas, const QRegion& region)
         else
             live.append(item);
     }
-    m_layer.prepare(*this, region, live, growing);
+    const bool redrawn = !m_layer.prepare(*this, region, live, growing).isEmpty();
 
     QPainter painter(viewport());
     canvas.viewPainted(&painter, viewport());
@@ -312,7 +312,7 @@ void CanvasView::paintLayered(Canvas& canvas, const QRegion& region)
     painter.restore();
 
     painter.setWorldTransform(QTransform());
-    m_layer.draw(painter, region);
+    m_layer.draw(painter, region, redrawn);
 
     const QRect shown = region.boundingRect();
     for (QGraphicsItem* item : canvas.selectedItems()) {
