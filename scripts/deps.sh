@@ -26,7 +26,7 @@ PACKAGES=(
   # end-to-end journeys (tests/journeys): Xvfb, a private D-Bus session, AT-SPI
   xvfb dbus-daemon at-spi2-core python3-pyatspi python3-pil
   # online services in tests: a private keyring on the session bus
-  dbus gnome-keyring libsecret-1-0
+  dbus gnome-keyring libsecret-1-0 libsecret-tools
   ffmpeg
   libvips-tools
 )
