@@ -195,6 +195,22 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
     return redraw;
 }
 
+void CanvasLayer::stampAhead(QGraphicsView& view, QGraphicsItem& item, const QList<QGraphicsItem*>& live)
+{
+    // A stamp for another size or transform would be dropped by the next
+    // paint, which draws the whole layer again and makes them all anyway.
+    QWidget* port = view.viewport();
+    const qreal ratio = port->devicePixelRatioF();
+    if (m_image.isNull() || !ItemStamps::takesRatio(ratio) || m_image.devicePixelRatio() != ratio
+        || m_image.size() != port->size() * ratio || m_transform != view.viewportTransform())
+        return;
+    // As a render blends it.
+    if (item.scene() != view.scene() || !item.isVisible() || live.contains(&item)
+        || (item.flags() & QGraphicsItem::ItemHasNoContents))
+        return;
+    m_stamps.stampAhead(m_image, item, m_transform, port, view.renderHints());
+}
+
 void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
 {
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);

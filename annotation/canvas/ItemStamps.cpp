@@ -102,23 +102,26 @@ void ItemStamps::drop(const QGraphicsItem* item)
     m_stamps.erase(it);
 }
 
-bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
-                       QPainter::RenderHints hints, const Area& area, int& newStamps)
+ItemStamps::Found ItemStamps::stampFor(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform,
+                                      QWidget* widget, QPainter::RenderHints hints, int& newStamps)
 {
+    Found found;
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
     const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
     const qreal ratio = layer.devicePixelRatio();
     if (revision == 0 || !takesRatio(ratio) || layer.format() != QImage::Format_ARGB32_Premultiplied)
-        return false;
+        return found;
     const qreal opacity = item.effectiveOpacity();
-    if (opacity <= 0.0)
-        return true; // painted as nothing
+    if (opacity <= 0.0) {
+        found.paintsNothing = true;
+        return found;
+    }
     const QTransform device = item.deviceTransform(viewTransform);
 
     auto it = m_stamps.find(&item);
     if (it == m_stamps.end() || it->revision != revision || it->device != device || it->opacity != opacity) {
         if (newStamps <= 0)
-            return false;
+            return found;
         --newStamps;
         const int k = int(ratio);
         // The bounding rectangle holds what the item paints; antialiasing
@@ -126,7 +129,7 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
         const QRect box = (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
             & layer.rect();
         if (box.width() > 0xffff)
-            return false;
+            return found;
         Stamp fresh;
         fresh.revision = revision;
         fresh.device = device;
@@ -139,9 +142,34 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
             it = m_stamps.insert(&item, std::move(fresh));
         }
         m_bytes += it->bytes();
+        found.made = true;
     }
     it->lastUse = ++m_clock;
-    const Stamp& stamp = *it;
+    found.stamp = &*it;
+    return found;
+}
+
+bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                            QPainter::RenderHints hints)
+{
+    if (!hasRoom())
+        return false;
+    int one = 1;
+    const bool made = stampFor(layer, item, viewTransform, widget, hints, one).made;
+    if (m_bytes > m_budget)
+        trim();
+    return made;
+}
+
+bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                       QPainter::RenderHints hints, const Area& area, int& newStamps)
+{
+    const Found found = stampFor(layer, item, viewTransform, widget, hints, newStamps);
+    if (found.paintsNothing)
+        return true;
+    if (!found.stamp)
+        return false;
+    const Stamp& stamp = *found.stamp;
     const QRect& box = stamp.box;
     if (box.isEmpty())
         return true;

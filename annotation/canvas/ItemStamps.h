@@ -100,6 +100,15 @@ public:
         return blend(layer, item, viewTransform, widget, hints, Area(rects), newStamps);
     }
 
+    // Makes the stamp of `item` for `layer` ahead of a blend (as blend()
+    // would make it) when it is missing or out of date, while the stamps
+    // take less than the three quarters of the budget that trimming keeps,
+    // so that no stamp in use is dropped for it. True when one was made.
+    bool stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                    QPainter::RenderHints hints);
+    // Whether stampAhead() may make more.
+    bool hasRoom() const { return m_bytes < m_budget / 4 * 3; }
+
     qint64 bytes() const { return m_bytes; }
     qsizetype count() const { return m_stamps.size(); }
 
@@ -133,6 +142,16 @@ private:
         qint64 bytes() const;
     };
 
+    struct Found
+    {
+        Stamp* stamp = nullptr;     // null: the item is painted as usual
+        bool paintsNothing = false; // no stamp needed: it paints nothing
+        bool made = false;          // made or made again just now
+    };
+    // The item's stamp on `layer`, made first when it is missing or out of
+    // date and `newStamps` is above 0 (which it then counts down).
+    Found stampFor(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                   QPainter::RenderHints hints, int& newStamps);
     // Paints the item into `stamp` (its device transform set) within `box`,
     // pixels of a layer of whole pixel ratio `scale`.
     void make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,
