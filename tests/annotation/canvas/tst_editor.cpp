@@ -354,8 +354,9 @@ void TestEditor::stampsMadeWhenIdle()
     QCOMPARE(s.canvas->items().size(), Crossing + 1);
     QTRY_COMPARE(s.view->stampCount(), qsizetype(Crossing + 1));
 
-    // Erased where it crosses nothing.
-    const QList<QGraphicsItem*> hits = s.canvas->items(across.at(2));
+    // Erased where it crosses nothing: halfway between the first two
+    // strokes down (a wave and half a pen reach 8.5 at most from a middle).
+    const QList<QGraphicsItem*> hits = s.canvas->items(across.at(4));
     QCOMPARE(hits.size(), 1);
     auto* erased = qgraphicsitem_cast<FreehandGraphic*>(hits.first());
     QVERIFY(erased);
@@ -363,7 +364,7 @@ void TestEditor::stampsMadeWhenIdle()
     for (const QRectF& part : erased->paintedParts())
         left << s.view->mapFromScene(erased->mapRectToScene(part)).boundingRect();
     editor.toolEraser();
-    pointer.click(across.at(2));
+    pointer.click(across.at(4));
     QCOMPARE(s.canvas->items().size(), Crossing);
     QCOMPARE(s.view->stampCount(), qsizetype(Crossing));
     QCoreApplication::processEvents();
