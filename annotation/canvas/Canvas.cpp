@@ -127,6 +127,8 @@ void Canvas::workWhenIdle(QGraphicsItem& item)
     if (item.scene() != this || m_idleWork.contains(&item))
         return;
     m_idleWork.append(&item);
+    if (!m_stampWork.contains(&item))
+        m_stampWork.append(&item);
     if (!m_idleTimer.isActive())
         m_idleTimer.start(int(IdleAfterMs));
 }
@@ -144,7 +146,15 @@ void Canvas::idleSlice()
         if (auto* graphic = dynamic_cast<BaseGraphic*>(m_idleWork.takeFirst()))
             graphic->idleWork();
     }
-    if (!m_idleWork.isEmpty())
+    // Then the views' missing stamps, painted from the outlines made by now.
+    while (m_idleWork.isEmpty() && !m_stampWork.isEmpty() && slice.elapsed() < IdleSliceMs) {
+        QGraphicsItem* item = m_stampWork.takeFirst();
+        for (QGraphicsView* v : views()) {
+            if (auto* view = dynamic_cast<CanvasView*>(v))
+                view->stampAhead(*item);
+        }
+    }
+    if (!m_idleWork.isEmpty() || !m_stampWork.isEmpty())
         m_idleTimer.start(0);
 }
 

@@ -53,10 +53,18 @@ public:
     void liveEnded(QGraphicsItem& item);
     // Queues the item's idle work (BaseGraphic::idleWork), done in slices of
     // a few milliseconds once no input has reached any Canvas for a moment,
-    // so that it never stands between the pen and the screen.
+    // so that it never stands between the pen and the screen. Once that is
+    // done for every item queued, the same slices make the item's kept
+    // pixels in each drawing surface that misses them (CanvasView::
+    // stampAhead), so that erasing after a pause is as quick as on a page
+    // drawn whole.
     void workWhenIdle(QGraphicsItem& item);
     // An item that is going (also from its destructor): no idle work for it.
-    void dropIdleWork(const QGraphicsItem& item) { m_idleWork.removeOne(&item); }
+    void dropIdleWork(const QGraphicsItem& item)
+    {
+        m_idleWork.removeOne(&item);
+        m_stampWork.removeOne(&item);
+    }
     // An item whose look changed without a change of what the views keep of
     // it (a selection frame shown or hidden): repaints `sceneRect` and lets
     // the views keep their pixels there.
@@ -106,6 +114,8 @@ private:
     QList<QGraphicsItem*> m_liveItems;
     QList<const QGraphicsItem*> m_hiddenLive;
     QList<QGraphicsItem*> m_idleWork;
+    // Items whose kept pixels the views may miss (see workWhenIdle).
+    QList<QGraphicsItem*> m_stampWork;
     QTimer m_idleTimer;
     // The highest stacking value any top-level item took (never lowered),
     // the item that took it while it keeps it, and whether another has it too.

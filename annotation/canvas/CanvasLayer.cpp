@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 QRect CanvasLayer::deviceArea(const QTransform& viewTransform, const QRectF& sceneRect)
@@ -194,6 +195,22 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
     return redraw;
 }
 
+void CanvasLayer::stampAhead(QGraphicsView& view, QGraphicsItem& item, const QList<QGraphicsItem*>& live)
+{
+    // A stamp for another size or transform would be dropped by the next
+    // paint, which draws the whole layer again and makes them all anyway.
+    QWidget* port = view.viewport();
+    const qreal ratio = port->devicePixelRatioF();
+    if (m_image.isNull() || !ItemStamps::takesRatio(ratio) || m_image.devicePixelRatio() != ratio
+        || m_image.size() != port->size() * ratio || m_transform != view.viewportTransform())
+        return;
+    // As a render blends it.
+    if (item.scene() != view.scene() || !item.isVisible() || live.contains(&item)
+        || (item.flags() & QGraphicsItem::ItemHasNoContents))
+        return;
+    m_stamps.stampAhead(m_image, item, m_transform, port, view.renderHints());
+}
+
 void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
 {
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
@@ -222,12 +239,27 @@ bool CanvasLayer::isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRec
 void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
                          const QList<QGraphicsItem*>& growing)
 {
+    // Cleared first: at a whole pixel ratio the area's rectangles are whole
+    // rows of raster pixels, and transparent is all zero bytes, which the
+    // rows take without a painter's fill through the clip of the area.
+    const bool wholePixels = ItemStamps::takesRatio(m_image.devicePixelRatio());
+    if (wholePixels) {
+        const int k = int(m_image.devicePixelRatio());
+        const QRect raster = m_image.rect();
+        for (const QRect& r : area) {
+            const QRect pixels = QRect(r.topLeft() * k, r.size() * k) & raster;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                std::memset(m_image.scanLine(y) + size_t(pixels.left()) * 4, 0, size_t(pixels.width()) * 4);
+        }
+    }
     QPainter painter(&m_image);
     painter.setClipRegion(area);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : area)
-        painter.fillRect(r, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!wholePixels) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : area)
+            painter.fillRect(r, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     painter.setRenderHints(view.renderHints());
 
     // Unturned, the area's box is a rectangle of the scene too, and a
@@ -252,11 +284,13 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
         for (const QRect& r : area)
             pixels.emplace_back(r.topLeft() * k, r.size() * k);
     }
+    const bool stamped = !pixels.empty();
+    const ItemStamps::Area pixelArea(std::move(pixels));
     for (QGraphicsItem* item : items) {
         if (live.contains(item) || (item->flags() & QGraphicsItem::ItemHasNoContents))
             continue;
-        if (!pixels.empty()
-            && m_stamps.blend(m_image, *item, m_transform, view.viewport(), view.renderHints(), pixels, newStamps))
+        if (stamped
+            && m_stamps.blend(m_image, *item, m_transform, view.viewport(), view.renderHints(), pixelArea, newStamps))
             continue;
         const auto* graphic = dynamic_cast<const BaseGraphic*>(item);
         if (!graphic || !graphic->paintsInParts()) {

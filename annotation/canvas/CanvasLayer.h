@@ -79,8 +79,17 @@ public:
     // The same, unselected and whole, through the world transform `world`.
     static void paintItemThrough(QPainter& painter, QGraphicsItem* item, const QTransform& world, QWidget* widget);
 
-    // The memory the kept pixels of single items take (ItemStamps).
+    // Makes the stamp of `item` that a render of the layer would make
+    // when it is missing (an item drawn into the layer as it grew, or
+    // drawn again in a small area, takes none), for the view's present
+    // size and transform only, while there is room for it (ItemStamps::
+    // stampAhead). `live` are the items being drawn, which take none.
+    void stampAhead(QGraphicsView& view, QGraphicsItem& item, const QList<QGraphicsItem*>& live);
+
+    // The memory the kept pixels of single items take (ItemStamps), and
+    // how many items they are of.
     qint64 stampBytes() const { return m_stamps.bytes(); }
+    qsizetype stampCount() const { return m_stamps.count(); }
 
 private:
     // Copies of the layer smaller than this many pixels go in strips of

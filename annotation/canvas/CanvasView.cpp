@@ -232,6 +232,14 @@ void CanvasView::forgetItem(QGraphicsItem& item)
     m_layer.forget(&item);
 }
 
+void CanvasView::stampAhead(QGraphicsItem& item)
+{
+    auto* canvas = dynamic_cast<Canvas*>(scene());
+    if (!canvas || !isVisible() || viewport()->width() <= 0 || viewport()->height() <= 0)
+        return;
+    m_layer.stampAhead(*this, item, canvas->liveItems());
+}
+
 bool CanvasView::layerUsable(const Canvas& canvas) const
 {
     if (viewport()->width() <= 0 || viewport()->height() <= 0 || canvas.focusItem())

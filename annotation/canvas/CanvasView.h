@@ -66,8 +66,13 @@ public:
     void noteChangedPixels(const QList<QRectF>& sceneRects, bool repaint = false);
     void noteSettled(QGraphicsItem& item);
     void forgetItem(QGraphicsItem& item);
-    // The memory the layer's kept pixels of single items take.
+    // The memory the layer's kept pixels of single items take, and how
+    // many items they are of.
     qint64 stampBytes() const { return m_layer.stampBytes(); }
+    qsizetype stampCount() const { return m_layer.stampCount(); }
+    // Idle work: makes the layer's kept pixels of `item` if it misses
+    // them (CanvasLayer::stampAhead).
+    void stampAhead(QGraphicsItem& item);
 
 protected:
     bool event(QEvent* event) override;

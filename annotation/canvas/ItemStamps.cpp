@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -31,21 +32,6 @@ inline quint32 alphaOf(quint32 p)
     return p >> 24;
 }
 
-// Whether any of bits first..last (inclusive) of a row of words is set.
-bool anyBit(const quint64* words, int first, int last)
-{
-    for (int w = first / 64; w <= last / 64; ++w) {
-        quint64 m = words[w];
-        if (w == first / 64)
-            m &= ~quint64(0) << (first % 64);
-        if (w == last / 64 && last % 64 != 63)
-            m &= (quint64(1) << (last % 64 + 1)) - 1;
-        if (m)
-            return true;
-    }
-    return false;
-}
-
 void setBits(quint64* words, int first, int last)
 {
     for (int b = first; b <= last; ++b)
@@ -60,6 +46,34 @@ ItemStamps::ItemStamps(qint64 budgetBytes)
 }
 
 ItemStamps::~ItemStamps() = default;
+
+ItemStamps::Area::Area(std::vector<QRect> rects)
+    : m_rects(std::move(rects))
+{
+    int top = std::numeric_limits<int>::max();
+    int bottom = -1;
+    int right = -1;
+    for (const QRect& r : m_rects) {
+        if (r.isEmpty())
+            continue;
+        top = std::min(top, std::max(0, r.top()));
+        bottom = std::max(bottom, r.bottom());
+        right = std::max(right, r.right());
+    }
+    if (bottom < top || right < 0)
+        return;
+    m_top = top / Cell;
+    m_rows = bottom / Cell - m_top + 1;
+    m_words = right / Cell / 64 + 1;
+    m_cells.assign(size_t(m_rows) * size_t(m_words), 0);
+    for (const QRect& r : m_rects) {
+        if (r.isEmpty() || r.bottom() < 0 || r.right() < 0)
+            continue;
+        for (int row = std::max(0, r.top()) / Cell; row <= r.bottom() / Cell; ++row)
+            setBits(m_cells.data() + size_t(row - m_top) * size_t(m_words), std::max(0, r.left()) / Cell,
+                    r.right() / Cell);
+    }
+}
 
 bool ItemStamps::takesRatio(qreal pixelRatio)
 {
@@ -88,23 +102,26 @@ void ItemStamps::drop(const QGraphicsItem* item)
     m_stamps.erase(it);
 }
 
-bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
-                       QPainter::RenderHints hints, const std::vector<QRect>& rects, int& newStamps)
+ItemStamps::Found ItemStamps::stampFor(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform,
+                                      QWidget* widget, QPainter::RenderHints hints, int& newStamps)
 {
+    Found found;
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
     const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
     const qreal ratio = layer.devicePixelRatio();
     if (revision == 0 || !takesRatio(ratio) || layer.format() != QImage::Format_ARGB32_Premultiplied)
-        return false;
+        return found;
     const qreal opacity = item.effectiveOpacity();
-    if (opacity <= 0.0)
-        return true; // painted as nothing
+    if (opacity <= 0.0) {
+        found.paintsNothing = true;
+        return found;
+    }
     const QTransform device = item.deviceTransform(viewTransform);
 
     auto it = m_stamps.find(&item);
     if (it == m_stamps.end() || it->revision != revision || it->device != device || it->opacity != opacity) {
         if (newStamps <= 0)
-            return false;
+            return found;
         --newStamps;
         const int k = int(ratio);
         // The bounding rectangle holds what the item paints; antialiasing
@@ -112,7 +129,7 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
         const QRect box = (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
             & layer.rect();
         if (box.width() > 0xffff)
-            return false;
+            return found;
         Stamp fresh;
         fresh.revision = revision;
         fresh.device = device;
@@ -125,44 +142,77 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
             it = m_stamps.insert(&item, std::move(fresh));
         }
         m_bytes += it->bytes();
+        found.made = true;
     }
     it->lastUse = ++m_clock;
-    const Stamp& stamp = *it;
+    found.stamp = &*it;
+    return found;
+}
+
+bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                            QPainter::RenderHints hints)
+{
+    if (!hasRoom())
+        return false;
+    int one = 1;
+    const bool made = stampFor(layer, item, viewTransform, widget, hints, one).made;
+    if (m_bytes > m_budget)
+        trim();
+    return made;
+}
+
+bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                       QPainter::RenderHints hints, const Area& area, int& newStamps)
+{
+    const Found found = stampFor(layer, item, viewTransform, widget, hints, newStamps);
+    if (found.paintsNothing)
+        return true;
+    if (!found.stamp)
+        return false;
+    const Stamp& stamp = *found.stamp;
     const QRect& box = stamp.box;
     if (box.isEmpty())
         return true;
-    // Rectangles of a band share their rows and lie left to right; bands
-    // lie top to bottom, so their bottoms only grow.
+    // Only the cell rows where the stamp's cells meet the area's: most of
+    // the items whose boxes reach an area drawn again (an erased stroke's
+    // trail) hold no pixel there, and most of a stroke's box is empty.
+    // Within such a row, the area's rectangles there: those of a band share
+    // their rows and lie left to right; bands lie top to bottom, so their
+    // bottoms only grow.
+    const std::vector<QRect>& rects = area.rects();
     auto r = std::lower_bound(rects.cbegin(), rects.cend(), box.top(),
                               [](const QRect& rect, int top) { return rect.bottom() < top; });
-    uchar* bits = layer.bits();
+    uchar* bits = nullptr;
     const qsizetype stride = layer.bytesPerLine();
     std::vector<std::pair<int, int>>& ranges = m_ranges;
-    while (r != rects.cend() && r->top() <= box.bottom()) {
-        const int top = r->top();
-        const int bottom = r->bottom();
-        ranges.clear();
-        for (; r != rects.cend() && r->top() == top; ++r) {
-            const int left = std::max(r->left(), box.left());
-            const int right = std::min(r->right(), box.right());
-            if (left <= right)
-                ranges.emplace_back(left, right + 1);
-        }
-        if (ranges.empty())
+    const int cellRows = int(stamp.cells.size()) / std::max(1, stamp.cellWords);
+    for (int row = 0; row < cellRows && r != rects.cend(); ++row) {
+        const int cellRow = stamp.cellTop + row;
+        const quint64* cells = stamp.cells.data() + size_t(row) * size_t(stamp.cellWords);
+        quint64 meets = 0;
+        for (int w = 0; w < stamp.cellWords; ++w)
+            meets |= cells[w] & area.cells(cellRow, stamp.cellWord + w);
+        if (!meets)
             continue;
-        // Only the cells of the stamp that hold pixels within the ranges:
-        // most of a stroke's box is empty, and its rows' spans are not read
-        // there.
-        const int first = std::max(top, box.top()) - box.top();
-        const int last = std::min(bottom, box.bottom()) - box.top();
-        for (int cellTop = first - first % Cell; cellTop <= last; cellTop += Cell) {
-            const quint64* cells = stamp.cells.data() + size_t(cellTop / Cell) * size_t(stamp.cellWords);
-            const bool holds = std::any_of(ranges.cbegin(), ranges.cend(), [&](const std::pair<int, int>& range) {
-                return anyBit(cells, (range.first - box.left()) / Cell, (range.second - 1 - box.left()) / Cell);
-            });
-            if (holds)
-                blendRows(stamp, bits, stride, box.top() + std::max(first, cellTop),
-                          box.top() + std::min(last, cellTop + Cell - 1), ranges);
+        const int rowTop = std::max(cellRow * Cell, box.top());
+        const int rowBottom = std::min(cellRow * Cell + Cell - 1, box.bottom());
+        while (r != rects.cend() && r->bottom() < rowTop)
+            ++r;
+        for (auto band = r; band != rects.cend() && band->top() <= rowBottom;) {
+            const int top = band->top();
+            const int bottom = band->bottom();
+            ranges.clear();
+            for (; band != rects.cend() && band->top() == top; ++band) {
+                const int left = std::max(band->left(), box.left());
+                const int right = std::min(band->right(), box.right());
+                if (left <= right)
+                    ranges.emplace_back(left, right + 1);
+            }
+            if (ranges.empty())
+                continue;
+            if (!bits)
+                bits = layer.bits();
+            blendRows(stamp, bits, stride, std::max(top, rowTop), std::min(bottom, rowBottom), ranges);
         }
     }
     if (m_bytes > m_budget)
@@ -177,8 +227,11 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
     stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
     if (box.isEmpty())
         return;
-    stamp.cellWords = ((box.width() + Cell - 1) / Cell + 63) / 64;
-    stamp.cells.assign(size_t((box.height() + Cell - 1) / Cell) * size_t(stamp.cellWords), 0);
+    stamp.cellTop = box.top() / Cell;
+    stamp.cellWord = box.left() / Cell / 64;
+    stamp.cellWords = box.right() / Cell / 64 - stamp.cellWord + 1;
+    stamp.cells.assign(size_t(box.bottom() / Cell - stamp.cellTop + 1) * size_t(stamp.cellWords), 0);
+    const int cellBit = stamp.cellWord * 64;
     const int width = box.width();
     const int bandRows = int(std::clamp<qint64>(ScratchPixels / width, 1, box.height()));
     if (m_scratch.width() < width || m_scratch.height() < bandRows)
@@ -243,8 +296,9 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
                                 end = probe + 1;
                         }
                         stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
-                        setBits(stamp.cells.data() + size_t((top + y) / Cell) * size_t(stamp.cellWords), x / Cell,
-                                (end - 1) / Cell);
+                        setBits(stamp.cells.data()
+                                    + size_t((box.top() + top + y) / Cell - stamp.cellTop) * size_t(stamp.cellWords),
+                                (box.left() + x) / Cell - cellBit, (box.left() + end - 1) / Cell - cellBit);
                         for (int i = x; i < end; ++i) {
                             if (!foundOpaque && alphaOf(row[i]) == 255) {
                                 opaque = row[i];

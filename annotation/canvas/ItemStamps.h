@@ -55,16 +55,59 @@ public:
     // Drops the stamp of an item that left the scene.
     void drop(const QGraphicsItem* item);
 
+    // An area of a layer to blend into: rectangles (pixels of the layer's
+    // raster, inside it, in the order and banded form a QRegion keeps them)
+    // and the cells of the raster they reach, so that a stamp that meets
+    // none of them is passed over without reading its rows. Made once for
+    // all the items of a render.
+    class Area
+    {
+    public:
+        explicit Area(std::vector<QRect> rects);
+        const std::vector<QRect>& rects() const { return m_rects; }
+
+    private:
+        friend class ItemStamps;
+        // Cell row `row` (raster y / Cell), word `word` of its columns
+        // (raster x / Cell / 64); zero outside the rows kept.
+        quint64 cells(int row, int word) const
+        {
+            if (row < m_top || row >= m_top + m_rows || word >= m_words)
+                return 0;
+            return m_cells[size_t(row - m_top) * size_t(m_words) + size_t(word)];
+        }
+
+        std::vector<QRect> m_rects;
+        int m_top = 0;
+        int m_rows = 0;
+        int m_words = 0;
+        std::vector<quint64> m_cells;
+    };
+
     // Blends the stamp of `item` into `layer` (ARGB32 premultiplied, its
-    // bits not shared; a painter may be active on it) within `rects`
-    // (pixels of the layer's raster, inside it, in the order and banded
-    // form a QRegion keeps them), making the stamp first when
-    // it is missing or out of date and `newStamps` is above 0 (which it then
-    // counts down). `viewTransform` and `hints` are the layer's; `widget` is
-    // handed to the item's paint(). False when the item takes no stamp or
-    // none could be made: the caller paints it as usual.
+    // bits not shared; a painter may be active on it) within `area`, making
+    // the stamp first when it is missing or out of date and `newStamps` is
+    // above 0 (which it then counts down). `viewTransform` and `hints` are
+    // the layer's; `widget` is handed to the item's paint(). False when the
+    // item takes no stamp or none could be made: the caller paints it as
+    // usual.
     bool blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
-               QPainter::RenderHints hints, const std::vector<QRect>& rects, int& newStamps);
+               QPainter::RenderHints hints, const Area& area, int& newStamps);
+    // The same within `rects`, in the form an Area takes them.
+    bool blend(QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+               QPainter::RenderHints hints, const std::vector<QRect>& rects, int& newStamps)
+    {
+        return blend(layer, item, viewTransform, widget, hints, Area(rects), newStamps);
+    }
+
+    // Makes the stamp of `item` for `layer` ahead of a blend (as blend()
+    // would make it) when it is missing or out of date, while the stamps
+    // take less than the three quarters of the budget that trimming keeps,
+    // so that no stamp in use is dropped for it. True when one was made.
+    bool stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                    QPainter::RenderHints hints);
+    // Whether stampAhead() may make more.
+    bool hasRoom() const { return m_bytes < m_budget / 4 * 3; }
 
     qint64 bytes() const { return m_bytes; }
     qsizetype count() const { return m_stamps.size(); }
@@ -87,13 +130,28 @@ private:
         std::vector<quint32> argb;     // premultiplied pixels, or
         std::vector<quint8> coverage;  // coverage of `colour`
         quint32 colour = 0;
-        // Bit x of word y * cellWords + x / 64: whether cell (x, y) holds pixels.
+        // Cells of the raster's grid (x / Cell, y / Cell), from cell row
+        // cellTop and column word cellWord (columns 64 x cellWord on):
+        // bit x % 64 of word (y - cellTop) * cellWords + x / 64 - cellWord
+        // tells whether cell (x, y) holds pixels of the stamp.
         std::vector<quint64> cells;
+        int cellTop = 0;
+        int cellWord = 0;
         int cellWords = 0;
         quint64 lastUse = 0;
         qint64 bytes() const;
     };
 
+    struct Found
+    {
+        Stamp* stamp = nullptr;     // null: the item is painted as usual
+        bool paintsNothing = false; // no stamp needed: it paints nothing
+        bool made = false;          // made or made again just now
+    };
+    // The item's stamp on `layer`, made first when it is missing or out of
+    // date and `newStamps` is above 0 (which it then counts down).
+    Found stampFor(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
+                   QPainter::RenderHints hints, int& newStamps);
     // Paints the item into `stamp` (its device transform set) within `box`,
     // pixels of a layer of whole pixel ratio `scale`.
     void make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,

@@ -5,7 +5,8 @@
 // turns stroke by stroke. Prints total CPU time of each, the ratio (goal <= 1.5) and
 // the last 100 strokes against the first 100 (goal <= 1.2). Then, on the page
 // of strokes drawn on the bare surface: eraser moves and select clicks (goal under 2 ms each),
-// the idle work of a resting pen, a full repaint of the view and a snapshot of the canvas.
+// the idle work of a resting pen, a full repaint of the view and a snapshot of the canvas;
+// then eraser moves on the page of the whiteboard holder, rested until its idle work is done.
 // Arguments: the number of strokes (default 2000); "draw" to stop after the
 // drawing. With KIRU_BENCH_PERF_FIFO naming the control fifo of
 // `perf record --delay=-1 --control=fifo:...` and KIRU_BENCH_PERF_STROKES
@@ -182,26 +183,31 @@ int main(int argc, char** argv)
     // Eraser: sweeps of ten moves across the page, a repaint after each move.
     QRandomGenerator random(4711);
     QWidget* port = view.viewport();
-    editor.toolEraser();
-    std::vector<double> eraserMoves;
-    const qsizetype before = canvas->items().size();
-    for (int round = 0; round < ToolRounds / 10; ++round) {
-        QPointF at(random.bounded(SurfaceSize.width()), random.bounded(SurfaceSize.height()));
-        send(port, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        StrokeBench::flush();
-        for (int i = 0; i < 10; ++i) {
-            at += QPointF(random.bounded(40) - 20, random.bounded(40) - 20);
-            const double start = StrokeBench::threadCpuMs();
-            send(port, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    const auto eraserSweeps = [&random](Subject& subject, const char* what) {
+        subject.editor.toolEraser();
+        QWidget* input = subject.view->viewport();
+        const QGraphicsScene* canvas = subject.view->scene();
+        std::vector<double> eraserMoves;
+        const qsizetype before = canvas->items().size();
+        for (int round = 0; round < ToolRounds / 10; ++round) {
+            QPointF at(random.bounded(SurfaceSize.width()), random.bounded(SurfaceSize.height()));
+            send(input, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
             StrokeBench::flush();
-            eraserMoves.push_back(StrokeBench::threadCpuMs() - start);
+            for (int i = 0; i < 10; ++i) {
+                at += QPointF(random.bounded(40) - 20, random.bounded(40) - 20);
+                const double start = StrokeBench::threadCpuMs();
+                send(input, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+                StrokeBench::flush();
+                eraserMoves.push_back(StrokeBench::threadCpuMs() - start);
+            }
+            send(input, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            StrokeBench::flush();
         }
-        send(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        StrokeBench::flush();
-    }
-    const Spread erase = spread(eraserMoves);
-    std::printf("eraser move with its repaint:      mean %.2f ms, 95th percentile %.2f ms (goal under 2 ms); %lld strokes erased\n",
-                erase.mean, erase.p95, qlonglong(before - canvas->items().size()));
+        const Spread erase = spread(eraserMoves);
+        std::printf("%-35smean %.2f ms, 95th percentile %.2f ms (goal under 2 ms); %lld strokes erased\n", what,
+                    erase.mean, erase.p95, qlonglong(before - canvas->items().size()));
+    };
+    eraserSweeps(subjects[0], "eraser move with its repaint:");
 
     // Select: clicks at random places (press, release, repaint).
     editor.toolSelect();
@@ -251,5 +257,22 @@ int main(int argc, char** argv)
     }
     std::printf("snapshot of the canvas %dx%d:    %.1f ms\n", snapshot.width(), snapshot.height(),
                 StrokeBench::threadCpuMs() - start);
+
+    // The page on the whiteboard holder, drawn and left to rest with the
+    // others, never erased on nor drawn whole: once its idle work is done
+    // (waited for up to 60 s more), erasing there as after a teacher's pause
+    // to pick the eraser.
+    Subject& rested = subjects[2];
+    const QGraphicsScene* restedPage = rested.view->scene();
+    QElapsedTimer rest;
+    rest.start();
+    while (rested.view->stampCount() < restedPage->items().size() && rest.elapsed() < 60000) {
+        QEventLoop resting;
+        QTimer::singleShot(100, &resting, &QEventLoop::quit);
+        resting.exec();
+    }
+    std::printf("%-35s %lld of %lld strokes after %.1f s more\n", "kept pixels on the rested page:",
+                qlonglong(rested.view->stampCount()), qlonglong(restedPage->items().size()), rest.elapsed() / 1000.0);
+    eraserSweeps(rested, "eraser move after the pen rested:");
     return 0;
 }

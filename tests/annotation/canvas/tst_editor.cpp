@@ -59,6 +59,8 @@ private slots:
     void switchMidStroke();
     void strokeShownWhileDrawn();
     void outlinesMadeWhenIdle();
+    void stampsMadeWhenIdle_data();
+    void stampsMadeWhenIdle();
     void switchSameToolKeepsSelection();
     void selectCursorOverItems();
     void clickLeavesItems();
@@ -305,6 +307,89 @@ void TestEditor::outlinesMadeWhenIdle()
     delete items.first();
     QTRY_VERIFY(!kept->outlinePending());
     QVERIFY(kept->hasOutline());
+}
+
+void TestEditor::stampsMadeWhenIdle_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("plain") << 1.0 << 0.0;
+    QTest::newRow("zoomed in and turned") << 1.3 << 20.0;
+}
+
+// Strokes drawn through the view go into its layer piece by piece and take
+// no kept pixels (stamps) there; once input pauses every finished stroke
+// gets one, so that the area an erased stroke leaves is blended from them:
+// byte for byte what a view drawing the page afresh shows there.
+void TestEditor::stampsMadeWhenIdle()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, angle);
+    CanvasEditor editor;
+    Surface s(editor);
+    s.view->helperTransform(zoom, angle, false);
+    QVERIFY(QTest::qWaitForWindowExposed(s.view));
+    QCoreApplication::processEvents();
+    editor.toolFreehand();
+    Pointer pointer(s.view);
+    // One stroke across, then more than a render of part of the layer
+    // stamps (it makes a few) crossing it in several colours and widths.
+    const QColor colours[] = {Qt::darkBlue, Qt::darkGreen, QColor(250, 180, 0), Qt::black, Qt::magenta};
+    unsigned width = 6;
+    const QColor red(Qt::red);
+    editor.setCurrentPen(&red, &width, nullptr);
+    QList<QPointF> across;
+    for (int i = 0; i <= 60; ++i)
+        across << QPointF(100 + 10 * i, 300 + 6 * std::sin(i / 4.0));
+    pointer.drag(across);
+    constexpr int Crossing = 15;
+    for (int k = 0; k < Crossing; ++k) {
+        width = 2 + unsigned(k % 4) * 3;
+        editor.setCurrentPen(&colours[k % 5], &width, nullptr);
+        QList<QPointF> down;
+        for (int i = 0; i <= 30; ++i)
+            down << QPointF(120 + 38 * k + 3 * std::sin(i / 3.0), 150 + 10 * i);
+        pointer.drag(down);
+    }
+    QCOMPARE(s.canvas->items().size(), Crossing + 1);
+    QTRY_COMPARE(s.view->stampCount(), qsizetype(Crossing + 1));
+
+    // Erased where it crosses nothing: halfway between the first two
+    // strokes down (a wave and half a pen reach 8.5 at most from a middle).
+    const QList<QGraphicsItem*> hits = s.canvas->items(across.at(4));
+    QCOMPARE(hits.size(), 1);
+    auto* erased = qgraphicsitem_cast<FreehandGraphic*>(hits.first());
+    QVERIFY(erased);
+    QList<QRect> left;
+    for (const QRectF& part : erased->paintedParts())
+        left << s.view->mapFromScene(erased->mapRectToScene(part)).boundingRect();
+    editor.toolEraser();
+    pointer.click(across.at(4));
+    QCOMPARE(s.canvas->items().size(), Crossing);
+    QCOMPARE(s.view->stampCount(), qsizetype(Crossing));
+    QCoreApplication::processEvents();
+    const QImage shown = s.view->viewport()->grab().toImage();
+
+    CanvasView fresh(0, CanvasView::Transparent);
+    fresh.setCanvas(s.canvas);
+    fresh.resize(s.view->size());
+    fresh.helperTransform(zoom, angle, false);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(fresh.viewportTransform(), s.view->viewportTransform());
+    const QImage expected = fresh.viewport()->grab().toImage();
+    QCOMPARE(shown.size(), expected.size());
+    int compared = 0;
+    for (const QRect& part : std::as_const(left)) {
+        const QRect r = part & shown.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x, ++compared) {
+                QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(compared > 0);
 }
 
 // In select mode the cursor shows whether a press would grab an item; it is

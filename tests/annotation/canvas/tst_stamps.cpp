@@ -2,8 +2,9 @@
 // when it draws an area again: blended in stacking order they give the very
 // bytes that painting the strokes gives, under zoom, rotation, mirroring,
 // pixel ratio 2, translucent pens and item opacity; a stroke changed after its
-// stamp was made is blended as it is now, not as it was. And the area an
-// erased stroke leaves, joined from its overlapping parts in one pass.
+// stamp was made is blended as it is now, not as it was. The area an erased
+// stroke leaves, joined from its overlapping parts in one pass; and stamps
+// made ahead of a render, within the room the budget leaves.
 
 #include "CanvasLayer.h"
 #include "FreehandGraphic.h"
@@ -117,6 +118,7 @@ private slots:
     void budgetDropsLeastRecentlyUsed();
     void regionOfOverlappingParts();
     void newStampsWithinAllowance();
+    void stampsMadeAhead();
 };
 
 void TestStamps::sameBytesAsPainting_data()
@@ -276,6 +278,37 @@ void TestStamps::newStampsWithinAllowance()
     QCOMPARE(stamps.count(), 3);
     QVERIFY(stamps.blend(image, *page.strokes.front(), QTransform(), nullptr, Hints, rects, allowance));
     QVERIFY(!stamps.blend(image, *page.strokes.back(), QTransform(), nullptr, Hints, rects, allowance));
+}
+
+void TestStamps::stampsMadeAhead()
+{
+    // Made ahead of a render (in idle time), stamps are what a blend would
+    // make: it takes them as they are, with no allowance for new ones, and
+    // gives the bytes of painting. Ahead of time they fill no more than the
+    // three quarters of the budget that trimming keeps, dropping none.
+    Page page(false);
+    const QTransform view = QTransform::fromTranslate(5.5, 2.25).scale(1.3, 1.3);
+    QImage image = blankLayer(1.0);
+    ItemStamps stamps;
+    for (FreehandGraphic* stroke : page.strokes)
+        QVERIFY(stamps.stampAhead(image, *stroke, view, nullptr, Hints));
+    QCOMPARE(stamps.count(), qsizetype(page.strokes.size()));
+    QVERIFY(!stamps.stampAhead(image, *page.strokes.front(), view, nullptr, Hints));
+    const std::vector<QRect> rects{image.rect()};
+    int none = 0;
+    for (FreehandGraphic* stroke : page.strokes)
+        QVERIFY(stamps.blend(image, *stroke, view, nullptr, Hints, rects, none));
+    QCOMPARE(image, painted(page, view, 1.0));
+
+    const qint64 all = stamps.bytes();
+    ItemStamps bounded(all / 2);
+    int made = 0;
+    for (FreehandGraphic* stroke : page.strokes)
+        made += bounded.stampAhead(image, *stroke, view, nullptr, Hints) ? 1 : 0;
+    QVERIFY(made > 0 && made < int(page.strokes.size()));
+    QVERIFY(!bounded.hasRoom());
+    QCOMPARE(bounded.count(), qsizetype(made));
+    QVERIFY2(bounded.bytes() <= all / 2, qPrintable(QString::number(bounded.bytes())));
 }
 
 QTEST_MAIN(TestStamps)
