@@ -239,17 +239,21 @@ bool CanvasLayer::isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRec
 void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<QGraphicsItem*>& live,
                          const QList<QGraphicsItem*>& growing)
 {
-    // Cleared first: at a whole pixel ratio the area's rectangles are whole
-    // rows of raster pixels, and transparent is all zero bytes, which the
-    // rows take without a painter's fill through the clip of the area.
+    // At a whole pixel ratio the area's rectangles are whole raster pixels:
+    // items are blended there from their stamps, and the area is cleared
+    // first without a painter's fill through its clip, transparent being all
+    // zero bytes.
+    std::vector<QRect> pixels;
     const bool wholePixels = ItemStamps::takesRatio(m_image.devicePixelRatio());
     if (wholePixels) {
         const int k = int(m_image.devicePixelRatio());
         const QRect raster = m_image.rect();
+        pixels.reserve(size_t(area.rectCount()));
         for (const QRect& r : area) {
-            const QRect pixels = QRect(r.topLeft() * k, r.size() * k) & raster;
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                std::memset(m_image.scanLine(y) + size_t(pixels.left()) * 4, 0, size_t(pixels.width()) * 4);
+            pixels.emplace_back(r.topLeft() * k, r.size() * k);
+            const QRect clear = pixels.back() & raster;
+            for (int y = clear.top(); y <= clear.bottom(); ++y)
+                std::memset(m_image.scanLine(y) + size_t(clear.left()) * 4, 0, size_t(clear.width()) * 4);
         }
     }
     QPainter painter(&m_image);
@@ -270,7 +274,6 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
         ? view.scene()->items(toScene.mapRect(box), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, m_transform)
         : view.scene()->items(toScene.map(QPolygonF(box)), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder,
                               m_transform);
-    // The area in the raster's pixels, for items blended from their stamps.
     // A stamp costs a fill of the whole item (and its outline, when not made
     // yet): a render of the whole layer, which fills every item anyway, makes
     // them all; a smaller one makes a few and draws the other items without
@@ -278,12 +281,6 @@ void CanvasLayer::render(QGraphicsView& view, const QRegion& area, const QList<Q
     // held up.
     const QRect bounds(QPoint(0, 0), m_image.deviceIndependentSize().toSize());
     int newStamps = (QRegion(bounds) - area).isEmpty() ? std::numeric_limits<int>::max() : NewStampsPerRender;
-    std::vector<QRect> pixels;
-    if (ItemStamps::takesRatio(m_image.devicePixelRatio())) {
-        const int k = int(m_image.devicePixelRatio());
-        for (const QRect& r : area)
-            pixels.emplace_back(r.topLeft() * k, r.size() * k);
-    }
     const bool stamped = !pixels.empty();
     const ItemStamps::Area pixelArea(std::move(pixels));
     for (QGraphicsItem* item : items) {

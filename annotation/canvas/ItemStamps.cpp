@@ -382,15 +382,14 @@ void ItemStamps::blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, in
 
 void ItemStamps::trim()
 {
-    // Down to three quarters of the budget, least recently used first, so
-    // that the next stamps fit without another pass.
+    // Least recently used first.
     std::vector<std::pair<quint64, const QGraphicsItem*>> byUse;
     byUse.reserve(size_t(m_stamps.size()));
     for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it)
         byUse.emplace_back(it->lastUse, it.key());
     std::sort(byUse.begin(), byUse.end());
     for (const auto& [use, item] : byUse) {
-        if (m_bytes <= m_budget / 4 * 3)
+        if (m_bytes <= keptBytes())
             break;
         drop(item);
     }

@@ -107,7 +107,7 @@ public:
     bool stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
                     QPainter::RenderHints hints);
     // Whether stampAhead() may make more.
-    bool hasRoom() const { return m_bytes < m_budget / 4 * 3; }
+    bool hasRoom() const { return m_bytes < keptBytes(); }
 
     qint64 bytes() const { return m_bytes; }
     qsizetype count() const { return m_stamps.size(); }
@@ -160,6 +160,9 @@ private:
     // .. to, exclusive, sorted and apart, inside the stamp).
     static void blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, int top, int bottom,
                           const std::vector<std::pair<int, int>>& ranges);
+    // What trim() brings the stamps down to, three quarters of the budget,
+    // so that the next stamps fit without another pass.
+    qint64 keptBytes() const { return m_budget / 4 * 3; }
     void trim();
 
     qint64 m_budget;
