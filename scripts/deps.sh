@@ -29,6 +29,11 @@ PACKAGES=(
   dbus gnome-keyring libsecret-1-0 libsecret-tools
   ffmpeg
   libvips-tools
+  # Wayland sessions: the desktop portal's screen capture and screen casts, the
+  # PipeWire stream they hand over, and Qt's Wayland platform; the journeys' headless
+  # Wayland desktop (sway, the portals, PipeWire's session manager, XWayland, grim)
+  libpipewire-0.3-dev qt6-wayland
+  sway xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
 )
 
 missing=()

@@ -35,6 +35,9 @@ import time
 import traceback
 
 INSIDE = "KIRU_JOURNEY_INSIDE"
+# "wayland": the journey runs on a real headless Wayland desktop
+# (wayland_session.py) instead of Xvfb.
+SESSION = os.environ.get("KIRU_JOURNEY_SESSION", "x11")
 DEFAULT_WAIT_S = 30.0
 POLL_S = 0.05
 SCREEN = "1280x800x24"
@@ -261,6 +264,9 @@ def _outer(script):
     timeout = float(os.environ.get("KIRU_JOURNEY_TIMEOUT", "150"))
 
     missing = _missing_packages()
+    if SESSION == "wayland":
+        import wayland_session
+        missing += wayland_session.missing_packages()
     if missing:
         print("JOURNEY FAILED: the journey suite needs what this machine lacks:\n  "
               + "\n  ".join(missing)
@@ -279,7 +285,8 @@ def _outer(script):
     _become_subreaper()
     env = {k: v for k, v in os.environ.items()
            if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
-                        "SESSION_MANAGER", "DISPLAY", "XAUTHORITY")}
+                        "SESSION_MANAGER", "DISPLAY", "XAUTHORITY",
+                        "XDG_SESSION_TYPE")}
     env.update({
         INSIDE: "1",
         "KIRU_JOURNEY_SCRATCH": scratch,
@@ -298,11 +305,15 @@ def _outer(script):
     with open(os.path.join(folders["logs"], "xvfb.out"), "w") as xlog:
         xvfb = None
         try:
-            xvfb, display = _start_xvfb(xlog)
-            env["DISPLAY"] = display
-            session = subprocess.Popen(
-                ["dbus-run-session", "--", PYTHON, os.path.abspath(script)],
-                env=env, start_new_session=True)
+            command = ["dbus-run-session", "--", PYTHON, os.path.abspath(script)]
+            if SESSION == "wayland":
+                import wayland_session
+                wayland_session.hand_over([scratch])
+                command = wayland_session.unprivileged(command)
+            else:
+                xvfb, display = _start_xvfb(xlog)
+                env["DISPLAY"] = display
+            session = subprocess.Popen(command, env=env, start_new_session=True)
             try:
                 result = session.wait(timeout)
             except subprocess.TimeoutExpired:
@@ -321,7 +332,8 @@ def _outer(script):
             # and the keyring the bus starts when a program asks for its
             # secrets) may outlive it by a moment; ending them is the normal
             # close.
-            session_daemons = ("at-spi", "dbus-daemon", "gnome-keyring")
+            session_daemons = ("at-spi", "dbus-daemon", "gnome-keyring", "xdg-document-portal",
+                               "xdg-permission-store")
             stray = [line for line in left if not any(d in line for d in session_daemons)]
             if stray:
                 print("JOURNEY FAILED: processes were left running and have been ended:\n  "
@@ -578,6 +590,8 @@ class Journey:
         self.shots = folders["shots"]
         self.documents = os.path.join(self.home, "Documents")
         self.apps = []
+        # The Wayland desktop when SESSION is "wayland" (started by _inner).
+        self.wayland = None
 
     # --- programs
     def program_path(self, program):
@@ -593,8 +607,10 @@ class Journey:
         overrides variables (a value of None removes one)."""
         child_env = dict(os.environ)
         child_env.pop(INSIDE, None)
+        if self.wayland is not None:
+            child_env.update(self.wayland.client_env())
         child_env.update({
-            "QT_QPA_PLATFORM": "xcb",
+            "QT_QPA_PLATFORM": "wayland" if self.wayland is not None else "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             "KIRU_CAMERA_BACKEND": camera,
@@ -693,21 +709,29 @@ class Journey:
     def screenshot(self, name, node=None):
         """Saves the screen (or the node's rectangle) as <scratch>/shots/<name>.png
         and answers the picture (a PIL image) for pixel checks."""
-        from PIL import ImageGrab
+        from PIL import Image, ImageGrab
+        path = os.path.join(self.shots, f"{name}.png")
+        if self.wayland is not None:
+            # Wayland tells no program where windows are: the whole output.
+            self.wayland.grab(path)
+            return Image.open(path)
         bbox = None
         if node is not None:
             x, y, w, h = extents(node)
             check(w > 0 and h > 0, f'{role_of(node)} "{name_of(node)}" has no area on the screen')
             bbox = (x, y, x + w, y + h)
         image = ImageGrab.grab(bbox=bbox, xdisplay=os.environ["DISPLAY"])
-        path = os.path.join(self.shots, f"{name}.png")
         image.save(path)
         return image
 
     def grab(self, box):
         """The screen's pixels inside box = (x, y, width, height), not saved."""
-        from PIL import ImageGrab
+        from PIL import Image, ImageGrab
         x, y, w, h = box
+        if self.wayland is not None:
+            path = os.path.join(self.tmp, "grab.png")
+            self.wayland.grab(path)
+            return Image.open(path).crop((x, y, x + w, y + h))
         return ImageGrab.grab(bbox=(x, y, x + w, y + h), xdisplay=os.environ["DISPLAY"])
 
     def wait_file(self, folder, pattern=r".*", timeout=DEFAULT_WAIT_S):
@@ -731,6 +755,14 @@ def _inner(body):
     journey = Journey()
     failed = False
     try:
+        if SESSION == "wayland":
+            import wayland_session
+            session = wayland_session.WaylandSession(os.environ["XDG_RUNTIME_DIR"], journey.logs,
+                                                     os.environ["XDG_CONFIG_HOME"])
+            try:
+                journey.wayland = session.start()
+            except wayland_session.SessionFailed as failure:
+                raise JourneyFailed(f"the Wayland session did not start: {failure}") from None
         body(journey)
     except JourneyFailed as failure:
         print(f"JOURNEY FAILED: {failure}")
@@ -749,6 +781,12 @@ def _inner(body):
         pass
     finally:
         crashed = journey.stop_all()
+        if journey.wayland is not None:
+            lost = journey.wayland.lost()
+            journey.wayland.stop()
+            if lost:
+                print("JOURNEY FAILED: parts of the Wayland session ended during the journey: " + ", ".join(lost))
+                failed = True
     if crashed:
         print("JOURNEY FAILED: crashed: " + ", ".join(crashed))
         failed = True

@@ -86,4 +86,5 @@ def main(j):
     corvik2.quit()
 
 
-journey.run(main)
+if __name__ == "__main__":
+    journey.run(main)

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+class DesktopGrabber;
+struct ScreenPicture;
 class DocCamManager;
 class DocCamVisionControl;
 class KiruDocCam;
@@ -36,6 +38,9 @@ struct WidgetModeServices
     std::function<QList<QRect>()> screens;
     // The desktop's picture; empty: the primary screen grabbed whole.
     std::function<QImage()> grabDesktop;
+    // Where the desktop is read when grabDesktop is empty; empty: the
+    // session's way (X11 grab or the desktop portal), made on first use.
+    std::function<DesktopGrabber*(QObject* parent)> makeGrabber;
 };
 
 class WidgetModeToolBar : public QWidget, public DocCamManagerEventListener, public Ui::WidgetModeToolBar
@@ -117,7 +122,7 @@ private:
     void unSelectDocCam();
     void setCameraStatus(int status);
     void showWarning(const QString& text);
-    QImage grabDesktop() const;
+    void captureTaken(const ScreenPicture& picture);
     QList<QRect> screenGeometries() const;
 
     WidgetModeServices m_services;
@@ -139,6 +144,7 @@ private:
     bool m_panelListening = false;
     VelorCheck4ProjectIntf* m_checker = nullptr;
     VelorRecorderConnector* m_recorder = nullptr;
+    DesktopGrabber* m_grabber = nullptr;
     std::unique_ptr<ProgramTranslator> m_translator;
 
     // The two layout states: every moving widget's place in each.

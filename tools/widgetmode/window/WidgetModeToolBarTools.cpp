@@ -3,6 +3,8 @@
 #include "WidgetModeToolBar.h"
 
 #include "DesktopCapture.h"
+#include "DesktopGrabber.h"
+#include "ModuleLogs.h"
 #include "PlatformUtils.h"
 #include "Prompt.h"
 #include "SuitePaths.h"
@@ -31,13 +33,6 @@ QList<QRect> WidgetModeToolBar::screenGeometries() const
     return geometries;
 }
 
-QImage WidgetModeToolBar::grabDesktop() const
-{
-    if (m_services.grabDesktop)
-        return m_services.grabDesktop();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->grabWindow(0).toImage() : QImage();
-}
 
 void WidgetModeToolBar::showWarning(const QString& text)
 {
@@ -79,13 +74,49 @@ void WidgetModeToolBar::recordUIChangedWithStatus(uint)
 void WidgetModeToolBar::startCapture()
 {
     // 1. The toolbar is on screen and part of the picture.
-    const QImage picture = grabDesktop();
-    if (picture.isNull()) {
-        // A session that lets no program read the screen answers nothing.
-        showWarning(tr("The desktop could not be captured. This session does not allow programs to take "
-                       "pictures of the screen."));
+    if (m_services.grabDesktop) {
+        ScreenPicture picture;
+        picture.image = m_services.grabDesktop();
+        if (picture.image.isNull())
+            picture.error = ScreenError::NoPicture;
+        captureTaken(picture);
         return;
     }
+    if (!m_grabber)
+        m_grabber = m_services.makeGrabber ? m_services.makeGrabber(this)
+                                           : new DesktopGrabber(currentScreenBackend(),
+                                                                QDBusConnection::sessionBus(), this);
+    // On Wayland the portal answers later (after its dialog, where it shows
+    // one); a second press meanwhile asks nothing more.
+    if (m_grabber->busy())
+        return;
+    m_grabber->grab([this](const ScreenPicture& picture) { captureTaken(picture); });
+}
+
+void WidgetModeToolBar::captureTaken(const ScreenPicture& taken)
+{
+    if (taken.error != ScreenError::None) {
+        _Log::log(3, "desktop capture failed (%s): %s", screenErrorName(taken.error), qUtf8Printable(taken.detail));
+        switch (taken.error) {
+        case ScreenError::NoPortal:
+            showWarning(tr("The desktop could not be captured. This Wayland session has no desktop portal for "
+                           "screenshots (xdg-desktop-portal and the portal of the desktop)."));
+            break;
+        case ScreenError::Cancelled:
+            showWarning(tr("The desktop was not captured: the screenshot was cancelled."));
+            break;
+        case ScreenError::Failed:
+            showWarning(tr("The desktop could not be captured. The desktop portal refused the screenshot."));
+            break;
+        default:
+            // A session that lets no program read the screen answers nothing.
+            showWarning(tr("The desktop could not be captured. This session does not allow programs to take "
+                           "pictures of the screen."));
+            break;
+        }
+        return;
+    }
+    const QImage& picture = taken.image;
     // 2, 3.
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();

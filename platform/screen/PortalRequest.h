@@ -1,0 +1,49 @@
+#pragma once
+// One call to the desktop portal that answers through a Request object: the
+// call gives the request's path at once, the answer comes later as the
+// request's Response signal (0 done, 1 cancelled by the user, 2 failed). The
+// Response is subscribed before the call, at the path the portal will use
+// (made from our bus name and a token of our own), so a quick answer is not
+// missed.
+
+#include "ScreenTypes.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+
+class PortalRequest : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Service = "org.freedesktop.portal.Desktop";
+    static constexpr const char* ObjectPath = "/org/freedesktop/portal/desktop";
+
+    explicit PortalRequest(const QDBusConnection& bus, QObject* parent = nullptr);
+    ~PortalRequest() override;
+
+    // Calls `interface`.`method`(arguments..., options) on the portal; the
+    // options get the request's handle_token. Answers once, by `answered`
+    // or `failed`.
+    void call(const QString& interface, const QString& method, const QVariantList& arguments,
+              QVariantMap options);
+
+    // A token unique in this process, as the portal wants it (letters,
+    // digits and "_").
+    static QString newToken();
+
+signals:
+    void answered(const QVariantMap& results);
+    void failed(ScreenError error, const QString& detail);
+
+private slots:
+    void response(uint code, const QVariantMap& results);
+
+private:
+    void listen(const QString& path);
+    void unlisten();
+
+    QDBusConnection bus;
+    QString requestPath;
+    bool done = false;
+};

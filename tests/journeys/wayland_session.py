@@ -1,0 +1,263 @@
+"""A real Wayland desktop for journeys and benchmarks, started on this machine
+by the test itself: sway with its headless backend and the pixman renderer,
+PipeWire and WirePlumber, xdg-desktop-portal with its wlroots backend (and
+the GTK one, which lends the Access interface the Screenshot portal needs),
+XWayland for X11 clients, all inside the caller's private D-Bus session.
+
+sway refuses to run as root, so a root caller runs the whole session (and the
+programs under test) as an unprivileged user: `unprivileged()` wraps the
+command that starts the private D-Bus session, `hand_over()` gives that user
+the scratch folders.
+
+    session = WaylandSession(runtime_dir, logs_dir, config_dir, (1280, 720))
+    session.start()              # raises SessionFailed naming what did not start
+    env = session.client_env()   # WAYLAND_DISPLAY, DISPLAY (XWayland), ...
+    session.grab("screen.png")   # grim: what the headless output shows
+    session.stop()
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import time
+
+UNPRIVILEGED_ID = 65534  # "nobody" on Debian
+START_WAIT_S = 20.0
+POLL_S = 0.05
+
+# What the session needs, with the Debian package that brings it.
+PROGRAMS = [
+    ("sway", "sway"),
+    ("Xwayland", "xwayland"),
+    ("grim", "grim"),
+    ("pipewire", "pipewire"),
+    ("wireplumber", "wireplumber"),
+    ("dbus-send", "dbus"),
+    ("setpriv", "util-linux"),
+]
+FILES = [
+    ("/usr/libexec/xdg-desktop-portal", "xdg-desktop-portal"),
+    ("/usr/libexec/xdg-desktop-portal-wlr", "xdg-desktop-portal-wlr"),
+    ("/usr/libexec/xdg-desktop-portal-gtk", "xdg-desktop-portal-gtk"),
+    ("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so", "qt6-wayland"),
+]
+
+PORTAL = "org.freedesktop.portal.Desktop"
+PORTAL_PATH = "/org/freedesktop/portal/desktop"
+
+
+class SessionFailed(RuntimeError):
+    """The Wayland session could not start; the message says which part."""
+
+
+def missing_packages():
+    missing = [f"{program} (Debian package {package})" for program, package in PROGRAMS
+               if not shutil.which(program)]
+    missing += [f"{path} (Debian package {package})" for path, package in FILES
+                if not os.path.exists(path)]
+    return missing
+
+
+def needs_unprivileged_user():
+    return os.geteuid() == 0
+
+
+def hand_over(paths):
+    """Gives the unprivileged user the scratch folders (as root only)."""
+    if not needs_unprivileged_user():
+        return
+    for top in paths:
+        for dirpath, dirnames, filenames in os.walk(top):
+            for name in [dirpath] + [os.path.join(dirpath, n) for n in dirnames + filenames]:
+                os.lchown(name, UNPRIVILEGED_ID, UNPRIVILEGED_ID)
+
+
+def unprivileged(command):
+    """The command as the unprivileged user when run as root; as it is otherwise."""
+    if not needs_unprivileged_user():
+        return command
+    return ["setpriv", f"--reuid={UNPRIVILEGED_ID}", f"--regid={UNPRIVILEGED_ID}", "--clear-groups",
+            "--", *command]
+
+
+class WaylandSession:
+    def __init__(self, runtime, logs, config, size=(1280, 720)):
+        self.runtime = runtime
+        self.logs = logs
+        self.config = config
+        self.size = size
+        self.procs = []
+        self.wayland_display = None
+        self.x_display = None
+
+    # --- start and stop
+    def _env(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update({
+            "XDG_RUNTIME_DIR": self.runtime,
+            "XDG_CURRENT_DESKTOP": "sway",
+            "XDG_SESSION_TYPE": "wayland",
+            "XDG_SESSION_DESKTOP": "sway",
+        })
+        if self.wayland_display:
+            env["WAYLAND_DISPLAY"] = self.wayland_display
+        return env
+
+    def _spawn(self, name, command, extra_env=None):
+        env = self._env()
+        env.update(extra_env or {})
+        log = open(os.path.join(self.logs, f"{name}.out"), "w")
+        proc = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT,
+                                stdin=subprocess.DEVNULL, start_new_session=True)
+        self.procs.append((name, proc))
+        return proc
+
+    def _wait(self, condition, what, proc=None):
+        deadline = time.monotonic() + START_WAIT_S
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            if proc is not None and proc.poll() is not None:
+                raise SessionFailed(f"{what}: the process ended with exit code {proc.returncode}"
+                                    f" (its output: {self.logs}/{self._name_of(proc)}.out)")
+            time.sleep(POLL_S)
+        raise SessionFailed(f"{what} did not happen within {START_WAIT_S:.0f} s")
+
+    def _name_of(self, proc):
+        return next((n for n, p in self.procs if p is proc), "?")
+
+    def start(self):
+        missing = missing_packages()
+        if missing:
+            raise SessionFailed("the Wayland session needs what this machine lacks: " + ", ".join(missing)
+                                + " (install it with: bash scripts/deps.sh)")
+        if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+            raise SessionFailed("the Wayland session must run inside a private D-Bus session")
+        try:
+            self._start_compositor()
+            self._start_media()
+            self._start_portals()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def _start_compositor(self):
+        width, height = self.size
+        config = os.path.join(self.config, "sway-journey.conf")
+        xdisplay_file = os.path.join(self.runtime, "xwayland-display")
+        with open(config, "w") as f:
+            f.write(f"output HEADLESS-1 resolution {width}x{height} position 0 0 bg #404040 solid_color\n"
+                    # Windows float as on a stock desktop, each where it asks to be.
+                    "for_window [title=\".*\"] floating enable, border none\n"
+                    "default_border none\n"
+                    "default_floating_border none\n"
+                    "focus_on_window_activation none\n"
+                    "xwayland enable\n"
+                    # sway hands its children the XWayland display: written down
+                    # for the programs that run as X11 clients.
+                    f"exec sh -c 'printf %s \"$DISPLAY\" > {xdisplay_file}'\n")
+        before = set(os.listdir(self.runtime))
+        sway = self._spawn("sway", ["sway", "-c", config], {
+            "WLR_BACKENDS": "headless",
+            "WLR_RENDERER": "pixman",
+            "WLR_LIBINPUT_NO_DEVICES": "1",
+            "WLR_HEADLESS_OUTPUTS": "1",
+        })
+
+        def socket():
+            for name in sorted(set(os.listdir(self.runtime)) - before):
+                if name.startswith("wayland-") and not name.endswith(".lock"):
+                    return name
+            return None
+        self.wayland_display = self._wait(socket, "sway's Wayland socket", sway)
+
+        def xdisplay():
+            try:
+                with open(xdisplay_file) as f:
+                    return f.read().strip() or None
+            except OSError:
+                return None
+        self.x_display = self._wait(xdisplay, "sway's XWayland display", sway)
+        # Services the bus starts by itself (the accessibility bus, the
+        # document portal) join this desktop too.
+        pairs = ",".join(f'"{k}","{v}"' for k, v in (
+            ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
+            ("XDG_RUNTIME_DIR", self.runtime), ("XDG_CURRENT_DESKTOP", "sway"), ("XDG_SESSION_TYPE", "wayland")))
+        self._dbus("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                   "org.freedesktop.DBus.UpdateActivationEnvironment", f"dict:string:string:{pairs}")
+
+    def _start_media(self):
+        pipewire = self._spawn("pipewire", ["pipewire"])
+        self._wait(lambda: os.path.exists(os.path.join(self.runtime, "pipewire-0")), "PipeWire's socket", pipewire)
+        self._spawn("wireplumber", ["wireplumber"])
+
+    def _start_portals(self):
+        config = os.path.join(self.config, "xdpw-journey.conf")
+        with open(config, "w") as f:
+            # The one headless output, without a chooser.
+            f.write("[screencast]\nchooser_type=none\noutput_name=HEADLESS-1\nmax_fps=30\n")
+        wlr = self._spawn("xdg-desktop-portal-wlr", ["/usr/libexec/xdg-desktop-portal-wlr", "-c", config])
+        self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.wlr"),
+                   "the wlroots portal backend on the bus", wlr)
+        gtk = self._spawn("xdg-desktop-portal-gtk", ["/usr/libexec/xdg-desktop-portal-gtk"],
+                          {"GDK_BACKEND": "wayland"})
+        self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.gtk"),
+                   "the GTK portal backend on the bus", gtk)
+        portal = self._spawn("xdg-desktop-portal", ["/usr/libexec/xdg-desktop-portal"])
+
+        def interfaces():
+            # Asked only once the name is taken: asking earlier would have the
+            # bus start a second portal of its own.
+            if not self._has_name(PORTAL):
+                return None
+            text = self._introspect(PORTAL, PORTAL_PATH)
+            return text if ("org.freedesktop.portal.Screenshot" in text
+                            and "org.freedesktop.portal.ScreenCast" in text) else None
+        self._wait(interfaces, "the desktop portal with its Screenshot and ScreenCast interfaces", portal)
+
+    def _dbus(self, *args):
+        result = subprocess.run(["dbus-send", "--session", "--print-reply", *args], env=self._env(),
+                                capture_output=True, text=True, timeout=10)
+        return result.stdout if result.returncode == 0 else ""
+
+    def _has_name(self, name):
+        return f'"{name}"' in self._dbus("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                          "org.freedesktop.DBus.ListNames")
+
+    def _introspect(self, dest, path):
+        return self._dbus(f"--dest={dest}", path, "org.freedesktop.DBus.Introspectable.Introspect")
+
+    def stop(self):
+        for name, proc in reversed(self.procs):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    continue
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+        self.procs = []
+
+    def lost(self):
+        """The parts of the session that have ended by themselves."""
+        return [f"{name} (exit code {proc.returncode})" for name, proc in self.procs if proc.poll() is not None]
+
+    # --- for the programs under test
+    def client_env(self):
+        env = self._env()
+        env["DISPLAY"] = self.x_display
+        return env
+
+    def grab(self, path):
+        """What the headless output shows, as a PNG file (grim)."""
+        result = subprocess.run(["grim", "-t", "png", path], env=self._env(), capture_output=True, text=True,
+                                timeout=30)
+        if result.returncode != 0:
+            raise SessionFailed(f"grim could not grab the screen: {result.stderr.strip()}")
+        return path
