@@ -34,6 +34,8 @@ PACKAGES=(
   # Wayland desktop (sway, the portals, PipeWire's session manager, XWayland, grim)
   libpipewire-0.3-dev qt6-wayland
   sway xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # clicks on X11 clients of the Wayland journeys (XTest through XWayland)
+  xdotool
 )
 
 missing=()

@@ -74,6 +74,8 @@ const QList<Key> keys = {
     {CheckUpdateAtStart, Type::Bool, falseValue},
     // Largest picture a student device may push to an open class.
     {ClassStudentImageMaxMiB, Type::Int, studentImageMiB},
+    // The desktop portal's token for the screen the teacher chose to record.
+    {ScreenCastRestoreToken, Type::String, emptyString},
 };
 
 } // namespace

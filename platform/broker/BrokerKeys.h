@@ -61,6 +61,7 @@ inline constexpr char StudentSortOrder[] = "visionStudentSortOrder";
 inline constexpr char StudentSortActive[] = "visionStudentSortActive";
 inline constexpr char CheckUpdateAtStart[] = "isOpenCheck4UpdateWhenOpenAP";
 inline constexpr char ClassStudentImageMaxMiB[] = "classStudentImageMaxMiB";
+inline constexpr char ScreenCastRestoreToken[] = "screenCastRestoreToken";
 
 // Every key, in the order the store file lists them.
 const QList<Key>& all();

@@ -474,6 +474,19 @@ int VelorDataManager::setClassStudentImageMaxMiB(int mib)
     return store({{ClassStudentImageMaxMiB, qlonglong(mib)}});
 }
 
+int VelorDataManager::getScreenCastRestoreToken(QString& token)
+{
+    if (!canRead())
+        return NotReady;
+    token = value(ScreenCastRestoreToken).toString();
+    return Ok;
+}
+
+int VelorDataManager::setScreenCastRestoreToken(const QString& token)
+{
+    return store({{ScreenCastRestoreToken, token}});
+}
+
 int VelorDataManager::getVisionStudentDisplaySort(int& order, bool& activeOnly)
 {
     if (!canRead())

@@ -162,6 +162,9 @@ public:
     // answered within 1 to 1024.
     int getClassStudentImageMaxMiB(int& mib);
     int setClassStudentImageMaxMiB(int mib);
+    // The desktop portal's restore token of the last screen cast (Wayland).
+    int getScreenCastRestoreToken(QString& token);
+    int setScreenCastRestoreToken(const QString& token);
 
     // --- Updater ------------------------------------------------------------
     bool getIsOpenCheck4UpdateWhenOpenAP();

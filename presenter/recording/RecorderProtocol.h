@@ -35,6 +35,18 @@ enum Event : quint16 {
     PauseStatus = 0x7088,
     StopRecordingRequest = 0x6200,
     PauseRecordingRequest = 0x6201,
+    // A screen recording could not start or stopped by itself; int: why
+    // (ScreenRecordingFailure).
+    ScreenRecordingFailed = 0x7089,
+};
+
+// Why a screen recording failed (the payload of ScreenRecordingFailed).
+enum ScreenRecordingFailure : int {
+    FailureNoPortal = 1,    // no desktop portal for screen casts
+    FailureCancelled = 2,   // the teacher cancelled the portal's dialog
+    FailurePortal = 3,      // the portal refused
+    FailureNoPipeWire = 4,  // the screen's stream could not be opened
+    FailureStreamEnded = 5, // the screen's stream ended (the movie so far is kept)
 };
 
 // The eight values of the record status reply, in their order.

@@ -23,6 +23,8 @@ VelorRecorderConnector::VelorRecorderConnector(const QString& programPath, QObje
     connect(&proxy, &VelorRecorderProxy::stopRecRequest, this, &VelorRecorderConnector::revStopRecRequest);
     connect(&proxy, &VelorRecorderProxy::pauseRecRequest, this, &VelorRecorderConnector::recvPauseRecRequest);
     connect(&proxy, &VelorRecorderProxy::pauseStatusChanged, this, &VelorRecorderConnector::recvPauseStatusChanged);
+    connect(&proxy, &VelorRecorderProxy::screenRecordingFailed, this,
+            &VelorRecorderConnector::triggerScreenRecordingFailed);
 }
 
 VelorRecorderConnector::~VelorRecorderConnector()

@@ -65,6 +65,9 @@ signals:
     void triggerPauseStatusChanged(bool paused);
     void stopRecRequest();
     void pauseRecRequest(bool paused);
+    // A screen recording could not start or stopped by itself
+    // (RecorderProtocol::ScreenRecordingFailure).
+    void triggerScreenRecordingFailed(int reason);
 
 public slots:
     void revRecordStatusChanged(bool recording);

@@ -18,6 +18,7 @@ VelorRecorderProxy::VelorRecorderProxy(QObject* parent)
         table.insert(PauseStatus, &VelorRecorderProxy::recvPauseStatusChanged);
         table.insert(StopRecordingRequest, &VelorRecorderProxy::receiveStopRecRequest);
         table.insert(PauseRecordingRequest, &VelorRecorderProxy::recvPauseRecRequest);
+        table.insert(ScreenRecordingFailed, &VelorRecorderProxy::recvScreenRecordingFailed);
     }
 }
 
@@ -172,4 +173,11 @@ void VelorRecorderProxy::recvPauseRecRequest(const QByteArray& payload)
     bool paused = false;
     if (decodeBool(payload, &paused))
         emit pauseRecRequest(paused);
+}
+
+void VelorRecorderProxy::recvScreenRecordingFailed(const QByteArray& payload)
+{
+    int reason = 0;
+    if (decodeInt(payload, &reason))
+        emit screenRecordingFailed(reason);
 }

@@ -46,6 +46,7 @@ signals:
     void stopRecRequest();
     void pauseRecRequest(bool paused);
     void pauseStatusChanged(bool paused);
+    void screenRecordingFailed(int reason);
 
 private:
     using Handler = void (VelorRecorderProxy::*)(const QByteArray&);
@@ -59,4 +60,5 @@ private:
     void recvPauseStatusChanged(const QByteArray& payload);
     void receiveStopRecRequest(const QByteArray& payload);
     void recvPauseRecRequest(const QByteArray& payload);
+    void recvScreenRecordingFailed(const QByteArray& payload);
 };

@@ -667,6 +667,13 @@ class Journey:
         """A real mouse click at the centre of a node (or at an (x, y) point)."""
         import pyatspi
         x, y = node_or_point if isinstance(node_or_point, tuple) else centre(node_or_point)
+        if self.wayland is not None:
+            # XTest through XWayland: for X11 clients of the session, whose
+            # positions AT-SPI knows.
+            self.wayland.pointer_to(x, y)
+            self.wayland.button(True, button)
+            self.wayland.button(False, button)
+            return
         pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_ABS)
         pyatspi.Registry.generateMouseEvent(x, y, f"b{button}c")
 

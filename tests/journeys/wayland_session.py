@@ -35,6 +35,7 @@ PROGRAMS = [
     ("wireplumber", "wireplumber"),
     ("dbus-send", "dbus"),
     ("setpriv", "util-linux"),
+    ("xdotool", "xdotool"),
 ]
 FILES = [
     ("/usr/libexec/xdg-desktop-portal", "xdg-desktop-portal"),
@@ -199,7 +200,7 @@ class WaylandSession:
         with open(config, "w") as f:
             # The one headless output, without a chooser.
             f.write("[screencast]\nchooser_type=none\noutput_name=HEADLESS-1\nmax_fps=30\n")
-        wlr = self._spawn("xdg-desktop-portal-wlr", ["/usr/libexec/xdg-desktop-portal-wlr", "-c", config])
+        wlr = self._spawn("xdg-desktop-portal-wlr", ["/usr/libexec/xdg-desktop-portal-wlr", "-l", "INFO", "-c", config])
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.wlr"),
                    "the wlroots portal backend on the bus", wlr)
         gtk = self._spawn("xdg-desktop-portal-gtk", ["/usr/libexec/xdg-desktop-portal-gtk"],
@@ -253,6 +254,21 @@ class WaylandSession:
         env = self._env()
         env["DISPLAY"] = self.x_display
         return env
+
+    # The headless compositor has no pointer device, so Wayland clients get
+    # no pointer; X11 clients of the session (XWayland) take XTest input.
+    def _xdotool(self, *command):
+        result = subprocess.run(["xdotool", *command], env=self.client_env(), capture_output=True, text=True,
+                                timeout=10)
+        if result.returncode != 0:
+            raise SessionFailed(f"xdotool {' '.join(command)}: {result.stderr.strip()}")
+
+    def pointer_to(self, x, y):
+        """Moves XWayland's pointer to (x, y), as a hand would."""
+        self._xdotool("mousemove", str(x), str(y))
+
+    def button(self, pressed, button=1):
+        self._xdotool("mousedown" if pressed else "mouseup", str(button))
 
     def grab(self, path):
         """What the headless output shows, as a PNG file (grim)."""

@@ -285,6 +285,8 @@ void RecordingTest::eventsFromTheProgram_data()
     QTest::newRow("stop request, empty") << int(StopRecordingRequest) << QByteArray() << QStringLiteral("stop");
     QTest::newRow("pause request") << int(PauseRecordingRequest) << encodeBool(true) << QStringLiteral("pause 1");
     QTest::newRow("pause status") << int(PauseStatus) << encodeBool(false) << QStringLiteral("paused 0");
+    QTest::newRow("screen recording failed") << int(ScreenRecordingFailed) << encodeInt(FailureCancelled)
+                                             << QStringLiteral("failed 2");
     QTest::newRow("unknown event") << 0x7087 << encodeBool(true) << QString();
     QTest::newRow("bool event without its value") << int(RecordingStatus) << QByteArray() << QString();
 }
@@ -310,6 +312,8 @@ void RecordingTest::eventsFromTheProgram()
             [&](bool on) { seen << QStringLiteral("pause %1").arg(on); });
     connect(&link, &VelorRecorderConnector::triggerPauseStatusChanged, this,
             [&](bool on) { seen << QStringLiteral("paused %1").arg(on); });
+    connect(&link, &VelorRecorderConnector::triggerScreenRecordingFailed, this,
+            [&](int reason) { seen << QStringLiteral("failed %1").arg(reason); });
     recorder.send(quint16(event), payload);
     // A marker event behind it tells when the first has been handled.
     recorder.send(RecorderProtocol::PauseStatus, RecorderProtocol::encodeBool(true));
@@ -350,7 +354,7 @@ void RecordingTest::moviesTheProgramNames()
 
     // A second link leaves the shared dispatch table as it was.
     VelorRecorderConnector second{QString()};
-    QCOMPARE(VelorRecorderProxy::handledEvents().size(), 7);
+    QCOMPARE(VelorRecorderProxy::handledEvents().size(), 8);
 }
 
 void RecordingTest::launchUnderWayStartsNothingTwice()

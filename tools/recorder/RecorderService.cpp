@@ -3,6 +3,8 @@
 #include "CaptureFile.h"
 #include "LocalServer.h"
 #include "ModuleLog.h"
+#include "PipeWireStream.h"
+#include "PortalScreenCast.h"
 #include "RecordingSetting.h"
 #include "ScreenFrameSource.h"
 #include "ServiceWire.h"
@@ -27,12 +29,23 @@ constexpr int StartRefused = 1;
 }
 
 RecorderService::RecorderService(KiruTrellis::LocalServer* localServer, QObject* parent)
+    : RecorderService(localServer, currentScreenBackend(), parent)
+{
+}
+
+RecorderService::RecorderService(KiruTrellis::LocalServer* localServer, ScreenBackend screenBackend,
+                                 QObject* parent)
     : QObject(parent)
     , server(localServer)
     , broker(std::make_unique<VelorDataManager>(QString()))
     , engine(VelorRecordingIntf::create())
+    , backend(screenBackend)
 {
     connect(engine, &VelorRecordingIntf::error, this, &RecorderService::screenRecordingFailed);
+    firstCastFrame.setSingleShot(true);
+    firstCastFrame.setInterval(FirstCastFrameMs);
+    connect(&firstCastFrame, &QTimer::timeout, this,
+            [this] { castFailed(ScreenError::NoPipeWire, QStringLiteral("no picture came from the screen cast")); });
 }
 
 RecorderService::~RecorderService()
@@ -43,7 +56,7 @@ RecorderService::~RecorderService()
 
 bool RecorderService::screenRecording() const
 {
-    return engine->isRecording();
+    return engine->isRecording() || cast != nullptr;
 }
 
 RecordStatus RecorderService::status() const
@@ -65,6 +78,7 @@ RecordStatus RecorderService::status() const
 
 void RecorderService::announce(quint16 event, const QByteArray& payload)
 {
+    emit announced(event, payload);
     if (server)
         server->broadcastEvent(Service, event, payload);
 }
@@ -145,7 +159,7 @@ bool RecorderService::handleRequest(KiruTrellis::ServerSession*, quint16 message
 
 int RecorderService::startScreenRecording(const QRect& area)
 {
-    if (engine->isRecording() || area.isEmpty())
+    if (screenRecording() || area.isEmpty())
         return StartRefused;
     QString prefix;
     QString folder;
@@ -165,38 +179,153 @@ int RecorderService::startScreenRecording(const QRect& area)
     for (int n = 1; QFileInfo::exists(path) && n < 10000; ++n)
         path = CaptureFile::uniqueCandidate(wanted, n);
 
+    const PendingMovie movie{path, int(quality), microphone};
+    if (backend == ScreenBackend::Portal) {
+        // The portal casts the whole screen it was told (or the teacher
+        // chose); the movie starts with its first picture.
+        beginScreenCast(movie);
+        return StartedOk;
+    }
     screenSource = std::make_unique<ScreenFrameSource>(area, ScreenFrameRate);
     screenSource->start();
+    if (!startEngine(area, movie))
+        return StartRefused;
+    return StartedOk;
+}
+
+bool RecorderService::startEngine(const QRect& sourceArea, const PendingMovie& movie)
+{
     RecordingSetting setting;
-    setting.setSrcRect(QRect(QPoint(0, 0), area.size()));
-    setting.setDesRect(QRect(QPoint(0, 0), RecordingSetting::encodedSizeFor(setting.sourceRect(), int(quality))));
-    setting.setOutputPath(path);
-    setting.setInAudioSource(microphone);
+    setting.setSrcRect(QRect(QPoint(0, 0), sourceArea.size()));
+    setting.setDesRect(QRect(QPoint(0, 0), RecordingSetting::encodedSizeFor(setting.sourceRect(), movie.quality)));
+    setting.setOutputPath(movie.path);
+    setting.setInAudioSource(movie.microphone);
     setting.setFrameRate(ScreenFrameRate);
     setting.setMute(engine->audioDeviceCount() == 0);
     const RecResult started = engine->startRecording(screenSource.get(), &setting);
     if (started != RecordingCode::Ok) {
         _RecorderLog::log(2, "screen recording refused: %ld", started);
         screenSource.reset();
-        return StartRefused;
+        return false;
     }
-    _RecorderLog::log(4, "screen recording of %dx%d at %d,%d started", area.width(), area.height(), area.x(),
-                      area.y());
+    _RecorderLog::log(4, "screen recording of %dx%d at %d,%d started", sourceArea.width(), sourceArea.height(),
+                      sourceArea.x(), sourceArea.y());
     announce(ScreenRecordingStatus, encodeBool(true));
     announce(RecordingStatus, encodeBool(true));
     emit busyChanged(true);
-    return StartedOk;
+    return true;
+}
+
+void RecorderService::beginScreenCast(const PendingMovie& movie)
+{
+    castMovie = movie;
+    cast = std::make_unique<PortalScreenCast>(QDBusConnection::sessionBus());
+    connect(cast.get(), &PortalScreenCast::failed, this, &RecorderService::castFailed);
+    connect(cast.get(), &PortalScreenCast::closed, this,
+            [this] { castFailed(ScreenError::StreamEnded, QStringLiteral("the portal closed the screen cast")); });
+    connect(cast.get(), &PortalScreenCast::restoreTokenGiven, this,
+            [this](const QString& token) { broker->setScreenCastRestoreToken(token); });
+    connect(cast.get(), &PortalScreenCast::opened, this, [this](int fd, quint32 node, QSize size) {
+                _RecorderLog::log(4, "screen cast node %u (%dx%d) opened", node, size.width(), size.height());
+                castStream = std::make_unique<PipeWireStream>();
+                connect(castStream.get(), &PipeWireStream::started, this, &RecorderService::castStarted);
+                connect(castStream.get(), &PipeWireStream::ended, this,
+                        [this](const QString& why) {
+                            // Before its first picture the stream never opened.
+                            castFailed(screenSource ? ScreenError::StreamEnded : ScreenError::NoPipeWire, why);
+                        });
+                QString error;
+                if (!castStream->open(fd, node, 1000 / ScreenFrameRate, &error)) {
+                    castFailed(ScreenError::NoPipeWire, error);
+                    return;
+                }
+                firstCastFrame.start();
+            });
+    QString token;
+    broker->getScreenCastRestoreToken(token);
+    emit busyChanged(true);
+    cast->open(token);
+}
+
+void RecorderService::castStarted()
+{
+    firstCastFrame.stop();
+    if (!castStream || screenSource)
+        return;
+    screenSource = std::make_unique<ScreenFrameSource>(castStream.get());
+    if (!startEngine(QRect(QPoint(0, 0), castStream->latestFrame().size()), castMovie)) {
+        endCast();
+        announce(ScreenRecordingStatus, encodeBool(false));
+        emit busyChanged(isBusy());
+    }
+}
+
+void RecorderService::castFailed(ScreenError error, const QString& detail)
+{
+    _RecorderLog::log(2, "screen cast failed (%s): %s", screenErrorName(error), qUtf8Printable(detail));
+    const bool recording = engine->isRecording();
+    int reason = FailurePortal;
+    switch (error) {
+    case ScreenError::NoPortal:
+        reason = FailureNoPortal;
+        break;
+    case ScreenError::Cancelled:
+        reason = FailureCancelled;
+        break;
+    case ScreenError::NoPipeWire:
+        reason = FailureNoPipeWire;
+        break;
+    case ScreenError::StreamEnded:
+        reason = FailureStreamEnded;
+        break;
+    default:
+        break;
+    }
+    if (recording) {
+        // The movie so far is finished and kept.
+        stopScreenRecording();
+    } else {
+        endCast();
+        announce(ScreenRecordingStatus, encodeBool(false));
+        emit busyChanged(isBusy());
+    }
+    announce(ScreenRecordingFailed, encodeInt(reason));
+}
+
+void RecorderService::endCast()
+{
+    firstCastFrame.stop();
+    // The stream is read through the cast's remote: the stream goes first.
+    screenSource.reset();
+    if (castStream) {
+        castStream->disconnect(this);
+        castStream->close();
+    }
+    castStream.reset();
+    if (cast) {
+        cast->disconnect(this);
+        cast->close();
+    }
+    cast.reset();
 }
 
 QString RecorderService::stopScreenRecording()
 {
-    if (!engine->isRecording())
+    if (!engine->isRecording()) {
+        if (cast) {
+            // Stopped while the portal was still asked: nothing was written.
+            endCast();
+            announce(ScreenRecordingStatus, encodeBool(false));
+            emit busyChanged(isBusy());
+        }
         return QString();
+    }
     QString path;
     engine->stopRecording(path);
     if (screenSource)
         screenSource->stop();
     screenSource.reset();
+    endCast();
     announce(ScreenRecordingStatus, encodeBool(false));
     announce(RecordingStatus, encodeBool(false));
     emit busyChanged(isBusy());

@@ -1,5 +1,7 @@
 #include "ScreenFrameSource.h"
 
+#include "PipeWireStream.h"
+
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QPixmap>
@@ -14,10 +16,19 @@ ScreenFrameSource::ScreenFrameSource(const QRect& screenArea, int frameRate, QOb
     connect(&grabber, &QTimer::timeout, this, &ScreenFrameSource::grab);
 }
 
+ScreenFrameSource::ScreenFrameSource(PipeWireStream* cast, QObject* parent)
+    : QObject(parent)
+    , area(QPoint(0, 0), cast->latestFrame().size())
+    , stream(cast)
+{
+}
+
 ScreenFrameSource::~ScreenFrameSource() = default;
 
 void ScreenFrameSource::start()
 {
+    if (stream)
+        return;
     grab();
     grabber.start();
 }
@@ -46,6 +57,8 @@ void ScreenFrameSource::grab()
 
 QImage ScreenFrameSource::getFrame()
 {
+    if (stream)
+        return stream->latestFrame();
     QMutexLocker guard(&lock);
     return latest;
 }

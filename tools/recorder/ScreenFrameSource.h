@@ -7,14 +7,20 @@
 #include <QRect>
 #include <QTimer>
 
-// The frames of a screen recording: grabs of one area of the desktop, taken
-// in the GUI thread (where screens may be grabbed) at the movie's frame rate
-// and handed to the recording engine's thread.
+class PipeWireStream;
+
+// The frames of a screen recording: on X11, grabs of one area of the
+// desktop, taken in the GUI thread (where screens may be grabbed) at the
+// movie's frame rate; on Wayland, the latest picture of the portal's screen
+// cast. Either is handed to the recording engine's thread.
 class ScreenFrameSource : public QObject, public RecordingFrameSourceIntf
 {
     Q_OBJECT
 public:
     ScreenFrameSource(const QRect& area, int frameRate, QObject* parent = nullptr);
+    // The pictures of `stream` (not owned; it outlives the source), whose
+    // first picture has come.
+    explicit ScreenFrameSource(PipeWireStream* stream, QObject* parent = nullptr);
     ~ScreenFrameSource() override;
 
     void start();
@@ -30,6 +36,7 @@ private:
     void grab();
 
     QRect area;
+    PipeWireStream* stream = nullptr;
     QTimer grabber;
     mutable QMutex lock;
     QImage latest;

@@ -4,8 +4,14 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QFile>
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusUnixFileDescriptor>
 #include <QTimer>
 #include <QUrl>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +54,131 @@ private:
     PortalObject* object;
 };
 
+// One stream of Start's answer: a(ua{sv}).
+struct CastStream
+{
+    uint node = 0;
+    QVariantMap properties;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const CastStream& stream)
+{
+    argument.beginStructure();
+    argument << stream.node << stream.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, CastStream& stream)
+{
+    argument.beginStructure();
+    argument >> stream.node >> stream.properties;
+    argument.endStructure();
+    return argument;
+}
+
+struct CastSize
+{
+    int width = 0;
+    int height = 0;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const CastSize& size)
+{
+    argument.beginStructure();
+    argument << size.width << size.height;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, CastSize& size)
+{
+    argument.beginStructure();
+    argument >> size.width >> size.height;
+    argument.endStructure();
+    return argument;
+}
+
+}
+
+Q_DECLARE_METATYPE(CastStream)
+Q_DECLARE_METATYPE(CastSize)
+
+namespace {
+
+class ScreenCastAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
+    Q_PROPERTY(uint AvailableSourceTypes READ sourceTypes)
+    Q_PROPERTY(uint AvailableCursorModes READ cursorModes)
+    Q_PROPERTY(uint version READ version)
+public:
+    explicit ScreenCastAdaptor(PortalObject* parent)
+        : QDBusAbstractAdaptor(parent)
+        , object(parent)
+    {
+    }
+    uint sourceTypes() const { return 1; }
+    uint cursorModes() const { return object->standIn->cursorModes; }
+    uint version() const { return 4; }
+
+public slots:
+    QDBusObjectPath CreateSession(const QVariantMap& options, const QDBusMessage& call)
+    {
+        return QDBusObjectPath(object->standIn->createSession(call.service(), options));
+    }
+    QDBusObjectPath SelectSources(const QDBusObjectPath&, const QVariantMap& options, const QDBusMessage& call)
+    {
+        return QDBusObjectPath(object->standIn->selectSources(call.service(), options));
+    }
+    QDBusObjectPath Start(const QDBusObjectPath&, const QString&, const QVariantMap& options, const QDBusMessage& call)
+    {
+        return QDBusObjectPath(object->standIn->startCast(call.service(), options));
+    }
+    QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath&, const QVariantMap&, const QDBusMessage& call)
+    {
+        call.setDelayedReply(true);
+        object->standIn->openRemote(call);
+        return {};
+    }
+
+private:
+    PortalObject* object;
+};
+
+// A cast's session object; the client closes it when done.
+class SessionObject : public QObject
+{
+public:
+    SessionObject(PortalStandIn* owner, const QString& path)
+        : QObject(owner)
+        , standIn(owner)
+        , sessionPath(path)
+    {
+    }
+    PortalStandIn* standIn;
+    QString sessionPath;
+};
+
+class SessionAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Session")
+public:
+    explicit SessionAdaptor(SessionObject* parent)
+        : QDBusAbstractAdaptor(parent)
+        , object(parent)
+    {
+    }
+
+public slots:
+    void Close() { object->standIn->closeSession(object->sessionPath); }
+
+private:
+    SessionObject* object;
+};
+
 }
 
 PortalStandIn::PortalStandIn()
@@ -87,6 +218,8 @@ PortalStandIn::~PortalStandIn()
         QDBusConnection::disconnectFromBus(name);
     if (!serviceConnection.isEmpty())
         QDBusConnection::disconnectFromBus(serviceConnection);
+    if (heldSocket >= 0)
+        ::close(heldSocket);
     daemon.terminate();
     daemon.waitForFinished(5000);
 }
@@ -97,23 +230,120 @@ QDBusConnection PortalStandIn::clientBus(const QString& name)
     return QDBusConnection::connectToBus(busAddress, name);
 }
 
+void PortalStandIn::withdraw()
+{
+    if (!serviceConnection.isEmpty())
+        QDBusConnection(serviceConnection).unregisterService(QLatin1String(PortalName));
+}
+
 bool PortalStandIn::serve()
 {
+    if (!serviceConnection.isEmpty())
+        return QDBusConnection(serviceConnection).registerService(QLatin1String(PortalName));
     serviceConnection = QStringLiteral("portal-stand-in-%1").arg(quintptr(this));
     QDBusConnection bus = QDBusConnection::connectToBus(busAddress, serviceConnection);
+    qDBusRegisterMetaType<CastStream>();
+    qDBusRegisterMetaType<QList<CastStream>>();
+    qDBusRegisterMetaType<CastSize>();
     auto* object = new PortalObject(this);
     new ScreenshotAdaptor(object);
+    new ScreenCastAdaptor(object);
     return bus.isConnected() && bus.registerObject(QLatin1String(PortalPath), object, QDBusConnection::ExportAdaptors)
         && bus.registerService(QLatin1String(PortalName));
+}
+
+QString PortalStandIn::requestPath(const QString& sender, const QVariantMap& options) const
+{
+    QString caller = sender.mid(1);
+    caller.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QStringLiteral("%1/request/%2/%3")
+        .arg(QLatin1String(PortalPath), caller, options.value(QStringLiteral("handle_token")).toString());
+}
+
+QString PortalStandIn::createSession(const QString& sender, const QVariantMap& options)
+{
+    const QString path = requestPath(sender, options);
+    QString caller = sender.mid(1);
+    caller.replace(QLatin1Char('.'), QLatin1Char('_'));
+    sessionPath = QStringLiteral("%1/session/%2/%3")
+                      .arg(QLatin1String(PortalPath), caller,
+                           options.value(QStringLiteral("session_handle_token")).toString());
+    auto* session = new SessionObject(this, sessionPath);
+    new SessionAdaptor(session);
+    QDBusConnection(serviceConnection).registerObject(sessionPath, session, QDBusConnection::ExportAdaptors);
+    respond(path, 0, {{QStringLiteral("session_handle"), sessionPath}});
+    return path;
+}
+
+QString PortalStandIn::selectSources(const QString& sender, const QVariantMap& options)
+{
+    selectOptions << options;
+    const QString path = requestPath(sender, options);
+    respond(path, 0, {});
+    return path;
+}
+
+QString PortalStandIn::startCast(const QString& sender, const QVariantMap& options)
+{
+    const QString path = requestPath(sender, options);
+    if (castMode == CastMode::Cancel) {
+        respond(path, 1, {});
+        return path;
+    }
+    CastStream stream;
+    stream.node = 42;
+    stream.properties.insert(QStringLiteral("size"), QVariant::fromValue(CastSize{1920, 1080}));
+    stream.properties.insert(QStringLiteral("source_type"), 1u);
+    QVariantMap results{{QStringLiteral("streams"), QVariant::fromValue(QList<CastStream>{stream})}};
+    if (!restoreTokenToGive.isEmpty())
+        results.insert(QStringLiteral("restore_token"), restoreTokenToGive);
+    respond(path, 0, results);
+    return path;
+}
+
+void PortalStandIn::openRemote(const QDBusMessage& call)
+{
+    QDBusConnection bus(serviceConnection);
+    if (castMode == CastMode::NoRemote) {
+        bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
+                                       QStringLiteral("no PipeWire here")));
+        return;
+    }
+    // A socket whose other end is closed at once: PipeWire finds nobody.
+    // For CloseSession the other end is held, silent.
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
+        bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
+                                       QStringLiteral("socketpair failed")));
+        return;
+    }
+    if (castMode == CastMode::CloseSession)
+        heldSocket = pair[1];
+    else
+        ::close(pair[1]);
+    bus.send(call.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(pair[0]))));
+    ::close(pair[0]);
+    if (castMode == CastMode::CloseSession) {
+        const QString session = sessionPath;
+        QTimer::singleShot(0, this, [this, session] {
+            QDBusMessage closed = QDBusMessage::createSignal(session, QStringLiteral("org.freedesktop.portal.Session"),
+                                                             QStringLiteral("Closed"));
+            closed << QVariantMap();
+            QDBusConnection(serviceConnection).send(closed);
+        });
+    }
+}
+
+void PortalStandIn::closeSession(const QString& path)
+{
+    ++sessionsClosed;
+    QDBusConnection(serviceConnection).unregisterObject(path);
 }
 
 QString PortalStandIn::screenshot(const QString& sender, const QVariantMap& options)
 {
     screenshotOptions << options;
-    QString caller = sender.mid(1);
-    caller.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString path = QStringLiteral("%1/request/%2/%3")
-                             .arg(QLatin1String(PortalPath), caller, options.value(QStringLiteral("handle_token")).toString());
+    const QString path = requestPath(sender, options);
     QString file;
     switch (mode) {
     case Mode::Answer:

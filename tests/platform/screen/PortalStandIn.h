@@ -2,7 +2,8 @@
 // A desktop portal played by the tests on a private D-Bus daemon of their
 // own (no service files, so nothing real is ever started on it): the
 // Screenshot interface answers as `mode` says, with a picture file it
-// writes, a cancel, or a failure. Without `serve()` the bus has no portal.
+// writes, a cancel, or a failure; the ScreenCast interface as `castMode`
+// says. Without `serve()` the bus has no portal.
 
 #include <QDBusConnection>
 #include <QImage>
@@ -33,10 +34,26 @@ public:
     // A client's connection to the private bus, under a name of its own.
     QDBusConnection clientBus(const QString& name);
 
-    // Takes the portal's name on the bus and answers from now on.
+    // Takes the portal's name on the bus and answers from now on; withdraw()
+    // gives the name up again (the bus then has no portal).
     bool serve();
+    void withdraw();
+
+    enum class CastMode {
+        DeadRemote,   // every step answered; the PipeWire remote is a socket nobody serves
+        Cancel,       // the teacher cancels the dialog of Start
+        NoRemote,     // OpenPipeWireRemote answers an error
+        CloseSession, // a remote that stays silent; then the portal closes the session
+    };
 
     Mode mode = Mode::Answer;
+    CastMode castMode = CastMode::DeadRemote;
+    // AvailableCursorModes of the ScreenCast interface.
+    uint cursorModes = 1 | 2;
+    // The options of each SelectSources call, and how many sessions were closed.
+    QList<QVariantMap> selectOptions;
+    int sessionsClosed = 0;
+    QString restoreTokenToGive = QStringLiteral("token-from-the-portal");
     QImage picture;
     // What the portal was asked, for the tests to look at.
     QList<QVariantMap> screenshotOptions;
@@ -45,9 +62,17 @@ public:
 
     // Called by the adaptor.
     QString screenshot(const QString& sender, const QVariantMap& options);
+    QString createSession(const QString& sender, const QVariantMap& options);
+    QString selectSources(const QString& sender, const QVariantMap& options);
+    QString startCast(const QString& sender, const QVariantMap& options);
+    void openRemote(const QDBusMessage& call);
+    void closeSession(const QString& path);
 
 private:
     void respond(const QString& path, uint code, const QVariantMap& results);
+    QString requestPath(const QString& sender, const QVariantMap& options) const;
+    QString sessionPath;
+    int heldSocket = -1;
 
     QTemporaryDir folder;
     QProcess daemon;

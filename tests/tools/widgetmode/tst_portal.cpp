@@ -1,8 +1,10 @@
-// Miniband's capture on a Wayland session: the desktop portal (played on a
-// private bus) gives the picture, which is saved as on X11; when it does not
-// (no portal, the teacher cancelled, the portal refused, an unreadable
-// file) the teacher is told what happened and nothing is written.
+// Miniband on a Wayland session: its window goes through XWayland where
+// there is one; the desktop portal (played on a private bus) gives the
+// capture's picture, which is saved as on X11; when it does not (no portal,
+// the teacher cancelled, the portal refused, an unreadable file) the teacher
+// is told what happened and nothing is written.
 #include "DesktopGrabber.h"
+#include "MinibandMain.h"
 #include "PortalStandIn.h"
 #include "RecordingPrompt.h"
 #include "SyntheticCameraBackend.h"
@@ -26,6 +28,30 @@ class TestPortal : public QObject
     Q_OBJECT
 
 private slots:
+    void platformOnEachSession_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("X11 session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << QByteArray();
+        QTest::newRow("Wayland with XWayland")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"} << QByteArray("xcb");
+        QTest::newRow("Wayland socket only, XWayland")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"} << QByteArray("xcb");
+        QTest::newRow("Wayland without XWayland")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"} << QByteArray();
+        QTest::newRow("platform chosen by the user")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1", "QT_QPA_PLATFORM=wayland"} << QByteArray();
+    }
+    void platformOnEachSession()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, platform);
+        QProcessEnvironment env;
+        for (const QString& pair : std::as_const(environment))
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        QCOMPARE(minibandPlatform(env), platform);
+    }
+
     void captureThroughThePortal_data()
     {
         QTest::addColumn<bool>("portalPresent");

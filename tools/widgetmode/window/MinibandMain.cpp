@@ -17,9 +17,23 @@
 
 #include <memory>
 
+QByteArray minibandPlatform(const QProcessEnvironment& environment)
+{
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
+        return {};
+    const bool wayland = environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland")
+        || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+    if (wayland && !environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        return QByteArrayLiteral("xcb");
+    return {};
+}
+
 int runMiniband(int argc, char** argv)
 {
-    // 1.
+    // 1. The platform first: Qt reads it when the application is made.
+    const QByteArray platform = minibandPlatform(QProcessEnvironment::systemEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Miniband"));
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION_STRING));
@@ -47,6 +61,13 @@ int runMiniband(int argc, char** argv)
 
     // 7.
     auto toolbar = std::make_unique<WidgetModeToolBar>();
+    if (!platform.isEmpty()) {
+        // Through XWayland the compositor places managed X11 windows itself
+        // (sway centres them, for one); a window that bypasses the window
+        // manager stands where it asks, above the others, and takes no focus,
+        // which the toolbar never wants.
+        toolbar->setWindowFlag(Qt::X11BypassWindowManagerHint);
+    }
     toolbar->show();
     toolbar->resize(350, 311);
 

@@ -86,6 +86,8 @@ WidgetModeToolBar::WidgetModeToolBar(QWidget* parent, WidgetModeServices service
     connect(m_recorder, &VelorRecorderConnector::triggerScreenRecordingStop, this,
             [this] { startStopRecording(false); });
     connect(m_recorder, &VelorRecorderConnector::serverClosed, this, [this] { startStopRecording(false); });
+    connect(m_recorder, &VelorRecorderConnector::triggerScreenRecordingFailed, this,
+            &WidgetModeToolBar::screenRecordingFailed);
     m_recorder->launchServer();
 
 }

@@ -123,6 +123,7 @@ private:
     void setCameraStatus(int status);
     void showWarning(const QString& text);
     void captureTaken(const ScreenPicture& picture);
+    void screenRecordingFailed(int reason);
     QList<QRect> screenGeometries() const;
 
     WidgetModeServices m_services;

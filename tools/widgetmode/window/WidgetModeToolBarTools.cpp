@@ -7,6 +7,7 @@
 #include "ModuleLogs.h"
 #include "PlatformUtils.h"
 #include "Prompt.h"
+#include "RecorderProtocol.h"
 #include "SuitePaths.h"
 #include "VelorRecorderConnector.h"
 
@@ -64,6 +65,31 @@ void WidgetModeToolBar::startRecording(bool checked)
 void WidgetModeToolBar::startStopRecording(bool checked)
 {
     recordingBtn->setChecked(checked);
+}
+
+void WidgetModeToolBar::screenRecordingFailed(int reason)
+{
+    recordingBtn->setChecked(false);
+    switch (reason) {
+    case RecorderProtocol::FailureNoPortal:
+        showWarning(tr("The screen could not be recorded. This Wayland session has no desktop portal for "
+                       "screen casts (xdg-desktop-portal and the portal of the desktop)."));
+        break;
+    case RecorderProtocol::FailureCancelled:
+        showWarning(tr("The screen was not recorded: the choice of screen was cancelled."));
+        break;
+    case RecorderProtocol::FailureNoPipeWire:
+        showWarning(tr("The screen could not be recorded. Its picture stream could not be opened (PipeWire is "
+                       "missing or not running)."));
+        break;
+    case RecorderProtocol::FailureStreamEnded:
+        showWarning(tr("The screen recording stopped: the screen's picture stream ended. What was recorded "
+                       "until then was kept."));
+        break;
+    default:
+        showWarning(tr("The screen could not be recorded. The desktop portal refused the screen cast."));
+        break;
+    }
 }
 
 void WidgetModeToolBar::recordUIChangedWithStatus(uint)

@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""CPU per recorded second of a screen recording of a 1920x1080 screen that
+moves (the pattern window sliding its bars 30 times a second), by the
+recorder's own code (RecorderService, as Miniband asks it), on two sessions
+in the same run:
+
+- the anchor: Xvfb, where the recorder grabs the X11 root window;
+- a real headless Wayland desktop (sway, PipeWire, the desktop portal),
+  where it reads the portal's screen cast through PipeWire.
+
+For each it prints the recorder's CPU per recorded second, and the same with
+the session's servers added (Xvfb; sway, the portals, PipeWire and
+WirePlumber), which do the grabbing on Wayland; then the ratios Wayland /
+X11 (goal <= 1.3). KIRU_BENCH_SECONDS sets the length (default 10 s).
+Built from bench/tools/recorder/bench_screen_recording.py.
+"""
+
+import json
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+BUILD = "@CMAKE_BINARY_DIR@"
+SOURCE = "@CMAKE_SOURCE_DIR@"
+sys.path.insert(0, os.path.join(SOURCE, "tests", "journeys"))
+import wayland_session  # noqa: E402
+
+SECONDS = float(os.environ.get("KIRU_BENCH_SECONDS", "10"))
+SIZE = (1920, 1080)
+INNER = os.path.join(BUILD, "tools", "bench-screen-recording-inner")
+PATTERN = os.path.join(BUILD, "tools", "kiru-pattern-window")
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_of(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total / TICK
+
+
+def private_env(scratch):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS")}
+    for name in ("home", "config", "data", "cache", "runtime", "tmp", "logs", "movies"):
+        os.makedirs(os.path.join(scratch, name), exist_ok=True)
+    os.chmod(os.path.join(scratch, "runtime"), 0o700)
+    env.update({"HOME": os.path.join(scratch, "home"), "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
+                "XDG_DATA_HOME": os.path.join(scratch, "data"), "XDG_CACHE_HOME": os.path.join(scratch, "cache"),
+                "XDG_RUNTIME_DIR": os.path.join(scratch, "runtime"), "TMPDIR": os.path.join(scratch, "tmp"),
+                "KIRU_CAMERA_BACKEND": "none", "QT_LOGGING_RULES": "qt.qpa.*=false"})
+    return env
+
+
+def record(env, servers, scratch):
+    """Runs the inner program; answers its figures with the servers' CPU over the recording."""
+    proc = subprocess.Popen([INNER, str(SECONDS), os.path.join(scratch, "movies")], env=env,
+                            stdout=subprocess.PIPE, stderr=open(os.path.join(scratch, "logs", "inner.out"), "w"),
+                            text=True)
+    at_start = None
+    result = None
+    for line in proc.stdout:
+        line = line.strip()
+        if line == "started":
+            at_start = cpu_of(servers())
+        elif line.startswith("{"):
+            result = json.loads(line)
+            if at_start is not None:
+                result["servers_cpu_s"] = cpu_of(servers()) - at_start
+    proc.wait(60)
+    if result is None:
+        result = {"error": f"the inner program ended with {proc.returncode} (log: {scratch}/logs/inner.out)"}
+    return result
+
+
+def start_xvfb(log):
+    for number in range(int(os.environ.get("KIRU_BENCH_DISPLAY", "240")), 400):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        read_end, write_end = os.pipe()
+        proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp",
+                                 "-noreset", "-displayfd", str(write_end)], pass_fds=(write_end,), stdout=log,
+                                stderr=log, start_new_session=True)
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], 20)
+        answer = os.read(read_end, 64).strip() if ready else b""
+        os.close(read_end)
+        if answer.isdigit() and proc.poll() is None:
+            return proc, f":{answer.decode()}"
+        proc.kill()
+        proc.wait()
+    raise RuntimeError("no free X display for Xvfb")
+
+
+def stop(proc):
+    if proc.poll() is None:
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            return
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+
+
+def x11_stage(scratch):
+    env = private_env(scratch)
+    with open(os.path.join(scratch, "logs", "xvfb.out"), "w") as log:
+        xvfb, display = start_xvfb(log)
+        env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+        pattern = subprocess.Popen([PATTERN, "--animate", "--size", f"{SIZE[0]}x{SIZE[1]}", "--at", "0,0"], env=env,
+                                   start_new_session=True)
+        try:
+            time.sleep(1.0)  # the window mapped and painting
+            return record(env, lambda: [xvfb.pid], scratch)
+        finally:
+            stop(pattern)
+            stop(xvfb)
+
+
+def wayland_stage(scratch, out):
+    """Runs inside the private D-Bus session (as the unprivileged user when root)."""
+    env = dict(os.environ)
+    session = wayland_session.WaylandSession(env["XDG_RUNTIME_DIR"], os.path.join(scratch, "logs"),
+                                             env["XDG_CONFIG_HOME"], SIZE)
+    result = {}
+    try:
+        session.start()
+        client = session.client_env()
+        client["QT_QPA_PLATFORM"] = "wayland"
+        pattern = subprocess.Popen([PATTERN, "--animate", "--size", f"{SIZE[0]}x{SIZE[1]}"], env=client,
+                                   start_new_session=True)
+        try:
+            time.sleep(1.0)
+            result = record(client, lambda: [p.pid for _, p in session.procs], scratch)
+        finally:
+            stop(pattern)
+    except wayland_session.SessionFailed as failure:
+        result = {"error": f"the Wayland session did not start: {failure}"}
+    finally:
+        session.stop()
+    with open(out, "w") as f:
+        json.dump(result, f)
+
+
+def run_wayland(scratch):
+    env = private_env(scratch)
+    out = os.path.join(scratch, "result.json")
+    wayland_session.hand_over([scratch])
+    command = wayland_session.unprivileged(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                            "--wayland-stage", scratch, out])
+    subprocess.run(command, env=env, timeout=SECONDS + 120)
+    try:
+        with open(out) as f:
+            return json.load(f)
+    except OSError:
+        return {"error": f"the Wayland stage wrote no result (logs in {scratch}/logs)"}
+
+
+def per_second(result, key):
+    return result[key] / result["recorded_s"]
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--wayland-stage":
+        wayland_stage(sys.argv[2], sys.argv[3])
+        return 0
+    missing = wayland_session.missing_packages()
+    if missing:
+        print("bench_screen_recording needs: " + ", ".join(missing))
+        return 1
+    top = tempfile.mkdtemp(prefix="kiru-bench-screen-")
+    os.chmod(top, 0o755)
+    try:
+        x11 = x11_stage(os.path.join(top, "x11"))
+        wayland = run_wayland(os.path.join(top, "wayland"))
+    finally:
+        if not os.environ.get("KIRU_BENCH_KEEP"):
+            shutil.rmtree(top, ignore_errors=True)
+    print(f"screen recording of a moving {SIZE[0]}x{SIZE[1]} screen, {SECONDS:.0f} s, 15 fps, high quality")
+    for name, result in (("X11 grab (anchor)", x11), ("Wayland portal + PipeWire", wayland)):
+        if "error" in result:
+            print(f"  {name}: FAILED: {result['error']}")
+            continue
+        print(f"  {name}: recorder {per_second(result, 'cpu_s'):.3f} CPU s per recorded s; with the session's "
+              f"servers {(result['cpu_s'] + result.get('servers_cpu_s', 0)) / result['recorded_s']:.3f}; "
+              f"movie {result['bytes'] / 1e6:.1f} MB")
+    if "error" in x11 or "error" in wayland:
+        return 1
+    recorder = per_second(wayland, "cpu_s") / per_second(x11, "cpu_s")
+    total = ((wayland["cpu_s"] + wayland["servers_cpu_s"]) / wayland["recorded_s"]) / (
+        (x11["cpu_s"] + x11["servers_cpu_s"]) / x11["recorded_s"])
+    print(f"  ratio Wayland / X11: recorder {recorder:.2f}, with servers {total:.2f} (goal <= 1.3)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,122 @@
+"""A teacher shows a window (four colour bars) and records the screen for
+about three seconds from Miniband's toolbar: the movie in the recording
+folder lasts that long (ffprobe) and its pictures show the bars. Run on Xvfb
+(the X11 grab) and, with KIRU_JOURNEY_SESSION=wayland, on a real headless
+Wayland desktop (the portal's ScreenCast read through PipeWire)."""
+
+import json
+import os
+import re
+import subprocess
+import time
+
+import journey
+from journey_desktop_capture import bar_shares, shows_pattern
+from journey_miniband import fake_opener, find, on_bus
+
+RECORD_S = 3.0
+
+
+def probe(j, path):
+    result = subprocess.run(["ffprobe", "-v", "error", "-print_format", "json", "-show_format", "-show_streams",
+                             path], capture_output=True, text=True, timeout=60)
+    j.check(result.returncode == 0, f"ffprobe could not read {path}: {result.stderr.strip()}")
+    return json.loads(result.stdout)
+
+
+def frame_at(j, path, seconds, name):
+    out = os.path.join(j.shots, f"{name}.png")
+    result = subprocess.run(["ffmpeg", "-v", "error", "-y", "-ss", f"{seconds:.2f}", "-i", path, "-frames:v", "1",
+                             out], capture_output=True, text=True, timeout=60)
+    j.check(result.returncode == 0 and os.path.exists(out),
+            f"ffmpeg could not take the picture at {seconds} s of {path}: {result.stderr.strip()}")
+    from PIL import Image
+    return Image.open(out)
+
+
+def portal_cannot_cast(j):
+    """xdg-desktop-portal-wlr 0.7 refuses every cast when wlroots renders
+    with pixman (no DRM render node): its screencopy offers no DMA-BUF format."""
+    try:
+        with open(os.path.join(j.logs, "xdg-desktop-portal-wlr.out"), errors="replace") as f:
+            return "unable to receive a valid format from wlr_screencopy" in f.read()
+    except OSError:
+        return False
+
+
+def click_slowly(j, node):
+    """A click as a hand gives it: the pointer comes onto the button (which
+    grows its icon), then presses and releases. The toolbar's buttons miss a
+    press that comes with the pointer's arrival."""
+    import pyatspi
+    x, y = journey.centre(node)
+    if j.wayland is not None:
+        j.wayland.pointer_to(x, y)
+        time.sleep(0.3)
+        j.wayland.button(True)
+        time.sleep(0.1)
+        j.wayland.button(False)
+        return
+    pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_ABS)
+    time.sleep(0.3)
+    pyatspi.Registry.generateMouseEvent(x, y, "b1p")
+    time.sleep(0.1)
+    pyatspi.Registry.generateMouseEvent(x, y, "b1r")
+
+
+def main(j):
+    bin_folder, _ = fake_opener(j)
+    j.start("kiru-pattern-window", "--size", "1100x620", "--at", "20,150")
+    j.wait_for(lambda: shows_pattern(j.screenshot("pattern")), "the pattern window on the screen")
+
+    j.start("miniband", env={"PATH": bin_folder + ":" + os.environ.get("PATH", ""), "QT_QPA_PLATFORM": None})
+    miniband = on_bus(j, "Miniband")
+    record = find(j, miniband, None, "Record")
+    j.wait_for(lambda: journey.is_enabled(record), "Record to be enabled with the camera's picture")
+    click_slowly(j, record)
+    movies = os.path.join(j.documents, "Kiru", "Media Library", "Video")
+
+    def movie():
+        names = os.listdir(movies) if os.path.isdir(movies) else []
+        return os.path.join(movies, names[0]) if names else None
+
+    def refusal():
+        return next(iter(journey.find_all(miniband, None, re.compile("refused the screen cast"))), None)
+    # The movie exists once the first picture came (on Wayland: the cast started).
+    j.wait_for(lambda: movie() or refusal(), "the movie to start, or the teacher told why it did not")
+    if movie() is None and j.wayland is not None and portal_cannot_cast(j):
+        # Known on a machine without a GPU: told, and nothing written.
+        j.screenshot("cast-refused")
+        print("The portal refused the screen cast: xdg-desktop-portal-wlr 0.7 on sway's pixman renderer "
+              "offers no DMA-BUF format (no render node here); the teacher was told and nothing was written")
+        j.press(find(j, miniband, "push button", "OK"))
+        j.wait_for(lambda: not journey.is_checked(record), "Record to be released")
+        j.check(movie() is None, f"a refused cast left {movie()}")
+        return
+    path = j.wait_for(movie, "the movie in the recording folder")
+    j.check(path.endswith(".mov"), f"the recording folder holds {path}")
+    j.wait_for(lambda: journey.is_checked(record), "Record to be checked while the screen is recorded")
+    # The length of the recording the teacher makes.
+    time.sleep(RECORD_S)
+    click_slowly(j, record)
+    j.wait_for(lambda: not journey.is_checked(record), "Record to be released when the recording stopped")
+
+    def finished():
+        info = probe(j, path)
+        return info if float(info.get("format", {}).get("duration", 0)) >= RECORD_S - 0.5 else None
+    info = j.wait_for(finished, f"{path} to hold about {RECORD_S:.0f} s of movie")
+    video = next((s for s in info["streams"] if s.get("codec_type") == "video"), None)
+    j.check(video is not None and video.get("codec_name") == "h264", f"{path} has no H.264 picture: {info['streams']}")
+    duration = float(info["format"]["duration"])
+    j.check(duration <= RECORD_S + 3.0, f"{path} lasts {duration:.1f} s for a {RECORD_S:.0f} s recording")
+    for at in (0.5, duration / 2, duration - 0.5):
+        picture = frame_at(j, path, at, f"movie-{at:.1f}s")
+        shares = bar_shares(picture)
+        j.check(shows_pattern(picture), f"the movie's picture at {at:.1f} s lacks a bar: "
+                + ", ".join(f"{name} {share:.1%}" for name, share in shares.items()))
+    names = sorted(os.listdir(movies))
+    j.check(names == [os.path.basename(path)], f"the recording folder holds {names}")
+
+
+if __name__ == "__main__":
+    journey.run(main)
