@@ -16,8 +16,11 @@ struct PipeWireStream::Private
     pw_context* context = nullptr;
     pw_core* core = nullptr;
     pw_stream* stream = nullptr;
+    pw_registry* registry = nullptr;
     spa_hook coreListener{};
     spa_hook streamListener{};
+    spa_hook registryListener{};
+    uint32_t node = 0;
     spa_video_info_raw format{};
     QImage::Format imageFormat = QImage::Format_Invalid;
     int minFrameMs = 0;
@@ -52,6 +55,15 @@ struct PipeWireStream::Private
         auto* self = static_cast<Private*>(data);
         if (id == PW_ID_CORE)
             self->tellEnded(QStringLiteral("PipeWire: %1 (%2)").arg(QString::fromUtf8(message)).arg(res));
+    }
+
+    // The cast's node removed: the compositor ended the cast (the stream
+    // itself only pauses then).
+    static void onGlobalRemoved(void* data, uint32_t id)
+    {
+        auto* self = static_cast<Private*>(data);
+        if (id == self->node)
+            self->tellEnded(QStringLiteral("the screen's PipeWire node %1 went away").arg(id));
     }
 
     static void onStateChanged(void* data, pw_stream_state, pw_stream_state state, const char* error)
@@ -131,6 +143,17 @@ struct PipeWireStream::Private
         return &events;
     }
 
+    static const pw_registry_events* registryEvents()
+    {
+        static const pw_registry_events events = [] {
+            pw_registry_events e{};
+            e.version = PW_VERSION_REGISTRY_EVENTS;
+            e.global_remove = &onGlobalRemoved;
+            return e;
+        }();
+        return &events;
+    }
+
     static const pw_stream_events* streamEvents()
     {
         static const pw_stream_events events = [] {
@@ -198,6 +221,10 @@ bool PipeWireStream::open(int fd, quint32 node, int minFrameMs, QString* error)
         return fail(QStringLiteral("PipeWire refused the screen cast's remote: %1").arg(QString::fromUtf8(strerror(code))));
     }
     pw_core_add_listener(d->core, &d->coreListener, Private::coreEvents(), d.get());
+    d->node = node;
+    d->registry = pw_core_get_registry(d->core, PW_VERSION_REGISTRY, 0);
+    if (d->registry)
+        pw_registry_add_listener(d->registry, &d->registryListener, Private::registryEvents(), d.get());
     d->stream = pw_stream_new(d->core, "kiru-screen-recording",
                               pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
                                                 PW_KEY_MEDIA_ROLE, "Screen", nullptr));
@@ -240,6 +267,11 @@ void PipeWireStream::close()
         spa_hook_remove(&d->streamListener);
         pw_stream_destroy(d->stream);
         d->stream = nullptr;
+    }
+    if (d->registry) {
+        spa_hook_remove(&d->registryListener);
+        pw_proxy_destroy(reinterpret_cast<pw_proxy*>(d->registry));
+        d->registry = nullptr;
     }
     if (d->core) {
         spa_hook_remove(&d->coreListener);

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -291,7 +292,7 @@ QString PortalStandIn::startCast(const QString& sender, const QVariantMap& optio
         return path;
     }
     CastStream stream;
-    stream.node = 42;
+    stream.node = castNode;
     stream.properties.insert(QStringLiteral("size"), QVariant::fromValue(CastSize{1920, 1080}));
     stream.properties.insert(QStringLiteral("source_type"), 1u);
     QVariantMap results{{QStringLiteral("streams"), QVariant::fromValue(QList<CastStream>{stream})}};
@@ -307,6 +308,23 @@ void PortalStandIn::openRemote(const QDBusMessage& call)
     if (castMode == CastMode::NoRemote) {
         bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
                                        QStringLiteral("no PipeWire here")));
+        return;
+    }
+    if (castMode == CastMode::PipeWire) {
+        const QByteArray socketPath = qgetenv("XDG_RUNTIME_DIR") + "/pipewire-0";
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
+                                           QStringLiteral("no PipeWire at ") + QString::fromUtf8(socketPath)));
+            return;
+        }
+        bus.send(call.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(fd))));
+        ::close(fd);
         return;
     }
     // A socket whose other end is closed at once: PipeWire finds nobody.
@@ -332,6 +350,16 @@ void PortalStandIn::openRemote(const QDBusMessage& call)
             QDBusConnection(serviceConnection).send(closed);
         });
     }
+}
+
+void PortalStandIn::closeSessionNow()
+{
+    if (sessionPath.isEmpty())
+        return;
+    QDBusMessage closed =
+        QDBusMessage::createSignal(sessionPath, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Closed"));
+    closed << QVariantMap();
+    QDBusConnection(serviceConnection).send(closed);
 }
 
 void PortalStandIn::closeSession(const QString& path)

@@ -44,6 +44,7 @@ public:
         Cancel,       // the teacher cancels the dialog of Start
         NoRemote,     // OpenPipeWireRemote answers an error
         CloseSession, // a remote that stays silent; then the portal closes the session
+        PipeWire,     // the remote is this user's PipeWire ($XDG_RUNTIME_DIR/pipewire-0), the stream castNode
     };
 
     Mode mode = Mode::Answer;
@@ -54,6 +55,11 @@ public:
     QList<QVariantMap> selectOptions;
     int sessionsClosed = 0;
     QString restoreTokenToGive = QStringLiteral("token-from-the-portal");
+    quint32 castNode = 42;
+
+    // Closes the cast's session from the portal's side, as when the teacher
+    // stops the sharing in the desktop's own controls.
+    void closeSessionNow();
     QImage picture;
     // What the portal was asked, for the tests to look at.
     QList<QVariantMap> screenshotOptions;

@@ -1,0 +1,31 @@
+#pragma once
+// A video source on this user's PipeWire, played by the tests where a
+// compositor's screen cast would be: a driver stream of BGRx pictures of one
+// colour at 30 frames a second, whose node a screen cast names.
+
+#include <QColor>
+#include <QSize>
+
+#include <atomic>
+#include <memory>
+
+class PipeWireVideoSource
+{
+public:
+    PipeWireVideoSource(QSize size, QColor colour);
+    ~PipeWireVideoSource();
+
+    // Connects to PipeWire; false with `error` when it cannot.
+    bool start(QString* error);
+    static constexpr quint32 NoNode = 0xffffffffu;
+    // The stream's node once PipeWire gave it one; NoNode before.
+    quint32 node() const;
+    quint64 framesSent() const;
+    // Ends the stream (the cast's screen goes away).
+    void stop();
+
+    struct Private;
+
+private:
+    std::unique_ptr<Private> d;
+};
