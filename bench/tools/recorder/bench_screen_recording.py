@@ -1,18 +1,23 @@
 #!/usr/bin/python3
 """CPU per recorded second of a screen recording of a 1920x1080 screen that
-moves (the pattern window sliding its bars 30 times a second), by the
-recorder's own code (RecorderService, as Miniband asks it), on two sessions
-in the same run:
+moves (the pattern window's four bars sliding 30 times a second), by the
+recorder's own code (RecorderService, as Miniband asks it), on the X11 path
+and the Wayland path in the same run:
 
 - the anchor: Xvfb, where the recorder grabs the X11 root window;
-- a real headless Wayland desktop (sway, PipeWire, the desktop portal),
-  where it reads the portal's screen cast through PipeWire.
+- the Wayland path: the portal's screen cast read through PipeWire. It is
+  first asked of a real headless Wayland desktop (sway, PipeWire, the desktop
+  portal); where that portal cannot cast (xdg-desktop-portal-wlr 0.7 on
+  sway's pixman renderer, on a machine without a GPU) the compositor's side
+  is played by bench-screencast-standin: the portal on a private bus and a
+  PipeWire source of the same sliding bars, on a real PipeWire and
+  WirePlumber. The recorder's side is the same code either way.
 
 For each it prints the recorder's CPU per recorded second, and the same with
-the session's servers added (Xvfb; sway, the portals, PipeWire and
-WirePlumber), which do the grabbing on Wayland; then the ratios Wayland /
-X11 (goal <= 1.3). KIRU_BENCH_SECONDS sets the length (default 10 s).
-Built from bench/tools/recorder/bench_screen_recording.py.
+the session's servers added (Xvfb; PipeWire and WirePlumber, plus sway and
+the portals on the real desktop); the compositor stand-in's own CPU is shown
+apart. Then the ratios Wayland / X11 (goal <= 1.3). KIRU_BENCH_SECONDS sets
+the length (default 10 s). Built from bench/tools/recorder/bench_screen_recording.py.
 """
 
 import json
@@ -34,6 +39,7 @@ SECONDS = float(os.environ.get("KIRU_BENCH_SECONDS", "10"))
 SIZE = (1920, 1080)
 INNER = os.path.join(BUILD, "tools", "bench-screen-recording-inner")
 PATTERN = os.path.join(BUILD, "tools", "kiru-pattern-window")
+STANDIN = os.path.join(BUILD, "tools", "bench-screencast-standin")
 TICK = os.sysconf("SC_CLK_TCK")
 
 
@@ -62,21 +68,25 @@ def private_env(scratch):
     return env
 
 
-def record(env, servers, scratch):
-    """Runs the inner program; answers its figures with the servers' CPU over the recording."""
+def record(env, servers, scratch, others=lambda: []):
+    """Runs the inner program; answers its figures with the servers' CPU (and
+    the others', counted apart) over the recording."""
     proc = subprocess.Popen([INNER, str(SECONDS), os.path.join(scratch, "movies")], env=env,
                             stdout=subprocess.PIPE, stderr=open(os.path.join(scratch, "logs", "inner.out"), "w"),
                             text=True)
     at_start = None
+    others_at_start = 0
     result = None
     for line in proc.stdout:
         line = line.strip()
         if line == "started":
             at_start = cpu_of(servers())
+            others_at_start = cpu_of(others())
         elif line.startswith("{"):
             result = json.loads(line)
             if at_start is not None:
                 result["servers_cpu_s"] = cpu_of(servers()) - at_start
+                result["others_cpu_s"] = cpu_of(others()) - others_at_start
     proc.wait(60)
     if result is None:
         result = {"error": f"the inner program ended with {proc.returncode} (log: {scratch}/logs/inner.out)"}
@@ -155,6 +165,45 @@ def wayland_stage(scratch, out):
         json.dump(result, f)
 
 
+def standin_stage(scratch):
+    """The Wayland path with the compositor's side played (see the top)."""
+    env = private_env(scratch)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    logs = os.path.join(scratch, "logs")
+    procs = []
+    # WirePlumber needs a session bus: a private one.
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=open(os.path.join(logs, "dbus.out"), "w"), text=True,
+                           start_new_session=True)
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+    try:
+        for name in ("pipewire", "wireplumber"):
+            procs.append(subprocess.Popen([name], env=env, stdout=open(os.path.join(logs, f"{name}.out"), "w"),
+                                          stderr=subprocess.STDOUT, start_new_session=True))
+            if name == "pipewire":
+                deadline = time.monotonic() + 10
+                while not os.path.exists(os.path.join(env["XDG_RUNTIME_DIR"], "pipewire-0")):
+                    if time.monotonic() > deadline:
+                        return {"error": "PipeWire did not start"}
+                    time.sleep(0.05)
+        standin = subprocess.Popen([STANDIN], env=dict(env, QT_QPA_PLATFORM="offscreen"), stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, stderr=open(os.path.join(logs, "standin.out"), "w"),
+                                   text=True, start_new_session=True)
+        procs.append(standin)
+        line = standin.stdout.readline().strip()
+        if not line.startswith("ADDRESS "):
+            return {"error": f"the screen cast stand-in did not start (log: {logs}/standin.out)"}
+        client = dict(env, DBUS_SESSION_BUS_ADDRESS=line.split(" ", 1)[1], KIRU_SCREEN_BACKEND="portal",
+                      QT_QPA_PLATFORM="offscreen")
+        result = record(client, lambda: [procs[0].pid, procs[1].pid], scratch, lambda: [standin.pid])
+        result["compositor"] = "stand-in"
+        return result
+    finally:
+        for proc in reversed(procs):
+            stop(proc)
+        stop(bus)
+
+
 def run_wayland(scratch):
     env = private_env(scratch)
     out = os.path.join(scratch, "result.json")
@@ -185,7 +234,19 @@ def main():
     os.chmod(top, 0o755)
     try:
         x11 = x11_stage(os.path.join(top, "x11"))
-        wayland = run_wayland(os.path.join(top, "wayland"))
+        desktop = run_wayland(os.path.join(top, "wayland"))
+        wayland = desktop
+        refused = False
+        if desktop.get("error") == 3:
+            try:
+                with open(os.path.join(top, "wayland", "logs", "xdg-desktop-portal-wlr.out"), errors="replace") as f:
+                    refused = "unable to receive a valid format from wlr_screencopy" in f.read()
+            except OSError:
+                pass
+        if refused:
+            print("The headless Wayland desktop's portal refused the cast (xdg-desktop-portal-wlr 0.7 on sway's "
+                  "pixman renderer: no DMA-BUF format without a GPU); the compositor's side is played instead.")
+            wayland = standin_stage(os.path.join(top, "standin"))
     finally:
         if not os.environ.get("KIRU_BENCH_KEEP"):
             shutil.rmtree(top, ignore_errors=True)
@@ -194,9 +255,12 @@ def main():
         if "error" in result:
             print(f"  {name}: FAILED: {result['error']}")
             continue
-        print(f"  {name}: recorder {per_second(result, 'cpu_s'):.3f} CPU s per recorded s; with the session's "
-              f"servers {(result['cpu_s'] + result.get('servers_cpu_s', 0)) / result['recorded_s']:.3f}; "
-              f"movie {result['bytes'] / 1e6:.1f} MB")
+        line = (f"  {name}: recorder {per_second(result, 'cpu_s'):.3f} CPU s per recorded s; with the session's "
+                f"servers {(result['cpu_s'] + result.get('servers_cpu_s', 0)) / result['recorded_s']:.3f}; "
+                f"movie {result['bytes'] / 1e6:.1f} MB")
+        if result.get("compositor") == "stand-in":
+            line += f"; compositor stand-in {per_second(result, 'others_cpu_s'):.3f} (not counted)"
+        print(line)
     if "error" in x11 or "error" in wayland:
         return 1
     recorder = per_second(wayland, "cpu_s") / per_second(x11, "cpu_s")

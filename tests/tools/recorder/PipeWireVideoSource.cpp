@@ -12,6 +12,8 @@ struct PipeWireVideoSource::Private
 {
     QSize size;
     QColor colour;
+    bool bars = false;
+    int shift = 0;
     pw_thread_loop* loop = nullptr;
     pw_context* context = nullptr;
     pw_core* core = nullptr;
@@ -57,9 +59,21 @@ struct PipeWireVideoSource::Private
             const quint32 bgrx = 0xff000000u | (quint32(self->colour.red()) << 16)
                 | (quint32(self->colour.green()) << 8) | quint32(self->colour.blue());
             auto* pixels = static_cast<quint32*>(plane.data);
-            const int count = qMin<int>(int(plane.maxsize / 4), self->size.width() * self->size.height());
-            for (int i = 0; i < count; ++i)
-                pixels[i] = bgrx;
+            const int width = self->size.width();
+            const int rows = qMin<int>(int(plane.maxsize / 4) / qMax(1, width), self->size.height());
+            const int count = rows * width;
+            if (!self->bars) {
+                for (int i = 0; i < count; ++i)
+                    pixels[i] = bgrx;
+            } else {
+                static const quint32 colours[] = {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u};
+                self->shift = (self->shift + 8) % qMax(1, width);
+                quint32* row = pixels;
+                for (int x = 0; x < width; ++x)
+                    row[x] = colours[((x - self->shift + width) % width) * 4 / width];
+                for (int y = 1; y < rows; ++y)
+                    std::memcpy(pixels + y * width, row, size_t(width) * 4);
+            }
             plane.chunk->offset = 0;
             plane.chunk->stride = stride;
             plane.chunk->size = uint32_t(count * 4);
@@ -89,11 +103,12 @@ struct PipeWireVideoSource::Private
     }
 };
 
-PipeWireVideoSource::PipeWireVideoSource(QSize size, QColor colour)
+PipeWireVideoSource::PipeWireVideoSource(QSize size, QColor colour, bool bars)
     : d(std::make_unique<Private>())
 {
     d->size = size;
     d->colour = colour;
+    d->bars = bars;
     pw_init(nullptr, nullptr);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A video source on this user's PipeWire, played by the tests where a
-// compositor's screen cast would be: a driver stream of BGRx pictures of one
-// colour at 30 frames a second, whose node a screen cast names.
+// compositor's screen cast would be: a driver stream of BGRx pictures at 30
+// frames a second, whose node a screen cast names. The pictures are of one
+// colour, or (with bars) the pattern window's four bars sliding sideways as
+// its --animate does.
 
 #include <QColor>
 #include <QSize>
@@ -12,7 +14,7 @@
 class PipeWireVideoSource
 {
 public:
-    PipeWireVideoSource(QSize size, QColor colour);
+    PipeWireVideoSource(QSize size, QColor colour, bool bars = false);
     ~PipeWireVideoSource();
 
     // Connects to PipeWire; false with `error` when it cannot.
