@@ -89,5 +89,37 @@
         <source>Cannot save image because destination directory cannot be accessed.</source>
         <translation>Cannot save image because destination directory cannot be accessed.</translation>
     </message>
+    <message>
+        <source>The screen could not be recorded. This Wayland session has no desktop portal for screen casts (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>The screen could not be recorded. This Wayland session has no desktop portal for screen casts (xdg-desktop-portal and the portal of the desktop).</translation>
+    </message>
+    <message>
+        <source>The screen was not recorded: the choice of screen was cancelled.</source>
+        <translation>The screen was not recorded: the choice of screen was cancelled.</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. Its picture stream could not be opened (PipeWire is missing or not running).</source>
+        <translation>The screen could not be recorded. Its picture stream could not be opened (PipeWire is missing or not running).</translation>
+    </message>
+    <message>
+        <source>The screen recording stopped: the screen&apos;s picture stream ended. What was recorded until then was kept.</source>
+        <translation>The screen recording stopped: the screen&apos;s picture stream ended. What was recorded until then was kept.</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
+        <translation>The screen could not be recorded. The desktop portal refused the screen cast.</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. This Wayland session has no desktop portal for screenshots (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>The desktop could not be captured. This Wayland session has no desktop portal for screenshots (xdg-desktop-portal and the portal of the desktop).</translation>
+    </message>
+    <message>
+        <source>The desktop was not captured: the screenshot was cancelled.</source>
+        <translation>The desktop was not captured: the screenshot was cancelled.</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
+        <translation>The desktop could not be captured. The desktop portal refused the screenshot.</translation>
+    </message>
 </context>
 </TS>

@@ -89,5 +89,37 @@
         <source>Cannot save image because destination directory cannot be accessed.</source>
         <translation>保存先フォルダーにアクセスできないため、画像を保存できません。</translation>
     </message>
+    <message>
+        <source>The screen could not be recorded. This Wayland session has no desktop portal for screen casts (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>画面を録画できませんでした。この Wayland セッションには画面共有用のデスクトップポータル（xdg-desktop-portal とデスクトップのポータル）がありません。</translation>
+    </message>
+    <message>
+        <source>The screen was not recorded: the choice of screen was cancelled.</source>
+        <translation>画面は録画されませんでした：画面の選択がキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. Its picture stream could not be opened (PipeWire is missing or not running).</source>
+        <translation>画面を録画できませんでした。画面の映像ストリームを開けませんでした（PipeWire がないか、動作していません）。</translation>
+    </message>
+    <message>
+        <source>The screen recording stopped: the screen&apos;s picture stream ended. What was recorded until then was kept.</source>
+        <translation>画面の録画が停止しました：画面の映像ストリームが終了しました。それまでに録画した内容は保存されています。</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
+        <translation>画面を録画できませんでした。デスクトップポータルが画面共有を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. This Wayland session has no desktop portal for screenshots (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>デスクトップをキャプチャできませんでした。この Wayland セッションにはスクリーンショット用のデスクトップポータル（xdg-desktop-portal とデスクトップのポータル）がありません。</translation>
+    </message>
+    <message>
+        <source>The desktop was not captured: the screenshot was cancelled.</source>
+        <translation>デスクトップはキャプチャされませんでした：スクリーンショットがキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
+        <translation>デスクトップをキャプチャできませんでした。デスクトップポータルがスクリーンショットを拒否しました。</translation>
+    </message>
 </context>
 </TS>

@@ -89,5 +89,37 @@
         <source>Cannot save image because destination directory cannot be accessed.</source>
         <translation>Не удалось сохранить изображение: нет доступа к папке назначения.</translation>
     </message>
+    <message>
+        <source>The screen could not be recorded. This Wayland session has no desktop portal for screen casts (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>Не удалось записать экран. В этом сеансе Wayland нет портала рабочего стола для трансляции экрана (xdg-desktop-portal и портал рабочего стола).</translation>
+    </message>
+    <message>
+        <source>The screen was not recorded: the choice of screen was cancelled.</source>
+        <translation>Экран не записан: выбор экрана был отменён.</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. Its picture stream could not be opened (PipeWire is missing or not running).</source>
+        <translation>Не удалось записать экран. Не удалось открыть видеопоток экрана (PipeWire не установлен или не запущен).</translation>
+    </message>
+    <message>
+        <source>The screen recording stopped: the screen&apos;s picture stream ended. What was recorded until then was kept.</source>
+        <translation>Запись экрана остановлена: видеопоток экрана завершился. Записанное до этого момента сохранено.</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
+        <translation>Не удалось записать экран. Портал рабочего стола отказал в трансляции экрана.</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. This Wayland session has no desktop portal for screenshots (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>Не удалось сделать снимок рабочего стола. В этом сеансе Wayland нет портала рабочего стола для снимков экрана (xdg-desktop-portal и портал рабочего стола).</translation>
+    </message>
+    <message>
+        <source>The desktop was not captured: the screenshot was cancelled.</source>
+        <translation>Снимок рабочего стола не сделан: снимок экрана был отменён.</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
+        <translation>Не удалось сделать снимок рабочего стола. Портал рабочего стола отказал в снимке экрана.</translation>
+    </message>
 </context>
 </TS>

@@ -89,5 +89,37 @@
         <source>Cannot save image because destination directory cannot be accessed.</source>
         <translation>無法存取目的地資料夾，因此無法儲存影像。</translation>
     </message>
+    <message>
+        <source>The screen could not be recorded. This Wayland session has no desktop portal for screen casts (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>無法錄製螢幕。此 Wayland 工作階段沒有可分享螢幕的桌面入口（xdg-desktop-portal 與桌面環境的入口）。</translation>
+    </message>
+    <message>
+        <source>The screen was not recorded: the choice of screen was cancelled.</source>
+        <translation>未錄製螢幕：已取消選擇螢幕。</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. Its picture stream could not be opened (PipeWire is missing or not running).</source>
+        <translation>無法錄製螢幕。無法開啟螢幕的影像串流（PipeWire 未安裝或未執行）。</translation>
+    </message>
+    <message>
+        <source>The screen recording stopped: the screen&apos;s picture stream ended. What was recorded until then was kept.</source>
+        <translation>螢幕錄製已停止：螢幕的影像串流已結束。已保留到目前為止錄製的內容。</translation>
+    </message>
+    <message>
+        <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
+        <translation>無法錄製螢幕。桌面入口拒絕了螢幕分享。</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. This Wayland session has no desktop portal for screenshots (xdg-desktop-portal and the portal of the desktop).</source>
+        <translation>無法擷取桌面。此 Wayland 工作階段沒有可擷取畫面的桌面入口（xdg-desktop-portal 與桌面環境的入口）。</translation>
+    </message>
+    <message>
+        <source>The desktop was not captured: the screenshot was cancelled.</source>
+        <translation>未擷取桌面：已取消擷取畫面。</translation>
+    </message>
+    <message>
+        <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
+        <translation>無法擷取桌面。桌面入口拒絕了擷取畫面。</translation>
+    </message>
 </context>
 </TS>

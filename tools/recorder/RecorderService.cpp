@@ -225,26 +225,28 @@ void RecorderService::beginScreenCast(const PendingMovie& movie)
             [this] { castFailed(ScreenError::StreamEnded, QStringLiteral("the portal closed the screen cast")); });
     connect(cast.get(), &PortalScreenCast::restoreTokenGiven, this,
             [this](const QString& token) { broker->setScreenCastRestoreToken(token); });
-    connect(cast.get(), &PortalScreenCast::opened, this, [this](int fd, quint32 node, QSize size) {
-                _RecorderLog::log(4, "screen cast node %u (%dx%d) opened", node, size.width(), size.height());
-                castStream = std::make_unique<PipeWireStream>();
-                connect(castStream.get(), &PipeWireStream::started, this, &RecorderService::castStarted);
-                connect(castStream.get(), &PipeWireStream::ended, this,
-                        [this](const QString& why) {
-                            // Before its first picture the stream never opened.
-                            castFailed(screenSource ? ScreenError::StreamEnded : ScreenError::NoPipeWire, why);
-                        });
-                QString error;
-                if (!castStream->open(fd, node, 1000 / ScreenFrameRate, &error)) {
-                    castFailed(ScreenError::NoPipeWire, error);
-                    return;
-                }
-                firstCastFrame.start();
-            });
+    connect(cast.get(), &PortalScreenCast::opened, this, &RecorderService::castOpened);
     QString token;
     broker->getScreenCastRestoreToken(token);
     emit busyChanged(true);
     cast->open(token);
+}
+
+void RecorderService::castOpened(int fd, quint32 node, QSize size)
+{
+    _RecorderLog::log(4, "screen cast node %u (%dx%d) opened", node, size.width(), size.height());
+    castStream = std::make_unique<PipeWireStream>();
+    connect(castStream.get(), &PipeWireStream::started, this, &RecorderService::castStarted);
+    connect(castStream.get(), &PipeWireStream::ended, this, [this](const QString& why) {
+        // Before its first picture the stream never opened.
+        castFailed(screenSource ? ScreenError::StreamEnded : ScreenError::NoPipeWire, why);
+    });
+    QString error;
+    if (!castStream->open(fd, node, 1000 / ScreenFrameRate, &error)) {
+        castFailed(ScreenError::NoPipeWire, error);
+        return;
+    }
+    firstCastFrame.start();
 }
 
 void RecorderService::castStarted()
@@ -297,16 +299,18 @@ void RecorderService::endCast()
     firstCastFrame.stop();
     // The stream is read through the cast's remote: the stream goes first.
     screenSource.reset();
+    // Both may be ending from one of their own signals: deleted once that
+    // signal is done.
     if (castStream) {
         castStream->disconnect(this);
         castStream->close();
+        castStream.release()->deleteLater();
     }
-    castStream.reset();
     if (cast) {
         cast->disconnect(this);
         cast->close();
+        cast.release()->deleteLater();
     }
-    cast.reset();
 }
 
 QString RecorderService::stopScreenRecording()

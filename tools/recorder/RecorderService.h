@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <memory>
@@ -74,6 +75,7 @@ private:
     };
     bool startEngine(const QRect& sourceArea, const PendingMovie& movie);
     void beginScreenCast(const PendingMovie& movie);
+    void castOpened(int fd, quint32 node, QSize size);
     void castStarted();
     void castFailed(ScreenError error, const QString& detail);
     void endCast();
