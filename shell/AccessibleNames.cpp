@@ -1,5 +1,7 @@
 #include "AccessibleNames.h"
 
+#include "AccessibleItems.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -16,6 +18,18 @@ namespace {
 // Set on a control whose accessible name we took from its tool tip, so that
 // a retranslated tool tip replaces it while a name given by a form stays.
 constexpr char NamedFromToolTip[] = "kiruNamedFromToolTip";
+// The context and source text of a name given by setTranslatedName.
+constexpr char NameContext[] = "kiruNameContext";
+constexpr char NameSource[] = "kiruNameSource";
+
+void retranslateName(QWidget* control)
+{
+    const QByteArray source = control->property(NameSource).toByteArray();
+    if (source.isEmpty())
+        return;
+    const QByteArray context = control->property(NameContext).toByteArray();
+    control->setAccessibleName(QCoreApplication::translate(context.constData(), source.constData()));
+}
 
 bool meaningful(const QString& text)
 {
@@ -69,9 +83,14 @@ protected:
         case QEvent::Polish:
         case QEvent::Show: // a form may name a control after it was polished
         case QEvent::ToolTipChange:
-        case QEvent::LanguageChange:
             if (watched->isWidgetType())
                 AccessibleNames::nameFromToolTip(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::LanguageChange:
+            if (watched->isWidgetType()) {
+                retranslateName(static_cast<QWidget*>(watched));
+                AccessibleNames::nameFromToolTip(static_cast<QWidget*>(watched));
+            }
             break;
         default:
             break;
@@ -115,6 +134,15 @@ bool AccessibleNames::nameFromToolTip(QWidget* control)
     return true;
 }
 
+void AccessibleNames::setTranslatedName(QWidget* control, const char* context, const char* source)
+{
+    if (!control)
+        return;
+    control->setProperty(NameContext, QByteArray(context));
+    control->setProperty(NameSource, QByteArray(source));
+    retranslateName(control);
+}
+
 void AccessibleNames::nameTreeFromToolTips(QWidget* root)
 {
     if (!root)
@@ -132,4 +160,5 @@ void AccessibleNames::install(QApplication* app)
         return;
     filter = new NamingFilter(app);
     app->installEventFilter(filter);
+    AccessibleItems::install();
 }

@@ -17,11 +17,19 @@ namespace AccessibleNames {
 // control ends up with a name; other widgets are left alone (false).
 bool nameFromToolTip(QWidget* control);
 
+// Names `control` with the translation of `source` in `context` (the tr()
+// context: the class's staticMetaObject.className()), now and again after
+// every language change once install() has run. A name set once with tr()
+// would stay in the language it was set in. Mark `source` with QT_TR_NOOP
+// so that it is extracted in its class's context.
+void setTranslatedName(QWidget* control, const char* context, const char* source);
+
 // nameFromToolTip for `root` and every widget below it.
 void nameTreeFromToolTips(QWidget* root);
 
 // Keeps every widget of the application named: each is named when it is
 // polished and shown and again when its tool tip or language changes. Installed
-// once by each program after its QApplication exists.
+// once by each program after its QApplication exists; it also installs the
+// suite's accessible items (AccessibleItems.h).
 void install(QApplication* app);
 }

@@ -1,5 +1,7 @@
 #include "UQGraphicsItem.h"
 
+#include "UQViewWidget.h"
+
 #include <QPainter>
 #include <QTextOption>
 
@@ -14,6 +16,11 @@ UQGraphicsItem::UQGraphicsItem(int index, QObject* parent)
 void UQGraphicsItem::release()
 {
     delete this;
+}
+
+UQViewWidget* UQGraphicsItem::view() const
+{
+    return static_cast<UQViewWidget*>(m_view.data());
 }
 
 bool UQGraphicsItem::isEqual(UQGraphicsItem*)

@@ -6,12 +6,14 @@
 // The view widget owns its cells and disposes of them with release().
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
+class UQViewWidget;
 
 class UQGraphicsItem : public QObject
 {
@@ -43,8 +45,18 @@ public:
 
     int index() const { return m_index; }
 
+    // What a screen reader says for the cell (a file's or a student's
+    // name); empty by default.
+    virtual QString accessibleName() const { return QString(); }
+    // The grid that lists the cell; null while it is in none.
+    UQViewWidget* view() const;
+
 protected:
     bool m_selected = false;
     bool m_visible = false;
     int m_index;
+
+private:
+    friend class UQViewWidget;
+    QPointer<QObject> m_view;
 };

@@ -1,5 +1,7 @@
 #include "UQScrollArea.h"
 
+#include "AccessibleNames.h"
+
 #include "ViewPortCentralWidget.h"
 
 #include <QCoreApplication>
@@ -35,8 +37,8 @@ void UQScrollArea::initUI()
     m_layout->addWidget(m_viewport, 0, 0);
     m_layout->addWidget(m_vertical, 0, 1);
     m_layout->addWidget(m_horizontal, 1, 0, 1, 2);
-    m_vertical->setAccessibleName(tr("Vertical scroll bar"));
-    m_horizontal->setAccessibleName(tr("Horizontal scroll bar"));
+    AccessibleNames::setTranslatedName(m_vertical, staticMetaObject.className(), QT_TR_NOOP("Vertical scroll bar"));
+    AccessibleNames::setTranslatedName(m_horizontal, staticMetaObject.className(), QT_TR_NOOP("Horizontal scroll bar"));
     for (QScrollBar* bar : {m_vertical, m_horizontal}) {
         bar->setSingleStep(SingleStep);
         bar->setRange(0, 1);

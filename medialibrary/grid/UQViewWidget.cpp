@@ -1,5 +1,9 @@
 #include "UQViewWidget.h"
 
+#include "UQGridAccessible.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +18,7 @@ int floorDiv(int value, int divisor)
 UQViewWidget::UQViewWidget(QWidget* parent)
     : QWidget(parent)
 {
+    UQGridAccessible::install();
     m_deferredUpdate.setSingleShot(true);
     connect(&m_deferredUpdate, &QTimer::timeout, this, &UQViewWidget::emitSyncReq);
 }
@@ -85,6 +90,7 @@ int UQViewWidget::insertItem(UQGraphicsItem* item, int index)
         // Out of range: prepended below 0, appended past the end.
         m_items.insert(qBound(0, index, int(m_items.size())), item);
         keyAdded(item);
+        item->m_view = this;
     }
     update();
     m_deferredUpdate.start(DeferredUpdateMs);
@@ -105,6 +111,8 @@ int UQViewWidget::modifyItem(UQGraphicsItem* oldItem, UQGraphicsItem* newItem)
         m_items[index] = newItem;
         keyRemoved(replaced);
         keyAdded(newItem);
+        newItem->m_view = this;
+        replaced->m_view = nullptr;
         if (m_visibleCells.remove(replaced)) {
             newItem->setVisible(true);
             m_visibleCells.insert(newItem);
@@ -128,6 +136,7 @@ int UQViewWidget::removeItem(UQGraphicsItem* item)
             return 1;
         m_items.removeAt(index);
         keyRemoved(removed);
+        removed->m_view = nullptr;
         m_visibleCells.remove(removed);
     }
     removed->release();
@@ -149,6 +158,19 @@ void UQViewWidget::clearItems()
         item->release();
     // Lets the next size synchronisation shrink the widget again.
     resize(0, 0);
+}
+
+void UQViewWidget::identityChanged(UQGraphicsItem* item, const QString& oldKey)
+{
+    QMutexLocker locker(&m_itemLock);
+    if (!item || !m_items.contains(item))
+        return;
+    if (!oldKey.isEmpty()) {
+        auto it = m_keys.find(oldKey);
+        if (it != m_keys.end() && --it.value() <= 0)
+            m_keys.erase(it);
+    }
+    keyAdded(item);
 }
 
 int UQViewWidget::count() const
@@ -310,6 +332,32 @@ void UQViewWidget::selectItem(int index)
         }
     }
     update();
+}
+
+void UQViewWidget::pressItem(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const QPointF centre = QRectF(itemGeometry(index)).center();
+    const QPointF global = mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
+}
+
+void UQViewWidget::showItemMenu(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const QPoint centre = itemGeometry(index).center();
+    const QPoint global = mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, global);
+    QCoreApplication::sendEvent(this, &menu);
 }
 
 // --- events ----------------------------------------------------------------------

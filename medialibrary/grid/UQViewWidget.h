@@ -33,6 +33,11 @@ public:
     virtual int modifyItem(UQGraphicsItem* oldItem, UQGraphicsItem* newItem);
     virtual int removeItem(UQGraphicsItem* item);
     virtual void clearItems();
+    // Files a listed cell under its present identity key after its identity
+    // changed in place (a renamed file's cell); `oldKey` is the key it was
+    // listed under. Without this, a report of the new identity would not find
+    // the cell and would list it a second time.
+    void identityChanged(UQGraphicsItem* item, const QString& oldKey);
     // Called before every change of the offsets.
     virtual void beforeOffsetChanged() {}
 
@@ -60,6 +65,13 @@ public:
     int firstVisibleIndex() const { return m_firstVisible; }
     int lastVisibleIndex() const { return m_lastVisible; }
     int columnCount() const { return width() / UQGraphicsItem::ItemSize.width(); }
+
+    // What the accessibility bus asks of a cell (UQGridAccessible.h): a
+    // press runs what a left click on the cell's centre runs; the menu
+    // action selects the cell as a right click would and asks for the
+    // context menu there.
+    virtual void pressItem(int index);
+    virtual void showItemMenu(int index);
 
 signals:
     void syncSizeRequest();

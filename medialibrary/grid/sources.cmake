@@ -3,6 +3,7 @@
 target_sources(medialibrary PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UQGraphicsItem.h ${CMAKE_CURRENT_LIST_DIR}/UQGraphicsItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UQViewWidget.h ${CMAKE_CURRENT_LIST_DIR}/UQViewWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UQGridAccessible.h ${CMAKE_CURRENT_LIST_DIR}/UQGridAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewPortCentralWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/UQScrollArea.h ${CMAKE_CURRENT_LIST_DIR}/UQScrollArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UQThumbnailView.h ${CMAKE_CURRENT_LIST_DIR}/UQThumbnailView.cpp

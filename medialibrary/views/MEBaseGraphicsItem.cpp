@@ -166,6 +166,16 @@ void MEBaseGraphicsItem::revThumbnailFailed(QString path)
         disconnectCache();
 }
 
+QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetrics& metrics)
+{
+    return metrics.elidedText(fileName, Qt::ElideMiddle, NameStripWidth);
+}
+
+QString MEBaseGraphicsItem::fileName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
 void MEBaseGraphicsItem::paint(QPainter* painter)
 {
     if (m_thumbnail.isNull() && !m_requested)
@@ -184,8 +194,8 @@ void MEBaseGraphicsItem::paint(QPainter* painter)
         painter->drawImage(centredOn(m_thumbnail.size(), GraphicCentre), m_thumbnail);
     }
 
-    const QRect nameRect = centredOn(QSize(95, 25), QPoint(54, 86));
-    const QString name = painter->fontMetrics().elidedText(QFileInfo(m_path).fileName(), Qt::ElideRight, nameRect.width());
+    const QRect nameRect = centredOn(QSize(NameStripWidth, 25), QPoint(54, 86));
+    const QString name = shownName(fileName(), painter->fontMetrics());
     painter->setPen(Qt::white);
     painter->drawText(nameRect, Qt::AlignCenter, name);
 

@@ -7,6 +7,7 @@
 
 #include "MultiSelectGraphicsItem.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -45,6 +46,14 @@ public:
     QString identityKey() const override { return m_path; }
     void setVisible(bool visible) override;
     void paint(QPainter* painter) override;
+
+    // The file's name as the name strip shows it: elided in the middle, so
+    // that names which differ only near their end (captures named by date
+    // and time) can still be told apart. The whole name is the tool tip.
+    static QString shownName(const QString& fileName, const QFontMetrics& metrics);
+    static constexpr int NameStripWidth = 95;
+    QString fileName() const;
+    QString accessibleName() const override { return fileName(); }
 
     QImage thumbnail() const { return m_thumbnail; }
     bool thumbnailRequested() const { return m_requested; }

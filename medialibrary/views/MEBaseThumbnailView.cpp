@@ -1,10 +1,14 @@
 #include "MEBaseThumbnailView.h"
 
+#include "AccessibleNames.h"
+
 #include "MEBaseGraphicsItem.h"
 #include "MEBaseViewWidget.h"
 #include "MEFileKinds.h"
 #include "MEFileManager.h"
 #include "UQScrollArea.h"
+
+#include <QEvent>
 
 MEBaseThumbnailView::MEBaseThumbnailView(QWidget* parent)
     : MEBaseThumbnailView(true, parent)
@@ -79,8 +83,15 @@ void MEBaseThumbnailView::updateAccessibleSummary()
 {
     if (!m_viewWidget)
         return;
-    m_viewWidget->setAccessibleName(tr("Thumbnails"));
+    AccessibleNames::setTranslatedName(m_viewWidget, staticMetaObject.className(), QT_TR_NOOP("Thumbnails"));
     m_viewWidget->setAccessibleDescription(tr("%n items", nullptr, m_viewWidget->count()));
+}
+
+void MEBaseThumbnailView::changeEvent(QEvent* event)
+{
+    MultiSelectThumbnailView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateAccessibleSummary();
 }
 
 void MEBaseThumbnailView::notifyNewFolderCreated()

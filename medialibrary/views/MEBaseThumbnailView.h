@@ -47,6 +47,8 @@ public slots:
     void reportsApplied() override;
 
 protected:
+    // The summary follows a language change.
+    void changeEvent(QEvent* event) override;
     void addPaths(const QStringList& paths, bool folders);
     // Visible range, sizes and the accessible summary after a change of the
     // cells; once per slice while the inbox drains.

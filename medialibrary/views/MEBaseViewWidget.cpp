@@ -1,5 +1,7 @@
 #include "MEBaseViewWidget.h"
 
+#include "AccessibleNames.h"
+
 #include "FileNameEdit.h"
 #include "FileNameRules.h"
 #include "MEBaseGraphicsItem.h"
@@ -8,14 +10,16 @@
 #include "METhumbnailManager.h"
 
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 MEBaseViewWidget::MEBaseViewWidget(QWidget* parent)
     : MultiSelectViewWidget(parent)
     , m_editor(new FileNameEdit(this))
 {
     m_editor->hide();
-    m_editor->setAccessibleName(tr("New name"));
+    AccessibleNames::setTranslatedName(m_editor, staticMetaObject.className(), QT_TR_NOOP("New name"));
     connect(m_editor, &QLineEdit::editingFinished, this, &MEBaseViewWidget::finishEditing);
     connect(METhumbnailManager::acquireInst(), &METhumbnailManager::thumbnailCreated, this,
             &MEBaseViewWidget::startUpdateTimer);
@@ -47,6 +51,27 @@ int MEBaseViewWidget::updateItem(UQGraphicsItem* probe)
     update();
     updateVisibleRegion();
     return 0;
+}
+
+QString MEBaseViewWidget::toolTipAt(const QPoint& point) const
+{
+    auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(hitTest(point)));
+    return cell ? cell->fileName() : QString();
+}
+
+bool MEBaseViewWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = hitTest(help->pos());
+        const QString tip = toolTipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this, itemGeometry(index));
+        return true;
+    }
+    return MultiSelectViewWidget::event(event);
 }
 
 void MEBaseViewWidget::startUpdateTimer()
@@ -132,7 +157,10 @@ void MEBaseViewWidget::finishEditing()
         return;
     }
     cell->setFilePath(newPath);
-    if (!MEFileManager::acquireInst()->renameFile(oldPath, newPath))
+    identityChanged(cell, oldPath);
+    if (!MEFileManager::acquireInst()->renameFile(oldPath, newPath)) {
         cell->setFilePath(oldPath);
+        identityChanged(cell, newPath);
+    }
     update();
 }

@@ -24,6 +24,9 @@ public:
 
     FileNameEdit* renameEditor() const { return m_editor; }
     bool isRenaming() const;
+    // The tool tip of the cell under `point`: its file's whole name; empty
+    // off the cells.
+    QString toolTipAt(const QPoint& point) const;
 
 public slots:
     // Edits the name of the file cell at `index` (the editor sits over the
@@ -36,6 +39,7 @@ public slots:
     void doUpdate();
 
 protected:
+    bool event(QEvent* event) override;
     void beforeOffsetChanged() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -196,6 +196,12 @@ void MEViewWidget::mousePressEvent(QMouseEvent* event)
     MEBaseViewWidget::mousePressEvent(event);
 }
 
+void MEViewWidget::pressItem(int index)
+{
+    m_lastPress.invalidate();
+    MEBaseViewWidget::pressItem(index);
+}
+
 void MEViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (m_lastPressIndex == -1) {

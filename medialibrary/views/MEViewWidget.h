@@ -31,6 +31,9 @@ public:
     static unsigned int getFileType(const QString& path);
 
     int modifyItem(UQGraphicsItem* oldItem, UQGraphicsItem* newItem) override;
+    // Each accessibility press is a click of its own, never the second half
+    // of a double click.
+    void pressItem(int index) override;
 
 public slots:
     void previewSelectedFile();

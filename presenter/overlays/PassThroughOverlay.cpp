@@ -1,5 +1,7 @@
 #include "PassThroughOverlay.h"
 
+#include "AccessibleNames.h"
+
 #include "OverlayGeometry.h"
 #include "PresenterResources.h"
 
@@ -64,8 +66,8 @@ void PassThroughOverlay::translateTransparency()
     actNotTransparent->setText(tr("Not transparent"));
     actSemiTransparent->setText(tr("Semi transparent"));
     actTransparent->setText(tr("Transparent"));
-    propertyBtn->setAccessibleName(tr("Properties"));
-    closeBtn->setAccessibleName(tr("Close"));
+    AccessibleNames::setTranslatedName(propertyBtn, staticMetaObject.className(), QT_TR_NOOP("Properties"));
+    AccessibleNames::setTranslatedName(closeBtn, staticMetaObject.className(), QT_TR_NOOP("Close"));
 }
 
 void PassThroughOverlay::placeButtons(QPoint property, QPoint close)

@@ -1,8 +1,16 @@
 // Accessible names from tool tips: which controls are named, which names are
-// kept, and names that follow a retranslated tool tip.
+// kept, and names that follow a retranslated tool tip. The suite's accessible
+// items: a press on a checkable button is a click, open popups are in the tree.
+#include "AccessibleItems.h"
 #include "AccessibleNames.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +102,80 @@ private slots:
         QCOMPARE(area.verticalScrollBar()->accessibleName(), QStringLiteral("Vertical scroll bar"));
         QCOMPARE(area.horizontalScrollBar()->accessibleName(), QStringLiteral("Horizontal scroll bar"));
         QCOMPARE(named->accessibleName(), QStringLiteral("Scroll"));
+    }
+
+    void pressOnACheckableButtonIsAClick_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("role");
+        QTest::newRow("check box, toggle") << "check" << QAccessibleActionInterface::toggleAction() << int(QAccessible::CheckBox);
+        QTest::newRow("check box, press") << "check" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
+        // Qt's roles stay: a checkable push or tool button is a check box.
+        QTest::newRow("push button, toggle") << "push" << QAccessibleActionInterface::toggleAction() << int(QAccessible::CheckBox);
+        QTest::newRow("tool button, press") << "tool" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
+        QTest::newRow("radio button, toggle") << "radio" << QAccessibleActionInterface::toggleAction() << int(QAccessible::RadioButton);
+    }
+    void pressOnACheckableButtonIsAClick()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(int, role);
+        QWidget window;
+        QAbstractButton* button = nullptr;
+        if (kind == "check")
+            button = new QCheckBox(QStringLiteral("&Mute"), &window);
+        else if (kind == "push")
+            button = new QPushButton(QStringLiteral("&Mute"), &window);
+        else if (kind == "tool")
+            button = new QToolButton(&window);
+        else
+            button = new QRadioButton(QStringLiteral("&Mute"), &window);
+        if (kind == "tool")
+            button->setText(QStringLiteral("&Mute"));
+        button->setCheckable(true);
+        window.show();
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface && iface->actionInterface());
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Mute"));
+        QVERIFY(iface->actionInterface()->actionNames().contains(action));
+        iface->actionInterface()->doAction(action);
+        QTRY_COMPARE(clicked.size(), 1);
+        QVERIFY(button->isChecked());
+        QVERIFY(iface->state().checkable && iface->state().checked);
+        button->setEnabled(false);
+        iface->actionInterface()->doAction(action);
+        // A click would have started (the button shows pressed at once).
+        QVERIFY(!button->isDown());
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    void openPopupsAreInTheApplicationsTree()
+    {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Rename"));
+        QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(app);
+        auto listed = [&] {
+            for (int i = 0; i < app->childCount(); ++i) {
+                QAccessibleInterface* child = app->child(i);
+                if (child && child->object() == &menu)
+                    return child;
+            }
+            return static_cast<QAccessibleInterface*>(nullptr);
+        };
+        QVERIFY(!listed());
+        menu.popup(QPoint(20, 20));
+        QTRY_VERIFY(menu.isVisible());
+        QAccessibleInterface* shown = listed();
+        QVERIFY(shown);
+        QCOMPARE(app->indexOfChild(shown), app->childCount() - 1);
+        QCOMPARE(shown->childCount(), 1);
+        QCOMPARE(shown->child(0)->text(QAccessible::Name), QStringLiteral("Rename"));
+        menu.hide();
+        QVERIFY(!listed());
     }
 };
 

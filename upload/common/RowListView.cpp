@@ -1,5 +1,7 @@
 #include "RowListView.h"
 
+#include "AccessibleNames.h"
+
 #include <QScrollBar>
 
 RowListView::RowListView(int x0, int y0, QWidget* parent)
@@ -7,7 +9,7 @@ RowListView::RowListView(int x0, int y0, QWidget* parent)
 {
     m_scrollBar->setGeometry(width() - 20, 0, 20, height());
     m_scrollBar->hide();
-    m_scrollBar->setAccessibleName(tr("Scroll"));
+    AccessibleNames::setTranslatedName(m_scrollBar, staticMetaObject.className(), QT_TR_NOOP("Scroll"));
     setAttribute(Qt::WA_StyledBackground);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &RowListView::vScrollClick);
 }

@@ -1,5 +1,7 @@
 #include "ClassViewWidget.h"
 
+#include "AccessibleNames.h"
+
 #include "ClassFolderItem.h"
 #include "ClassGraphicsItem.h"
 #include "ClassPictureFiles.h"
@@ -93,7 +95,7 @@ void ClassViewWidget::updateString()
     m_uploadAction->setText(tr("Upload"));
     // The grid draws its tiles itself: screen readers get its name and the
     // number of students online.
-    setAccessibleName(tr("Student tiles"));
+    AccessibleNames::setTranslatedName(this, staticMetaObject.className(), QT_TR_NOOP("Student tiles"));
     setAccessibleDescription(tr("%n students online", nullptr, m_onlineCount));
 }
 

@@ -1,5 +1,7 @@
 #include "RollCallStudentWidget.h"
 
+#include "AccessibleNames.h"
+
 #include "ClassGraphicsItem.h"
 #include "ClassTileGeometry.h"
 #include "ModuleLogs.h"
@@ -11,7 +13,7 @@ RollCallStudentWidget::RollCallStudentWidget(QWidget* parent, const ClassViewSer
     , m_classCenter(services.classCenter, &acquireClassCenter)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(tr("Student tiles"));
+    AccessibleNames::setTranslatedName(this, staticMetaObject.className(), QT_TR_NOOP("Student tiles"));
     connect(m_classCenter.get(), &ClassCenterIntf::studentCheckedIn, this, &RollCallStudentWidget::studentCheckedIn);
     connect(m_classCenter.get(), &ClassCenterIntf::studentUnavailable, this,
             &RollCallStudentWidget::studentUnavailable);

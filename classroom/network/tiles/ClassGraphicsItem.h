@@ -48,6 +48,7 @@ public:
     // The id and name fixed at construction.
     QString getStudentId() const { return m_studentId; }
     QString displayName() const { return m_displayName; }
+    QString accessibleName() const override { return m_displayName; }
     KiruVisionStudent getStudentData() const { return m_student; }
     // Replaces the record only; name, id and pictures stay.
     void setStudentData(const KiruVisionStudent& student) { m_student = student; }

@@ -3,6 +3,7 @@
 // names refused), the context menu by selection, opening, keys, drops, and
 // the folder and search panels.
 
+#include "AccessibleItems.h"
 #include "FileNameEdit.h"
 #include "MEBaseGraphicsItem.h"
 #include "MEFileKinds.h"
@@ -17,6 +18,7 @@
 #include "SearchPanelWidget.h"
 #include "ThumbnailViewObserver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -90,6 +92,8 @@ private slots:
     void newFileInTheFolderOnShowAppears();
     void renameThroughTheEditor_data();
     void renameThroughTheEditor();
+    void namesElideInTheMiddleWithTheWholeNameAsToolTip();
+    void cellsAreAccessibleItemsWithTheirMenu();
     void menuFollowsSelection();
     void renameFromMenuEditsFirstSelected();
     void returnOpensFirstSelected();
@@ -113,6 +117,7 @@ private:
 
 void TestViews::initTestCase()
 {
+    AccessibleItems::install();
     manager = MEFileManager::acquireInst();
     setFileOpener(recordOpen);
 }
@@ -215,6 +220,14 @@ void TestViews::renameThroughTheEditor()
     const QString expected = typed == "lesson 1" ? "lesson 1.final.jpg" : expectedFile;
     QVERIFY2(QFileInfo::exists(path(expected)), qPrintable(QDir(dir->path()).entryList().join(',')));
     QTRY_COMPARE(static_cast<MEBaseGraphicsItem*>(grid->itemAt(0))->getFilePath(), path(expected));
+    // The monitor's report of the folder's change comes before the one of a
+    // file written later; the renamed cell is then still listed once.
+    QVERIFY(writeFile(path("later.jpg")));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 3, 5000);
+    QStringList shown;
+    for (int i = 0; i < grid->count(); ++i)
+        shown.append(static_cast<MEBaseGraphicsItem*>(grid->itemAt(i))->fileName());
+    QCOMPARE(shown.count(QFileInfo(expected).fileName()), 1);
     if (message.isEmpty()) {
         QTest::qWait(MEPopupMessageCenter::ShowDelayMs + 100);
         QVERIFY(prompt.asked.isEmpty());
@@ -222,6 +235,106 @@ void TestViews::renameThroughTheEditor()
         QVERIFY(waitForBoxes(prompt, 1));
         QVERIFY2(prompt.asked.first().message.text.startsWith(message), qPrintable(prompt.asked.first().message.text));
     }
+}
+
+void TestViews::namesElideInTheMiddleWithTheWholeNameAsToolTip()
+{
+    const QStringList files{"Capture12-18-2026 10-15-01.jpg", "Capture12-18-2026 10-15-02.jpg"};
+    for (const QString& name : files)
+        QVERIFY(writeFile(path(name)));
+    METhumbnailView view;
+    view.resize(330, 300);
+    view.show();
+    list(dir->path());
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), 2);
+    const QFontMetrics metrics(grid->font());
+    QStringList shown;
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = static_cast<MEBaseGraphicsItem*>(grid->itemAt(i));
+        const QString name = MEBaseGraphicsItem::shownName(cell->fileName(), metrics);
+        QVERIFY2(name.endsWith(QStringLiteral(".jpg")) && name.size() < cell->fileName().size(), qPrintable(name));
+        shown.append(name);
+        QCOMPARE(grid->toolTipAt(centre(i)), files.at(i));
+    }
+    QVERIFY2(shown.at(0) != shown.at(1), qPrintable(shown.join(" | ")));
+    QVERIFY(grid->toolTipAt(centre(2)).isEmpty());
+}
+
+// A screen reader reaches one thumbnail, opens its context menu and renames
+// it, through the accessible interfaces alone.
+void TestViews::cellsAreAccessibleItemsWithTheirMenu()
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        QVERIFY(writeFile(path(QString::fromLatin1(name))));
+    METhumbnailView view;
+    view.resize(330, 300);
+    view.show();
+    list(dir->path());
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), 3);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QVERIFY(list->childCount() >= 3);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* cell = list->child(i);
+        QVERIFY(cell && cell->isValid());
+        QCOMPARE(cell->role(), QAccessible::ListItem);
+        QCOMPARE(cell->parent()->object(), grid);
+        QCOMPARE(list->indexOfChild(cell), i);
+        QVERIFY(cell->state().selectable && !cell->state().selected);
+        QCOMPARE(cell->rect(), QRect(grid->mapToGlobal(grid->itemGeometry(i).topLeft()), UQGraphicsItem::ItemSize));
+        names.append(cell->text(QAccessible::Name));
+    }
+    QCOMPARE(names, (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+
+    QAccessibleInterface* second = list->child(1);
+    QVERIFY(second->actionInterface());
+    QCOMPARE(second->actionInterface()->actionNames(),
+             (QStringList{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::showMenuAction()}));
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(grid->getSelectedItems(), QList<int>{1});
+    QVERIFY(second->state().selected);
+    // A second press soon after is a click of its own: it opens nothing.
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(g_opened.isEmpty());
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    second->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(grid->contextMenu()->isVisible());
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    QAccessibleInterface* menu = nullptr;
+    for (int i = 0; i < app->childCount(); ++i) {
+        if (app->child(i)->object() == grid->contextMenu())
+            menu = app->child(i);
+    }
+    QVERIFY2(menu, "the context menu is not in the application's tree");
+    QAccessibleInterface* rename = nullptr;
+    QStringList items;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        items.append(menu->child(i)->text(QAccessible::Name));
+        if (items.last() == QLatin1String("Rename"))
+            rename = menu->child(i);
+    }
+    QCOMPARE(items, (QStringList{"Preview", "Upload", "Delete", "Rename"}));
+    rename->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(grid->isRenaming());
+    QCOMPARE(grid->renameEditor()->text(), QStringLiteral("b"));
+    grid->renameEditor()->setText(QStringLiteral("board"));
+    grid->finishEditing();
+    QTRY_VERIFY(QFileInfo::exists(path("board.jpg")));
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("board.jpg"));
+    // Once the monitor has told of the folder's change, the new name is still
+    // listed once.
+    QVERIFY(writeFile(path("later.jpg")));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 4, 5000);
+    QCOMPARE(grid->getSelectedItems().size(), 0);
+    QStringList shown;
+    for (int i = 0; i < list->childCount() && i < grid->count(); ++i)
+        shown.append(list->child(i)->text(QAccessible::Name));
+    QCOMPARE(shown, (QStringList{"a.jpg", "board.jpg", "c.jpg", "later.jpg"}));
 }
 
 void TestViews::menuFollowsSelection()

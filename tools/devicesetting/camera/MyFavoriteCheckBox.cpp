@@ -1,5 +1,7 @@
 #include "camera/MyFavoriteCheckBox.h"
 
+#include "AccessibleNames.h"
+
 #include "DocCamResult.h"
 #include "KiruWirelessDocCam.h"
 #include "Prompt.h"
@@ -22,7 +24,7 @@ DeviceSetting::MyFavoriteCheckBox::MyFavoriteCheckBox(KiruWirelessDocCam* camera
 {
     setStyleSheet(boxStyle());
     // The box has no text of its own; its name says what it does.
-    setAccessibleName(tr("My Padlens"));
+    AccessibleNames::setTranslatedName(this, staticMetaObject.className(), QT_TR_NOOP("My Padlens"));
 }
 
 DeviceSetting::MyFavoriteCheckBox::~MyFavoriteCheckBox() = default;

@@ -1,0 +1,195 @@
+#include "AccessibleItems.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+QString withoutMnemonics(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QMenu* menuOf(const QAbstractButton* button)
+{
+    if (const auto* tool = qobject_cast<const QToolButton*>(button))
+        return tool->menu();
+    if (const auto* push = qobject_cast<const QPushButton*>(button))
+        return push->menu();
+    return nullptr;
+}
+
+// Every button: named, stated and acted on as Qt's own button interface
+// does, except that toggling a checkable one is a click. Checkability and
+// menus are read at each call, since Qt may make a widget's interface while
+// the widget is still being built.
+class ClickingButton : public QAccessibleWidget
+{
+public:
+    explicit ClickingButton(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        QAbstractButton* b = button();
+        if (qobject_cast<QCheckBox*>(b))
+            return QAccessible::CheckBox;
+        if (qobject_cast<QRadioButton*>(b))
+            return QAccessible::RadioButton;
+        if (auto* tool = qobject_cast<QToolButton*>(b); tool && tool->menu())
+            return tool->popupMode() == QToolButton::MenuButtonPopup ? QAccessible::ButtonDropDown
+                                                                      : QAccessible::ButtonMenu;
+        if (qobject_cast<QPushButton*>(b) && menuOf(b))
+            return QAccessible::ButtonMenu;
+        if (b->isCheckable())
+            return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            QString name = widget()->accessibleName();
+            if (name.isEmpty())
+                name = withoutMnemonics(button()->text());
+            return name.isEmpty() ? QAccessibleWidget::text(t) : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        QAbstractButton* b = button();
+        if (b->isCheckable()) {
+            state.checkable = true;
+            state.checked = b->isChecked();
+            if (auto* box = qobject_cast<QCheckBox*>(b); box && box->checkState() == Qt::PartiallyChecked)
+                state.checkStateMixed = true;
+        }
+        state.pressed = b->isDown();
+        if (auto* push = qobject_cast<QPushButton*>(b); push && (push->isDefault() || push->autoDefault()))
+            state.defaultButton = push->isDefault();
+        if (menuOf(b))
+            state.hasPopup = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            if (menuOf(button()))
+                names << showMenuAction();
+            else if (button()->isCheckable())
+                names << toggleAction() << pressAction();
+            else
+                names << pressAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        QAbstractButton* b = button();
+        if (action != toggleAction() && action != pressAction() && action != showMenuAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (!b->isEnabled())
+            return;
+        if (QMenu* menu = menuOf(b); menu && action != toggleAction()) {
+            if (auto* tool = qobject_cast<QToolButton*>(b))
+                tool->showMenu();
+            else
+                static_cast<QPushButton*>(b)->showMenu();
+            return;
+        }
+        // What the mouse does: pressed, released, clicked (and toggled),
+        // after the call has returned, so a modal box it opens does not
+        // hold the caller.
+        b->animateClick();
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == toggleAction() || action == pressAction() || action == showMenuAction())
+            return {};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+QList<QWidget*> openPopups()
+{
+    QList<QWidget*> popups;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowType() == Qt::Popup)
+            popups.append(w);
+    }
+    return popups;
+}
+
+// The application with its open popups after its windows.
+class ApplicationWithPopups : public QAccessibleApplication
+{
+public:
+    int childCount() const override { return QAccessibleApplication::childCount() + int(openPopups().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QWidget*> popups = openPopups();
+        return index - windows < popups.size() ? QAccessible::queryAccessibleInterface(popups.at(index - windows))
+                                               : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int index = QAccessibleApplication::indexOfChild(child);
+        if (index >= 0 || !child)
+            return index;
+        const int popup = int(openPopups().indexOf(qobject_cast<QWidget*>(child->object())));
+        return popup < 0 ? -1 : QAccessibleApplication::childCount() + popup;
+    }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    if (object && object == qApp)
+        return new ApplicationWithPopups;
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        return AccessibleItems::buttonInterface(button);
+    return nullptr;
+}
+
+}
+
+QAccessibleInterface* AccessibleItems::buttonInterface(QAbstractButton* button)
+{
+    return new ClickingButton(button);
+}
+
+void AccessibleItems::install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
