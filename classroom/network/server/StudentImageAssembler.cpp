@@ -1,6 +1,7 @@
 #include "StudentImageAssembler.h"
 
 #include "ClassProtocol.h"
+#include "JpegFrame.h"
 #include "ModuleLogs.h"
 #include "StudentPictureBudget.h"
 
@@ -8,6 +9,18 @@
 #include <QImageReader>
 
 #include <limits>
+
+namespace {
+// A JPEG of one scan is decoded scaled down as it streams, with little
+// memory but work for every block of its own size: up to this many times
+// the pixel limit (decoded at 1/4 or 1/8).
+constexpr qint64 ScaledSourceFactor = 16;
+// A JPEG of several scans keeps all its coefficients (about 6 bytes a pixel)
+// and goes over all of them for every scan: its own size stays within the
+// pixel limit, its scans within this count (honest progressive pictures
+// have about ten).
+constexpr int MaxJpegScans = 100;
+} // namespace
 
 StudentImageAssembler::StudentImageAssembler(Limits limits, std::shared_ptr<StudentPictureBudget> budget)
     : m_limits(limits)
@@ -183,7 +196,17 @@ StudentImageAssembler::Decoded StudentImageAssembler::decode(const QByteArray& d
         return decoded;
     decoded.sourceSize = size;
     const auto pixels = [](qint64 w, qint64 h) { return w * h; };
-    if (pixels(size.width(), size.height()) > maxPixels) {
+    const qint64 sourcePixels = pixels(size.width(), size.height());
+    if (jpeg) {
+        const JpegFrame frame = JpegFrame::read(data);
+        const qint64 sourceLimit = frame.wholeImage() ? maxPixels : ScaledSourceFactor * maxPixels;
+        if (frame.scans > MaxJpegScans || sourcePixels > sourceLimit) {
+            _CmdServerLog::log(3, "Student JPEG of %d x %d pixels in %d scans is over the limits, refused!",
+                               size.width(), size.height(), frame.scans);
+            return decoded;
+        }
+    }
+    if (sourcePixels > maxPixels) {
         int factor = 0;
         if (jpeg) {
             for (const int d : {2, 4, 8}) {

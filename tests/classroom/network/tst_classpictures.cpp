@@ -5,10 +5,13 @@
 #include "ClassNetTestSupport.h"
 #include "ClassPictureStorm.h"
 #include "ClassProtocol.h"
+#include "JpegFrame.h"
 #include "StudentImageAssembler.h"
 #include "StudentPictureBudget.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 using namespace ClassProtocol;
@@ -91,11 +94,16 @@ private slots:
         QTest::newRow("JPEG at half") << QByteArray("JPG") << QSize(2000, 1000) << 600000LL << QSize(1000, 500);
         QTest::newRow("JPEG with odd sides at half") << QByteArray("JPG") << QSize(2001, 1001) << 600000LL
                                                      << QSize(1000, 500);
-        // The allocation limit (1.2 MB) is far below the full picture's
+        // The allocation limit (4 MiB) is far below the full picture's
         // 64 MB: only libjpeg's scaled decoding can give it.
-        QTest::newRow("JPEG at an eighth") << QByteArray("JPG") << QSize(4000, 4000) << 300000LL << QSize(500, 500);
-        QTest::newRow("JPEG over the limit even at an eighth")
-            << QByteArray("JPG") << QSize(4000, 4000) << 200000LL << QSize();
+        QTest::newRow("JPEG at a quarter") << QByteArray("JPG") << QSize(4000, 4000) << 1000000LL
+                                           << QSize(1000, 1000);
+        QTest::newRow("progressive JPEG within the limit") << QByteArray("JPG-progressive") << QSize(1000, 1000)
+                                                           << 1000000LL << QSize(1000, 1000);
+        QTest::newRow("progressive JPEG over the limit") << QByteArray("JPG-progressive") << QSize(1200, 1000)
+                                                         << 1000000LL << QSize();
+        QTest::newRow("JPEG over 16 times the limit") << QByteArray("JPG") << QSize(2100, 2000) << 250000LL
+                                                      << QSize();
         QTest::newRow("PNG at the limit") << QByteArray("PNG") << QSize(1000, 1000) << 1000000LL << QSize(1000, 1000);
         QTest::newRow("PNG over the limit") << QByteArray("PNG") << QSize(1001, 1000) << 1000000LL << QSize();
     }
@@ -105,13 +113,52 @@ private slots:
         QFETCH(QSize, source);
         QFETCH(qint64, maxPixels);
         QFETCH(QSize, decoded);
-        const QByteArray bytes = encoded(testPicture(source.width(), source.height()), format.constData());
+        const QImage picture = testPicture(source.width(), source.height());
+        QByteArray bytes;
+        if (format == "JPG-progressive") {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "JPG");
+            writer.setProgressiveScanWrite(true);
+            QVERIFY(writer.write(picture));
+            QVERIFY(JpegFrame::read(bytes).progressive);
+            format = "JPG";
+        } else {
+            bytes = encoded(picture, format.constData());
+        }
         const StudentImageAssembler::Decoded result =
             StudentImageAssembler::decode(bytes, QString::fromLatin1(format), maxPixels);
         QCOMPARE(result.sourceSize, source);
         QCOMPARE(result.image.isNull(), !decoded.isValid());
         if (decoded.isValid())
             QCOMPARE(result.image.size(), decoded);
+    }
+
+    void jpegMarkersTellFrameAndScans()
+    {
+        const QByteArray baseline = encoded(testPicture(320, 200), "JPG");
+        const JpegFrame plain = JpegFrame::read(baseline);
+        QVERIFY(plain.valid);
+        QCOMPARE(plain.size, QSize(320, 200));
+        QCOMPARE(plain.scans, 1);
+        QVERIFY(!plain.wholeImage());
+
+        // The same frame followed by 150 empty scans: refused before libjpeg
+        // would go over the picture 150 times.
+        QByteArray many = baseline.left(baseline.size() - 2);
+        const qsizetype sos = baseline.indexOf(QByteArray("\xFF\xDA", 2));
+        QVERIFY(sos > 0);
+        const QByteArray scanHeader = baseline.mid(sos, 2 + ((quint8(baseline[sos + 2]) << 8) | quint8(baseline[sos + 3])));
+        for (int k = 0; k < 150; ++k)
+            many += scanHeader + QByteArray(4, '\0');
+        many += QByteArray("\xFF\xD9", 2);
+        const JpegFrame scans = JpegFrame::read(many);
+        QCOMPARE(scans.scans, 151);
+        QVERIFY(scans.wholeImage());
+        QVERIFY(StudentImageAssembler::decode(many, QStringLiteral("JPG"), 1000000).image.isNull());
+
+        QVERIFY(!JpegFrame::read(QByteArray("\xFF\xD8\xFF\xC0\x00", 5)).valid);
+        QVERIFY(!JpegFrame::read(encoded(testPicture(8, 8), "PNG")).valid);
     }
 
     void decompressionBombIsRefusedFromItsHeader()
