@@ -40,6 +40,10 @@ struct ClassServerConfig
     // slot until the class centre has handled (saved) it.
     int maxConcurrentDecodes = 2;
     qint64 maxDecodedPixels = 4096LL * 4096;
+    // A head shot becomes a profile photo (shown at 120 x 110): it is
+    // scaled down to at most this many pixels on the decoding thread, so
+    // that the head shots waiting to be stored hold little memory.
+    qint64 maxHeadShotPixels = 1024LL * 1024;
     // Alive checks without a chunk after which an unfinished picture is
     // dropped, so that a device that stops sending gives its share back.
     int pictureStallChecks = 15;

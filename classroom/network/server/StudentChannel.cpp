@@ -520,8 +520,9 @@ void StudentChannel::startDecode(const std::shared_ptr<DecodeJob>& job)
         return;
     }
     const qint64 maxPixels = m_images.limits().maxDecodedPixels;
-    QThreadPool::globalInstance()->start([this, job, maxPixels] {
-        job->decoded = StudentImageAssembler::decode(job->result.data, job->result.format, maxPixels);
+    const qint64 fitPixels = job->result.headShot ? m_server.config().maxHeadShotPixels : 0;
+    QThreadPool::globalInstance()->start([this, job, maxPixels, fitPixels] {
+        job->decoded = StudentImageAssembler::decode(job->result.data, job->result.format, maxPixels, fitPixels);
         job->result.data = QByteArray();
         QMetaObject::invokeMethod(this, [this, job] { pictureDecoded(job); }, Qt::QueuedConnection);
     });

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -19,7 +20,7 @@ constexpr qint64 ScaledSourceFactor = 16;
 // and goes over all of them for every scan: its own size stays within the
 // pixel limit, its scans within this count (honest progressive pictures
 // have about ten).
-constexpr int MaxJpegScans = 100;
+constexpr int MaxJpegScans = 32;
 } // namespace
 
 StudentImageAssembler::StudentImageAssembler(Limits limits, std::shared_ptr<StudentPictureBudget> budget)
@@ -179,7 +180,7 @@ int StudentImageAssembler::addIdleCheck(int stallChecks)
 }
 
 StudentImageAssembler::Decoded StudentImageAssembler::decode(const QByteArray& data, const QString& format,
-                                                             qint64 maxPixels)
+                                                             qint64 maxPixels, qint64 fitPixels)
 {
     Decoded decoded;
     QByteArray bytes = data;
@@ -228,6 +229,12 @@ StudentImageAssembler::Decoded StudentImageAssembler::decode(const QByteArray& d
     const qint64 limitMb = (maxPixels * 4 + (1 << 20) - 1) >> 20;
     reader.setAllocationLimit(int(std::min<qint64>(limitMb, std::numeric_limits<int>::max())));
     decoded.image = reader.read();
+    const qint64 have = pixels(decoded.image.width(), decoded.image.height());
+    if (fitPixels > 0 && have > fitPixels) {
+        const double f = std::sqrt(double(fitPixels) / double(have));
+        const QSize fit(std::max(1, int(decoded.image.width() * f)), std::max(1, int(decoded.image.height() * f)));
+        decoded.image = decoded.image.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     return decoded;
 }
 

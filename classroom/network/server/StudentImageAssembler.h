@@ -85,7 +85,10 @@ public:
     // 1/2, 1/4 or 1/8 of its size (libjpeg's scaled decoding, which never
     // holds the full size), the largest of them within the limit; any
     // other picture over the limit does not decode. Safe on any thread.
-    static Decoded decode(const QByteArray& data, const QString& format, qint64 maxPixels);
+    // A positive `fitPixels` then scales the decoded picture down, keeping
+    // its aspect, until it has at most that many pixels (head shots: the
+    // profile photo needs no more).
+    static Decoded decode(const QByteArray& data, const QString& format, qint64 maxPixels, qint64 fitPixels = 0);
     // The face scale that keeps a head shot's face window on the same face
     // when the picture was decoded at `decoded` instead of `source` width.
     static uint scaledFaceScale(uint faceScale, int sourceWidth, int decodedWidth);

@@ -277,15 +277,23 @@ private slots:
     {
         ClassServerConfig config = testConfig();
         config.maxDecodedPixels = 600000;
+        config.maxHeadShotPixels = 125000;
         openServer(config);
         StudentDevice* d = admitted("c1");
-        // 2000 x 1000 decodes at 1000 x 500; the face window, measured in
-        // the picture scaled by 0.5 (1000 x 500), is the same window of the
-        // decoded picture at scale 1.
+        // 2000 x 1000 decodes at 1000 x 500 (libjpeg at 1/2) and is scaled
+        // to the profile photo's 500 x 250; the face window, measured in the
+        // picture scaled by 0.5 (1000 x 500), is the same window of the
+        // stored picture at scale 2.
         const QByteArray shot = encoded(testPicture(2000, 1000), "JPG", 80);
         d->pushPicture(4, shot, 60000, 0, 5000, 300, 200);
         QVERIFY(StudentDevice::waitUntil([this] { return !m_reports.events.filter("head:").isEmpty(); }, 20000));
-        QCOMPARE(m_reports.events.filter("head:"), QStringList{"head:c1:1000x500:10000:300:200"});
+        QCOMPARE(m_reports.events.filter("head:"), QStringList{"head:c1:500x250:20000:300:200"});
+        // A PNG head shot within the pixel limit is scaled down to the
+        // profile photo's limit (here 125,000 pixels) after decoding.
+        m_reports.events.clear();
+        d->pushPicture(5, encoded(testPicture(1000, 500), "PNG"), 60000, 1, 20000, 30, 40);
+        QVERIFY(StudentDevice::waitUntil([this] { return !m_reports.events.filter("head:").isEmpty(); }, 20000));
+        QCOMPARE(m_reports.events.filter("head:"), QStringList{"head:c1:500x250:40000:30:40"});
         QCOMPARE(StudentImageAssembler::scaledFaceScale(5000, 2000, 1000), 10000u);
         QCOMPARE(StudentImageAssembler::scaledFaceScale(5000, 2000, 2000), 5000u);
         QCOMPARE(StudentImageAssembler::scaledFaceScale(0xFFFFFFFFu, 8000, 1000), 0xFFFFFFFFu);
