@@ -2,6 +2,7 @@
 
 #include "ModuleLogs.h"
 #include "StatementRows.h"
+#include "StoredText.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
@@ -40,7 +41,7 @@ bool lookUpSubject(QSqlQuery& query, const QString& subject)
 {
     if (!query.prepare(QStringLiteral("SELECT * FROM Class WHERE subject = ? COLLATE NOCASE")))
         return false;
-    query.addBindValue(subject);
+    query.addBindValue(lookupKey(subject));
     return query.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "VisionDatabaseManager.h"
 
 #include "ClassDBSupport.h"
+#include "StoredText.h"
 #include "ModuleLogs.h"
 
 #include <QSqlQuery>
@@ -110,6 +111,8 @@ int VisionDatabaseManager::createClass(KiruVisionClass& cls, QSqlDatabase db)
         KCDB_LOCATED("Subject is empty");
         return InvalidArgument;
     }
+    if (const int texts = checkStoredTexts(cls, kSignature); texts != Success)
+        return texts;
     Savepoint savepoint(db);
     QSqlQuery query(db);
     if (const int found = requireFreeSubject(query, cls.subject, "Query class error",
@@ -142,6 +145,8 @@ int VisionDatabaseManager::writeClass(KiruVisionClass cls)
         KCDB_LOCATED("Subject is empty");
         return InvalidArgument;
     }
+    if (const int texts = checkStoredTexts(cls, kSignature); texts != Success)
+        return texts;
     QSqlDatabase db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);
@@ -175,6 +180,8 @@ int VisionDatabaseManager::changeClassSubject(KiruVisionClass& cls, QString newS
         KCDB_LOCATED("Subject is empty");
         return InvalidArgument;
     }
+    if (const int texts = checkStoredKey(newSubject, "new class subject", kSignature); texts != Success)
+        return texts;
     QSqlDatabase db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);
@@ -213,6 +220,8 @@ int VisionDatabaseManager::duplicateClass(KiruVisionClass source, QString newSub
     static constexpr const char* kSignature =
         "int VisionDatabaseManager::duplicateClass(KiruVisionClass, QString, KiruVisionClass&)";
     QMutexLocker locker(&mutex);
+    if (const int texts = checkStoredKey(newSubject, "new class subject", kSignature); texts != Success)
+        return texts;
     QSqlDatabase db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);
@@ -280,7 +289,7 @@ int VisionDatabaseManager::deleteClass(KiruVisionClass& cls)
             KCDB_QUERY_FAILED(statement[1], query);
             return QueryFailed;
         }
-        query.addBindValue(cls.subject);
+        query.addBindValue(lookupKey(cls.subject));
         if (!query.exec()) {
             KCDB_QUERY_FAILED(statement[1], query);
             return QueryFailed;

@@ -3,6 +3,7 @@
 #include "VisionDatabaseManager.h"
 
 #include "ClassDBSupport.h"
+#include "StoredText.h"
 #include "ModuleLogs.h"
 
 #include <QSqlError>
@@ -21,7 +22,7 @@ int firstId(StatementCache& statements, const QSqlDatabase& db, const char* stat
     StatementCache::Use use(statements, db, statement);
     QSqlQuery& query = use.query();
     if (use.prepared())
-        query.addBindValue(value);
+        query.addBindValue(lookupKey(value));
     if (!use.prepared() || !query.exec()) {
         error = query.lastError().text();
         return -1;
@@ -194,7 +195,7 @@ bool VisionDatabaseManager::isStudentInClass(KiruVisionClass& cls, QString stude
         KCDB_QUERY_FAILED("Query studentId exist failed", query);
         return false;
     }
-    query.addBindValue(cls.subject);
+    query.addBindValue(lookupKey(cls.subject));
     if (!query.exec()) {
         KCDB_QUERY_FAILED("Query studentId exist failed", query);
         return false;

@@ -4,6 +4,7 @@
 #include "VisionDatabaseManager.h"
 
 #include "ClassDBSupport.h"
+#include "StoredText.h"
 #include "ModuleLogs.h"
 
 #include <QSqlQuery>
@@ -50,6 +51,8 @@ struct EvaluationKind
 template <typename Kind>
 int insertRecord(QSqlDatabase db, unsigned int csid, typename Kind::Record& record, const char* kSignature)
 {
+    if (const int texts = checkStoredText(record.note, "note", kSignature); texts != Success)
+        return texts;
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("INSERT INTO %1 (csid, dateTime, note) VALUES (?,?,?)")
                            .arg(QLatin1String(Kind::table)))) {
@@ -119,6 +122,8 @@ template <typename Kind>
 int updateRecord(QSqlDatabase db, typename Kind::Record& record, const char* kSignature)
 {
     const unsigned int id = Kind::id(record);
+    if (const int texts = checkStoredText(record.note, "note", kSignature); texts != Success)
+        return texts;
     Savepoint savepoint(db);
     QSqlQuery query(db);
     const QString exists = QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")

@@ -1,5 +1,7 @@
 #include "StatementRows.h"
 
+#include "StoredText.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 
@@ -57,8 +59,11 @@ void StatementRows::bindText(int index, const QString& value)
 {
     if (failed())
         return;
-    // As Qt binds a QString: a null one is NULL.
-    const int result = value.isNull()
+    // As Qt binds a QString: a null one is NULL. A text that is not valid
+    // UTF-16 is NULL as well: it cannot have been stored (StoredText.h),
+    // and SQLite's conversion would merge a lone surrogate with the next
+    // character, so that it might match another text.
+    const int result = value.isNull() || !isStorableText(value)
         ? sqlite3_bind_null(m_statement, index)
         : sqlite3_bind_text16(m_statement, index, value.utf16(), int(value.size() * sizeof(QChar)), SQLITE_TRANSIENT);
     if (result != SQLITE_OK)

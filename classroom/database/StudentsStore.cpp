@@ -4,6 +4,7 @@
 #include "VisionDatabaseManager.h"
 
 #include "ClassDBSupport.h"
+#include "StoredText.h"
 #include "ModuleLogs.h"
 #include "PhotoStore.h"
 
@@ -25,7 +26,7 @@ bool lookUpStudentId(QSqlQuery& query, const QString& studentId)
 {
     if (!query.prepare(QLatin1String(StudentWithId)))
         return false;
-    query.addBindValue(studentId);
+    query.addBindValue(lookupKey(studentId));
     return query.exec();
 }
 
@@ -86,6 +87,8 @@ int VisionDatabaseManager::createStudent(KiruVisionStudent& student, QSqlDatabas
 {
     static constexpr const char* kSignature = "int VisionDatabaseManager::createStudent(KiruVisionStudent&, QSqlDatabase)";
     QMutexLocker locker(&mutex);
+    if (const int texts = checkStoredTexts(student, kSignature); texts != Success)
+        return texts;
     Savepoint savepoint(db);
     {
         StatementCache::Use lookup(m_statements, db, StudentWithId);
@@ -143,6 +146,8 @@ int VisionDatabaseManager::writeStudent(KiruVisionStudent& student, QSqlDatabase
         KCDB_LOCATED("Write student failed, invalid student id!");
         return InvalidArgument;
     }
+    if (const int texts = checkStoredTexts(student, kSignature); texts != Success)
+        return texts;
     Savepoint savepoint(db);
     QSqlQuery query(db);
     if (const int found = findStudent(query, student.studentId, "Query student exist failed", kSignature);
@@ -211,6 +216,8 @@ int VisionDatabaseManager::changeStudentId(KiruVisionStudent& student, QString n
         KCDB_LOCATED("Student id is empty");
         return InvalidArgument;
     }
+    if (const int texts = checkStoredKey(newId, "new student id", kSignature); texts != Success)
+        return texts;
     QSqlDatabase db = connection();
     Savepoint savepoint(db);
     QSqlQuery query(db);

@@ -3,6 +3,7 @@
 #include "VisionDatabaseManager.h"
 
 #include "ClassDBSupport.h"
+#include "StoredText.h"
 #include "ModuleLogs.h"
 #include "PhotoStore.h"
 
@@ -59,6 +60,8 @@ int VisionDatabaseManager::teacherInfo(KiruVisionTeacher& teacher, QSqlDatabase 
 
 int VisionDatabaseManager::writeTeacherRow(const KiruVisionTeacher& given, QSqlDatabase db, const char* kSignature)
 {
+    if (const int texts = checkStoredTexts(given, kSignature); texts != Success)
+        return texts;
     KiruVisionTeacher teacher = given;
     if (teacher.photoPath.isEmpty()) {
         teacher.cropX = 0;

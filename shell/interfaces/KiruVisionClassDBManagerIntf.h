@@ -49,6 +49,10 @@ public:
     // The database file was locked by another program when the service
     // started: it was kept as it is; the class windows tell the teacher.
     static constexpr int DatabaseBusy = int(0xC0000005u);
+    // A text cannot be stored exactly as given: it holds a lone surrogate
+    // (it is not valid Unicode) or U+FFFE or U+FFFF, or a student id or
+    // class subject holds NUL. Nothing was written.
+    static constexpr int InvalidText = int(0xC0000006u);
 
     // Success, or DatabaseBusy (see above).
     virtual int databaseState() { return Success; }

@@ -88,6 +88,9 @@ inline constexpr int SImgOutOfOrder = -3;
 inline constexpr int SImgPushForbidden = -4;
 inline constexpr int SImgUndecodable = -5;
 inline constexpr int SImgBadAnnouncement = -6;
+// The class is receiving as many pictures as the teacher's computer holds at
+// once: nothing of the picture is kept; the device announces it again later.
+inline constexpr int SImgBusy = -7;
 
 // Largest payload buffered for a command; larger frames are not buffered
 // (see ClassFrameReader). -1: a code the teacher does not know, never

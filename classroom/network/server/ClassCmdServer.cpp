@@ -34,6 +34,8 @@ ClassCmdServer::ClassCmdServer(ClassCmdServerReports& center, const KiruVisionCl
     , m_classText(ClassText::make(openClass.subject, teacherName).toUtf8())
     , m_classPassword(openClass.password.toUtf8())
     , m_passwords(config.refusalsBeforeDelay, config.refusalDelayMs)
+    , m_pictureBudget(
+          std::make_shared<StudentPictureBudget>(config.studentPictureBudgetBytes, config.maxConcurrentDecodes))
 {
     m_push = new TeacherImagePush([this](quint16 command, const QByteArray& payload) { sendToAll(command, payload); },
                                   this);
@@ -247,9 +249,13 @@ void ClassCmdServer::checkAlive()
     {
         QMutexLocker lock(&m_lock);
         for (StudentChannel* channel : std::as_const(m_students)) {
-            if (channel && channel->addIdleTick() >= m_config.silentChecksToDrop) {
+            if (!channel)
+                continue;
+            if (channel->addIdleTick() >= m_config.silentChecksToDrop) {
                 channel->incRef();
                 silent.append(channel);
+            } else {
+                channel->addPictureIdleCheck(m_config.pictureStallChecks);
             }
         }
         for (StudentChannel* channel : std::as_const(m_waiting)) {

@@ -14,6 +14,7 @@
 #include "ClassServerConfig.h"
 #include "KiruVisionClass.h"
 #include "PasswordGuard.h"
+#include "StudentPictureBudget.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -26,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <memory>
 
 class ClassCmdServerReports;
 class KiruVisionClassDBManagerIntf;
@@ -90,6 +93,8 @@ public:
     const QByteArray& classText() const { return m_classText; }
     const QByteArray& classPassword() const { return m_classPassword; }
     const ClassServerConfig& config() const { return m_config; }
+    // The class-wide budget of student pictures, shared with the channels.
+    const std::shared_ptr<StudentPictureBudget>& pictureBudget() const { return m_pictureBudget; }
 
     // The next image id of the program's run: 1, 2, 3, ... across classes,
     // 0 never.
@@ -133,6 +138,7 @@ private:
     QList<QTcpServer*> m_listeners;
     QTimer m_aliveTimer;
     PasswordGuard m_passwords;
+    std::shared_ptr<StudentPictureBudget> m_pictureBudget;
     TeacherImagePush* m_push = nullptr;
     static quint32 teacherPushCounter;
 

@@ -29,8 +29,31 @@ struct ClassServerConfig
 
     // Largest student picture or head shot announced, in bytes.
     qint64 maxStudentImageBytes = 32LL * 1024 * 1024;
-    // Decoder allocation limit for a student picture, in MiB.
-    int decodeAllocationLimitMb = 256;
+    // Class-wide budget for student pictures: the announced bytes of every
+    // picture being received or waiting for its decode, across all devices.
+    // An announcement past it is answered busy (SImgBusy) and nothing of it
+    // is kept; the device announces again later.
+    qint64 studentPictureBudgetBytes = 128LL * 1024 * 1024;
+    // Pictures decoded at once across the class, each into at most
+    // maxDecodedPixels 32-bit pixels (larger JPEGs decode scaled down,
+    // larger PNGs are refused as undecodable). A decoded picture holds its
+    // slot until the class centre has handled (saved) it.
+    int maxConcurrentDecodes = 2;
+    qint64 maxDecodedPixels = 4096LL * 4096;
+    // A head shot becomes a profile photo (shown at 120 x 110): it is
+    // scaled down to at most this many pixels on the decoding thread, so
+    // that the head shots waiting to be stored hold little memory.
+    qint64 maxHeadShotPixels = 1024LL * 1024;
+    // Alive checks without a chunk after which an unfinished picture is
+    // dropped, so that a device that stops sending gives its share back.
+    int pictureStallChecks = 15;
+
+    // The most that student pictures hold at once: the budget and the
+    // decodes' pixels.
+    qint64 pictureMemoryBound() const
+    {
+        return studentPictureBudgetBytes + qint64(maxConcurrentDecodes) * maxDecodedPixels * 4;
+    }
 
     // Password refusals (per connection or per address) after which every
     // password reply to them waits refusalDelayMs.

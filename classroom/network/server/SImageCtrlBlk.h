@@ -17,7 +17,13 @@ struct SImageCtrlBlk
     quint32 nextChunk = 0;
     // "JPG" for format 0, else "PNG".
     QString format;
-    // The chunks received so far, in order; grows chunk by chunk, so a
-    // device holds only as much memory as it has actually sent.
+    // The chunks received so far, in order. Without a class-wide budget it
+    // grows chunk by chunk, so a device holds only as much memory as it has
+    // actually sent; within one its announced size is allocated at once
+    // (StudentImageAssembler::announce).
     QByteArray data;
+    // Bytes of the class-wide picture budget held for this picture.
+    qint64 reserved = 0;
+    // Alive checks since the last chunk (or the announcement).
+    int idleChecks = 0;
 };

@@ -8,6 +8,10 @@
 #include <QTcpSocket>
 #include <QThreadPool>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace ClassProtocol;
 
 namespace {
@@ -24,7 +28,8 @@ constexpr int CloseGraceMs = 2000;
 StudentChannel::StudentChannel(ClassCmdServer& server, QTcpSocket* socket)
     : m_server(server)
     , m_socket(socket)
-    , m_images({server.config().maxStudentImageBytes, server.config().decodeAllocationLimitMb})
+    , m_budget(server.pictureBudget())
+    , m_images({server.config().maxStudentImageBytes, server.config().maxDecodedPixels}, m_budget)
 {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(SocketReadBuffer);
@@ -497,31 +502,72 @@ void StudentChannel::handleSImageChunk(const ClassPacket& packet)
         return _respSImgError(result.error, imageId, 0xFFFF);
     if (!result.complete)
         return;
-    // The reference keeps the channel alive until the result is back.
+    // The reference keeps the channel alive until the result is back; the
+    // channel handles nothing else meanwhile.
     incRef();
     m_decoding = true;
-    const int limitMb = m_images.limits().allocationLimitMb;
-    QThreadPool::globalInstance()->start([this, result, limitMb] {
-        const QImage image = StudentImageAssembler::decode(result.data, result.format, limitMb);
-        QMetaObject::invokeMethod(this, [this, result, image] { pictureDecoded(result, image); }, Qt::QueuedConnection);
+    auto job = std::make_shared<DecodeJob>();
+    job->result = std::move(result);
+    m_budget->queueDecode([this, job] { startDecode(job); });
+}
+
+void StudentChannel::startDecode(const std::shared_ptr<DecodeJob>& job)
+{
+    if (m_shutDown) {
+        // Gone while it waited: nothing to decode. Ended on the event loop,
+        // not inside the budget's own call.
+        QMetaObject::invokeMethod(this, [this, job] { pictureDecoded(job); }, Qt::QueuedConnection);
+        return;
+    }
+    const qint64 maxPixels = m_images.limits().maxDecodedPixels;
+    const qint64 fitPixels = job->result.headShot ? m_server.config().maxHeadShotPixels : 0;
+    QThreadPool::globalInstance()->start([this, job, maxPixels, fitPixels] {
+        job->decoded = StudentImageAssembler::decode(job->result.data, job->result.format, maxPixels, fitPixels);
+        job->result.data = QByteArray();
+        QMetaObject::invokeMethod(this, [this, job] { pictureDecoded(job); }, Qt::QueuedConnection);
     });
 }
 
-void StudentChannel::pictureDecoded(const StudentImageAssembler::ChunkResult& result, const QImage& image)
+void StudentChannel::pictureDecoded(const std::shared_ptr<DecodeJob>& job)
 {
     m_decoding = false;
+    const StudentImageAssembler::ChunkResult& result = job->result;
     if (!m_shutDown) {
+        const QImage& image = job->decoded.image;
         if (image.isNull()) {
             _CmdServerLog::log(3, "Cannot decode image data sucessfully, student image ID = %u!", result.imageId);
             _respSImgError(ClassProtocol::SImgUndecodable, result.imageId, 0xFFFF);
         } else if (result.headShot) {
-            m_server.studentHeadImgReceived(m_studentId, image, result.faceScale, result.faceLeft, result.faceTop);
+            const uint faceScale = StudentImageAssembler::scaledFaceScale(
+                result.faceScale, job->decoded.sourceSize.width(), image.width());
+            m_server.studentHeadImgReceived(m_studentId, image, faceScale, result.faceLeft, result.faceTop);
         } else {
             m_server.studentPushImgReceived(m_studentId, image);
         }
-        handleMessageQueue();
     }
+    // The picture has been handed on (the class view saves it at once):
+    // its share and its slot go to the next picture.
+    job->decoded = StudentImageAssembler::Decoded();
+    m_budget->release(result.reservedBytes);
+    m_budget->decodeFinished();
+#ifdef __GLIBC__
+    // The last picture of a burst is handled: what the pictures freed goes
+    // back to the system, so that the teacher's memory returns to its level
+    // before the burst (glibc keeps freed heap memory otherwise).
+    if (m_budget->reservedBytes() == 0 && m_budget->runningDecodes() == 0)
+        malloc_trim(0);
+#endif
+    if (!m_shutDown)
+        handleMessageQueue();
     decRef();
+}
+
+void StudentChannel::addPictureIdleCheck(int stallChecks)
+{
+    if (m_decoding)
+        return;
+    QMutexLocker lock(&m_refLock);
+    m_images.addIdleCheck(stallChecks);
 }
 
 void StudentChannel::_respSImgError(int error, uint imageId, ushort chunk)

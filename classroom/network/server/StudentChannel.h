@@ -11,6 +11,7 @@
 
 #include "ClassFrameReader.h"
 #include "StudentImageAssembler.h"
+#include "StudentPictureBudget.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -62,9 +63,14 @@ public:
     bool isShutDown() const { return m_shutDown; }
 
     // Alive checks since the last message (checked in) or since the
-    // connection came (not checked in); the server counts them.
-    int addIdleTick() { return ++m_idleTicks; }
+    // connection came (not checked in); the server counts them. While the
+    // channel waits for its picture's decode it reads nothing, so the wait
+    // does not count: the device is not silent, the class is busy.
+    int addIdleTick() { return m_decoding ? m_idleTicks : ++m_idleTicks; }
     int addWaitTick() { return ++m_waitTicks; }
+    // One alive check for the unfinished pictures (stalled ones are
+    // dropped); not while the channel waits for a decode.
+    void addPictureIdleCheck(int stallChecks);
 
 signals:
     void msgIncomed();
@@ -89,7 +95,16 @@ private:
     void _respSImgError(int error, uint imageId, ushort chunk);
     void sendDelayedReply();
     void closeSocket();
-    void pictureDecoded(const StudentImageAssembler::ChunkResult& result, const QImage& image);
+    // A finished picture waits for a decode slot of the class, decodes on a
+    // worker thread and comes back here; the shared pieces are dropped as
+    // soon as they are no longer needed.
+    struct DecodeJob
+    {
+        StudentImageAssembler::ChunkResult result;
+        StudentImageAssembler::Decoded decoded;
+    };
+    void startDecode(const std::shared_ptr<DecodeJob>& job);
+    void pictureDecoded(const std::shared_ptr<DecodeJob>& job);
     // Handling waits for a held reply or a picture being decoded.
     bool paused() const { return m_holdTimer.isActive() || m_decoding; }
 
@@ -123,5 +138,8 @@ private:
     // Guards the reference count and the reassembly blocks.
     QMutex m_refLock;
     int m_refCount = 1;
+    // Shared with the server and every channel; outlives them all while a
+    // decode still runs.
+    std::shared_ptr<StudentPictureBudget> m_budget;
     StudentImageAssembler m_images;
 };

@@ -38,6 +38,8 @@ void StudentDevice::connectTo(const QHostAddress& host, quint16 port)
     m_inbox.clear();
     m_stage = Stage::Connecting;
     connect(m_socket, &QTcpSocket::readyRead, this, &StudentDevice::readFrames);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &StudentDevice::pumpPushes);
+    m_pushes.clear();
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         m_stage = Stage::Closed;
         m_pingTimer.stop();
@@ -166,9 +168,31 @@ void StudentDevice::pushPicture(quint32 imageId, const QByteArray& bytes, quint1
         announceHeadShot(imageId, quint32(bytes.size()), faceScale, chunkSize, format, faceLeft, faceTop);
     else
         announcePicture(imageId, quint32(bytes.size()), chunkSize, format);
+    if (m_plan.pacedPushes) {
+        m_pushes.append({imageId, bytes, chunkSize, 0});
+        pumpPushes();
+        return;
+    }
     quint16 index = 0;
     for (qsizetype at = 0; at < bytes.size(); at += chunkSize)
         sendChunk(imageId, index++, bytes.mid(at, chunkSize));
+}
+
+void StudentDevice::pumpPushes()
+{
+    // About four chunks of 64 KiB in flight per device.
+    constexpr qint64 Window = 256 * 1024;
+    while (m_socket && !m_pushes.isEmpty() && m_socket->bytesToWrite() < Window) {
+        PendingPush& push = m_pushes.first();
+        const qsizetype at = qsizetype(push.next) * push.chunkSize;
+        sendChunk(push.imageId, push.next, push.bytes.mid(at, push.chunkSize));
+        ++push.next;
+        if (at + push.chunkSize >= push.bytes.size()) {
+            const quint32 sent = push.imageId;
+            m_pushes.removeFirst();
+            emit pushSent(sent);
+        }
+    }
 }
 
 QList<quint16> StudentDevice::receivedCodes() const

@@ -47,6 +47,10 @@ public:
         bool resendOnIndication = false;
         // Stop reading the socket once admitted (a device that hangs).
         bool stopReading = false;
+        // pushPicture() sends its chunks as the socket drains instead of
+        // all at once, so that a device pushing a large picture holds a
+        // small send buffer (hundreds of devices in one process).
+        bool pacedPushes = false;
     };
 
     // A teacher picture as the device put it together.
@@ -126,6 +130,8 @@ signals:
     void admitted();
     void refused(int result);
     void closed();
+    // A paced push has handed its last chunk to the socket.
+    void pushSent(quint32 imageId);
 
 private:
     void readFrames();
@@ -137,6 +143,7 @@ private:
     void storeChunk(quint32 imageId, quint16 index, const char* data, qsizetype length, bool viaFetch);
     void fetchMissing();
     void completeIfWhole();
+    void pumpPushes();
 
     Plan m_plan;
     QTcpSocket* m_socket = nullptr;
@@ -163,5 +170,13 @@ private:
         bool complete = false;
     };
     Assembly m_assembly;
+    struct PendingPush
+    {
+        quint32 imageId = 0;
+        QByteArray bytes;
+        quint16 chunkSize = 0;
+        quint16 next = 0;
+    };
+    QList<PendingPush> m_pushes;
     QList<TeacherPicture> m_pictures;
 };

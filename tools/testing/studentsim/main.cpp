@@ -72,6 +72,7 @@ int main(int argc, char** argv)
         plan.autoHandshake = mode == QLatin1String("none") || mode == QLatin1String("split-bytes");
         plan.multicastInterface = argument(args, QStringLiteral("--multicast"));
         plan.dropRatio = argument(args, QStringLiteral("--drop"), QStringLiteral("0")).toDouble();
+        plan.pacedPushes = args.contains(QStringLiteral("--paced"));
         if (mode == QLatin1String("wrong-password")) {
             plan.password += "-wrong";
             plan.autoHandshake = true;
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
         QObject::connect(device, &StudentDevice::refused,
                          [id](int result) { say(QStringLiteral("REFUSED %1 %2").arg(id).arg(result)); });
         QObject::connect(device, &StudentDevice::closed, [id] { say(QStringLiteral("CLOSED %1").arg(id)); });
+        QObject::connect(device, &StudentDevice::pushSent,
+                         [id](quint32 imageId) { say(QStringLiteral("PUSHED %1 %2").arg(id).arg(imageId)); });
         QObject::connect(device, &StudentDevice::teacherPictureComplete, [id, device] {
             const StudentDevice::TeacherPicture& p = device->teacherPictures().last();
             say(QStringLiteral("TEACHER-IMAGE %1 %2 %3 multicast=%4 fetched=%5")
@@ -142,13 +145,19 @@ int main(int argc, char** argv)
         }
         const QString verb = words.value(0);
         if (verb == QLatin1String("push") || verb == QLatin1String("headshot")) {
-            QFile file(words.value(2));
-            if (!file.open(QIODevice::ReadOnly)) {
-                say(QStringLiteral("FAILED cannot read %1").arg(words.value(2)));
-                return;
+            // A file is read once and its bytes shared by every device.
+            static QHash<QString, QByteArray> files;
+            const QString path = words.value(2);
+            if (!files.contains(path)) {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly)) {
+                    say(QStringLiteral("FAILED cannot read %1").arg(path));
+                    return;
+                }
+                files.insert(path, file.readAll());
             }
-            const QByteArray bytes = file.readAll();
-            const quint16 format = file.fileName().endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? 1 : 0;
+            const QByteArray bytes = files.value(path);
+            const quint16 format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? 1 : 0;
             static quint32 nextId = 1;
             device->pushPicture(nextId++, bytes, 4096, format, verb == QLatin1String("headshot") ? 10000 : 0, 10,
                                 10);

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ClassFrameReader reader;
     reader.setCheckedIn(data[0] & 1);
     // A small cap keeps the decoder's work per input small.
-    StudentImageAssembler images({64 * 1024, 16});
+    StudentImageAssembler images({64 * 1024, 1024 * 1024});
     const char* stream = reinterpret_cast<const char*>(data + 1);
     const qint64 length = qint64(size) - 1;
     QList<ClassFrameReader::Frame> frames;
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                     quint16(p.size() - ChunkMinPayload));
                 require(result.error <= 0 && result.error >= SImgBadAnnouncement);
                 if (result.complete)
-                    StudentImageAssembler::decode(result.data, result.format, images.limits().allocationLimitMb);
+                    StudentImageAssembler::decode(result.data, result.format, images.limits().maxDecodedPixels);
             } else if (f.command == KIRU_CLASS_CMD_PASSWORD_CHECK) {
                 PasswordProof::verify(QByteArray("tulip"), p);
             }
