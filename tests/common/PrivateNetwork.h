@@ -5,7 +5,9 @@
 // exists, e.g. from the test class's static initMain() (Qt Test calls it
 // before making the application). As root it needs CAP_SYS_ADMIN; otherwise
 // it uses a user namespace. Tests skip, saying why, when problem() is not
-// empty. KIRU_TEST_NO_NETNS=1 turns it off.
+// empty, and fail under CI (SUITE_SKIP_MISSING, Prerequisite.h).
+// KIRU_TEST_NO_NETNS=1 or KIRU_TEST_NO_NAMESPACES=1 turns it off, as on a
+// machine that allows no namespaces.
 
 #include <QByteArray>
 #include <QList>
@@ -76,6 +78,12 @@ inline void enter()
     QString& problem = problemText();
     if (qEnvironmentVariableIntValue("KIRU_TEST_NO_NETNS") == 1) {
         problem = QStringLiteral("KIRU_TEST_NO_NETNS=1");
+        return;
+    }
+    // The same switch as Prerequisite::namespacesRefused() (benches use this
+    // header without Qt Test).
+    if (qEnvironmentVariableIntValue("KIRU_TEST_NO_NAMESPACES") == 1) {
+        problem = QStringLiteral("KIRU_TEST_NO_NAMESPACES=1");
         return;
     }
     const uid_t uid = ::geteuid();

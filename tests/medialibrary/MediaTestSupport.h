@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <unistd.h>
-
 namespace MediaTest {
 
 inline bool writeFile(const QString& path, const QByteArray& content = "x")
@@ -36,12 +34,6 @@ inline QStringList names(const QStringList& paths)
     for (const QString& path : paths)
         result.append(QFileInfo(path).fileName());
     return result;
-}
-
-// Root passes every permission check, so tests of refused access skip there.
-inline bool runningAsRoot()
-{
-    return ::geteuid() == 0;
 }
 
 // Waits until the prompt has been asked `count` boxes (the popup centre shows

@@ -5,6 +5,7 @@
 // for every client (status, pause, the time label's stop).
 #include "MovieProbe.h"
 #include "PlatformUtils.h"
+#include "Prerequisite.h"
 #include "RecorderProtocol.h"
 #include "ServiceAddress.h"
 #include "VelorDataManager.h"
@@ -50,7 +51,7 @@ private:
 void RecorderHelperTest::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        QSKIP("Xvfb is not installed");
+        SUITE_SKIP_MISSING("Xvfb is not installed (scripts/deps.sh)");
     setFileOpener(&recordOpen);
     scratch = std::make_unique<QTemporaryDir>();
     folder = scratch->filePath(QStringLiteral("Screen recordings"));

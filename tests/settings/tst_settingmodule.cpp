@@ -6,6 +6,7 @@
 #include "SettingImpl.h"
 #include "SettingsTestSupport.h"
 #include "SuitePaths.h"
+#include "Unprivileged.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -184,12 +185,12 @@ private slots:
 
     void unreadableFlagReadsTrue()
     {
+        SUITE_RUN_UNPRIVILEGED();
         QTemporaryDir dir;
         const FirmwareNoticeFlag flag(dir.filePath(QStringLiteral("setting.ini")));
         QVERIFY(flag.write(false));
         QFile::setPermissions(flag.path(), QFileDevice::Permissions());
-        if (QFile(flag.path()).open(QIODevice::ReadOnly))
-            QSKIP("running with rights that read any file");
+        QVERIFY2(!QFile(flag.path()).open(QIODevice::ReadOnly), "the flag file must be unreadable here");
         QVERIFY(flag.read());
     }
 };

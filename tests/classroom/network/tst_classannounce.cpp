@@ -1,6 +1,7 @@
 // The SSDP class announcement in a private network namespace: alive notices
 // at open and on the period, byebye at close and before the next class,
 // searches answered or ignored, a flood limited, listeners that stop fast.
+#include "Prerequisite.h"
 #include "PrivateNetwork.h"
 #include "SsdpDatagrams.h"
 #include "SsdpListenerThread.h"
@@ -56,7 +57,7 @@ private slots:
     void initTestCase()
     {
         if (!PrivateNetwork::problem().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem()));
+            SUITE_SKIP_MISSING(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem());
         m_announcer = UPnPClassServer::aquireUPnPClassServer();
         m_probe = new SsdpProbe(QStringLiteral("lo"), this);
         QVERIFY(m_probe->listen());

@@ -7,6 +7,7 @@
 #include "ClassImpl.h"
 #include "ClassNetTestSupport.h"
 #include "ModulePattern.h"
+#include "Prerequisite.h"
 #include "PrivateNetwork.h"
 #include "SsdpProbe.h"
 
@@ -61,7 +62,7 @@ private slots:
     void initTestCase()
     {
         if (!PrivateNetwork::problem().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem()));
+            SUITE_SKIP_MISSING(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem());
         seedDatabase();
         m_teacher.firstName = QStringLiteral("Ann");
         m_teacher.lastName = QStringLiteral("Lee");

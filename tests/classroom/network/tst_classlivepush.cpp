@@ -9,6 +9,7 @@
 #include "LiveStageFeatures.h"
 #include "LiveviewFakes.h"
 #include "OverlappedWidget.h"
+#include "Prerequisite.h"
 #include "PrivateNetwork.h"
 #include "StagePorts.h"
 #include "VisionMainWidget.h"
@@ -34,7 +35,7 @@ private slots:
     void initTestCase()
     {
         if (!PrivateNetwork::problem().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem()));
+            SUITE_SKIP_MISSING(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem());
         seedDatabase();
     }
 

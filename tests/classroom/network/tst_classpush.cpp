@@ -4,6 +4,7 @@
 // fetch answers on the wire.
 #include "ClassNetTestSupport.h"
 #include "ClassProtocol.h"
+#include "Prerequisite.h"
 #include "PrivateNetwork.h"
 #include "TeacherImagePush.h"
 
@@ -67,7 +68,7 @@ private slots:
     void initTestCase()
     {
         if (!PrivateNetwork::problem().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem()));
+            SUITE_SKIP_MISSING(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem());
         seedDatabase();
     }
 

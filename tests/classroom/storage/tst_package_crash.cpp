@@ -2,6 +2,7 @@
 // its destination is whole or absent, and the class database is as before
 // or as after a restore, never in between.
 
+#include "Prerequisite.h"
 #include "StorageTestSupport.h"
 
 #include <QElapsedTimer>
@@ -174,8 +175,8 @@ void TestPackageCrash::fullDestination()
     QDir().mkpath(folder);
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
-    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
-        QSKIP("user and mount namespaces are not available here (unshare -rm fails)");
+    if (Prerequisite::namespacesRefused() || !probe.waitForFinished(10000) || probe.exitCode() != 0)
+        SUITE_SKIP_MISSING("user and mount namespaces are not available here (unshare -rm fails)");
     const QStringList lines = tool(
         QStringLiteral("unshare"),
         {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),

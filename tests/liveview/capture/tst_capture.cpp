@@ -10,6 +10,7 @@
 #include "LiveviewFakes.h"
 #include "OverlappedWidget.h"
 #include "PlatformUtils.h"
+#include "Prerequisite.h"
 #include "PushImageProgressBar.h"
 #include "RecordingPrompt.h"
 #include "StagePorts.h"
@@ -360,8 +361,9 @@ void CaptureTest::smallTmpfsRefusesSave()
 {
     const QString mountPoint = scratch->path() + QStringLiteral("/small");
     QDir().mkpath(mountPoint);
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", mountPoint}) != 0)
-        QSKIP("cannot mount a small tmpfs here");
+    if (Prerequisite::namespacesRefused()
+        || QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", mountPoint}) != 0)
+        SUITE_SKIP_MISSING("cannot mount a small tmpfs here (it needs root)");
     setVelorCheck4ProjectOverride(nullptr); // the real checker
     QCOMPARE(broker->setVisionCaptureData(QStringLiteral("Cap"), mountPoint, true, false, QStringLiteral("jpg"), 0),
              0);

@@ -5,6 +5,7 @@
 #include "FileOperations.h"
 #include "MoveFolderDialog.h"
 #include "MediaTestSupport.h"
+#include "Unprivileged.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -273,8 +274,7 @@ void TestFileDialogs::deleteOfMissingPathFailsAndIsShown()
 
 void TestFileDialogs::trashThatRefusesKeepsTheFile()
 {
-    if (runningAsRoot())
-        QSKIP("root writes into a read-only Trash");
+    SUITE_RUN_UNPRIVILEGED(); // root writes into a read-only Trash
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
     QVERIFY(QDir().mkpath(trash + "/files") && QDir().mkpath(trash + "/info"));
     QVERIFY(QFile::setPermissions(trash + "/files", QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -4,6 +4,7 @@
 #include "MEFileInfo.h"
 #include "MEFileManager.h"
 #include "MediaTestSupport.h"
+#include "Unprivileged.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -135,12 +136,11 @@ void TestFileManager::locks()
 
 void TestFileManager::lockRefusesWhatItCannotOpen()
 {
+    SUITE_RUN_UNPRIVILEGED(); // root opens read-only files for writing
     const QString missing = dir->path() + "/missing.jpg";
     QVERIFY(!manager->lockFile(missing, MEFileManager::LockedForModule));
     QCOMPARE(manager->getLastError(), int(MEFileManager::LockOpenFailed));
     QVERIFY2(!QFileInfo::exists(missing), "a lock must never create the file");
-    if (runningAsRoot())
-        return; // root opens read-only files for writing
     const QString readOnly = dir->path() + "/readonly.jpg";
     QVERIFY(writeFile(readOnly));
     QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));

@@ -7,6 +7,7 @@
 // decodes.
 #include "MovieProbe.h"
 #include "PatternSource.h"
+#include "Prerequisite.h"
 #include "RecordingSetting.h"
 #include "VelorRecordingIntf.h"
 
@@ -257,8 +258,9 @@ void RecordingTest::fullDiskEndsTheRecordingAndKeepsThePart()
 {
     const QString mountPoint = scratch->filePath(QStringLiteral("small"));
     QDir().mkpath(mountPoint);
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=3m", "tmpfs", mountPoint}) != 0)
-        QSKIP("cannot mount a small tmpfs here");
+    if (Prerequisite::namespacesRefused()
+        || QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=3m", "tmpfs", mountPoint}) != 0)
+        SUITE_SKIP_MISSING("cannot mount a small tmpfs here (it needs root)");
     auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
     Engine engine(VelorRecordingIntf::create());
     QSignalSpy errors(engine.get(), &VelorRecordingIntf::error);

@@ -8,6 +8,7 @@
 #include "LocalConnector.h"
 #include "LocalConnectorEventListener.h"
 #include "LocalServer.h"
+#include "Prerequisite.h"
 #include "RecordingLauncher.h"
 #include "ServerSession.h"
 #include "ServiceAddress.h"
@@ -416,7 +417,7 @@ void ServiceTest::clientOfAnotherUserIsRefused()
     const QString python = QStringLiteral("/usr/bin/python3");
     if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
         || !QFileInfo(python).isExecutable())
-        QSKIP("needs root and setpriv to run a client as another user");
+        SUITE_SKIP_MISSING("needs root and setpriv to run a client as another user");
     // A socket that other users can reach, as a careless set-up would leave it.
     const QString open = QStringLiteral("/tmp/kiru-service-test-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(open);

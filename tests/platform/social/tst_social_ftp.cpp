@@ -7,6 +7,7 @@
 #include "FtpListing.h"
 #include "JobRecorders.h"
 #include "LocalFtpServer.h"
+#include "Prerequisite.h"
 #include "SocialCodes.h"
 #include "SocialNetwork.h"
 #include "SocialNetworkManager.h"
@@ -63,7 +64,7 @@ void TestSocialFtp::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     if (!QFile::exists(LocalFtpServer::python()))
-        QSKIP("Debian's python3 with pyftpdlib is not installed (scripts/deps.sh)");
+        SUITE_SKIP_MISSING("Debian's python3 with pyftpdlib is not installed (scripts/deps.sh)");
     SocialNetworkManager::getSocialNetworkManager()->configure(-1, 10);
 }
 

@@ -4,6 +4,7 @@
 // that answers too late is let go without harm; without a keyring nothing
 // secret is written and the caller is told.
 
+#include "Prerequisite.h"
 #include "RC4SimpleSNAccountFileStore.h"
 #include "SecretStore.h"
 #include "SocialCodes.h"
@@ -54,7 +55,7 @@ void TestSocialKeyring::initTestCase()
     const QString daemon = QStandardPaths::findExecutable("gnome-keyring-daemon");
     const QString bus = QStandardPaths::findExecutable("dbus-daemon");
     if (daemon.isEmpty() || bus.isEmpty())
-        QSKIP("gnome-keyring-daemon or dbus-daemon is not installed (scripts/deps.sh)");
+        SUITE_SKIP_MISSING("gnome-keyring-daemon or dbus-daemon is not installed (scripts/deps.sh)");
 
     // A bus that starts no service itself: the session configuration would
     // start a second, locked keyring daemon for a client that asks before
@@ -81,7 +82,7 @@ void TestSocialKeyring::initTestCase()
         p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_bus.start(bus, {"--config-file=" + busConfig, "--nofork", "--print-address=1"});
     if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
-        QSKIP("A private session bus could not be started");
+        SUITE_SKIP_MISSING("A private session bus could not be started");
     const QByteArray address = m_bus.readLine().trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 
@@ -91,7 +92,7 @@ void TestSocialKeyring::initTestCase()
     m_keyring.setProcessChannelMode(QProcess::MergedChannels);
     m_keyring.start(daemon, {"--foreground", "--unlock", "--components=secrets"});
     if (!m_keyring.waitForStarted(5000))
-        QSKIP("gnome-keyring-daemon could not be started");
+        SUITE_SKIP_MISSING("gnome-keyring-daemon could not be started");
     m_keyring.write("test-keyring-password");
     m_keyring.closeWriteChannel();
     // Ready once it answers on the bus.
@@ -105,9 +106,9 @@ void TestSocialKeyring::initTestCase()
             QTest::qWait(200);
     }
     if (!answers)
-        QSKIP("gnome-keyring-daemon did not come up on the private bus");
+        SUITE_SKIP_MISSING("gnome-keyring-daemon did not come up on the private bus");
     if (!SecretStore::instance()->isAvailable())
-        QSKIP("The keyring does not answer on the private bus");
+        SUITE_SKIP_MISSING("The keyring does not answer on the private bus");
     m_ready = true;
 }
 
@@ -155,7 +156,7 @@ void TestSocialKeyring::accountsSurviveARestart()
 void TestSocialKeyring::noFileHoldsASecret()
 {
     if (!m_ready)
-        QSKIP("no keyring");
+        SUITE_SKIP_MISSING("no keyring");
     const QFileInfo file(storePath());
     QVERIFY(file.exists());
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
@@ -185,7 +186,7 @@ void TestSocialKeyring::noFileHoldsASecret()
 void TestSocialKeyring::lateAnswerIsLetGo()
 {
     if (!m_ready)
-        QSKIP("no keyring");
+        SUITE_SKIP_MISSING("no keyring");
     KeychainSecretStore store;
     QVERIFY(store.isAvailable());
     // A stopped daemon answers once it runs again, long after the wait.

@@ -282,22 +282,40 @@ private slots:
         QVERIFY(!QFile::exists(f.path("outside.txt")));
     }
 
+    // A path the sync hook saw, relative to the install tree, with the
+    // staging folder's random name as "new".
+    static QString syncedName(const UpdaterFixture& f, const QString& path)
+    {
+        const QString name = QDir(f.root()).relativeFilePath(path);
+        if (!name.startsWith(QStringLiteral(".staging-")))
+            return name;
+        const qsizetype slash = name.indexOf(QLatin1Char('/'));
+        return QStringLiteral("new") + (slash < 0 ? QString() : name.mid(slash));
+    }
+
     void failureAtEachStep_data()
     {
         QTest::addColumn<int>("step");
-        QTest::newRow("unpack") << int(SuiteInstall::Step::Unpack);
-        QTest::newRow("manifest") << int(SuiteInstall::Step::Manifest);
-        QTest::newRow("place") << int(SuiteInstall::Step::Place);
-        QTest::newRow("switch") << int(SuiteInstall::Step::Switch);
-        QTest::newRow("check of the live tree") << int(SuiteInstall::Step::Verify);
+        QTest::addColumn<QString>("failedSync");
+        QTest::newRow("unpack") << int(SuiteInstall::Step::Unpack) << QString();
+        QTest::newRow("manifest") << int(SuiteInstall::Step::Manifest) << QString();
+        QTest::newRow("place") << int(SuiteInstall::Step::Place) << QString();
+        QTest::newRow("switch") << int(SuiteInstall::Step::Switch) << QString();
+        QTest::newRow("check of the live tree") << int(SuiteInstall::Step::Verify) << QString();
+        QTest::newRow("sync of a new file") << -1 << "new/bin/freshet";
+        QTest::newRow("sync of a new folder") << -1 << "new/share/kiru";
+        QTest::newRow("sync of versions/ after placing") << -1 << "versions";
+        QTest::newRow("sync of the link's folder") << -1 << ".";
     }
     void failureAtEachStep()
     {
         QFETCH(int, step);
+        QFETCH(QString, failedSync);
         UpdaterFixture f;
         QVERIFY(f.makeTree());
         SuiteInstall install(f.root());
         install.setFailureHook([step](SuiteInstall::Step at) { return int(at) == step; });
+        install.setSyncHook([&](const QString& path) { return syncedName(f, path) == failedSync; });
         QVERIFY(!install.install(f.archive("a.zip"), f.newer, f.installed, f.key.publicKey));
         QCOMPARE(install.currentVersion(), f.installed);
         QCOMPARE(f.currentFile("VERSION"), f.installed);
@@ -305,8 +323,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.root() + "/versions/" + f.newer));
         // The same archive installs once the fault is gone.
         install.setFailureHook({});
+        install.setSyncHook({});
         QVERIFY(install.install(f.archive("a.zip"), f.newer, f.installed, f.key.publicKey));
         QCOMPARE(f.currentFile("VERSION"), f.newer);
+    }
+
+    // Against a power cut: the whole new tree is on disk before it is placed,
+    // versions/ before the switch, and the link's folder after it.
+    void installSyncsTheTreeBeforeTheSwitchAndTheLinkAfter()
+    {
+        UpdaterFixture f;
+        QVERIFY(f.makeTree());
+        SuiteInstall install(f.root());
+        QStringList events;
+        install.setFailureHook([&](SuiteInstall::Step at) {
+            if (at == SuiteInstall::Step::Place || at == SuiteInstall::Step::Switch)
+                events << (at == SuiteInstall::Step::Place ? QStringLiteral("<place>") : QStringLiteral("<switch>"));
+            return false;
+        });
+        install.setSyncHook([&](const QString& path) {
+            events << syncedName(f, path);
+            return false;
+        });
+        QVERIFY(install.install(f.archive("a.zip"), f.newer, f.installed, f.key.publicKey));
+
+        QStringList newTree{"new/kiru-manifest.txt", "new/kiru-manifest.txt.sig", "new", "new/bin", "new/share",
+                            "new/share/kiru"};
+        for (const QString& file : UpdaterFixture::tree(f.newer).keys())
+            newTree << QStringLiteral("new/") + file;
+        const qsizetype place = events.indexOf(QStringLiteral("<place>"));
+        const qsizetype switched = events.indexOf(QStringLiteral("<switch>"));
+        QStringList beforePlacing = events.mid(place + 1, events.indexOf(QStringLiteral("versions")) - place - 1);
+        QVERIFY2(beforePlacing.size() == newTree.size(), qPrintable(events.join(", ")));
+        std::sort(beforePlacing.begin(), beforePlacing.end());
+        std::sort(newTree.begin(), newTree.end());
+        QCOMPARE(beforePlacing, newTree);
+        // Folders after what they hold.
+        QVERIFY(events.indexOf("new/share/kiru") > events.indexOf("new/share/kiru/data-0.txt"));
+        QVERIFY(events.indexOf("new") > events.indexOf("new/share"));
+        QCOMPARE(events.mid(switched - 1), (QStringList{"versions", "<switch>", "."}));
     }
 
     // SIGKILL at random points of 20 installs: "current" names the old or the

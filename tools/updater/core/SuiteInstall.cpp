@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,17 @@ QString readLink(const QString& path)
         return {};
     buffer.truncate(int(length));
     return QFile::decodeName(buffer);
+}
+
+// fsync of a file (its data) or a folder (its entries); links are not followed.
+bool syncToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 bool fail(QString* problem, const QString& why)
@@ -135,6 +148,33 @@ bool SuiteInstall::pointCurrentAt(const QString& relativeTarget) const
     return true;
 }
 
+bool SuiteInstall::sync(const QString& path) const
+{
+    if (m_syncFails && m_syncFails(path))
+        return false;
+    return syncToDisk(path);
+}
+
+bool SuiteInstall::syncTree(const QString& tree, const QStringList& files) const
+{
+    const QDir dir(tree);
+    QSet<QString> folders{QString()};
+    for (const QString& file : files) {
+        if (!sync(dir.filePath(file)))
+            return false;
+        for (QString folder = QFileInfo(file).path(); folder != QStringLiteral("."); folder = QFileInfo(folder).path())
+            folders.insert(folder);
+    }
+    // Longest first: a folder after the folders inside it, the tree's own last.
+    QStringList ordered(folders.cbegin(), folders.cend());
+    std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& folder : ordered) {
+        if (!sync(folder.isEmpty() ? tree : dir.filePath(folder)))
+            return false;
+    }
+    return true;
+}
+
 void SuiteInstall::removeLeftovers() const
 {
     const QDir root(m_root);
@@ -209,9 +249,15 @@ bool SuiteInstall::install(const QString& archive, const QString& offeredVersion
     const QString target = root.filePath(relative);
     if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
         WorkFolder::deleteDir(target, 0);
+    if (!syncTree(staging.path(), unpacked.sha256.keys()))
+        return fail(problem, QStringLiteral("the new tree cannot be written to disk"));
     if (!renamePath(staging.path(), target))
         return fail(problem, QStringLiteral("cannot move the new tree to %1").arg(target));
     staging.setAutoRemove(false);
+    if (!sync(root.filePath(VersionsFolder))) {
+        WorkFolder::deleteDir(target, 0);
+        return fail(problem, QStringLiteral("the placed tree of %1 cannot be written to disk").arg(manifest.version));
+    }
 
     // Switch: one rename of the link.
     if (failsAt(Step::Switch) || !pointCurrentAt(relative)) {
@@ -219,13 +265,16 @@ bool SuiteInstall::install(const QString& archive, const QString& offeredVersion
         return fail(problem, QStringLiteral("cannot switch to %1").arg(manifest.version));
     }
 
-    // Check the live tree; a mismatch switches back.
-    if (failsAt(Step::Verify) || currentVersion() != manifest.version
+    // The switch reaches the disk and the live tree checks out; otherwise
+    // the previous version comes back.
+    const bool synced = sync(m_root);
+    if (!synced || failsAt(Step::Verify) || currentVersion() != manifest.version
         || !treeMatches(root.filePath(CurrentLink), manifest, false)) {
-        if (!previous.isEmpty())
-            pointCurrentAt(VersionsFolder + QLatin1Char('/') + previous);
+        if (!previous.isEmpty() && pointCurrentAt(VersionsFolder + QLatin1Char('/') + previous))
+            sync(m_root);
         WorkFolder::deleteDir(target, 0);
-        return fail(problem, QStringLiteral("the live tree of %1 did not check out; %2 is back in use")
+        return fail(problem, (synced ? QStringLiteral("the live tree of %1 did not check out; %2 is back in use")
+                                     : QStringLiteral("the switch to %1 did not reach the disk; %2 is back in use"))
                                  .arg(manifest.version, previous));
     }
 

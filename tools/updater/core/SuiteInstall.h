@@ -12,6 +12,11 @@
 // then checked again; a mismatch switches back. The previous version stays
 // until the next successful install; older ones are removed. A run killed
 // at any point leaves "current" on the old or the new tree, complete.
+//
+// A power cut must not leave a link to a tree whose files never reached the
+// disk: every file of the new tree and every folder of it is synced (fsync)
+// before the tree is placed, versions/ after it is placed, and <root> (the
+// link's folder) after the switch.
 
 #include <QByteArray>
 #include <QHash>
@@ -44,6 +49,9 @@ public:
     // Tests make a step fail: the hook runs before each step and answers
     // true to fail it.
     void setFailureHook(std::function<bool(Step)> hook) { m_failAt = std::move(hook); }
+    // Tests see each sync to disk: the hook runs before a file or folder is
+    // synced and answers true to fail that sync.
+    void setSyncHook(std::function<bool(const QString& path)> hook) { m_syncFails = std::move(hook); }
 
     // Installs `archive`. `offeredVersion` is the version the signed
     // description offered, `installedVersion` the suite's own. False with
@@ -78,7 +86,10 @@ public:
 private:
     bool failsAt(Step step) const { return m_failAt && m_failAt(step); }
     bool pointCurrentAt(const QString& relativeTarget) const;
+    bool sync(const QString& path) const;
+    bool syncTree(const QString& tree, const QStringList& files) const;
 
     QString m_root;
     std::function<bool(Step)> m_failAt;
+    std::function<bool(const QString&)> m_syncFails;
 };

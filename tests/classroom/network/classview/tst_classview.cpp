@@ -14,6 +14,7 @@
 #include "ClassThumbnailView.h"
 #include "ClassViewTestSupport.h"
 #include "ClassViewWidget.h"
+#include "Prerequisite.h"
 #include "PrivateNetwork.h"
 #include "RecordingPrompt.h"
 #include "StudentInformation.h"
@@ -144,7 +145,7 @@ private slots:
     void initTestCase()
     {
         if (!PrivateNetwork::problem().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem()));
+            SUITE_SKIP_MISSING(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem());
         seedDatabase();
         // A class from an imported package with hostile names.
         KiruVisionClassDBManagerIntf* db = acquireClassDBManager();

@@ -11,6 +11,7 @@
 #include "ClassThumbnailView.h"
 #include "ClassViewTestSupport.h"
 #include "ClassViewWidget.h"
+#include "Prerequisite.h"
 #include "PrivateNetwork.h"
 #include "RecordingPrompt.h"
 #include "RollCallDialogImpl.h"
@@ -216,7 +217,7 @@ private slots:
         if (shotsFolder().isEmpty())
             QSKIP("KIRU_TEST_SHOTS is not set");
         if (!PrivateNetwork::problem().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem()));
+            SUITE_SKIP_MISSING(QStringLiteral("needs a private network namespace: ") + PrivateNetwork::problem());
         QDir().mkpath(shotsFolder());
         RollCallDialogImpl::setAddressSource([] { return QList<QHostAddress>{QHostAddress("192.168.10.23")}; });
         m_dialog->setFixedSize(1280, 800);
