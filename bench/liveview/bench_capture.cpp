@@ -3,8 +3,9 @@
 // quality 100, exclusive write) for a 1920x1080 frame of the synthetic camera
 // with strokes drawn, against Qt's JPEG writer encoding the same merged
 // picture into a file, both in each run. Runs offscreen with its own HOME and
-// XDG folders; prints each run, the medians (wall and thread CPU time) and
-// the ratio. Arguments: the number of runs (default 15); "4k" for a
+// XDG folders; prints each run, the medians (wall and thread CPU time, and
+// the page faults of the road and the merge: fresh memory touched) and the
+// ratio. Arguments: the number of runs (default 15); "4k" for a
 // 3840x2160 camera (a high-quality capture's size).
 #include "AnnotationIntf.h"
 #include "CaptureFile.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -49,7 +51,15 @@ struct Sample
 {
     double wall = 0; // ms
     double cpu = 0;  // ms of this thread (user and system)
+    double faults = 0; // page faults of this thread (fresh memory touched)
 };
+
+long threadFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 double threadCpuMs()
 {
@@ -63,9 +73,10 @@ Sample measure(F&& work)
 {
     QElapsedTimer wall;
     const double cpu = threadCpuMs();
+    const long faults = threadFaults();
     wall.start();
     work();
-    return {wall.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+    return {wall.nsecsElapsed() / 1e6, threadCpuMs() - cpu, double(threadFaults() - faults)};
 }
 
 // Medians of each column on its own (the machine is shared; means would
@@ -79,7 +90,7 @@ Sample median(std::vector<Sample> samples)
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     };
-    return {middle(&Sample::wall), middle(&Sample::cpu)};
+    return {middle(&Sample::wall), middle(&Sample::cpu), middle(&Sample::faults)};
 }
 
 void process(int ms)
@@ -185,8 +196,10 @@ int main(int argc, char** argv)
     }
     const Sample r = median(road), b = median(bare), m = median(merge), f = median(file);
     std::printf("median of %d runs (wall / CPU):\n", rounds);
-    std::printf("capture road (merge, clipboard, checks, unique name, JPEG 100, write): %5.1f / %5.1f ms\n", r.wall, r.cpu);
-    std::printf("  the merge of the layers onto a copy of the frame:                    %5.1f / %5.1f ms\n", m.wall, m.cpu);
+    std::printf("capture road (merge, clipboard, checks, unique name, JPEG 100, write): %5.1f / %5.1f ms, %.0f page faults\n",
+                r.wall, r.cpu, r.faults);
+    std::printf("  the merge of the layers onto a copy of the frame:                    %5.1f / %5.1f ms, %.0f page faults\n",
+                m.wall, m.cpu, m.faults);
     std::printf("  the capture file (JPEG 100, staging file, link to a free name):      %5.1f / %5.1f ms\n", f.wall, f.cpu);
     std::printf("anchor: QImageWriter JPEG 100 of the same merged picture to a file:     %5.1f / %5.1f ms\n", b.wall, b.cpu);
     // Each run's own ratio pairs the road with the anchor measured next to

@@ -2,7 +2,8 @@
 // camera view, then by a plain widget that draws the same frames with a
 // filtered transform (the anchor), then by nothing (the camera's own cost):
 // prints for each the frames delivered, shown and dropped and the process
-// CPU time per delivered frame, then the ratio of view to anchor. Runs a
+// CPU time per delivered frame, then the ratio of view to anchor, gross and
+// net of the camera's own cost (each phase less the camera alone). Runs a
 // 1920x1080 camera in a 1280x720 view, then 3840x2160 in 1920x1080.
 // Arguments: seconds per phase (default 10), then "1080p" or "4k" for only
 // one of the two.
@@ -142,8 +143,13 @@ void run(QApplication& app, const QSize& cameraSize, const QSize& viewSize, int 
     print("camera view", ours);
     print("plain widget", anchor);
     print("camera alone", alone);
-    std::printf("ratio (CPU per frame, view / plain widget): %.2f\n\n",
+    std::printf("ratio (CPU per frame, view / plain widget): %.2f\n",
                 anchor.cpuPerFrameMs > 0 ? ours.cpuPerFrameMs / anchor.cpuPerFrameMs : 0.0);
+    // What showing costs beyond rendering and handing over the frames.
+    const double oursNet = ours.cpuPerFrameMs - alone.cpuPerFrameMs;
+    const double anchorNet = anchor.cpuPerFrameMs - alone.cpuPerFrameMs;
+    std::printf("net of the camera's own cost: view %.2f ms, plain widget %.2f ms, ratio %.2f\n\n", oursNet,
+                anchorNet, anchorNet > 0 ? oursNet / anchorNet : 0.0);
     std::fflush(stdout);
     camera->stopStreaming();
     engine->releaseCameraView(view);
