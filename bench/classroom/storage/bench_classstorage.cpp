@@ -2,7 +2,9 @@
 // and 20,000 notes in a scratch folder, then prints the whole-package
 // export time beside `zip -5` of the same photos and database file (goal:
 // at most 1.2 times), and the load and restore times with the growth of the
-// resident memory.
+// resident memory; the restore of the whole package (load and restore into
+// an empty database) beside `unzip` of the same package (goal: at most 1.5
+// times).
 
 #include "ClassStorageInstall.h"
 #include "KiruVisionClassDBManagerIntf.h"
@@ -178,5 +180,25 @@ int main(int argc, char* argv[])
     out << "restore: " << QString::number(restoreMs, 'f', 0) << " ms (result " << result << "), RSS +"
         << (rssAfterRestore - rssBeforeRestore) / 1024 << " MB; peak RSS " << residentKb("VmHWM:") / 1024
         << " MB\n";
+    out.flush();
+
+    // The anchor: unzip of the same package into a folder of its own.
+    const double unzipMs = timeMs([&] {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"),
+                    {QStringLiteral("-q"), QStringLiteral("-o"), package, QStringLiteral("-d"), scratch.filePath("unzipped")});
+        unzip.waitForFinished(-1);
+    });
+    QDir(scratch.filePath("unzipped")).removeRecursively();
+    int rows = 0;
+    {
+        QSqlQuery query(QSqlDatabase::database());
+        query.exec(QStringLiteral("SELECT (SELECT count(*) FROM ClassStudent) + (SELECT count(*) FROM StudentNote)"));
+        rows = query.next() ? query.value(0).toInt() : -1;
+    }
+    out << "restore of the whole package (load " << QString::number(loadMs, 'f', 0) << " + restore "
+        << QString::number(restoreMs, 'f', 0) << " ms, " << rows << " memberships and notes): "
+        << QString::number(loadMs + restoreMs, 'f', 0) << " ms; unzip: " << QString::number(unzipMs, 'f', 0)
+        << " ms; ratio " << QString::number((loadMs + restoreMs) / unzipMs, 'f', 2) << " (goal <= 1.50)\n";
     return 0;
 }

@@ -33,6 +33,8 @@ private slots:
     void restoreKeepBits();
     void studentsPackage();
     void restoreChosenStudents();
+    void restoreRowsAsBefore_data();
+    void restoreRowsAsBefore();
     void comparisons();
     void singleClass();
     void singleClassRefusals_data();
@@ -332,6 +334,191 @@ void TestPackages::restoreChosenStudents()
 
     // Without a package: NotFound.
     QCOMPARE(service()->loadBackupPackageFromLocal(path(QStringLiteral("missing.zvq"))), int(Service::NotFound));
+}
+
+namespace {
+
+// The rows of a package that a restore has to match up with the class
+// database: student IDs differing in letter case only, an empty and a
+// missing ID, inactive members, first names that tie, a membership listed
+// twice, memberships stored out of student order, notes that repeat exactly,
+// notes without time or text, and evaluations. Everything follows from the
+// indexes, so the same SQL gives the same package every time.
+QString restorePackageSql()
+{
+    QStringList sql = {QStringLiteral("DELETE FROM Class; DELETE FROM Student; DELETE FROM ClassStudent; "
+                                      "DELETE FROM StudentNote; DELETE FROM StudentEvaluation; "
+                                      "DELETE FROM sqlite_sequence;")};
+    const QStringList subjects = {QStringLiteral("Math"), QStringLiteral("Art"), QStringLiteral("Music"),
+                                  QStringLiteral("Old")};
+    for (int c = 0; c < subjects.size(); ++c)
+        sql << QStringLiteral("INSERT INTO Class (cid, subject, description, grade, icon, isActive, password) "
+                              "VALUES (%1, '%2', 'About %2', %3, 1, %4, '');")
+                   .arg(c + 1)
+                   .arg(subjects.at(c))
+                   .arg(c + 2)
+                   .arg(c == 3 ? 0 : 1);
+    const QStringList firstNames = {QStringLiteral("Ana"), QStringLiteral("Ben"), QStringLiteral("Cleo")};
+    constexpr int Students = 18;
+    for (int i = 1; i <= Students; ++i) {
+        QString id = QStringLiteral("'s%1'").arg(i, 2, 10, QLatin1Char('0'));
+        if (i % 6 == 0)
+            id = id.toUpper();
+        if (i == 17)
+            id = QStringLiteral("''");
+        if (i == 18)
+            id = QStringLiteral("NULL");
+        sql << QStringLiteral("INSERT INTO Student (sid, firstName, lastName, studentId, photoPath, isActive) "
+                              "VALUES (%1, '%2', 'Last %1', %3, '', %4);")
+                   .arg(i)
+                   .arg(firstNames.at(i % 3))
+                   .arg(id)
+                   .arg(i == 5 || i == 14 ? 0 : 1);
+    }
+    // Memberships in an order unrelated to the students' row ids.
+    QList<QPair<int, int>> memberships;
+    for (int step = 0; step < Students; ++step) {
+        const int i = 1 + (step * 7) % Students;
+        memberships << qMakePair(1 + i % 3, i);
+        if (i % 4 == 0)
+            memberships << qMakePair(4, i);
+        if (i % 5 == 0)
+            memberships << qMakePair(1 + (i + 1) % 3, i);
+        if (i == 7 || i == 9)
+            memberships << qMakePair(1 + i % 3, i);
+    }
+    for (int m = 0; m < memberships.size(); ++m)
+        sql << QStringLiteral("INSERT INTO ClassStudent (csid, cid, sid) VALUES (%1, %2, %3);")
+                   .arg(m + 1)
+                   .arg(memberships.at(m).first)
+                   .arg(memberships.at(m).second);
+    // Notes newest membership first, so their row ids run against the memberships'.
+    for (int m = memberships.size(); m >= 1; --m) {
+        const auto [cid, sid] = memberships.at(m - 1);
+        auto note = [&](const char* table, const QString& dateTime, const QString& text) {
+            sql << QStringLiteral("INSERT INTO %1 (csid, dateTime, note) VALUES (%2, %3, %4);")
+                       .arg(QLatin1String(table))
+                       .arg(m)
+                       .arg(dateTime, text);
+        };
+        for (int n = 0; n < 3; ++n)
+            note("StudentNote", QStringLiteral("'2024-03-0%1 09:00:00.000'").arg(1 + (sid + n) % 3),
+                 QStringLiteral("'Note %1 on %2 in %3'").arg(n).arg(sid).arg(cid));
+        if (m % 3 == 0)
+            note("StudentNote", QStringLiteral("'2024-03-0%1 09:00:00.000'").arg(1 + sid % 3),
+                 QStringLiteral("'Note 0 on %1 in %2'").arg(sid).arg(cid));
+        if (m % 4 == 0)
+            note("StudentNote", QStringLiteral("NULL"), QStringLiteral("'Undated'"));
+        if (m % 5 == 0) {
+            note("StudentNote", QStringLiteral("'2024-05-01 10:00:00.000'"), QStringLiteral("NULL"));
+            note("StudentNote", QStringLiteral("'2024-05-01 10:00:00.000'"), QStringLiteral("NULL"));
+        }
+        for (int n = 0; n < 2; ++n)
+            note("StudentEvaluation", QStringLiteral("'2024-04-0%1 10:00:00.000'").arg(1 + (sid * n) % 2),
+                 QStringLiteral("'Evaluation %1 of %2 in %3'").arg(n).arg(sid).arg(cid));
+    }
+    return sql.join(QLatin1Char('\n'));
+}
+
+// The class database before the restore: Math in other letters with one
+// member whose note the package repeats, a student of the package under
+// another name and in other letters, and what the package does not hold.
+void seedRestoreTarget()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    const QStringList statements = {
+        QStringLiteral("DELETE FROM sqlite_sequence"),
+        QStringLiteral("INSERT INTO Class (subject, description) VALUES ('MATH', 'Changed')"),
+        QStringLiteral("INSERT INTO Class (subject, description) VALUES ('Drama', 'Kept')"),
+        QStringLiteral("INSERT INTO Student (firstName, lastName, studentId) VALUES ('Zed', 'Here', 's03')"),
+        QStringLiteral("INSERT INTO Student (firstName, lastName, studentId) VALUES ('Yan', 'Here', 's12')"),
+        QStringLiteral("INSERT INTO Student (firstName, lastName, studentId) VALUES ('Xia', 'Here', 's30')"),
+        QStringLiteral("INSERT INTO ClassStudent (cid, sid) VALUES (1, 1)"),
+        QStringLiteral("INSERT INTO ClassStudent (cid, sid) VALUES (2, 3)"),
+        QStringLiteral("INSERT INTO StudentNote (csid, dateTime, note) VALUES (1, '2024-03-01 09:00:00.000', "
+                       "'Note 0 on 3 in 1')"),
+        QStringLiteral("INSERT INTO StudentNote (csid, dateTime, note) VALUES (1, '2024-06-01 09:00:00.000', "
+                       "'Already here')"),
+        QStringLiteral("INSERT INTO StudentEvaluation (csid, dateTime, note) VALUES (2, '2024-06-01 09:00:00.000', "
+                       "'Drama only')"),
+    };
+    for (const QString& statement : statements)
+        QVERIFY2(query.exec(statement), qPrintable(statement));
+}
+
+// Every row of the class database with its row id, in row-id order, and
+// the tables' sequences.
+QStringList rowsWithIds()
+{
+    QStringList lines;
+    QSqlQuery query(QSqlDatabase::database());
+    auto text = [&query](int column) {
+        const QVariant value = query.value(column);
+        return value.isNull() ? QStringLiteral("<null>") : value.toString();
+    };
+    const QList<QPair<QString, int>> tables = {
+        {QStringLiteral("SELECT cid, subject, description, grade, icon, isActive, password FROM Class ORDER BY cid"), 7},
+        {QStringLiteral("SELECT sid, studentId, firstName, lastName, photoPath, isActive FROM Student ORDER BY sid"), 6},
+        {QStringLiteral("SELECT csid, cid, sid FROM ClassStudent ORDER BY csid"), 3},
+        {QStringLiteral("SELECT snid, csid, dateTime, note FROM StudentNote ORDER BY snid"), 4},
+        {QStringLiteral("SELECT seid, csid, dateTime, note FROM StudentEvaluation ORDER BY seid"), 4},
+        {QStringLiteral("SELECT name, seq FROM sqlite_sequence ORDER BY name"), 2},
+    };
+    for (const auto& [statement, columns] : tables) {
+        if (!query.exec(statement)) {
+            lines << QStringLiteral("failed: ") + statement;
+            continue;
+        }
+        const QString table = statement.section(QStringLiteral(" FROM "), 1).section(QLatin1Char(' '), 0, 0);
+        while (query.next()) {
+            QStringList fields = {table};
+            for (int i = 0; i < columns; ++i)
+                fields << text(i);
+            lines << fields.join(QLatin1Char('|'));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestPackages::restoreRowsAsBefore_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("replace everything") << 0;
+    QTest::newRow("keep existing classes") << 2;
+}
+
+// The rows a restore leaves, row ids included, are those of the restore that
+// matched memberships and notes one row at a time (fixtures/restore-rows-*).
+void TestPackages::restoreRowsAsBefore()
+{
+    QFETCH(int, flags);
+    const QString sound = exportFixture(QStringLiteral("rows-sound.zvq"));
+    QVERIFY(QFile::exists(sound));
+    const QString unpacked = path(QStringLiteral("rows-unpacked"));
+    QDir(unpacked).removeRecursively();
+    tool(QStringLiteral("unzip"), {QStringLiteral("-q"), sound, QStringLiteral("visionBackup.db"), QStringLiteral("-d"),
+                                   unpacked});
+    const QString database = unpacked + QStringLiteral("/visionBackup.db");
+    int code = -1;
+    tool(QStringLiteral("sqlite3"), {database, restorePackageSql()}, &code);
+    QCOMPARE(code, 0);
+    const QString package = path(QStringLiteral("rows.zvq"));
+    QVERIFY(ZipFixture::write(package, {ZipFixture::file("visionBackup.db", fileBytes(database))}));
+    QCOMPARE(service()->loadBackupPackageFromLocal(package), 0);
+
+    resetDatabase();
+    seedRestoreTarget();
+    QCOMPARE(service()->restoreFromBackup(Service::RestoreReplacementFlags(flags)), 0);
+    const QStringList rows = rowsWithIds();
+
+    QFile expected(QStringLiteral(FIXTURES_DIR "/restore-rows-%1.expected").arg(flags));
+    QVERIFY2(expected.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(expected.fileName()));
+    const QStringList wanted = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (int i = 0; i < qMin(rows.size(), wanted.size()); ++i)
+        QCOMPARE(rows.at(i), wanted.at(i));
+    QCOMPARE(rows.size(), wanted.size());
 }
 
 void TestPackages::comparisons()
