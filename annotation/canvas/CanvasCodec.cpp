@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,7 +50,8 @@ QString CanvasEncoder::number(double value)
 
 void CanvasEncoder::writeNumber(const QString& name, double value)
 {
-    writeAttribute(name, number(value));
+    // The reader refuses what is not a finite number.
+    writeAttribute(name, number(std::isfinite(value) ? value : 0.0));
 }
 
 void CanvasEncoder::writeNumber(const QString& name, int value)
@@ -57,21 +59,29 @@ void CanvasEncoder::writeNumber(const QString& name, int value)
     writeAttribute(name, QString::number(value));
 }
 
+void CanvasEncoder::writeCoordinate(const QString& name, double value)
+{
+    // Six significant digits never round a value inside the range out of
+    // it: 999999.7 is written as 1e+06, the limit itself.
+    const double limit = CanvasFile::MaxCoordinate;
+    writeNumber(name, std::isnan(value) ? 0.0 : std::clamp(value, -limit, limit));
+}
+
 void CanvasEncoder::writeRect(const QRectF& rect, const QString& name)
 {
     writeStartElement(nameOr(name, "rect"));
-    writeNumber(QStringLiteral("x"), rect.x());
-    writeNumber(QStringLiteral("y"), rect.y());
-    writeNumber(QStringLiteral("w"), rect.width());
-    writeNumber(QStringLiteral("h"), rect.height());
+    writeCoordinate(QStringLiteral("x"), rect.x());
+    writeCoordinate(QStringLiteral("y"), rect.y());
+    writeCoordinate(QStringLiteral("w"), rect.width());
+    writeCoordinate(QStringLiteral("h"), rect.height());
     writeEndElement();
 }
 
 void CanvasEncoder::writePoint(const QPointF& point, const QString& name)
 {
     writeStartElement(nameOr(name, "point"));
-    writeNumber(QStringLiteral("x"), point.x());
-    writeNumber(QStringLiteral("y"), point.y());
+    writeCoordinate(QStringLiteral("x"), point.x());
+    writeCoordinate(QStringLiteral("y"), point.y());
     writeEndElement();
 }
 
@@ -98,7 +108,7 @@ void CanvasEncoder::writePen(const QPen& pen, const QString& name)
 {
     writeStartElement(nameOr(name, "pen"));
     writeNumber(QStringLiteral("style"), int(pen.style()));
-    writeNumber(QStringLiteral("width"), pen.widthF());
+    writeCoordinate(QStringLiteral("width"), pen.widthF());
     writeColor(pen.color());
     writeEndElement();
 }
@@ -108,10 +118,10 @@ void CanvasEncoder::writePath(const QPainterPath& path)
     writeStartElement(QStringLiteral("path"));
     writeNumber(QStringLiteral("count"), path.elementCount());
     const QRectF box = path.boundingRect();
-    writeNumber(QStringLiteral("x"), box.x());
-    writeNumber(QStringLiteral("y"), box.y());
-    writeNumber(QStringLiteral("w"), box.width());
-    writeNumber(QStringLiteral("h"), box.height());
+    writeCoordinate(QStringLiteral("x"), box.x());
+    writeCoordinate(QStringLiteral("y"), box.y());
+    writeCoordinate(QStringLiteral("w"), box.width());
+    writeCoordinate(QStringLiteral("h"), box.height());
     const bool formatting = autoFormatting();
     setAutoFormatting(false);
     for (int i = 0; i < path.elementCount(); ++i)

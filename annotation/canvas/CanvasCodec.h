@@ -16,6 +16,14 @@
 class QIODevice;
 class QPainterPath;
 
+namespace CanvasFile {
+// The one range of coordinates, sizes and pen widths that a canvas file
+// holds, for the writer and the reader alike: the largest scene times a wide
+// margin. Beyond it Qt's path code does not survive, so the reader takes a
+// value outside as corrupt and the writer never writes one.
+inline constexpr double MaxCoordinate = 1.0e6;
+} // namespace CanvasFile
+
 class CanvasEncoder : public QXmlStreamWriter
 {
 public:
@@ -34,6 +42,10 @@ public:
 
     void writeNumber(const QString& name, double value);
     void writeNumber(const QString& name, int value);
+    // writeNumber for a coordinate, size or width, brought into the file's
+    // range (a value that is not a number is written as 0), so that the
+    // reader takes back whatever the suite wrote.
+    void writeCoordinate(const QString& name, double value);
     // Doubles in the general format with six significant digits.
     static QString number(double value);
 };
@@ -49,9 +61,7 @@ public:
     // Binds the device and checks the document frame; stands on the element
     // inside it. False when the reader is in error.
     bool startDecode(QIODevice* device);
-    // Coordinates, sizes and pen widths beyond this (the largest scene times a
-    // wide margin) are corrupt: Qt's path code does not survive them.
-    static constexpr double MaxCoordinate = 1.0e6;
+    static constexpr double MaxCoordinate = CanvasFile::MaxCoordinate;
 
     // The attribute of the current element; a missing or empty one, a
     // non-finite number and a number too large for the type it is read into

@@ -45,8 +45,8 @@ void BaseGraphic::helperEncodeItem(CanvasEncoder& encoder) const
 {
     encoder.writeNumber(QStringLiteral("type"), m_item.type());
     encoder.writeNumber(QStringLiteral("opacity"), m_item.opacity());
-    encoder.writeNumber(QStringLiteral("x"), m_item.pos().x());
-    encoder.writeNumber(QStringLiteral("y"), m_item.pos().y());
+    encoder.writeCoordinate(QStringLiteral("x"), m_item.pos().x());
+    encoder.writeCoordinate(QStringLiteral("y"), m_item.pos().y());
     encoder.writeNumber(QStringLiteral("z"), m_item.zValue());
 }
 
@@ -161,10 +161,10 @@ void LineGraphic::encode(CanvasEncoder& encoder) const
     encoder.writePen(pen());
     encoder.writeStartElement(QStringLiteral("line"));
     const QLineF l = line();
-    encoder.writeNumber(QStringLiteral("x1"), l.x1());
-    encoder.writeNumber(QStringLiteral("y1"), l.y1());
-    encoder.writeNumber(QStringLiteral("x2"), l.x2());
-    encoder.writeNumber(QStringLiteral("y2"), l.y2());
+    encoder.writeCoordinate(QStringLiteral("x1"), l.x1());
+    encoder.writeCoordinate(QStringLiteral("y1"), l.y1());
+    encoder.writeCoordinate(QStringLiteral("x2"), l.x2());
+    encoder.writeCoordinate(QStringLiteral("y2"), l.y2());
     encoder.writeEndElement();
 }
 

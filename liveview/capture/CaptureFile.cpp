@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <unistd.h>
@@ -28,6 +28,42 @@ bool hasControlCharacter(const QString& text)
     return false;
 }
 constexpr int CaptureQuality = 100;
+
+// A hidden file beside the capture, made by open(2) with mode 0666 so that
+// the user's umask decides the capture's mode, as for every other file in
+// Documents (QTemporaryFile would make it 0600). It is removed when it goes;
+// the capture keeps its own link.
+class StagingFile : public QFile
+{
+public:
+    explicit StagingFile(const QString& folder)
+        : m_folder(folder)
+    {
+    }
+    ~StagingFile() override
+    {
+        if (!fileName().isEmpty())
+            remove();
+    }
+    bool open()
+    {
+        constexpr QFileDevice::Permissions Everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            setFileName(m_folder + QStringLiteral("/.capture-")
+                        + QString::number(QRandomGenerator::global()->generate64(), 36));
+            if (QFile::open(QIODevice::WriteOnly | QIODevice::NewOnly, Everyone))
+                return true;
+            if (!exists())
+                break; // not a clash: the folder refuses
+        }
+        setFileName(QString());
+        return false;
+    }
+
+private:
+    QString m_folder;
+};
 }
 
 QString captureFileName(const QString& brokerName)
@@ -88,7 +124,7 @@ WriteResult writeExclusive(const QImage& picture, const QString& path, const QSt
     // The data goes into a temporary file beside the target and is then
     // linked to the free name: link() fails when the name exists, so nothing
     // is replaced, and the name never shows a partial file.
-    QTemporaryFile staging(folder + QStringLiteral("/.capture-XXXXXX"));
+    StagingFile staging(folder);
     const bool staged = staging.open() && staging.write(data) == data.size() && staging.flush();
     if (staged)
         staging.close();

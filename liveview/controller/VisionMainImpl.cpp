@@ -377,6 +377,7 @@ void VisionMainImpl::dataManagerReady()
     connect(cameraBase, &KiruVisionCameraBase::cameraDetected, this, &VisionMainImpl::cameraDetected, Qt::UniqueConnection);
     connect(cameraBase, &KiruVisionCameraBase::cameraRemoved, this, &VisionMainImpl::cameraRemoved, Qt::UniqueConnection);
     dataManager->askForMainVision(mainVisionType, mainVisionId, QString());
+    cameraBase->setWirelessChoicePending(wirelessChoicePending());
     const QList<CameraObjectIntf*> present = cameraBase->getCameraList(KiruCamera::KindAllCameras);
     for (CameraObjectIntf* camera : present) {
         if (cameras.contains(camera))
@@ -717,7 +718,15 @@ void VisionMainImpl::mainVisionChanged(VelorDataManager::VISION_TYPE type, QStri
     }
     mainVisionType = type;
     mainVisionId = id;
+    cameraBase->setWirelessChoicePending(wirelessChoicePending());
     connectCamera(nullptr, MainCamera);
+}
+
+bool VisionMainImpl::wirelessChoicePending() const
+{
+    // "A wireless camera, none in particular" shows nothing: the teacher is
+    // asked to choose one (the camera base asks once one is present).
+    return mainVisionType == VelorDataManager::VISION_WIRELESS && mainVisionId.isEmpty();
 }
 
 void VisionMainImpl::cameraRemoved(CameraObjectIntf* camera)

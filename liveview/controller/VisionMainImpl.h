@@ -131,6 +131,7 @@ private:
     void applyStreamSettings(CameraObjectIntf* camera);
     void retryTick(int priority);
     void storeMainVision();
+    bool wirelessChoicePending() const;
     void queueWarning(const char* text);
 
     QList<QWidget*> visionWidgets;

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 namespace {
 // Widths of the version text at which the label is narrowed.
 constexpr int ShortVersionChars = 10;
@@ -75,6 +77,9 @@ MajorControlPanel::MajorControlPanel(OverlappedWidget* stage, VisionMainIntf* co
     labelVersion->setFont(font);
     if (labelVersion->text().size() <= ShortVersionChars)
         labelVersion->resize(ShortVersionWidth, labelVersion->height());
+    else // the form's room is made for a smaller font: the whole text shows
+        labelVersion->resize(std::max(labelVersion->width(), labelVersion->sizeHint().width()),
+                             std::max(labelVersion->height(), labelVersion->sizeHint().height()));
 }
 
 MajorControlPanel::~MajorControlPanel()

@@ -26,4 +26,6 @@ signals:
     void cameraVanished(KiruCameraObject* camera);
     // `id`: the camera that answered the search (empty when none did).
     void searchFinished(bool found, QString id);
+    // A camera reports a newer firmware `version` than it runs.
+    void firmwareOffered(QString id, QString version);
 };

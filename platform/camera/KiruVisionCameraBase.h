@@ -80,6 +80,12 @@ public:
     // cameraDetected, a known one was there already).
     virtual void searchCameraByIp(const QString& address) = 0;
 
+    // Who chooses the main camera says here whether that choice is the
+    // wireless kind without a camera named. While it is, the base asks for
+    // one with haveNoUserPreferPadlens() as soon as a wireless camera is
+    // present, once until the choice is made.
+    virtual void setWirelessChoicePending(bool pending) { Q_UNUSED(pending) }
+
 signals:
     void cameraDetected(CameraObjectIntf* camera);
     void cameraRemoved(CameraObjectIntf* camera);
@@ -119,9 +125,11 @@ signals:
     void openHQ8NVideoFormatChanged(int index);
     // 1 USB camera, 2 wireless camera.
     void cameraSourceChanged(int source);
-    // Declared for the callers; this implementation has no firmware service
-    // and no broker-based preference, so it never emits these two.
+    // A wireless camera reports a newer firmware than it runs (once a run for
+    // each camera and version; docs/wireless-camera-protocol.md).
     void newWDCFwAvailable();
+    // The main camera is to be a wireless one, none is named, and one is
+    // present (see setWirelessChoicePending).
     void haveNoUserPreferPadlens();
 
 protected:

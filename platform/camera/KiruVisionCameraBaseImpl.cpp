@@ -77,6 +77,16 @@ KiruVisionCameraBaseImpl::KiruVisionCameraBaseImpl(const QList<CameraBackend*>& 
         connect(backend, &CameraBackend::cameraAppeared, this, &KiruVisionCameraBaseImpl::addCamera);
         connect(backend, &CameraBackend::cameraVanished, this, &KiruVisionCameraBaseImpl::removeCamera);
         connect(backend, &CameraBackend::searchFinished, this, &KiruVisionCameraBase::searchByIpResult);
+        connect(backend, &CameraBackend::firmwareOffered, this, [this](const QString& id, const QString& version) {
+            // Once a run for each camera and version: a camera found again
+            // (switched off and on) tells nothing new.
+            if (m_firmwareAnnounced.contains({id, version}))
+                return;
+            m_firmwareAnnounced.insert({id, version});
+            _CameraLog::log(4, "wireless camera %s is offered firmware %s", qUtf8Printable(id),
+                            qUtf8Printable(version));
+            emit newWDCFwAvailable();
+        });
     }
     for (CameraBackend* backend : std::as_const(m_backends))
         backend->start();
@@ -141,6 +151,30 @@ void KiruVisionCameraBaseImpl::addCamera(KiruCameraObject* camera)
     _CameraLog::log(5, "camera detected: %s (%s), kind %d", qUtf8Printable(camera->getCameraName()),
                     qUtf8Printable(camera->getCameraId()), camera->getCameraType());
     emit cameraDetected(camera);
+    if (camera->getCameraType() == KindWirelessCamera)
+        askForWirelessChoice();
+}
+
+void KiruVisionCameraBaseImpl::setWirelessChoicePending(bool pending)
+{
+    m_wirelessChoicePending = pending;
+    if (!pending)
+        m_wirelessChoiceAsked = false; // a later choice of "none" asks again
+    askForWirelessChoice();
+}
+
+void KiruVisionCameraBaseImpl::askForWirelessChoice()
+{
+    if (!m_wirelessChoicePending || m_wirelessChoiceAsked)
+        return;
+    const bool wirelessPresent = std::any_of(m_cameras.cbegin(), m_cameras.cend(), [](const KiruCameraObject* c) {
+        return c->getCameraType() == KindWirelessCamera && !c->isRemoved();
+    });
+    if (!wirelessPresent)
+        return;
+    m_wirelessChoiceAsked = true;
+    _CameraLog::log(4, "the main camera is to be a wireless one and none is named");
+    emit haveNoUserPreferPadlens();
 }
 
 void KiruVisionCameraBaseImpl::removeCamera(KiruCameraObject* camera)

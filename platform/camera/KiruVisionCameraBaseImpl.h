@@ -3,7 +3,9 @@
 #include "KiruVisionCameraBase.h"
 
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -59,6 +61,8 @@ public:
     void stopRecording() override;
 
     void searchCameraByIp(const QString& address) override;
+    void setWirelessChoicePending(bool pending) override;
+    bool wirelessChoicePending() const { return m_wirelessChoicePending; }
 
     // The action status word last emitted.
     quint32 currentActionStatus() const { return m_lastStatus; }
@@ -75,6 +79,7 @@ private:
     void stopSeries(bool hq);
     void seriesTick(bool hq);
     void deliverHQ(bool inSeries);
+    void askForWirelessChoice();
 
     QList<CameraBackend*> m_backends;
     QList<KiruCameraObject*> m_cameras;
@@ -87,4 +92,8 @@ private:
     int m_timeLapseUnitMs = 1000;
     std::unique_ptr<Series> m_series;
     std::unique_ptr<Series> m_hqSeries;
+    // Firmware offers already announced: (camera id, version).
+    QSet<QPair<QString, QString>> m_firmwareAnnounced;
+    bool m_wirelessChoicePending = false;
+    bool m_wirelessChoiceAsked = false;
 };

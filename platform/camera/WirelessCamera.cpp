@@ -72,6 +72,18 @@ void WirelessCamera::adopt(WirelessControlChannel* channel)
         emit padlensNameChange(getCameraId());
     }
     setOwner(*parseOwner(hello.field("owner")), hello.field("holder"));
+    setFirmware(hello.field("firmware"), hello.field("update"));
+}
+
+void WirelessCamera::setFirmware(const QString& running, const QString& offered)
+{
+    m_firmware = running;
+    const QString newer = offered == running ? QString() : offered;
+    if (newer == m_offeredFirmware)
+        return;
+    m_offeredFirmware = newer;
+    if (!newer.isEmpty())
+        emit firmwareOffered(getCameraId(), newer);
 }
 
 int WirelessCamera::ownStatus() const
@@ -224,6 +236,8 @@ void WirelessCamera::handleEvent(const Message& event)
             stopStreaming();
         emit wifiCameraIsStealed(getCameraId());
         emit padlensIPChange(getCameraId());
+    } else if (what == "FIRMWARE") {
+        setFirmware(event.field("firmware"), event.field("update"));
     } else if (what == "NAME") {
         setCameraName(event.field("value"));
         emit padlensNameChange(getCameraId());

@@ -55,10 +55,17 @@ public:
     // (see SettledAfterMs); when it is gone in that state it misbehaves
     // rather than being switched off.
     bool misbehaving() const { return m_unsettledGreetings > 1; }
+    // The firmware the camera runs, and a newer one it is offered (empty
+    // when none), as it last reported them.
+    QString firmwareVersion() const { return m_firmware; }
+    QString offeredFirmware() const { return m_offeredFirmware; }
 
 signals:
     // Reaching the camera failed for good: the backend drops it.
     void gone(WirelessCamera* camera);
+    // The camera reports a newer firmware than it runs: once per version
+    // offered (a greeting again after a reconnection repeats nothing).
+    void firmwareOffered(QString id, QString version);
 
 protected:
     ~WirelessCamera() override;
@@ -74,6 +81,7 @@ private:
     void handleClosed();
     void tryReconnect();
     void setOwner(WirelessProtocol::Owner owner, const QString& holder = QString());
+    void setFirmware(const QString& running, const QString& offered);
     void endStream();
     int takeStreamReply(const WirelessProtocol::Message& reply);
     void forgetStreamRequest();
@@ -85,6 +93,8 @@ private:
     QByteArray m_nonce;
     WirelessProtocol::Owner m_owner = WirelessProtocol::Owner::Free;
     QHostAddress m_holder;
+    QString m_firmware;
+    QString m_offeredFirmware;
     std::unique_ptr<MjpegStreamThread> m_stream;
     QTimer m_reconnectTimer;
     QTimer m_settleTimer;

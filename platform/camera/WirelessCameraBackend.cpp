@@ -180,7 +180,11 @@ void WirelessCameraBackend::adoptProbe(WirelessControlChannel* channel, bool sea
     camera->incRef(); // the backend's own hold
     m_cameras.append(camera);
     connect(camera, &WirelessCamera::gone, this, &WirelessCameraBackend::dropCamera);
+    connect(camera, &WirelessCamera::firmwareOffered, this, &CameraBackend::firmwareOffered);
     emit cameraAppeared(camera);
+    // An offer in the greeting came before the connection above.
+    if (!camera->offeredFirmware().isEmpty())
+        emit firmwareOffered(camera->getCameraId(), camera->offeredFirmware());
     if (searching)
         emit searchFinished(true, id);
 }

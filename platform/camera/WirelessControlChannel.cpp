@@ -114,7 +114,13 @@ bool WirelessControlChannel::checkHello(const Message& m) const
     return m.verb == "HELLO" && m.field("version") == QString::number(Version) && isValidCameraId(m.field("id"))
         && !m.field("name").isEmpty() && m.field("name").size() <= 64 && parseOwner(m.field("owner"))
         && portOk && stream > 0 && stream < 65536 && m.field("nonce").size() >= 16
-        && (!m.has("holder") || isValidHolder(m.field("holder")));
+        && (!m.has("holder") || isValidHolder(m.field("holder"))) && firmwareFieldsValid(m);
+}
+
+bool WirelessControlChannel::firmwareFieldsValid(const Message& m)
+{
+    return (!m.has("firmware") || isValidFirmwareVersion(m.field("firmware")))
+        && (!m.has("update") || isValidFirmwareVersion(m.field("update")));
 }
 
 bool WirelessControlChannel::checkEvent(const Message& m) const
@@ -128,6 +134,8 @@ bool WirelessControlChannel::checkEvent(const Message& m) const
         return true;
     if (what == "NAME")
         return !m.field("value").isEmpty() && m.field("value").size() <= 64;
+    if (what == "FIRMWARE")
+        return m.has("firmware") && firmwareFieldsValid(m);
     if (what == "ADDRESS") {
         bool ok = false;
         const uint port = m.field("port").toUInt(&ok);

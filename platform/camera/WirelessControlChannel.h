@@ -51,6 +51,8 @@ private:
     void handleLine(const QByteArray& line);
     bool checkHello(const WirelessProtocol::Message& m) const;
     bool checkEvent(const WirelessProtocol::Message& m) const;
+    // The optional `firmware` and `update` fields of HELLO and EVENT FIRMWARE.
+    static bool firmwareFieldsValid(const WirelessProtocol::Message& m);
 
     QTcpSocket* m_socket = nullptr;
     QString m_host;

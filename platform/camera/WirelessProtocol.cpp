@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace WirelessProtocol {
 
 namespace {
@@ -127,6 +129,15 @@ bool isValidHolder(const QString& text)
     QHostAddress address;
     return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol
         && address.toString() == text;
+}
+
+bool isValidFirmwareVersion(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 32)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') || c == QLatin1Char('-');
+    });
 }
 
 QByteArray passwordProof(const QString& password, const QByteArray& nonce)

@@ -52,6 +52,9 @@ QString ownerWord(Owner owner);
 // the computer that holds the camera. Absent is fine; present it must be an
 // IPv4 literal.
 bool isValidHolder(const QString& text);
+// A firmware version of HELLO and EVENT FIRMWARE (`firmware`, `update`): 1 to
+// 32 characters of letters, digits, "." and "-".
+bool isValidFirmwareVersion(const QString& text);
 
 // Proof of the access password for one connection's nonce (hex of
 // HMAC-SHA256 keyed with the password), so that the password never crosses

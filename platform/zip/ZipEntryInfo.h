@@ -2,6 +2,7 @@
 // What the central directory of a zip archive says about one entry.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace KiruZip {
@@ -21,6 +22,8 @@ struct EntryInfo
     // externalAttributes carries (3: Unix, mode in the high 16 bits).
     quint32 madeBy = 0;
     quint32 externalAttributes = 0;
+    // The entry's date in local time; invalid when it holds none (zero).
+    QDateTime modified;
 
     // A name ending in "/": a folder entry, which carries no data.
     bool isDirectory() const;

@@ -75,6 +75,10 @@ int Reader::currentInfo(EntryInfo& out)
     out.method = quint32(info.compression_method);
     out.madeBy = quint32(info.version);
     out.externalAttributes = quint32(info.external_fa);
+    const tm_unz& t = info.tmu_date;
+    // A date of zero reads as month -1, day 0: an invalid date.
+    const QDate day(int(t.tm_year), int(t.tm_mon) + 1, int(t.tm_mday));
+    out.modified = day.isValid() ? QDateTime(day, QTime(int(t.tm_hour), int(t.tm_min), int(t.tm_sec))) : QDateTime();
     return UNZ_OK;
 }
 

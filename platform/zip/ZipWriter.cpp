@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <zip.h>
 
 namespace KiruZip {
@@ -26,12 +28,24 @@ int Writer::open(const QString& path)
     return m_handle ? ZIP_OK : CannotCreate;
 }
 
-int Writer::openEntry(const QString& name, int level)
+int Writer::openEntry(const QString& name, int level, const QDateTime& modified)
 {
     if (!m_handle)
         return ZIP_PARAMERROR;
+    // The zip date has two-second steps from 1980 to 2107, in local time.
+    static const QDateTime earliest(QDate(1980, 1, 1), QTime(0, 0));
+    static const QDateTime latest(QDate(2107, 12, 31), QTime(23, 59, 58));
+    const QDateTime when = std::clamp(modified.isValid() ? modified.toLocalTime() : QDateTime::currentDateTime(),
+                                      earliest, latest);
+    zip_fileinfo info{};
+    info.tmz_date.tm_sec = uInt(when.time().second());
+    info.tmz_date.tm_min = uInt(when.time().minute());
+    info.tmz_date.tm_hour = uInt(when.time().hour());
+    info.tmz_date.tm_mday = uInt(when.date().day());
+    info.tmz_date.tm_mon = uInt(when.date().month() - 1);
+    info.tmz_date.tm_year = uInt(when.date().year());
     const QByteArray latin1 = name.toLatin1();
-    return zipOpenNewFileInZip3(m_handle, latin1.constData(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+    return zipOpenNewFileInZip3(m_handle, latin1.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                 level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0);
 }
 

@@ -3,6 +3,7 @@
 // zipWriteInFileInZip, zipCloseFileInZip, zipClose). Results are minizip's
 // codes (0 success, negative errors) unless said otherwise.
 
+#include <QDateTime>
 #include <QString>
 
 namespace KiruZip {
@@ -23,10 +24,12 @@ public:
     int open(const QString& path);
     bool isOpen() const { return m_handle != nullptr; }
 
-    // Opens a new entry: the name is written in Latin-1, without file
-    // information (date, time and attributes 0), extra fields or comment;
-    // deflated at `level` as a raw stream with the CRC written by minizip.
-    int openEntry(const QString& name, int level);
+    // Opens a new entry: the name is written in Latin-1, dated `modified`
+    // (local time, as zip tools show it; the present moment when invalid,
+    // 1980-01-01 for anything earlier, which the format cannot hold), with
+    // attributes 0 and without extra fields or comment; deflated at `level`
+    // as a raw stream with the CRC written by minizip.
+    int openEntry(const QString& name, int level, const QDateTime& modified = QDateTime());
     int write(const char* data, unsigned int length);
     int closeEntry();
 

@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 constexpr int ShowAll = 0;
 constexpr int ShowFavourites = 1;
@@ -291,7 +293,6 @@ void PadlensPage::cameraRemoved(CameraObjectIntf* camera)
         return;
     camera->disconnect(this);
     const QString id = camera->getCameraId();
-    const QString name = camera->getCameraName();
     MyFavoriteCheckBox* box = favouriteBox(row);
     const bool favourite = box && box->isChecked();
     if (box)
@@ -303,8 +304,14 @@ void PadlensPage::cameraRemoved(CameraObjectIntf* camera)
 
     ui->padlensTable->removeRow(row);
     m_cameras.remove(camera);
-    // The camera stays listed, offline, with its mark, below the live rows.
-    addingOfflinePadlensIntoTable(int(m_cameras.cameras().size()), name, id, favourite);
+    // Offline rows are the recorded cameras: a recorded one stays listed,
+    // offline, with its mark, below the live rows (as the next opening of
+    // the dialog shows it); any other camera's row just goes.
+    const QList<PadlensSettingFile::Entry> recorded = m_file.entries();
+    const auto entry = std::find_if(recorded.cbegin(), recorded.cend(),
+                                    [&id](const PadlensSettingFile::Entry& e) { return e.mac == id; });
+    if (entry != recorded.cend())
+        addingOfflinePadlensIntoTable(int(m_cameras.cameras().size()), entry->name, id, favourite);
     updateNoCameraMessage();
 }
 

@@ -4,6 +4,7 @@
 #include "Prompt.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 
 class RecordingPrompt : public Prompt
@@ -19,9 +20,10 @@ public:
     RecordingPrompt() { Prompt::setInstance(this); }
     ~RecordingPrompt() override { Prompt::setInstance(nullptr); }
 
-    QMessageBox::StandardButton showMessage(QWidget*, const Message& message) override
+    QMessageBox::StandardButton showMessage(QWidget* parent, const Message& message) override
     {
         asked.append({message, {}, {}});
+        messageParents.append(parent);
         if (!buttonAnswers.isEmpty())
             return buttonAnswers.dequeue();
         return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
@@ -80,6 +82,8 @@ public:
     }
 
     QList<Asked> asked;
+    // The parent of each message box, in the order they were shown.
+    QList<QPointer<QWidget>> messageParents;
     QQueue<int> choiceAnswers;
     QQueue<QMessageBox::StandardButton> buttonAnswers;
     QQueue<QString> textAnswers;

@@ -293,7 +293,7 @@ private slots:
         QTRY_COMPARE(table->item(page->rowOf(IdC), 2)->text(), QStringLiteral("Occupied"));
         QVERIFY(m_simulator->command(QStringLiteral("rename %1 Room A").arg(IdA)).isEmpty());
 
-        // A camera that goes away stays listed, offline, with its mark.
+        // A recorded camera that goes away stays listed, offline, with its mark.
         CameraObjectIntf* a = camera(IdA);
         emit m_cameraBase->cameraRemoved(a);
         QCOMPARE(page->wirelessCameras().cameras().size(), 2);
@@ -308,6 +308,18 @@ private slots:
         QVERIFY(!page->isOfflineRow(2));
         QCOMPARE(table->rowCount(), 3 + 5);
         QCOMPARE(page->wirelessCameras().cameras().size(), 3);
+
+        // A camera that was never recorded just leaves: offline rows are the
+        // recorded cameras only.
+        CameraObjectIntf* c = camera(IdC);
+        emit m_cameraBase->cameraRemoved(c);
+        QCOMPARE(page->rowOf(IdC), -1);
+        QCOMPARE(table->rowCount(), 2 + 5);
+        for (int r = 2; r < table->rowCount(); ++r)
+            QVERIFY2(OfflineIds.contains(page->rowId(r)), qPrintable(page->rowId(r)));
+        emit m_cameraBase->cameraDetected(c);
+        QCOMPARE(page->rowOf(IdC), 2);
+        QCOMPARE(table->rowCount(), 3 + 5);
     }
 
     void ipSearch_data()

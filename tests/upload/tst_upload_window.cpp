@@ -29,6 +29,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <memory>
+
 using namespace UploadTestSupport;
 
 class TestUploadWindow : public QObject
@@ -44,6 +46,8 @@ private slots:
     void fieldsPerSite();
     void titleCheckAndEdits();
     void wholeRoadToFtp();
+    void uploadWithoutFolder_data();
+    void uploadWithoutFolder();
     void folderBrowser();
     void dropboxFolderWarning();
     void scheduleDialog();
@@ -247,6 +251,53 @@ void TestUploadWindow::wholeRoadToFtp()
     window.manager()->checkSchedule();
     QTRY_COMPARE_WITH_TIMEOUT(window.manager()->records()[6].status, UploadStatus::Succeeded, 20000);
     QCOMPARE(window.manager()->records()[5].status, UploadStatus::Succeeded);
+}
+
+void TestUploadWindow::uploadWithoutFolder_data()
+{
+    QTest::addColumn<bool>("siteAnswers");
+    QTest::newRow("the site answers") << true;
+    QTest::newRow("the site is gone") << false;
+}
+
+// No remote folder chosen: the check still runs first. A site that answers
+// takes the files into its top folder; one that does not is named in the
+// window, and nothing is queued.
+void TestUploadWindow::uploadWithoutFolder()
+{
+    QFETCH(bool, siteAnswers);
+    RecordingPrompt prompt;
+    const QString root = temp(QStringLiteral("ftp-no-folder-%1").arg(siteAnswers));
+    auto server = std::make_unique<LocalFtpServer>(LocalFtpServer::at(root));
+    QVERIFY(server->isRunning());
+    const QStringList photos{writePicture(temp("top 1.jpg")), writePicture(temp("top 2.jpg"))};
+    UploadMainWidget window;
+    window.setCurrentAccount(UploadIntf::FTP, "teacher", "secret", server->server());
+    window.setCurrentUploadPath(UploadIntf::FTP, {}, {}, QString());
+    QVERIFY(window.setSocialNetwork(UploadIntf::FTP, photos) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    QVERIFY(window.folderAlbum->text().isEmpty());
+    if (!siteAnswers)
+        server.reset(); // gone after the account was checked
+    const qsizetype queued = window.manager()->records().size(); // the queue file's records
+    window.btnUpload->click();
+    if (siteAnswers) {
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 15000);
+        QCOMPARE(window.manager()->records().size(), queued + 2);
+        for (qsizetype i = queued; i < queued + 2; ++i)
+            QTRY_COMPARE_WITH_TIMEOUT(window.manager()->records()[i].status, UploadStatus::Succeeded, 15000);
+        QVERIFY(sameBytes(photos[1], root + "/top 2.jpg"));
+        QVERIFY(prompt.asked.isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(prompt.asked.size(), 1, 15000);
+    QCOMPARE(prompt.asked[0].message.icon, QMessageBox::Warning);
+    QVERIFY2(prompt.asked[0].message.text.contains("connect") || prompt.asked[0].message.text.contains("network"),
+             qPrintable(prompt.asked[0].message.text));
+    QCOMPARE(prompt.messageParents.value(0).data(), static_cast<QWidget*>(&window));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.btnUpload->isEnabled());
+    QCOMPARE(window.manager()->records().size(), queued);
 }
 
 void TestUploadWindow::folderBrowser()

@@ -60,10 +60,12 @@ void UploadMainWidget::checkFolderExist()
         return;
     }
     enableTaskButtons(false);
-    if (m_currentSite == UploadIntf::YouTube || m_remoteFolder.isEmpty()) {
-        startUpload(); // no folder to check
+    if (m_currentSite == UploadIntf::YouTube) {
+        startUpload(); // no folders there
         return;
     }
+    // Also without a folder chosen: the listing of the site's top folder
+    // then shows that the site answers, before any file is queued.
     auto* checker = new FolderChecker(m_currentNetwork, m_currentAccount, folderAlbum->text());
     connect(checker, &FolderChecker::checkOver, this, &UploadMainWidget::startUpload);
     connect(checker, &FolderChecker::checkFailed, this, &UploadMainWidget::folderCheckFailed);
@@ -72,9 +74,10 @@ void UploadMainWidget::checkFolderExist()
 
 void UploadMainWidget::folderCheckFailed(int code)
 {
-    // Nothing is queued; the user can try again.
+    // Nothing is queued; the user can try again. The box belongs to the
+    // window, whose files it speaks of.
     enableTaskButtons(true);
-    Prompt::warning(nullptr, UploadSupport::applicationName(),
+    Prompt::warning(this, UploadSupport::applicationName(),
                     QStringLiteral("<html>%1</html>").arg(ValidationAndResultDlg::getErrorString(code)));
 }
 

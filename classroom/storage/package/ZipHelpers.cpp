@@ -123,7 +123,8 @@ int _writeFiletoZip(KiruZip::Writer& zip, const QString& source, const QString& 
         return -1;
     char* data = buffer(slot);
 
-    if (const int result = zip.openEntry(entryName, CompressionLevel); result != 0) {
+    if (const int result = zip.openEntry(entryName, CompressionLevel, QFileInfo(source).lastModified());
+        result != 0) {
         KCDB_LOCATED(qUtf8Printable(QStringLiteral("Open new file in zip failed, file name : %1, error : %2")
                                         .arg(entryName)
                                         .arg(result)));

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -87,6 +88,8 @@ private slots:
     void keepsWhatWasRead();
     void values_data();
     void values();
+    void farItemsOpenAgain_data();
+    void farItemsOpenAgain();
     void saveIntoMissingFolder();
     void saveOnFullFileSystem();
 
@@ -340,6 +343,85 @@ void TestCanvasFile::values()
     canvas.encode(encoder);
     encoder.writeEndDocument();
     QVERIFY(buffer.data().contains("x=\"1234.57\""));
+}
+
+void TestCanvasFile::farItemsOpenAgain_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPointF>("pos");
+    QTest::addColumn<QPointF>("end"); // the far end of the item's own line, stroke or rectangle
+    QTest::addColumn<double>("penWidth");
+    const double far = 1234567;
+    QTest::newRow("line placed at y 1,234,567") << int(LineGraphic::Type) << QPointF(0, far) << QPointF(50, 50) << 4.0;
+    QTest::newRow("stroke reaching x -5e6") << int(FreehandGraphic::Type) << QPointF() << QPointF(-5e6, 10) << 4.0;
+    QTest::newRow("rectangle 5e6 wide") << int(ShapeGraphic::Type) << QPointF(10, 10) << QPointF(5e6, 40) << 2.0;
+    QTest::newRow("pen 1e7 wide") << int(LineGraphic::Type) << QPointF() << QPointF(50, 50) << 1e7;
+    QTest::newRow("just inside the range") << int(LineGraphic::Type) << QPointF(999999.7, -999999.7)
+                                           << QPointF(50, 50) << 4.0;
+}
+
+// Whatever the suite writes opens again: coordinates, sizes and pen widths
+// are written inside the one range the reader takes.
+void TestCanvasFile::farItemsOpenAgain()
+{
+    QFETCH(int, type);
+    QFETCH(QPointF, pos);
+    QFETCH(QPointF, end);
+    QFETCH(double, penWidth);
+    Canvas canvas;
+    canvas.setSceneRect(0, 0, 4e6, 640);
+    QGraphicsItem* item = nullptr;
+    const QPen pen(Qt::red, penWidth);
+    if (type == LineGraphic::Type) {
+        auto* line = new LineGraphic;
+        line->setPen(pen);
+        line->setLine(QLineF(QPointF(), end));
+        item = line;
+    } else if (type == FreehandGraphic::Type) {
+        auto* stroke = new FreehandGraphic;
+        stroke->setStrokePen(pen);
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.lineTo(end);
+        stroke->setPath(path);
+        item = stroke;
+    } else {
+        auto* shape = new ShapeGraphic(ShapeGraphic::Rectangle);
+        shape->setPen(pen);
+        QPainterPath path;
+        path.addRect(QRectF(QPointF(), end));
+        shape->setPath(path);
+        item = shape;
+    }
+    item->setPos(pos);
+    canvas.addItem(item);
+
+    auto write = [](const Canvas& from) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        CanvasEncoder encoder(&buffer);
+        from.encode(encoder);
+        encoder.writeEndDocument();
+        return buffer.data();
+    };
+    const QByteArray written = write(canvas);
+    Canvas copy;
+    const Reader r = decodeInto(copy, written);
+    QVERIFY2(r.ok, qPrintable(r.error + QLatin1Char('\n') + QString::fromUtf8(written)));
+    QCOMPARE(copy.items().size(), 1);
+    const double limit = CanvasDecoder::MaxCoordinate;
+    const QGraphicsItem* read = copy.items().first();
+    // Six significant digits: 999999.7 comes back as 1e6.
+    const QPointF expected(qBound(-limit, pos.x(), limit), qBound(-limit, pos.y(), limit));
+    QVERIFY2(std::abs(read->pos().x() - expected.x()) <= 1 && std::abs(read->pos().y() - expected.y()) <= 1,
+             qPrintable(QStringLiteral("read at %1, %2").arg(read->pos().x()).arg(read->pos().y())));
+    const QRectF box = read->boundingRect();
+    QVERIFY2(box.left() >= -limit - penWidth && box.right() <= limit + penWidth, "the item lies in the range");
+    // Stable from the first reading on (its z range takes the read item in).
+    const QByteArray again = write(copy);
+    Canvas third;
+    QVERIFY(decodeInto(third, again).ok);
+    QCOMPARE(write(third), again);
 }
 
 void TestCanvasFile::saveIntoMissingFolder()

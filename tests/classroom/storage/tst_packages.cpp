@@ -695,7 +695,13 @@ void TestPackages::zipHelpers()
     QMutexLocker locker(&VisionDatabaseManager::mutex);
     const QString archive = path(QStringLiteral("helpers.zip"));
     const QString empty = path(QStringLiteral("empty.bin"));
-    QFile(empty).open(QIODevice::WriteOnly);
+    // An entry carries its file's modification time (not 1980-00-00).
+    const QDateTime lastChanged(QDate(2023, 9, 4), QTime(8, 15, 30));
+    {
+        QFile file(empty);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(lastChanged, QFileDevice::FileModificationTime));
+    }
     {
         KiruZip::Writer zip;
         QCOMPARE(zip.open(archive), 0);
@@ -705,6 +711,13 @@ void TestPackages::zipHelpers()
         QCOMPARE(zip.close(), 0);
     }
     QCOMPARE(tool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}), QStringList{QStringLiteral("empty.bin")});
+    {
+        KiruZip::Reader dated;
+        KiruZip::EntryInfo info;
+        QCOMPARE(dated.open(archive), 0);
+        QCOMPARE(dated.currentInfo(info), 0);
+        QCOMPARE(info.modified, lastChanged);
+    }
 
     // Folder entries make nothing; sub-folders are made; a file there is
     // replaced; a wrong CRC is written out and stops the rest.

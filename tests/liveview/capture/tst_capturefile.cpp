@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class CaptureFileTest : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ private slots:
     void jpegIsQtWritersFile_data();
     void jpegIsQtWritersFile();
     void tooWideForJpegWritesNothing();
+    void modeFollowsTheUmask_data();
+    void modeFollowsTheUmask();
 };
 
 void CaptureFileTest::insetTarget_data()
@@ -386,6 +390,36 @@ void CaptureFileTest::tooWideForJpegWritesNothing()
     QCOMPARE(CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/w.jpg"), QStringLiteral("jpg"), nullptr),
              CaptureFile::WriteResult::EncodeFailed);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void CaptureFileTest::modeFollowsTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("022") << 0022 << 0644;
+    QTest::newRow("027") << 0027 << 0640;
+    QTest::newRow("077") << 0077 << 0600;
+}
+
+// A capture gets the mode the user's umask gives new files, as a recording
+// does; no staging file stays behind.
+void CaptureFileTest::modeFollowsTheUmask()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const mode_t previous = ::umask(mode_t(mask));
+    QString used;
+    const CaptureFile::WriteResult result =
+        CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/m.jpg"), QStringLiteral("jpg"), &used);
+    ::umask(previous);
+    QCOMPARE(result, CaptureFile::WriteResult::Written);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(used).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), mode);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("m.jpg")});
 }
 
 QTEST_GUILESS_MAIN(CaptureFileTest)

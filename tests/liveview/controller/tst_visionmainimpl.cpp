@@ -8,6 +8,7 @@
 #include "ImageComparsionIntf.h"
 #include "KiruCameraObject.h"
 #include "KiruVisionCameraBase.h"
+#include "KiruVisionCameraBaseImpl.h"
 #include "LiveviewFakes.h"
 #include "ModulePattern.h"
 #include "PadlensSettingFile.h"
@@ -141,6 +142,22 @@ private slots:
         ScriptedCamera* wireless = camera(KindWirelessCamera, QStringLiteral("AA-BB-CC-DD-EE-FF"));
         plug(wireless);
         QCOMPARE(m_controller->getCameraObject(VisionMainIntf::MainCamera), wireless);
+    }
+
+    // A wireless main camera without an id shows nothing: the camera base
+    // is told to ask for a choice, until one is stored.
+    void wirelessMainWithoutIdAsksForAChoice()
+    {
+        m_broker.setMainVision(VelorDataManager::VISION_WIRELESS, QString());
+        start();
+        auto* base = static_cast<KiruVisionCameraBaseImpl*>(m_base);
+        QVERIFY(base->wirelessChoicePending());
+        m_broker.setMainVision(VelorDataManager::VISION_WIRELESS, QStringLiteral("AA-BB-CC-DD-EE-FF"));
+        QTRY_VERIFY(!base->wirelessChoicePending());
+        m_broker.setMainVision(VelorDataManager::VISION_WIRELESS, QString());
+        QTRY_VERIFY(base->wirelessChoicePending());
+        m_broker.setMainVision(VelorDataManager::VISION_DOCCAM, QString());
+        QTRY_VERIFY(!base->wirelessChoicePending());
     }
 
     void syntheticCamerasAreFoundAtStart()

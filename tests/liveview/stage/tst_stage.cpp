@@ -443,6 +443,10 @@ void StageTest::mainBarNarrowLayoutAndVersion()
     QCOMPARE(bar->widget->width(), 5 * 78 + 4 * 7);
     bar->updateString();
     QCOMPARE(bar->labelVersion->text(), QStringLiteral("V" SUITE_VERSION_STRING));
+    // The whole version shows, in the label's own font (not cut to "V2.5.2039.").
+    QVERIFY2(bar->labelVersion->width() >= bar->labelVersion->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 px for a text of %2 px").arg(bar->labelVersion->width())
+                            .arg(bar->labelVersion->sizeHint().width())));
 
     const int needed = 20 + bar->leftBorder->width() + bar->widget->width() + bar->rightBorder->width()
                        + bar->labelVersion->width();

@@ -92,6 +92,8 @@ private slots:
     void cameraHeldByAnotherComputer();
     void takeOverByAnotherPresenter();
     void renameAndNewAddress();
+    void firmwareOffersAreAnnouncedOnce();
+    void missingWirelessChoiceIsAskedOnce();
     void brokenStreamIsReported();
     void garbageEndsOnlyThatCamera();
     void simulatorGoneMidStream();
@@ -340,6 +342,66 @@ void TestWirelessCamera::renameAndNewAddress()
     camera->setPasscode(Password);
     QTRY_COMPARE_WITH_TIMEOUT(camera->startStreaming(), int(StartOk), 10000);
     QCOMPARE(removed.size(), 0);
+}
+
+// A newer firmware offered, in the greeting or later as an event, is
+// announced once a run for each camera and version.
+void TestWirelessCamera::firmwareOffersAreAnnouncedOnce()
+{
+    delete m_sim;
+    m_sim = new Simulator;
+    QVERIFY(m_sim->startAndRecord({QStringLiteral("id=%1,name=Room One,firmware=2.0,update=2.1").arg(FirstId),
+                                   QStringLiteral("id=%1,name=Room Two,firmware=2.1").arg(SecondId)}));
+    KiruVisionCameraBaseImpl* base = engine(true);
+    QSignalSpy offered(base, &KiruVisionCameraBase::newWDCFwAvailable);
+    auto* first = dynamic_cast<WirelessCamera*>(found(FirstId));
+    auto* second = dynamic_cast<WirelessCamera*>(found(SecondId));
+    QVERIFY(first && second);
+    QTRY_COMPARE(offered.size(), 1);
+    QCOMPARE(first->firmwareVersion(), QStringLiteral("2.0"));
+    QCOMPARE(first->offeredFirmware(), QStringLiteral("2.1"));
+    QCOMPARE(second->firmwareVersion(), QStringLiteral("2.1"));
+    QVERIFY(second->offeredFirmware().isEmpty());
+
+    // Greeting again at a new address with the same offer: nothing new.
+    QSignalSpy moved(first, &CameraObjectIntf::padlensIPChange);
+    QVERIFY(m_sim->command(QStringLiteral("readdress ") + FirstId));
+    QTRY_COMPARE(moved.size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(offered.size(), 1);
+
+    // Offers made while connected; the same one twice counts once.
+    QVERIFY(m_sim->command(QStringLiteral("offer %1 2.2").arg(SecondId)));
+    QTRY_COMPARE(offered.size(), 2);
+    QCOMPARE(second->offeredFirmware(), QStringLiteral("2.2"));
+    QVERIFY(m_sim->command(QStringLiteral("offer %1 2.2").arg(SecondId)));
+    QVERIFY(m_sim->command(QStringLiteral("offer %1 2.3").arg(FirstId)));
+    QTRY_COMPARE(offered.size(), 3);
+    QTest::qWait(300);
+    QCOMPARE(offered.size(), 3);
+}
+
+// The main camera is to be a wireless one and none is named: asked for once
+// a wireless camera is present, and again only after a choice was made.
+void TestWirelessCamera::missingWirelessChoiceIsAskedOnce()
+{
+    KiruVisionCameraBaseImpl* base = engine(true);
+    QSignalSpy asked(base, &KiruVisionCameraBase::haveNoUserPreferPadlens);
+    base->setWirelessChoicePending(true);
+    found(FirstId);
+    found(SecondId);
+    QCOMPARE(asked.size(), 1);
+    base->setWirelessChoicePending(true);
+    QCOMPARE(asked.size(), 1);
+    base->setWirelessChoicePending(false); // a camera was chosen
+    base->setWirelessChoicePending(true);  // and "none" again
+    QCOMPARE(asked.size(), 2);
+
+    // Without a wireless camera present nothing is asked.
+    KiruVisionCameraBaseImpl quiet({});
+    QSignalSpy silent(&quiet, &KiruVisionCameraBase::haveNoUserPreferPadlens);
+    quiet.setWirelessChoicePending(true);
+    QCOMPARE(silent.size(), 0);
 }
 
 void TestWirelessCamera::brokenStreamIsReported()

@@ -216,10 +216,16 @@ void TestZip::writtenArchivesReadElsewhere()
     Writer writer;
     QCOMPARE(writer.open(path), 0);
     const QByteArray photo(70000, '\x7f');
-    QCOMPARE(writer.openEntry(QStringLiteral("photos/caf\u00e9.jpg"), 5), 0);
+    // Dates in two-second steps, local time; none given: the present; the
+    // format starts in 1980.
+    const QDateTime taken(QDate(2024, 3, 5), QTime(14, 30, 12));
+    QCOMPARE(writer.openEntry(QStringLiteral("photos/caf\u00e9.jpg"), 5, taken), 0);
     QCOMPARE(writer.write(photo.constData(), unsigned(photo.size())), 0);
     QCOMPARE(writer.closeEntry(), 0);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
     QCOMPARE(writer.openEntry(QStringLiteral("empty.db"), 5), 0);
+    QCOMPARE(writer.closeEntry(), 0);
+    QCOMPARE(writer.openEntry(QStringLiteral("old.txt"), 5, QDateTime(QDate(1970, 1, 1), QTime(0, 0))), 0);
     QCOMPARE(writer.closeEntry(), 0);
     QCOMPARE(writer.close(), 0);
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
@@ -232,7 +238,7 @@ void TestZip::writtenArchivesReadElsewhere()
     QVERIFY(test.waitForFinished(30000));
     QCOMPARE(test.exitCode(), 0);
     const QString listing = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path});
-    QCOMPARE(listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+    QCOMPARE(listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
 
     Reader reader;
     QCOMPARE(reader.open(path), 0);
@@ -242,7 +248,14 @@ void TestZip::writtenArchivesReadElsewhere()
     QCOMPARE(info.rawName, QByteArray("photos/caf\xe9.jpg"));
     QCOMPARE(info.method, 8u);
     QCOMPARE(info.uncompressedSize, quint64(photo.size()));
+    QCOMPARE(info.modified, taken);
     QCOMPARE(reader.goToNext(), 0);
+    QCOMPARE(reader.currentInfo(info), 0);
+    QVERIFY2(info.modified >= before && info.modified <= QDateTime::currentDateTime().addSecs(2),
+             qPrintable(info.modified.toString(Qt::ISODate)));
+    QCOMPARE(reader.goToNext(), 0);
+    QCOMPARE(reader.currentInfo(info), 0);
+    QCOMPARE(info.modified, QDateTime(QDate(1980, 1, 1), QTime(0, 0)));
     QCOMPARE(reader.goToNext(), Reader::EndOfList);
 }
 

@@ -21,6 +21,8 @@ inline void resetBroker(const QString& mainId = QString(),
                         VelorDataManager::VISION_TYPE type = VelorDataManager::VISION_DOCCAM)
 {
     VelorDataManager broker;
+    // The current wireless camera is stored only with a wireless main camera.
+    broker.setMainVision(VelorDataManager::VISION_WIRELESS, QString());
     broker.setMainVision(type, mainId);
     broker.setFavotiteDocCams({});
     broker.setVisionFlickerHz(60);

@@ -92,6 +92,7 @@ private slots:
     void resolutionOptionFollowsTheModel();
     void flickerValues_data();
     void flickerValues();
+    void selectorShowsAndSaveApplies_data();
     void selectorShowsAndSaveApplies();
     void removalsWhileABoxIsOpen();
     void wirelessConnectAsksForThePassword();
@@ -276,8 +277,21 @@ void TestDocCamSetting::flickerValues()
     QCOMPARE(VDM().getVisionFlickerHz(), fiftyAfterSignal ? 50 : 60);
 }
 
+void TestDocCamSetting::selectorShowsAndSaveApplies_data()
+{
+    QTest::addColumn<QString>("chosenBefore"); // the wireless camera chosen in an earlier session
+    QTest::newRow("no wireless camera ever chosen") << QString();
+    QTest::newRow("a wireless camera chosen before") << RoomOneMac;
+}
+
 void TestDocCamSetting::selectorShowsAndSaveApplies()
 {
+    QFETCH(QString, chosenBefore);
+    if (!chosenBefore.isEmpty()) {
+        // Chosen once, then the USB camera again: the broker keeps the MAC.
+        VDM().setMainVision(VDM::VISION_WIRELESS, chosenBefore);
+        VDM().setMainVision(VDM::VISION_DOCCAM, QString());
+    }
     Page p;
     plug(QStringLiteral("B"));
     QTRY_COMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
@@ -293,18 +307,28 @@ void TestDocCamSetting::selectorShowsAndSaveApplies()
     QCOMPARE(storedMain(&id), VDM::VISION_DOCCAM); // switching stores nothing
     QCOMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
 
-    // Saving while the wireless list shows makes the wireless kind the main
-    // camera and lets go of the USB mark; saving again changes nothing.
-    QString currentMac;
-    p.broker.getCurrentPadlensMac(currentMac);
+    // The flicker changed on the wireless page and saved. With a wireless
+    // camera chosen before, that camera becomes the main one and the USB
+    // mark goes; with none, the USB camera stays the main camera (never
+    // "a wireless camera without an id"). Saving again changes nothing.
+    QString usbBefore;
+    storedMain(&usbBefore);
     p.page.connectionSelector_2->setCurrentIndex(1);
-    p.page.save();
-    QCOMPARE(storedMain(&id), VDM::VISION_WIRELESS);
-    QCOMPARE(id, currentMac);
-    QCOMPARE(markedRows(p.page.usbCamTable), QStringList());
-    p.page.save();
-    QCOMPARE(storedMain(&id), VDM::VISION_WIRELESS);
-    QCOMPARE(p.page.connectionSelector_2->currentIndex(), 1);
+    p.page.lowFlickerButton->click();
+    for (int save = 0; save < 2; ++save) {
+        p.page.save();
+        QCOMPARE(VDM().getVisionFlickerHz(), 50);
+        if (chosenBefore.isEmpty()) {
+            QCOMPARE(storedMain(&id), VDM::VISION_DOCCAM);
+            QCOMPARE(id, usbBefore);
+            QCOMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
+        } else {
+            QCOMPARE(storedMain(&id), VDM::VISION_WIRELESS);
+            QCOMPARE(id, chosenBefore);
+            QCOMPARE(markedRows(p.page.usbCamTable), QStringList());
+        }
+        QCOMPARE(p.page.connectionSelector_2->currentIndex(), 1);
+    }
 }
 
 void TestDocCamSetting::removalsWhileABoxIsOpen()

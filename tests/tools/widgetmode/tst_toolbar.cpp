@@ -21,6 +21,7 @@
 #include "WidgetModeDocCamCtrlPanel.h"
 #include "WidgetModeToolBar.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,22 @@ private:
     {
         return toolbar->docCamBtn->isEnabled() && toolbar->captureBtn->isEnabled()
             && toolbar->recordingBtn->isEnabled();
+    }
+    // The tool tips of the buttons that show, each checked to lie inside
+    // the toolbar's window (nothing shown past its edge, or the screen's).
+    QStringList shownButtons() const
+    {
+        QStringList shown;
+        for (QAbstractButton* button : toolbar->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(toolbar.get()))
+                continue;
+            const QRect place(button->mapTo(toolbar.get(), QPoint(0, 0)), button->size());
+            if (!toolbar->rect().contains(place))
+                return {QStringLiteral("%1 outside the toolbar at x %2").arg(button->toolTip()).arg(place.x())};
+            shown << (button == toolbar->docCamBtn ? QStringLiteral("camera") : button->toolTip());
+        }
+        shown.sort();
+        return shown;
     }
     bool toolsDisabled() const
     {
@@ -168,11 +185,20 @@ private slots:
         QVERIFY(!SyntheticCameraBackend::plug(QStringLiteral("doc:Desk:640x480")).isEmpty());
         QTRY_VERIFY(toolbar->isStreaming());
         const QPoint toolsPlace = toolbar->recordingBtn->pos();
+        const QStringList tools{QStringLiteral("Capture"), QStringLiteral("Close"), QStringLiteral("Record"),
+                                QStringLiteral("Show/Hide vision"), QStringLiteral("camera")};
+        QCOMPARE(shownButtons(), tools);
         toolbar->docCamBtn->click();
         QCOMPARE(toolbar->controlPanel()->pos(), QPoint(56, 0));
         QCOMPARE(toolbar->recordingBtn->pos(), QPoint(406, 7));
         QCOMPARE(toolbar->closeBtn->pos(), QPoint(644, 7));
         QCOMPARE(toolbar->docCamBtn->pos(), QPoint(10, 7));
+        // The tool buttons moved out of the strip are out of sight: hidden,
+        // not shown past the toolbar's right edge.
+        QCOMPARE(shownButtons(),
+                 (QStringList{QStringLiteral("Auto focus"), QStringLiteral("Pause"), QStringLiteral("Rotate"),
+                              QStringLiteral("Zoom in"), QStringLiteral("Zoom out"), QStringLiteral("Zoom reset"),
+                              QStringLiteral("camera")}));
 
         WidgetModeDocCamCtrlPanel* panel = toolbar->controlPanel();
         KiruDocCam* camera = toolbar->cameraInUse();
@@ -201,6 +227,7 @@ private slots:
         toolbar->docCamBtn->click();
         QCOMPARE(toolbar->recordingBtn->pos(), toolsPlace);
         QCOMPARE(panel->pos(), QPoint(-350, 0));
+        QCOMPARE(shownButtons(), tools);
     }
 
     void panelWithoutCameraDoesNothing()

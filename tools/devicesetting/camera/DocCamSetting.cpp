@@ -243,10 +243,17 @@ void DocCamSetting::save()
     dataManager->setVisionFlickerHz(lowFlickerButton->isChecked() ? 50 : 60);
     const VDM::VISION_TYPE shown = *shownSourceType;
     const QString id = shown == VDM::VISION_DOCCAM ? currentUsbCamId : currentWifiMac;
-    visionSourceChanged(shown, id);
-    mainVisionId = id;
-    mainVisionType = shown;
-    dataManager->setMainVision(shown, id);
+    // The flicker choice lives on the wireless page, so a teacher saves
+    // there who never chose a wireless camera. "A wireless camera, none in
+    // particular" is nothing the programs could show: the main camera then
+    // stays as it is (a wireless camera becomes the main one by its Connect
+    // button, which stores it at once).
+    if (shown != VDM::VISION_WIRELESS || !id.isEmpty()) {
+        visionSourceChanged(shown, id);
+        mainVisionId = id;
+        mainVisionType = shown;
+        dataManager->setMainVision(shown, id);
+    }
     QMutexLocker lock(&deviceMutex);
     for (int row = 0; row < wirelessCameras.size(); ++row)
         foldFavoriteBox(row, wirelessCameras.at(row));

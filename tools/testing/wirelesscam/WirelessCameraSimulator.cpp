@@ -93,7 +93,11 @@ bool WirelessCameraSimulator::parsePlan(const QString& text, CameraPlan* plan)
             plan->controlPort = quint16(value.toUInt());
         else if (key == QLatin1String("discover"))
             plan->discoverable = value != QLatin1String("no");
-        else
+        else if (key == QLatin1String("firmware") || key == QLatin1String("update")) {
+            if (!isValidFirmwareVersion(value))
+                return false;
+            (key == QLatin1String("firmware") ? plan->firmware : plan->update) = value;
+        } else
             return false;
     }
     return isValidCameraId(plan->id) && !plan->name.isEmpty() && plan->size.isValid() && plan->fps > 0;
@@ -205,6 +209,16 @@ QList<QPair<QByteArray, QString>> WirelessCameraSimulator::ownerFields(const Cam
     return fields;
 }
 
+QList<QPair<QByteArray, QString>> WirelessCameraSimulator::firmwareFields(const Camera* camera)
+{
+    QList<QPair<QByteArray, QString>> fields;
+    if (!camera->plan.firmware.isEmpty())
+        fields.append({"firmware", camera->plan.firmware});
+    if (!camera->plan.update.isEmpty())
+        fields.append({"update", camera->plan.update});
+    return fields;
+}
+
 void WirelessCameraSimulator::acceptControl(Camera* camera, QTcpServer* server)
 {
     while (QTcpSocket* socket = server->nextPendingConnection()) {
@@ -220,6 +234,7 @@ void WirelessCameraSimulator::acceptControl(Camera* camera, QTcpServer* server)
             hello.append(owner.at(1));
         hello.append({"stream", QString::number(camera->stream->serverPort())});
         hello.append({"nonce", QString::fromLatin1(client->nonce)});
+        hello.append(firmwareFields(camera));
         socket->write(format("HELLO", {}, hello));
         if (camera->chattering)
             socket->write("\x02 chatter after the greeting\n");
@@ -391,6 +406,15 @@ QString WirelessCameraSimulator::command(const QString& line)
         camera->heldByOther = false;
         dropStreams(camera);
         announceOwner(camera);
+    } else if (verb == QLatin1String("offer")) {
+        const QString version = line.section(QLatin1Char(' '), 2);
+        if (!isValidFirmwareVersion(version))
+            return QStringLiteral("no firmware version");
+        if (camera->plan.firmware.isEmpty())
+            camera->plan.firmware = QStringLiteral("1.0");
+        camera->plan.update = version;
+        for (Client* client : std::as_const(camera->clients))
+            client->socket->write(format("EVENT", {"FIRMWARE"}, firmwareFields(camera)));
     } else if (verb == QLatin1String("rename")) {
         camera->plan.name = line.section(QLatin1Char(' '), 2);
         for (Client* client : std::as_const(camera->clients))

@@ -41,13 +41,17 @@ public:
         QString host = QStringLiteral("127.0.0.1");
         quint16 controlPort = 0;
         bool discoverable = true;
+        // The firmware the camera runs and a newer one it is offered; empty:
+        // the field is left out of the greeting.
+        QString firmware;
+        QString update;
     };
 
     explicit WirelessCameraSimulator(QObject* parent = nullptr);
     ~WirelessCameraSimulator() override;
 
     // Parses "id=..,name=..,password=..,owner=free|other,holder=IPv4,size=WxH,
-    // fps=N,host=127.x.y.z,control=PORT,discover=yes|no".
+    // fps=N,host=127.x.y.z,control=PORT,discover=yes|no,firmware=V,update=V".
     static bool parsePlan(const QString& text, CameraPlan* plan);
 
     bool listenDiscovery(quint16 port);
@@ -59,6 +63,7 @@ public:
 
     // "steal ID", "free ID", "press ID" (the power button: hands a camera
     // whose take-over was asked for to the asker), "rename ID NAME",
+    // "offer ID VERSION" (a newer firmware offered: EVENT FIRMWARE),
     // "readdress ID", "abort ID", "garbage ID"; misbehaviour that lasts: "halfreply ID" (every reply
     // only half sent), "flood ID" (EVENT lines without end, no replies),
     // "stall ID" (streams stay open, no more pictures), "chatter ID" (junk
@@ -81,6 +86,7 @@ private:
     void sendFrame(Camera* camera);
     void announceOwner(Camera* camera);
     QList<QPair<QByteArray, QString>> ownerFields(const Camera* camera, const Client* client) const;
+    static QList<QPair<QByteArray, QString>> firmwareFields(const Camera* camera);
     void dropStreams(Camera* camera);
     void removeClient(Camera* camera, Client* client);
     Camera* find(const QString& id) const;

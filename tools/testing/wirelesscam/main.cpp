@@ -1,11 +1,12 @@
 // kiru-wirelesscam-sim: plays wireless cameras on 127.0.0.1 for tests.
 //
 //   kiru-wirelesscam-sim [--discovery-port N] [--no-commands] --camera PLAN [--camera PLAN ...]
-//   PLAN: id=02:00:00:00:00:01,name=Room 1,password=secret,owner=free|other,holder=192.0.2.10,size=640x480,fps=10
+//   PLAN: id=02:00:00:00:00:01,name=Room 1,password=secret,owner=free|other,holder=192.0.2.10,size=640x480,fps=10,
+//         firmware=1.0,update=1.2
 //
 // Prints "DISCOVERY port=N", one "CAMERA id=... control=P stream=P" per
 // camera (again after "readdress") and "READY". Reads commands from stdin,
-// one per line ("steal ID", "free ID", "press ID", "rename ID NAME", "readdress ID",
+// one per line ("steal ID", "free ID", "press ID", "rename ID NAME", "offer ID VERSION", "readdress ID",
 // "abort ID", "garbage ID", "quit") and answers each with "DONE <command>"
 // or "FAILED <reason>". With --no-commands stdin is not read (a run started
 // without one, as the journeys start it); SIGTERM ends the simulator cleanly.

@@ -146,8 +146,14 @@ void WidgetModeToolBar::buildLayoutStates()
 void WidgetModeToolBar::applyLayoutState(bool panel)
 {
     m_panelState = panel;
-    for (const Placement& placement : std::as_const(m_placements))
+    for (const Placement& placement : std::as_const(m_placements)) {
         placement.widget->move(panel ? placement.panel : placement.tools);
+        // What a state moves out of the 350-pixel strip is hidden too: else
+        // it still counts as shown (to a screen reader, to a click through
+        // the accessibility bus) at its place past the screen's edge.
+        const QRect inStrip(QPoint(0, 0), placement.widget->parentWidget()->size());
+        placement.widget->setVisible(inStrip.intersects(placement.widget->geometry()));
+    }
 }
 
 void WidgetModeToolBar::showHideVision(bool hide)
