@@ -29,6 +29,8 @@ PACKAGES=(
   dbus gnome-keyring libsecret-1-0 libsecret-tools
   ffmpeg
   libvips-tools
+  # sign-in to the web sites in the browser (OAuth 2.0 with a loopback redirect)
+  qt6-networkauth-dev
 )
 
 missing=()
