@@ -16,11 +16,6 @@ QHttpPart textPart(const QByteArray& name, const QString& value)
     part.setBody(value.toUtf8());
     return part;
 }
-
-QString albumName(const QString& path)
-{
-    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-}
 }
 
 void FacebookApi::account(SNAccessJob* job, std::function<void(int, QString)> then)
@@ -94,7 +89,7 @@ void FacebookApi::list(SNAccessJob* job, const QString& folder, bool, bool, std:
 
 void FacebookApi::makeFolder(SNAccessJob* job, const QString& path, std::function<void(int)> then)
 {
-    const QString name = albumName(path);
+    const QString name = albumTitleOf(path);
     page(job, [this, job, name, then](int code, const Page& p) {
         if (code != SocialCode::Ok) {
             then(code);
@@ -127,7 +122,7 @@ void FacebookApi::makeFolder(SNAccessJob* job, const QString& path, std::functio
 
 void FacebookApi::upload(SNAccessJob* job, const Upload& upload, std::function<void(int, Uploaded)> then)
 {
-    const QString name = albumName(upload.folder);
+    const QString name = albumTitleOf(upload.folder);
     page(job, [this, job, upload, name, then](int code, const Page& p) {
         if (code != SocialCode::Ok) {
             then(code, {});

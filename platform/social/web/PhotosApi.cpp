@@ -9,11 +9,6 @@
 
 namespace {
 const QString Base = QStringLiteral("https://photoslibrary.googleapis.com/v1");
-
-QString albumTitle(const QString& path)
-{
-    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-}
 }
 
 void PhotosApi::account(SNAccessJob* job, std::function<void(int, QString)> then)
@@ -99,12 +94,12 @@ void PhotosApi::album(SNAccessJob* job, const QString& title, std::function<void
 
 void PhotosApi::makeFolder(SNAccessJob* job, const QString& path, std::function<void(int)> then)
 {
-    album(job, albumTitle(path), [then](int code, const QString&) { then(code); });
+    album(job, albumTitleOf(path), [then](int code, const QString&) { then(code); });
 }
 
 void PhotosApi::upload(SNAccessJob* job, const Upload& upload, std::function<void(int, Uploaded)> then)
 {
-    const QString title = albumTitle(upload.folder);
+    const QString title = albumTitleOf(upload.folder);
     auto withAlbum = [this, job, upload, then, title](int code, const QString& albumId) {
         if (code != SocialCode::Ok) {
             then(code, {});

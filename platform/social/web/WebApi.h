@@ -74,6 +74,12 @@ protected:
     static constexpr int MaxEntries = 20000;
     // Names and paths a hostile answer could use against us are dropped.
     static bool acceptable(const SocialRemoteObject& entry);
+    // The title of the one-level album a folder path stands for: its levels
+    // joined with blanks ("Class 7/2012" -> "Class 7 2012").
+    static QString albumTitleOf(const QString& path)
+    {
+        return path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    }
 
     WebClient& m_client;
 

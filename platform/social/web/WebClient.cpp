@@ -14,7 +14,7 @@ namespace {
 // Most bytes of an answer that is not a file.
 constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
 // How much of a streamed answer may wait in memory for the disk.
-constexpr qint64 StreamBufferBytes = 1024 * 1024;
+constexpr qint64 StreamBufferBytes = 4 * 1024 * 1024;
 constexpr int MaxBackOffMs = 32000;
 // A service asking for a longer pause than this fails the transfer instead.
 constexpr int MaxRetryAfterSeconds = 300;
