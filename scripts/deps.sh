@@ -36,6 +36,8 @@ PACKAGES=(
   sway xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
   # clicks on X11 clients of the Wayland journeys (XTest through XWayland)
   xdotool
+  # sign-in to the web sites in the browser (OAuth 2.0 with a loopback redirect)
+  qt6-networkauth-dev
 )
 
 missing=()

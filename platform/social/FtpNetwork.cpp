@@ -43,6 +43,9 @@ bool FtpNetwork::prepare(const SocialNetworkAccount& account, FtpTask* task) con
         || parameter(QStringLiteral("requireTLS")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     task->caFile = parameter(QStringLiteral("caFile"));
     task->jobSeconds = m_manager ? m_manager->jobSeconds() : -1;
+    bool ok = false;
+    const int stall = parameter(QStringLiteral("timeoutSeconds")).toInt(&ok);
+    task->stallSeconds = ok && stall > 0 ? stall : 60;
     return true;
 }
 

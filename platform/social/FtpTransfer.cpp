@@ -110,9 +110,9 @@ void common(CURL* h, const FtpTask& task, Context* ctx, char* errors)
     if (!task.caFile.isEmpty())
         curl_easy_setopt(h, CURLOPT_CAINFO, task.caFile.toUtf8().constData());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
-    // A transfer in which nothing moves for a minute has timed out.
+    // A transfer in which nothing moves for the stall time has timed out.
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(task.stallSeconds > 0 ? task.stallSeconds : 60));
     if (task.jobSeconds > 0)
         curl_easy_setopt(h, CURLOPT_TIMEOUT, long(task.jobSeconds));
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);

@@ -30,6 +30,7 @@ struct FtpTask
     bool tlsRequired = false;
     QString caFile;      // extra trusted certificates (tests bring their own CA)
     int jobSeconds = -1;
+    int stallSeconds = 60; // a transfer in which no byte moves this long fails
 };
 
 struct FtpOutcome

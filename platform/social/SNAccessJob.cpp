@@ -134,6 +134,12 @@ void SNUploadJob::deliverProgress(quint64 sentBytes, quint64 totalBytes)
     m_uploadListener->progressUpdated(this, static_cast<unsigned>(sentBytes / 1024), static_cast<unsigned>(percent));
 }
 
+void SNUploadJob::deliverSession(const QString& session)
+{
+    if (!hasAnswered() && listener())
+        m_uploadListener->uploadSessionChanged(this, session);
+}
+
 void SNUploadJob::deliverUploaded(const QString& remotePath, const QString& link, const QMap<QString, QVariant>& result)
 {
     if (hasAnswered())

@@ -62,6 +62,7 @@ public:
     explicit SNUploadJob(SNUploadJobListener* listener);
 
     void deliverProgress(quint64 sentBytes, quint64 totalBytes);
+    void deliverSession(const QString& session);
     // uploadCompleted, then completed.
     void deliverUploaded(const QString& remotePath, const QString& link, const QMap<QString, QVariant>& result);
 

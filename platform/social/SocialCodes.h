@@ -46,5 +46,8 @@ constexpr int Canceled = code(0xE0040000);
 constexpr int NotSetUp = code(0xE0050001);
 // No desktop keyring: the password or token was not kept.
 constexpr int NoKeyring = code(0xE0050002);
+// The site's grant was revoked or has expired (OAuth invalid_grant): the
+// teacher has to sign in again in the browser.
+constexpr int SignInAgain = code(0xE0050003);
 
 }

@@ -64,6 +64,12 @@ public:
                                  QMap<QString, QVariant> result) = 0;
     // `sentKB` kilobytes sent so far, `percent` 0 to 100.
     virtual void progressUpdated(SNUploadJob* job, unsigned int sentKB, unsigned int percent) = 0;
+    // A resumable upload opened or advanced its session: handing `session`
+    // back as the "resumeSession" parameter of a later upload of the same
+    // file to the same place goes on from the last byte the service
+    // acknowledged. The session is a capability: keep it like the file's
+    // other upload details, never in logs.
+    virtual void uploadSessionChanged(SNUploadJob*, QString) {}
 };
 
 class SNDownloadJobListener : public SNAccessJobListener

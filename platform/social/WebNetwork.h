@@ -1,21 +1,25 @@
 #pragma once
-// The web sites (video, photo, social and cloud-storage services) through
-// QtNetwork, against the base address the online services configuration
-// gives each site ("baseUrl"; https, or http on the loopback interface). The
-// requests they speak are written down in docs/online-services-protocol.md.
-// A site without base address or application key is not set up: its jobs
-// fail with SocialCode::NotSetUp.
+// The web sites (YouTube, Facebook Pages, Dropbox, Google Photos in place of
+// the photo-album site, Google Drive) through their public APIs, signed in
+// with OAuth 2.0 in the browser (web/WebSignIn.h). The requests are written
+// down in docs/online-services-protocol.md. The endpoints are the services'
+// own; a "baseUrl" setting (https, or http on the loopback interface) moves
+// every endpoint of a site below it, "<baseUrl>/<host>/<path>", which is how
+// the stand-ins are reached. A site without its client id is not set up: its
+// jobs fail with SocialCode::NotSetUp.
 
 #include "SocialNetwork.h"
 #include "WebSiteProfile.h"
 
-#include <QHash>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
+#include <QObject>
 #include <QPointer>
 
-class QNetworkReply;
-class OAuthLoopback;
+#include <memory>
+
+class WebApi;
+class WebClient;
+struct WebSignInSetup;
+struct WebTokens;
 
 class WebNetwork : public SocialNetwork
 {
@@ -37,40 +41,37 @@ public:
                    SNAccessJobListener* listener) override;
     void shutdown() override;
 
+    // Where `address` (a service endpoint, "https://host/path") is reached
+    // with the site's settings; empty when the site is not set up.
+    QUrl endpoint(const QString& address) const;
+
 protected:
     int startUpload(UploadRequest request, SNUploadJob** job, SNUploadJobListener* listener) override;
 
 private:
-    using Query = QList<std::pair<QString, QString>>;
-    using Done = std::function<void(int code, const QByteArray& body)>;
-
-    // The base address when the site is set up, else an empty URL.
-    QUrl baseUrl() const;
-    QUrl apiUrl(const QString& path, const Query& query) const;
-    // Sends one request for `job`; `done` gets SocialCode::Ok and the body, or
-    // a failure code. The reply goes with the job.
-    QNetworkReply* send(SNAccessJob* job, const QByteArray& verb, const QUrl& url, const QString& bearer,
-                        const QByteArray& contentType, QIODevice* body, const QByteArray& bodyBytes, Done done);
-    // The bearer token for `account`: a session token for password sites
-    // (logging in when there is none), the kept token for browser sites.
-    void withBearer(SNAccessJob* job, const SocialNetworkAccount& account, std::function<void(int, QString)> then);
-    void logIn(SNAccessJob* job, const SocialNetworkAccount& account, std::function<void(int, QString)> then);
-    // The authorisation in the browser, alive while `owner` is: listens for
-    // the redirect, opens the address when `openBrowser`, and hands `then`
-    // the code and the account. Answers the address (empty when it cannot
-    // listen).
-    QUrl authorizeInBrowser(QObject* owner, bool openBrowser, std::function<void(int, QString)> then);
-    void fetchAccount(SNAccessJob* job, const QString& bearer, std::function<void(int, QString)> then);
-    int statusCode(int httpStatus) const;
-    QString keptAccessToken() const;
+    bool isSetUp() const;
     // Starts a job on the site; answers NotSetUp later when it is not set up.
-    bool refuseWhenNotSetUp(SNAccessJob* job) const;
-    int listing(const SocialNetworkAccount& account, const QString& path, bool recursive, bool foldersOnly,
-                SNAccessJob** job, SNDirBrowseJobHandler* handler);
+    bool refuseWhenNotSetUp(SNAccessJob* job);
+    // Applies the site's current settings to the client.
+    void configure();
+    WebSignInSetup signInSetup() const;
+    int intParameter(const char* name, int fallback) const;
+
+    // The kept grant (access and refresh token, expiry, account).
+    WebTokens keptTokens() const;
+    void keepTokens(const WebTokens& tokens);
+    // Runs `then` with Ok when an access token is at hand (refreshed first
+    // when it has expired), or with the code why not.
+    void withSignIn(SNAccessJob* job, std::function<void(int)> then);
+    void refreshGrant(SNAccessJob* job, std::function<void(int)> then);
+    // The sign-in in the browser, alive while `owner` is.
+    QUrl signInInBrowser(QObject* owner, bool openBrowser, std::function<void(int)> then);
+    int listing(const QString& path, bool recursive, bool foldersOnly, SNAccessJob** job,
+                SNDirBrowseJobHandler* handler);
 
     const WebSiteProfile& m_profile;
-    QNetworkAccessManager m_nam;
-    QObject m_context; // owner of pending browser authorisations
-    QPointer<QObject> m_pendingAuthorisation;
-    QHash<QString, QString> m_sessions; // password sites: user name -> session token
+    std::unique_ptr<WebClient> m_client;
+    std::unique_ptr<WebApi> m_api;
+    QObject m_context; // owner of pending browser sign-ins
+    QPointer<QObject> m_pendingSignIn;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// What tells the web sites apart: one row of data each, one client for all.
+// What tells the web sites apart: one row of data each. The addresses are
+// the services' public endpoints; a "baseUrl" setting (tests, stand-ins)
+// moves all of a site's endpoints below it, see WebEndpoints.h.
 
 #include <QString>
 
 struct WebSiteProfile
 {
-    enum class Auth {
-        Password, // user name and password, exchanged for a session token
-        Browser,  // authorisation in the browser; the token is kept in the keyring
-    };
+    // Which public API the site speaks.
+    enum class Api { YouTube, Facebook, Dropbox, Photos, Drive };
     enum class Listing {
         None,   // no folders
         Tree,   // every folder below the root at once, full paths
@@ -17,15 +17,24 @@ struct WebSiteProfile
 
     const char* serviceName;
     const char* siteName;
-    Auth auth;
-    // Browser sites: whether a validation without a usable token authorises
-    // in the browser itself (otherwise requestToken prepares it).
-    bool browserOnValidate;
-    // The parameter holding the application's key (required), and the one
-    // holding its secret (optional).
-    const char* appKeyParameter;
-    const char* appSecretParameter;
+    Api api;
     Listing listing;
+    // Whether a validation without a usable grant signs in in the browser
+    // itself (otherwise requestToken prepares it).
+    bool browserOnValidate;
+    // The parameter holding the application's client id (required), and the
+    // one holding its client secret (only where the service needs one for
+    // installed applications).
+    const char* clientIdParameter;
+    const char* clientSecretParameter;
+    // [credentials] names read when the parameter is not set (the Google
+    // sites share one client).
+    const char* clientIdCredential;
+    const char* clientSecretCredential;
+    // OAuth 2.0 endpoints and the scopes asked for.
+    const char* authorizeUrl;
+    const char* tokenUrl;
+    const char* scope;
 
     static const WebSiteProfile* byServiceName(const QString& serviceName);
 };

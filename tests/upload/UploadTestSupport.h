@@ -26,18 +26,4 @@ inline bool sameBytes(const QString& a, const QString& b)
     return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
 }
 
-// Points every web site at `baseUrl` with the stand-in's application key.
-inline void pointWebSitesAt(const QString& baseUrl)
-{
-    auto* manager = SocialNetworkManager::getSocialNetworkManager();
-    for (const char* service : {"youtube", "facebook", "dropboxOAuth", "picasa", "googledrive"}) {
-        SocialNetwork* n = manager->getSocialNetwork(QString::fromLatin1(service));
-        n->setParameter("baseUrl", baseUrl);
-        for (const char* key : {"devkey", "appID", "consumer_key", "clientID"})
-            n->setParameter(key, "test-app-key");
-        n->setParameter("timeoutSeconds", "5");
-    }
-    manager->release();
-}
-
 }

@@ -15,6 +15,7 @@
 #include "ValidationAndResultDlg.h"
 #include "Validator.h"
 #include "WebServiceStandIn.h"
+#include "WebStandInSupport.h"
 
 #include <QDirIterator>
 #include <QNetworkAccessManager>
@@ -51,27 +52,20 @@ private:
 
     MemorySecretStore m_secrets;
     WebServiceStandIn m_standIn;
-    QNetworkAccessManager m_browser;
-    int m_opened = 0;
+    WebStandIn::Browser m_browser{m_standIn};
 };
 
 void TestUploadAccounts::initTestCase()
 {
     QVERIFY(m_standIn.listen());
-    m_standIn.addUser("ada", "pw");
-    UploadTestSupport::pointWebSitesAt(m_standIn.baseUrl());
-    SocialUrlOpener::setOpener([this](const QUrl& url) {
-        ++m_opened;
-        QNetworkReply* reply = m_browser.get(QNetworkRequest(url));
-        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        return true;
-    });
+    WebStandIn::pointSitesAt(m_standIn);
+    m_browser.install();
     UploadSupport::setModalRunner([](QDialog* dialog) { return dialog->exec(); });
 }
 
 void TestUploadAccounts::init()
 {
-    m_opened = 0;
+    m_browser.opened = 0;
 }
 
 void TestUploadAccounts::accountTables_data()
@@ -189,7 +183,7 @@ void TestUploadAccounts::browserAuthorisationStoresTheAccount()
     window.startGoogleDriveValidate();
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
     QCOMPARE(done[0][1].toBool(), true);
-    QCOMPARE(m_opened, 1);
+    QCOMPARE(m_browser.opened, 1);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed[0][1].toString(), QString("Ada Teacher"));
     QCOMPARE(window.siteAccount(6).userName, QString("Ada Teacher"));
@@ -213,12 +207,12 @@ void TestUploadAccounts::dropboxRoad()
     // OK: the token request opens the browser, then the wait notice asks.
     prompt.buttonAnswers.enqueue(QMessageBox::Ok);
     window.validateMEOver("DropboxOAuth", false, 0);
-    QCOMPARE(m_opened, 1);
+    QCOMPARE(m_browser.opened, 1);
     auto* notice = window.findChild<WaitValidateDialog*>();
     QVERIFY(notice);
     QVERIFY(notice->label->text().endsWith("in your web browser."));
-    QTRY_COMPARE_WITH_TIMEOUT(m_standIn.requests("/oauth/token") > 0, true, 10000);
-    QTest::qWait(100);
+    QTRY_COMPARE_WITH_TIMEOUT(m_standIn.verifiedExchanges() > 0, true, 10000);
+    QTest::qWait(300);
     notice->btnDropValidate->click();
     QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
     QCOMPARE(window.sitePath(2), QString("Public/KiruVision"));

@@ -11,6 +11,7 @@
 #include "UploadManagerItem.h"
 #include "UploadTestSupport.h"
 #include "WebServiceStandIn.h"
+#include "WebStandInSupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ private slots:
     void scheduleOnAnInjectedClock();
     void longVideoIsSplitAndUploadedInOrder();
     void refusedSplitFailsItsSegments();
+    void cutUploadGoesOnFromTheKeptSession();
 
 private:
     ItemInfo record(const QString& site, const QString& file, const QString& status = UploadStatus::ReadyToUpload)
@@ -58,6 +60,7 @@ private:
 
     QTemporaryDir m_dir;
     WebServiceStandIn m_standIn;
+    WebStandIn::Browser m_browser{m_standIn};
     QDateTime m_now;
 };
 
@@ -65,8 +68,12 @@ void TestUploadManager::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(m_standIn.listen());
-    m_standIn.addUser("ada", "pw");
-    pointWebSitesAt(m_standIn.baseUrl());
+    WebStandIn::pointSitesAt(m_standIn);
+    // The photo and video sites are signed in; Dropbox is not.
+    m_browser.install();
+    QVERIFY(WebStandIn::signIn("picasa", m_browser, m_standIn));
+    QVERIFY(WebStandIn::signIn("youtube", m_browser, m_standIn));
+    QVERIFY(WebStandIn::signIn("googledrive", m_browser, m_standIn));
 }
 
 void TestUploadManager::cleanup()
@@ -175,7 +182,7 @@ void TestUploadManager::refusalsOfAWebSite()
     UploadManager manager;
     manager.setTempAccount(3, {"", "ada", "pw"});
     WebServiceStandIn::Script refusal;
-    refusal.path = "/api/upload";
+    refusal.path = "/photoslibrary.googleapis.com/v1/uploads";
     refusal.status = 403;
     m_standIn.script(refusal);
     manager.addItemInfo(record("Picasa", photo));
@@ -183,8 +190,9 @@ void TestUploadManager::refusalsOfAWebSite()
     QTRY_COMPARE_WITH_TIMEOUT(manager.records()[0].status, UploadStatus::Failed, 10000);
     manager.startUpload(0); // the retry goes through
     QTRY_COMPARE_WITH_TIMEOUT(manager.records()[0].status, UploadStatus::Succeeded, 10000);
-    QVERIFY(manager.records()[0].link.startsWith(m_standIn.baseUrl()));
-    QVERIFY(m_standIn.hasFile("/Class 7/2012/web.jpg"));
+    QVERIFY(manager.records()[0].link.startsWith("https://photos.google.com/"));
+    // Albums are one level: the folder's levels make the album's title.
+    QVERIFY(m_standIn.hasFile("/Class 7 2012/web.jpg"));
 
     // Dropbox without an authorisation: refused, the row fails.
     manager.addItemInfo(record("DropboxOAuth", photo));
@@ -286,8 +294,7 @@ void TestUploadManager::longVideoIsSplitAndUploadedInOrder()
     for (int k = 0; k < 3; ++k) {
         const ItemInfo& r = manager.records()[k];
         QVERIFY2(r.subPath.endsWith(QString("lecture_%1.mov").arg(k, 3, 10, QChar('0'))), qPrintable(r.subPath));
-        const QString remote = "/" + QFileInfo(r.subPath).fileName();
-        QCOMPARE(m_standIn.uploadDetails(remote).value("title").toString(), r.title);
+        QCOMPARE(m_standIn.uploadDetails("/YouTube/" + r.title).value("title").toString(), r.title);
         // Sent segments are let go.
         QVERIFY(!QFileInfo::exists(r.subPath));
     }
@@ -312,6 +319,45 @@ void TestUploadManager::refusedSplitFailsItsSegments()
     manager.checkSchedule();
     QTRY_COMPARE_WITH_TIMEOUT(manager.records()[0].status, UploadStatus::Failed, 10000);
     QCOMPARE(manager.records()[1].status, UploadStatus::Failed);
+}
+
+void TestUploadManager::cutUploadGoesOnFromTheKeptSession()
+{
+    QByteArray data(3 * 1024 * 1024 + 5, Qt::Uninitialized);
+    QRandomGenerator(9).fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
+    const QString video = m_dir.filePath("lesson.mov");
+    QFile f(video);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(data) == data.size());
+    f.close();
+    SocialNetwork* drive = WebStandIn::network("googledrive");
+    drive->setParameter("attempts", "1"); // the cut ends this run
+    WebServiceStandIn::Script cut;
+    cut.path = "/www.googleapis.com/upload/drive/v3/files";
+    cut.method = "PUT";
+    cut.dropAfterBytes = data.size() * 40 / 100;
+    m_standIn.script(cut);
+    const int offsets = m_standIn.sessionOffsets().size();
+    QList<ItemInfo> kept;
+    {
+        UploadManager manager;
+        manager.addItemInfo(record("Googledrive", video));
+        manager.startUpload(0);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.records()[0].status, UploadStatus::Failed, 20000);
+        QVERIFY(!manager.records()[0].resumeSession.isEmpty());
+        kept = manager.records();
+    }
+    drive->setParameter("attempts", "");
+    // The next run, from the kept records, goes on where the cut left it.
+    UploadManager again;
+    again.addItemInfo(kept[0]);
+    again.startUpload(0);
+    QTRY_COMPARE_WITH_TIMEOUT(again.records()[0].status, UploadStatus::Succeeded, 20000);
+    QVERIFY(again.records()[0].resumeSession.isEmpty());
+    QVERIFY(m_standIn.file("/Class 7/2012/lesson.mov") == data);
+    QCOMPARE(m_standIn.filesNamed("lesson.mov"), 1);
+    const QList<qint64> parts = m_standIn.sessionOffsets().mid(offsets);
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts[1], qint64(data.size() * 40 / 100));
 }
 
 QTEST_MAIN(TestUploadManager)

@@ -44,6 +44,8 @@ ItemInfo hostileRecord(int n)
     r.subPath = QStringLiteral("@Variant(junk)");
     r.uploadTime = QStringLiteral("2024/03/05");
     r.section = n - 1;
+    if (n % 2)
+        r.resumeSession = QStringLiteral("https://www.googleapis.com/upload/drive/v3/files?uploadType=resumable&upload_id=a;b=%1").arg(n);
     return r;
 }
 

@@ -23,6 +23,7 @@
 #include "UploadTestSupport.h"
 #include "ValidationAndResultDlg.h"
 #include "WebServiceStandIn.h"
+#include "WebStandInSupport.h"
 
 #include <QCalendarWidget>
 #include <QSignalSpy>
@@ -79,7 +80,7 @@ private:
 void TestUploadWindow::initTestCase()
 {
     QVERIFY(m_standIn.listen());
-    pointWebSitesAt(m_standIn.baseUrl());
+    WebStandIn::pointSitesAt(m_standIn);
 }
 
 void TestUploadWindow::cleanup()

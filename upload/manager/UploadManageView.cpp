@@ -80,7 +80,15 @@ void UploadManageView::addItem(const QPixmap* thumbnail, const QString& nameText
     connect(row, &UploadManagerItem::setClickIndex, this, &UploadManageView::onClickIndex);
     connect(row, &UploadManagerItem::saveUploadResultToFile, this, &UploadManageView::triSaveUploadResultToFile);
     connect(row, &UploadManagerItem::cancelSplit, this, &UploadManageView::cancelSplit);
+    connect(row, &UploadManagerItem::resumeSessionChanged, this,
+            [this](UploadManagerItem* r, const QString& session) { emit onResumeSessionChanged(r->getIndex(), session); });
     appendRow(row);
+}
+
+void UploadManageView::setResumeSession(int index, const QString& session)
+{
+    for (UploadManagerItem* row : itemsOf(index))
+        row->setResumeSession(session);
 }
 
 void UploadManageView::removeItem(int index)

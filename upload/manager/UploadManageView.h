@@ -21,6 +21,7 @@ public:
                  const QString& permission, const QString& status, int index, SocialNetwork* network,
                  const SocialNetworkAccount& account, const QString& uploadTime, int section);
     void removeItem(int index);
+    void setResumeSession(int index, const QString& session);
     void clearAll();
     void updateString();
 
@@ -44,6 +45,7 @@ public slots:
 
 signals:
     void onSaveUploadResultToFile(int index, QString status, QString link);
+    void onResumeSessionChanged(int index, QString session);
     void onClickIndex(int index);
     void triCancelSplit();
     void makeIndexClear(int index);

@@ -78,6 +78,14 @@ void UploadManager::connectViews()
         connect(view, &UploadManageView::onSaveUploadResultToFile, this, &UploadManager::doSaveUploadResultToFile);
     for (UploadManageView* view :
          {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
+        connect(view, &UploadManageView::onResumeSessionChanged, this, [this](int index, const QString& session) {
+            if (index < 0 || index >= m_records.size() || m_records[index].resumeSession == session)
+                return;
+            m_records[index].resumeSession = session;
+            emit recordsChanged(); // kept at once: a killed program goes on from here
+        });
+    for (UploadManageView* view :
+         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
         connect(view, &UploadManageView::onClickIndex, this, &UploadManager::doClickIndex);
     connect(googledriveClear, &QPushButton::clicked, this, &UploadManager::doGoogledriveClear);
     connect(dropboxClear, &QPushButton::clicked, this, &UploadManager::doDropboxClear);
@@ -147,6 +155,7 @@ void UploadManager::addItemToView(const ItemInfo& record, int index)
                       record.author, record.description, record.link, record.keyword, record.remotePath,
                       record.title, record.permission, record.status, index, network, m_accounts[site->siteNumber],
                       record.uploadTime, site->siteNumber == 0 ? record.section : -1);
+        viewOf(record.socialNetwork)->setResumeSession(index, record.resumeSession);
     }
     setAllOriginalBorder(m_selected);
 }

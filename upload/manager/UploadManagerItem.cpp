@@ -128,6 +128,8 @@ void UploadManagerItem::startUpload()
     QMap<QString, QString> parameters;
     if (m_permission == QLatin1String("Private"))
         parameters.insert(QStringLiteral("private"), QStringLiteral("true"));
+    if (!m_resumeSession.isEmpty())
+        parameters.insert(QStringLiteral("resumeSession"), m_resumeSession);
     const QString site = m_network->getName();
     const int kind = checkType(m_filePath);
     int result = SocialCode::InvalidArgument;
@@ -172,9 +174,19 @@ void UploadManagerItem::progressUpdated(SNUploadJob*, unsigned int, unsigned int
     }
 }
 
+void UploadManagerItem::uploadSessionChanged(SNUploadJob*, QString session)
+{
+    m_resumeSession = session;
+    emit resumeSessionChanged(this, session);
+}
+
 void UploadManagerItem::uploadCompleted(SNUploadJob*, QString, QString link, QMap<QString, QVariant>)
 {
     m_link = link;
+    if (!m_resumeSession.isEmpty()) {
+        m_resumeSession.clear(); // the file is there: nothing to go on with
+        emit resumeSessionChanged(this, QString());
+    }
     setStatus(Succeeded);
     progressBar->setValue(0);
     m_job = nullptr;

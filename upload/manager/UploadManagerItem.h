@@ -31,6 +31,8 @@ public:
     void setLink(const QString& link) { m_link = link; }
     QString link() const { return m_link; }
     void setSubPath(const QString& subPath) { m_subPath = subPath; }
+    // The session a resumable upload of this row left (see ItemInfo).
+    void setResumeSession(const QString& session) { m_resumeSession = session; }
     QString getFilePath() const { return m_filePath; }
     int getSection() const { return m_section; }
     Status status() const { return m_status; }
@@ -53,12 +55,14 @@ public:
     void completed(SNAccessJob* job, QMap<QString, QVariant> result) override;
     void uploadCompleted(SNUploadJob* job, QString remotePath, QString link, QMap<QString, QVariant> result) override;
     void progressUpdated(SNUploadJob* job, unsigned int sent, unsigned int percent) override;
+    void uploadSessionChanged(SNUploadJob* job, QString session) override;
 
 public slots:
     void doAction();
 
 signals:
     void saveUploadResultToFile(UploadManagerItem* row, QString status, QString link);
+    void resumeSessionChanged(UploadManagerItem* row, QString session);
     void setClickIndex(int index);
     void cancelSplit(QString filePath);
 
@@ -79,5 +83,6 @@ private:
     SocialNetworkAccount m_account;
     int m_section = -1;
     QString m_subPath;
+    QString m_resumeSession;
     QString m_lastReport;
 };

@@ -20,6 +20,11 @@ struct ItemInfo
     QString subPath;       // the segment file of a split video
     QString uploadTime;    // "yyyy/MM/dd"
     int section = -1;      // segment index, -1 for a whole file
+    // The service's upload session of a resumable upload (a capability, like
+    // a password: kept in the 0600 queue file, never logged), so an upload
+    // that was cut or killed goes on from the last acknowledged byte when
+    // the queue runs again. Empty once the upload ended.
+    QString resumeSession;
 
     bool operator==(const ItemInfo&) const = default;
 };

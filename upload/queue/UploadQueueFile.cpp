@@ -69,6 +69,7 @@ QList<ItemInfo> read(const QString& path)
         r.section = ok ? section : 0;
         r.subPath = file.value(QStringLiteral("SubPath")).toString();
         r.uploadTime = file.value(QStringLiteral("UploadTime")).toString();
+        r.resumeSession = file.value(QStringLiteral("ResumeSession")).toString();
         file.endGroup();
         records.append(r);
     }
@@ -97,6 +98,8 @@ bool write(const QString& path, const QList<ItemInfo>& records)
             file.setValue(QStringLiteral("Section"), r.section);
             file.setValue(QStringLiteral("SubPath"), r.subPath);
             file.setValue(QStringLiteral("UploadTime"), r.uploadTime);
+            if (!r.resumeSession.isEmpty())
+                file.setValue(QStringLiteral("ResumeSession"), r.resumeSession);
             file.endGroup();
         }
         file.setValue(QStringLiteral("totalFile"), written);

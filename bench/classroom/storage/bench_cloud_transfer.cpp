@@ -1,5 +1,5 @@
 // A 300 MB class package up to and down from Google Drive (the web stand-in
-// as its own process, on 127.0.0.1) through the cloud transfer, against a
+// as its own process, over HTTPS on 127.0.0.1) through the cloud transfer, against a
 // plain file copy of the same package (the anchor). Prints the times, their
 // ratio, how often the progress moved, and the transfer's resident memory
 // growth (goal: at most 50 MB more).
@@ -17,6 +17,8 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -71,7 +73,8 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/kiru-webservice-standin");
     QProcess standIn;
-    standIn.start(tool, {QStringLiteral("--app-key"), QStringLiteral("bench-app")});
+    const QString authority = dir.filePath(QStringLiteral("authority.pem"));
+    standIn.start(tool, {QStringLiteral("--app-key"), QStringLiteral("bench-app"), QStringLiteral("--ca-out"), authority});
     if (!standIn.waitForReadyRead(10000)) {
         out << "the web stand-in did not start (" << tool << ")\n";
         return 1;
@@ -81,10 +84,25 @@ int main(int argc, char* argv[])
     drive->setParameter(QStringLiteral("baseUrl"), base);
     drive->setParameter(QStringLiteral("appID"), QStringLiteral("bench-app"));
     drive->setParameter(QStringLiteral("clientID"), QStringLiteral("bench-app"));
+    drive->setParameter(QStringLiteral("caFile"), authority);
+    // The browser: follows the consent address to the loopback redirect.
     QNetworkAccessManager browser;
-    SocialUrlOpener::setOpener([&browser](const QUrl& url) {
-        QNetworkReply* reply = browser.get(QNetworkRequest(url));
-        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+    trust.addCaCertificates(QSslCertificate::fromPath(authority));
+    std::function<void(const QUrl&)> follow = [&](const QUrl& url) {
+        QNetworkRequest request(url);
+        request.setSslConfiguration(trust);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply* reply = browser.get(request);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &follow] {
+            reply->deleteLater();
+            const QUrl next = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (next.isValid())
+                follow(reply->url().resolved(next));
+        });
+    };
+    SocialUrlOpener::setOpener([&follow](const QUrl& url) {
+        follow(url);
         return true;
     });
     Answer linked;

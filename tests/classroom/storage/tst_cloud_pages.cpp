@@ -258,13 +258,13 @@ void TestCloudPages::backupRestoreDelete()
     // ignored meanwhile.
     m_page->show();
     clickName(rowOf(name));
-    const int removals = m_cloud.standIn.requests("/api/remove");
+    const int removals = m_cloud.standIn.requestsOf("DELETE", "/www.googleapis.com/drive/v3/files/");
     m_page->btnDelete->click();
     QVERIFY(m_page->refreshTimer()->isActive());
     QCOMPARE(m_page->refreshTimer()->interval(), 1000);
     QVERIFY(m_page->busyDialog()->isShown());
     m_page->btnDelete->click();
-    QCOMPARE(m_cloud.standIn.requests("/api/remove"), removals + 1);
+    QCOMPARE(m_cloud.standIn.requestsOf("DELETE", "/www.googleapis.com/drive/v3/files/"), removals + 1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_page->refreshTimer()->isActive(), 5000);
     QVERIFY(!m_page->busyDialog()->isShown());
     QCOMPARE(rowOf(name), -1);
@@ -277,10 +277,13 @@ void TestCloudPages::failuresKeepThePage_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
-    QTest::newRow("backup") << "backup" << "/api/upload" << "Export full classes to dropbox failed!";
+    QTest::newRow("backup") << "backup" << "/content.dropboxapi.com/2/files/upload"
+                            << "Export full classes to dropbox failed!";
     QTest::newRow("restore of a broken package") << "restore" << QString() << "Load backup package from dropbox failed!";
-    QTest::newRow("restore, download refused") << "restore" << "/api/download" << "Load backup package from dropbox failed!";
-    QTest::newRow("delete") << "delete" << "/api/remove" << "Remove backup on dropbox failed!";
+    QTest::newRow("restore, download refused") << "restore" << "/content.dropboxapi.com/2/files/download"
+                                               << "Load backup package from dropbox failed!";
+    QTest::newRow("delete") << "delete" << "/api.dropboxapi.com/2/files/delete_v2"
+                            << "Remove backup on dropbox failed!";
 }
 
 void TestCloudPages::failuresKeepThePage()
@@ -297,6 +300,7 @@ void TestCloudPages::failuresKeepThePage()
         WebServiceStandIn::Script refusal;
         refusal.path = path;
         refusal.status = 500;
+        refusal.times = 5; // the layer's five attempts all meet it
         m_cloud.standIn.script(refusal);
     }
     if (action == "backup") {

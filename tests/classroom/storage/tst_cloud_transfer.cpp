@@ -129,7 +129,7 @@ void TestCloudTransfer::oneOperationAtATime()
 {
     m_standIn.addFile("/KiruClass/a.zvq", "a");
     WebServiceStandIn::Script slow;
-    slow.path = "/api/list";
+    slow.path = "/api.dropboxapi.com/2/files/list_folder";
     slow.delayMs = 1000;
     m_standIn.script(slow);
     int second = 1;
@@ -152,13 +152,13 @@ void TestCloudTransfer::stalledServerTimesOut()
 {
     m_standIn.addFile("/KiruClass/stalled.zvq", QByteArray(4096, 'x'));
     deliver()->setIdleTimeout(300);
+    const QString id = m_standIn.fileId("/KiruClass/stalled.zvq");
     WebServiceStandIn::Script stall;
-    stall.path = "/api/download";
+    stall.path = "/www.googleapis.com/drive/v3/files/" + id;
     stall.delayMs = 3000;
     m_standIn.script(stall);
     QList<PackageTransfer::RemoteObject> objects;
     QCOMPARE(deliver()->browseFiles(Cloud::GoogleDrive, "KiruClass", objects), 0);
-    const QString id = m_standIn.fileId("/KiruClass/stalled.zvq");
     QVERIFY(std::any_of(objects.begin(), objects.end(), [&](const auto& o) { return o.id == id; }));
     const QString local = m_dir.filePath("stalled.zvq");
     QCOMPARE(deliver()->download(Cloud::GoogleDrive, id, local), SocialCode::TimedOut);
@@ -174,18 +174,20 @@ void TestCloudTransfer::refusedAnswers_data()
     QTest::addColumn<QByteArray>("listing");
     QTest::addColumn<int>("listed");
     QTest::addColumn<bool>("downloads");
-    const QByteArray file = R"({"name":"big.zvq","path":"/KiruClass/big.zvq","id":"ID","folder":false,"size":%1})";
+    // Dropbox's list_folder answers.
+    const QByteArray folder = R"({".tag":"folder","name":"KiruClass","path_display":"/KiruClass","id":"id:k"})";
+    const QByteArray file = R"({".tag":"file","name":"big.zvq","path_display":"/KiruClass/big.zvq","id":"ID","size":%1})";
+    const QByteArray end = R"(],"cursor":"c","has_more":false})";
     QTest::newRow("bigger than listed")
-        << QByteArray(R"({"entries":[{"name":"KiruClass","path":"/KiruClass","id":"/KiruClass","folder":true},)"
-                      + file + "]}")
-               .replace("%1", "10")
-        << 0 << true;
-    QTest::newRow("truncated answer") << QByteArray(R"({"entries":[{"name":"KiruClass","pa)") << -1 << false;
-    QTest::newRow("wrong shape") << QByteArray(R"({"entries":{"name":"x"}})") << -1 << false;
-    QByteArray hostile = R"({"entries":[{"name":"KiruClass","path":"/KiruClass","id":"/KiruClass","folder":true})";
+        << QByteArray(R"({"entries":[)" + folder + "," + file + end).replace("%1", "10") << 0 << true;
+    QTest::newRow("truncated answer") << QByteArray(R"({"entries":[{".tag":"folder","name":"KiruClass","pa)") << -1
+                                      << false;
+    QTest::newRow("wrong shape") << QByteArray(R"({"entries":{"name":"x"},"has_more":false})") << -1 << false;
+    QByteArray hostile = R"({"entries":[)" + folder;
     for (const char* bad : {"../evil.zvq", "a/b.zvq", ".."})
-        hostile += QByteArray(R"(,{"name":")") + bad + R"(","path":"/KiruClass/)" + bad + R"(","id":"x","size":1})";
-    hostile += "]}";
+        hostile += QByteArray(R"(,{".tag":"file","name":")") + bad + R"(","path_display":"/KiruClass/)" + bad
+            + R"(","id":"id:x","size":1})";
+    hostile += end;
     QTest::newRow("names that are paths") << hostile << 0 << false;
 }
 
@@ -196,7 +198,7 @@ void TestCloudTransfer::refusedAnswers()
     QFETCH(bool, downloads);
     m_standIn.addFile("/KiruClass/big.zvq", QByteArray(64 * 1024, 'b'));
     WebServiceStandIn::Script answer;
-    answer.path = "/api/list";
+    answer.path = "/api.dropboxapi.com/2/files/list_folder";
     answer.status = 200;
     answer.body = listing.replace("\"ID\"", "\"" + m_standIn.fileId("/KiruClass/big.zvq").toUtf8() + "\"");
     m_standIn.script(answer);

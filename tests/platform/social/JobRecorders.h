@@ -92,7 +92,9 @@ public:
             job->cancel();
         }
     }
+    void uploadSessionChanged(SNUploadJob*, QString session) override { sessions.append(session); }
     AnswerLog log;
+    QStringList sessions;
     bool uploaded = false;
     bool completedAfterUpload = false;
     QString remotePath;

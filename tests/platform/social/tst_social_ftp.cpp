@@ -35,6 +35,7 @@ private slots:
     void refusedCreationCarriesTheServersCode();
     void uploadAndDownloadAreByteIdentical();
     void cancelMidTransferFailsOnce();
+    void stalledTransferFailsInTime();
     void dyingListenerHearsNothing();
     void onlyRegularFilesAreSent();
     void tlsWithTheTestAuthority();
@@ -278,6 +279,26 @@ void TestSocialFtp::cancelMidTransferFailsOnce()
     QVERIFY(!upload.uploaded);
     QTest::qWait(300);
     QCOMPARE(upload.log.answers(), 1);
+}
+
+void TestSocialFtp::stalledTransferFailsInTime()
+{
+    // A server reading one byte a second takes the first block and then
+    // holds the rest: nothing moves, and the stall time (here 2 s) ends it.
+    const QString root = m_dir.filePath("stalled");
+    auto options = LocalFtpServer::at(root);
+    options.throttleBytesPerSecond = 1;
+    LocalFtpServer server(options);
+    QVERIFY(server.isRunning());
+    ftp()->setParameter("timeoutSeconds", "2");
+    const QString local = writeRandomFile("stalled.bin", 8 * 1024 * 1024);
+    UploadRecorder upload;
+    QCOMPARE(ftp()->uploadVideoWithAccount(account(server), "/", local, {}, {}, {}, {}, {}, nullptr, &upload),
+             SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(upload.log.answers(), 1, 30000);
+    ftp()->setParameter("timeoutSeconds", "");
+    QCOMPARE(upload.log.code, SocialCode::TimedOut);
+    QVERIFY(!upload.uploaded);
 }
 
 void TestSocialFtp::dyingListenerHearsNothing()

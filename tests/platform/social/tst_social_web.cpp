@@ -1,7 +1,9 @@
-// The web sites of the online-service layer against the stand-in: the
-// browser authorisation (PKCE, state, loopback redirect), password logins,
-// the Dropbox token request, listing shapes, folders, upload with link,
-// download, removal, refusals, slow and hostile answers, sites not set up.
+// The web sites of the online-service layer against the HTTPS stand-in,
+// which speaks each service's own requests: sign-in in the browser with
+// PKCE, state and the loopback redirect, refresh of an expired token,
+// revoked grants, each service's list, folder, upload, download and
+// removal, uploads cut at 40 % that resume, Retry-After, back-off, stalls,
+// hostile answers, sites not set up, and a large download in flat memory.
 
 #include "JobRecorders.h"
 #include "SocialCodes.h"
@@ -10,12 +12,41 @@
 #include "SocialUrlOpener.h"
 #include "WebServiceStandIn.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace {
+const SocialNetworkAccount Placeholder{"", "account", ""};
+const char* const Services[] = {"youtube", "facebook", "dropboxOAuth", "picasa", "googledrive"};
+
+// Resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+QByteArray patterned(int size, int seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 31 + seed * 7 + i / 251) & 0xFF);
+    return data;
+}
+}
 
 class TestSocialWeb : public QObject
 {
@@ -25,68 +56,137 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
-    void browserAuthorisation();
-    void refusedAuthorisations_data();
-    void refusedAuthorisations();
-    void passwordLogins_data();
-    void passwordLogins();
-    void dropboxTokenRequest();
-    void listingShapes();
+    void signInWithPkce_data();
+    void signInWithPkce();
+    void refusedSignIns_data();
+    void refusedSignIns();
+    void expiredTokenIsRefreshedOnce();
+    void revokedGrantAsksForSignIn();
+    void folderUploadListDownloadRemove_data();
+    void folderUploadListDownloadRemove();
+    void youtubeUploadCarriesTheDetails();
+    void photosUploadGoesIntoTheSuitesAlbum();
+    void facebookPostsToThePage();
+    void cutUploadResumes_data();
+    void cutUploadResumes();
+    void retryAfterIsHonoured();
+    void serverErrorsBackOff();
+    void stalledTransfersFail_data();
+    void stalledTransfersFail();
     void hostileListings_data();
     void hostileListings();
-    void folderUploadDownloadRemove();
-    void refusals_data();
-    void refusals();
     void notSetUp_data();
     void notSetUp();
+    void largeDownloadInFlatMemory();
 
 private:
-    SocialNetwork* network(const char* service)
+    static SocialNetwork* network(const char* service)
     {
         return SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork(QString::fromLatin1(service));
     }
     void setUp(SocialNetwork* n)
     {
         n->setParameter("baseUrl", m_standIn.baseUrl());
-        for (const char* key : {"devkey", "appID", "consumer_key", "clientID"})
+        n->setParameter("caFile", m_standIn.caFile());
+        for (const char* key : {"appID", "consumer_key", "clientID"})
             n->setParameter(key, "test-app-key");
-        n->setParameter("timeoutSeconds", "2");
+        n->setParameter("clientSecret", "test-secret");
+        n->setParameter("timeoutSeconds", "3");
+        n->setParameter("retryBaseMs", "50");
+        n->setParameter("attempts", "5");
+        n->setParameter("uploadPartKiB", "256");
     }
-    // Earlier cases revoke tokens: a validation gets a fresh one.
-    void revalidate(const char* placeholder, const char* service)
+    // After the stand-in withdrew every grant.
+    void signInAll()
     {
-        AccessRecorder recorder;
-        QCOMPARE(network(service)->validateAccount({"", placeholder, ""}, nullptr, &recorder), SocialCode::Ok);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.log.completions, 1, 10000);
+        for (const char* service : Services)
+            signIn(service);
+        opened.clear();
+        pages.clear();
     }
-    // The browser: follows the authorisation address to the redirect.
+    // Signs `service` in (Dropbox through its token request).
+    void signIn(const char* service)
+    {
+        SocialNetwork* n = network(service);
+        if (QByteArray(service) == "dropboxOAuth") {
+            AccessRecorder request;
+            QCOMPARE(n->requestToken(Placeholder, nullptr, &request), SocialCode::Ok);
+            QTRY_COMPARE_WITH_TIMEOUT(request.log.completions, 1, 10000);
+            const int before = m_standIn.verifiedExchanges();
+            browse(QUrl(request.log.result.value("redirect").toString()));
+            QTRY_COMPARE_WITH_TIMEOUT(m_standIn.verifiedExchanges(), before + 1, 10000);
+            QTest::qWait(300); // the token answer on its way back
+        }
+        AccessRecorder recorder;
+        QCOMPARE(n->validateAccount(Placeholder, nullptr, &recorder), SocialCode::Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
+        QCOMPARE(recorder.log.code, 0);
+    }
+    // The browser: follows the consent address to the loopback redirect and
+    // keeps the page it shows.
     bool browse(const QUrl& url)
     {
         opened.append(url);
-        QNetworkReply* reply = m_browser.get(QNetworkRequest(url));
-        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        follow(url);
         return true;
+    }
+    void follow(const QUrl& url)
+    {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply* reply = m_browser.get(request);
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            reply->deleteLater();
+            const QUrl next = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (next.isValid())
+                follow(reply->url().resolved(next));
+            else
+                pages.append(QString::fromUtf8(reply->readAll()));
+        });
+    }
+    template <typename Start> int runUpload(Start start, UploadRecorder& recorder)
+    {
+        const int code = start(&recorder);
+        if (code != SocialCode::Ok)
+            return code;
+        if (!QTest::qWaitFor([&] { return recorder.log.answers() > 0; }, 30000))
+            return -1;
+        return recorder.log.code;
+    }
+    QString writeFile(const QString& name, const QByteArray& data)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+            return QString();
+        return path;
     }
 
     WebServiceStandIn m_standIn;
     QNetworkAccessManager m_browser;
     QList<QUrl> opened;
+    QStringList pages;
     QTemporaryDir m_dir;
 };
 
 void TestSocialWeb::initTestCase()
 {
     QVERIFY(m_standIn.listen());
-    m_standIn.addUser("ada@school.example", "pa:ss word");
+    m_standIn.setClientSecret("test-secret");
+    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+    trust.addCaCertificates(QSslCertificate::fromPath(m_standIn.caFile()));
+    QSslConfiguration::setDefaultConfiguration(trust); // for the test's browser
     SocialNetworkManager::getSocialNetworkManager()->configure(-1, 10);
-    for (const char* service : {"youtube", "facebook", "dropboxOAuth", "picasa", "googledrive"})
+    for (const char* service : Services)
         setUp(network(service));
     SocialUrlOpener::setOpener([this](const QUrl& url) { return browse(url); });
+    signInAll();
 }
 
 void TestSocialWeb::init()
 {
     opened.clear();
+    pages.clear();
     m_standIn.setTamperState(false);
     m_standIn.setRefuseAuthorization(false);
 }
@@ -96,47 +196,63 @@ void TestSocialWeb::cleanupTestCase()
     SocialUrlOpener::setOpener({});
 }
 
-void TestSocialWeb::browserAuthorisation()
+void TestSocialWeb::signInWithPkce_data()
 {
-    SocialNetwork* drive = network("googledrive");
-    AccessRecorder first;
-    QCOMPARE(drive->validateAccount({"", "googledrive-account", ""}, nullptr, &first), SocialCode::Ok);
-    first.log.startReturned = true;
-    QTRY_COMPARE_WITH_TIMEOUT(first.log.answers(), 1, 10000);
-    QCOMPARE(first.log.completions, 1);
-    QCOMPARE(first.log.result.value("account").toString(), QString("Teacher Account"));
-    QVERIFY(!first.log.beforeStartReturned && !first.log.offGuiThread);
+    QTest::addColumn<QByteArray>("service");
+    QTest::addColumn<QString>("account");
+    QTest::newRow("Google Drive") << QByteArray("googledrive") << QString("Teacher Account");
+    QTest::newRow("YouTube") << QByteArray("youtube") << QString();
+    QTest::newRow("Google Photos") << QByteArray("picasa") << QString();
+    QTest::newRow("Facebook") << QByteArray("facebook") << QString("Teacher Account");
+    QTest::newRow("Dropbox") << QByteArray("dropboxOAuth") << QString("Teacher Account");
+}
 
+void TestSocialWeb::signInWithPkce()
+{
+    QFETCH(QByteArray, service);
+    QFETCH(QString, account);
+    m_standIn.revokeTokens();
+    const int exchanges = m_standIn.verifiedExchanges();
+    if (service == "dropboxOAuth") {
+        // Dropbox signs in through the token request, not the validation.
+        AccessRecorder refused;
+        QCOMPARE(network(service)->validateAccount(Placeholder, nullptr, &refused), SocialCode::Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(refused.log.failures, 1, 10000);
+        QCOMPARE(refused.log.code, SocialCode::AuthorizationFailed);
+        QVERIFY(opened.isEmpty());
+    }
+    signIn(service.constData());
+    QCOMPARE(m_standIn.verifiedExchanges(), exchanges + 1); // the stand-in checked the verifier
     QCOMPARE(opened.size(), 1);
     const QUrlQuery asked(opened.first());
     QCOMPARE(asked.queryItemValue("code_challenge_method"), QString("S256"));
-    QVERIFY(!asked.queryItemValue("code_challenge").isEmpty());
+    QCOMPARE(asked.queryItemValue("code_challenge").size(), 43);
     QVERIFY(asked.queryItemValue("state").size() >= 16);
-    QVERIFY(QUrl(asked.queryItemValue("redirect_uri", QUrl::FullyDecoded)).host() == "127.0.0.1");
+    const QUrl redirect(asked.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+    QCOMPARE(redirect.scheme(), QString("http"));
+    QCOMPARE(redirect.host(), QString("127.0.0.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, 5000);
+    QVERIFY2(pages.first().contains("You can close this tab"), qPrintable(pages.first()));
 
-    // The kept token serves the next validation without the browser.
-    AccessRecorder second;
-    QCOMPARE(drive->validateAccount({"", "googledrive-account", ""}, nullptr, &second), SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(second.log.completions, 1, 10000);
+    // The kept grant serves the next validation without the browser, and it
+    // tells the account.
+    AccessRecorder again;
+    QCOMPARE(network(service)->validateAccount(Placeholder, nullptr, &again), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(again.log.completions, 1, 10000);
+    QCOMPARE(again.log.result.value("account").toString(), account);
     QCOMPARE(opened.size(), 1);
-
-    // A revoked token sends the user to the browser again.
-    m_standIn.revokeTokens();
-    AccessRecorder third;
-    QCOMPARE(drive->validateAccount({"", "googledrive-account", ""}, nullptr, &third), SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(third.log.completions, 1, 10000);
-    QCOMPARE(opened.size(), 2);
+    signInAll();
 }
 
-void TestSocialWeb::refusedAuthorisations_data()
+void TestSocialWeb::refusedSignIns_data()
 {
     QTest::addColumn<bool>("tamper");
     QTest::addColumn<bool>("refuse");
     QTest::newRow("state changed on the way") << true << false;
-    QTest::newRow("user refuses") << false << true;
+    QTest::newRow("the teacher refuses") << false << true;
 }
 
-void TestSocialWeb::refusedAuthorisations()
+void TestSocialWeb::refusedSignIns()
 {
     QFETCH(bool, tamper);
     QFETCH(bool, refuse);
@@ -144,233 +260,421 @@ void TestSocialWeb::refusedAuthorisations()
     m_standIn.setTamperState(tamper);
     m_standIn.setRefuseAuthorization(refuse);
     AccessRecorder recorder;
-    QCOMPARE(network("facebook")->validateAccount({"", "facebook-account", ""}, nullptr, &recorder), SocialCode::Ok);
+    QCOMPARE(network("facebook")->validateAccount(Placeholder, nullptr, &recorder), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
-    QCOMPARE(recorder.log.failures, 1);
     QCOMPARE(recorder.log.code, SocialCode::AuthorizationFailed);
+    init();
+    signInAll();
 }
 
-void TestSocialWeb::passwordLogins_data()
+void TestSocialWeb::expiredTokenIsRefreshedOnce()
 {
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<int>("code");
-    QTest::newRow("right, with ':' and a blank") << "pa:ss word" << 0;
-    QTest::newRow("wrong") << "pass word" << SocialCode::BadLogin;
-}
-
-void TestSocialWeb::passwordLogins()
-{
-    QFETCH(QString, password);
-    QFETCH(int, code);
-    AccessRecorder recorder;
-    QCOMPARE(network("youtube")->validateAccount({"", "ada@school.example", password}, nullptr, &recorder),
-             SocialCode::Ok);
+    const QString token = "/oauth2.googleapis.com/token";
+    const QString list = "/www.googleapis.com/drive/v3/files";
+    const int refreshes = m_standIn.requests(token);
+    const int lists = m_standIn.requests(list);
+    m_standIn.expireTokens();
+    BrowseRecorder recorder;
+    QCOMPARE(network("googledrive")->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
-    QCOMPARE(recorder.log.code, code);
-    QCOMPARE(recorder.log.completions, code == 0 ? 1 : 0);
-    QVERIFY(!recorder.log.result.contains("account")); // only browser sites report one
-}
-
-void TestSocialWeb::dropboxTokenRequest()
-{
-    SocialNetwork* dropbox = network("dropboxOAuth");
-    m_standIn.revokeTokens();
-    AccessRecorder before;
-    QCOMPARE(dropbox->validateAccount({"", "fake-account", ""}, nullptr, &before), SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(before.log.answers(), 1, 10000);
-    QCOMPARE(before.log.code, SocialCode::AuthorizationFailed);
-    QVERIFY(opened.isEmpty()); // Dropbox validation never opens the browser itself
-
-    AccessRecorder request;
-    QCOMPARE(dropbox->requestToken({"", "fake-account", ""}, nullptr, &request), SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(request.log.completions, 1, 10000);
-    const QUrl redirect(request.log.result.value("redirect").toString());
-    QVERIFY(SocialUrlOpener::isSafeBrowserUrl(redirect));
+    QCOMPARE(recorder.log.code, 0);
+    QCOMPARE(m_standIn.requests(token), refreshes + 1);
+    QCOMPARE(m_standIn.requests(list), lists + 1); // the refused request was the root's
     QVERIFY(opened.isEmpty());
-    const int exchanges = m_standIn.requests("/oauth/token");
-    browse(redirect); // the user finishes in the browser
-
-    // The token arrives with the exchange that follows the browser's visit.
-    QTRY_COMPARE_WITH_TIMEOUT(m_standIn.requests("/oauth/token"), exchanges + 1, 10000);
-    AccessRecorder after;
-    QTest::qWait(100);
-    QCOMPARE(dropbox->validateAccount({"", "fake-account", ""}, nullptr, &after), SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(after.log.answers(), 1, 10000);
-    QCOMPARE(after.log.completions, 1);
-    QCOMPARE(after.log.result.value("account").toString(), QString("Teacher Account"));
 }
 
-void TestSocialWeb::listingShapes()
+void TestSocialWeb::revokedGrantAsksForSignIn()
 {
-    revalidate("googledrive-account", "googledrive");
-    for (const char* folder : {"/A/B/D", "/C", "/Public/KiruVision"})
-        m_standIn.addFolder(folder);
-    m_standIn.addFile("/A/notes.txt", "x");
+    m_standIn.revokeTokens();
+    BrowseRecorder listing;
+    QCOMPARE(network("dropboxOAuth")->browseDir(Placeholder, "/", true, 0, nullptr, &listing), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(listing.log.answers(), 1, 10000);
+    QCOMPARE(listing.log.code, SocialCode::SignInAgain);
+    // The grant is forgotten: the next attempt needs the sign-in.
+    BrowseRecorder again;
+    QCOMPARE(network("dropboxOAuth")->browseDir(Placeholder, "/", true, 0, nullptr, &again), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(again.log.answers(), 1, 10000);
+    QCOMPARE(again.log.code, SocialCode::AuthorizationFailed);
+    signIn("dropboxOAuth");
+    // A browser site's validation signs in again by itself.
+    m_standIn.revokeTokens();
+    AccessRecorder drive;
+    QCOMPARE(network("googledrive")->validateAccount(Placeholder, nullptr, &drive), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(drive.log.answers(), 1, 10000);
+    QCOMPARE(drive.log.completions, 1);
+    QCOMPARE(opened.size(), 2);
+    signInAll();
+}
 
-    BrowseRecorder tree;
-    QCOMPARE(network("dropboxOAuth")->browseDir({"", "fake-account", ""}, "/", true, 0, nullptr, &tree),
-             SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(tree.log.answers(), 1, 10000);
-    QCOMPARE(tree.names(), (QStringList{"/A", "/A/B", "/A/B/D", "/C", "/Public", "/Public/KiruVision"}));
+void TestSocialWeb::folderUploadListDownloadRemove_data()
+{
+    QTest::addColumn<QByteArray>("service");
+    QTest::addColumn<int>("size");
+    QTest::newRow("Drive") << QByteArray("googledrive") << 300000;
+    QTest::newRow("Dropbox, one request") << QByteArray("dropboxOAuth") << 300000;
+    QTest::newRow("Drive, empty file") << QByteArray("googledrive") << 0;
+}
 
-    BrowseRecorder albums;
-    QCOMPARE(network("picasa")->browseDir({"", "ada@school.example", "pa:ss word"}, "/", true, 0, nullptr, &albums),
-             SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(albums.log.answers(), 1, 10000);
-    QCOMPARE(albums.names(), (QStringList{"/A", "/C", "/Public"}));
+void TestSocialWeb::folderUploadListDownloadRemove()
+{
+    QFETCH(QByteArray, service);
+    QFETCH(int, size);
+    SocialNetwork* n = network(service.constData());
+    m_standIn.setPageSize(2); // every listing takes several pages
+    UploadRecorder create;
+    QCOMPARE(n->createDir(Placeholder, "KiruClass/2024 ü", nullptr, &create), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(create.log.answers(), 1, 10000);
+    QCOMPARE(create.log.code, 0);
+    QCOMPARE(create.log.result.value("JobName").toString(), QString("DirCreate"));
+    QVERIFY(m_standIn.hasFolder("/KiruClass/2024 ü"));
+
+    const QByteArray data = patterned(size, 3);
+    const QString local = writeFile("class 7.zvq", data);
+    for (int k = 0; k < 2; ++k) { // the second time replaces (Dropbox) or adds (Drive)
+        UploadRecorder upload;
+        QCOMPARE(runUpload([&](UploadRecorder* r) {
+                     return n->upload(Placeholder, "KiruClass/2024 ü", local, "", k ? "b.zvq" : "a.zvq", "", "", {}, {},
+                                      nullptr, r);
+                 }, upload),
+                 0);
+        QVERIFY(upload.uploaded);
+        QCOMPARE(upload.remotePath, QString(k ? "/KiruClass/2024 ü/b.zvq" : "/KiruClass/2024 ü/a.zvq"));
+    }
+    QCOMPARE(m_standIn.file("/KiruClass/2024 ü/a.zvq"), data);
 
     BrowseRecorder files;
-    QCOMPARE(network("googledrive")->browseFiles({"", "googledrive-account", ""}, "/A", nullptr, &files),
-             SocialCode::Ok);
+    QCOMPARE(n->browseFiles(Placeholder, "/KiruClass", nullptr, &files), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(files.log.answers(), 1, 10000);
-    QVERIFY(files.names().contains("/A/notes.txt"));
-    QVERIFY(!files.entries.last().id.isEmpty());
+    QCOMPARE(files.log.code, 0);
+    QCOMPARE(files.names(), (QStringList{"/KiruClass/2024 ü", "/KiruClass/2024 ü/a.zvq", "/KiruClass/2024 ü/b.zvq"}));
+    QCOMPARE(files.entries[0].isFolder, 1);
+    QCOMPARE(files.entries[1].size, qint64(size));
+
+    DownloadRecorder download;
+    const QString copy = m_dir.filePath("copy.zvq");
+    QCOMPARE(n->download(Placeholder, files.entries[1].id, copy, nullptr, &download), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(download.log.answers(), 1, 10000);
+    QCOMPARE(download.log.code, 0);
+    QFile got(copy);
+    QVERIFY(got.open(QIODevice::ReadOnly));
+    QCOMPARE(got.readAll(), data);
+
+    for (int k = 1; k <= 2; ++k) {
+        AccessRecorder remove;
+        QCOMPARE(n->removeFile(Placeholder, files.entries[k].id, nullptr, &remove), SocialCode::Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(remove.log.answers(), 1, 10000);
+        QCOMPARE(remove.log.code, 0);
+    }
+    QVERIFY(!m_standIn.hasFile("/KiruClass/2024 ü/a.zvq"));
+    AccessRecorder gone;
+    QCOMPARE(n->removeFile(Placeholder, files.entries[1].id, nullptr, &gone), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(gone.log.answers(), 1, 10000);
+    QCOMPARE(gone.log.code, SocialCode::NotFound);
+    m_standIn.setPageSize(1000);
+}
+
+void TestSocialWeb::youtubeUploadCarriesTheDetails()
+{
+    const QString local = writeFile("lesson.mov", patterned(200000, 5));
+    UploadRecorder upload;
+    QCOMPARE(runUpload([&](UploadRecorder* r) {
+                 return network("youtube")->uploadVideoWithAccount(Placeholder, "", local, "Fractions <1>",
+                                                                  "Ada", "Halves and quarters",
+                                                                  {"maths, fractions"}, {{"private", "true"}}, nullptr, r);
+             }, upload),
+             0);
+    QVERIFY2(upload.link.startsWith("https://www.youtube.com/watch?v="), qPrintable(upload.link));
+    const QVariantMap details = m_standIn.uploadDetails("/YouTube/Fractions 1");
+    QCOMPARE(details.value("title").toString(), QString("Fractions 1"));
+    QCOMPARE(details.value("description").toString(), QString("Halves and quarters"));
+    QCOMPARE(details.value("tags").toStringList(), (QStringList{"maths", "fractions"}));
+    QCOMPARE(details.value("privacyStatus").toString(), QString("private"));
+    QCOMPARE(m_standIn.file("/YouTube/Fractions 1"), patterned(200000, 5));
+}
+
+void TestSocialWeb::photosUploadGoesIntoTheSuitesAlbum()
+{
+    const QString local = writeFile("board.jpg", patterned(5000, 9));
+    for (int k = 0; k < 2; ++k) {
+        UploadRecorder upload;
+        QCOMPARE(runUpload([&](UploadRecorder* r) {
+                     return network("picasa")->uploadPhotoWithAccount(Placeholder, "Class 7", local, "Board", "", "",
+                                                                     {}, {}, nullptr, r);
+                 }, upload),
+                 0);
+        QCOMPARE(upload.remotePath, QString("/Class 7/board.jpg"));
+        QVERIFY(upload.link.startsWith("https://photos.google.com/"));
+    }
+    QCOMPARE(m_standIn.filesNamed("board.jpg"), 2); // two items, one album
+    BrowseRecorder albums;
+    QCOMPARE(network("picasa")->browseDir(Placeholder, "/", true, 0, nullptr, &albums), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(albums.log.answers(), 1, 10000);
+    QCOMPARE(albums.names(), QStringList{"/Class 7"});
+    // Nothing can be taken back through the Library API.
+    DownloadRecorder download;
+    QCOMPARE(network("picasa")->download(Placeholder, albums.entries[0].id, m_dir.filePath("x"), nullptr, &download),
+             SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(download.log.answers(), 1, 10000);
+    QCOMPARE(download.log.code, SocialCode::InvalidArgument);
+}
+
+void TestSocialWeb::facebookPostsToThePage()
+{
+    UploadRecorder album;
+    QCOMPARE(network("facebook")->createDir(Placeholder, "Field trip", nullptr, &album), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(album.log.answers(), 1, 10000);
+    QCOMPARE(album.log.code, 0);
+    const QString photo = writeFile("trip.jpg", patterned(4000, 2));
+    UploadRecorder upload;
+    QCOMPARE(runUpload([&](UploadRecorder* r) {
+                 return network("facebook")->uploadPhoto("Field trip", photo, "At the river", "", "We saw herons", {},
+                                                         {}, nullptr, r);
+             }, upload),
+             0);
+    QCOMPARE(m_standIn.file("/Field trip/trip.jpg"), patterned(4000, 2));
+    QCOMPARE(m_standIn.uploadDetails("/Field trip/trip.jpg").value("message").toString(), QString("We saw herons"));
+    QVERIFY(upload.link.startsWith("https://www.facebook.com/"));
+}
+
+void TestSocialWeb::cutUploadResumes_data()
+{
+    QTest::addColumn<QByteArray>("service");
+    QTest::addColumn<QString>("scriptPath");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<bool>("laterRun");
+    const QString drive = "/www.googleapis.com/upload/drive/v3/files";
+    const QString youtube = "/www.googleapis.com/upload/youtube/v3/videos";
+    const QString dropbox = "/content.dropboxapi.com/2/files/upload_session/append_v2";
+    QTest::newRow("Drive, within the job") << QByteArray("googledrive") << drive << QByteArray("PUT") << false;
+    QTest::newRow("Drive, in a later run") << QByteArray("googledrive") << drive << QByteArray("PUT") << true;
+    QTest::newRow("YouTube, in a later run") << QByteArray("youtube") << youtube << QByteArray("PUT") << true;
+    QTest::newRow("Dropbox session, within the job") << QByteArray("dropboxOAuth") << dropbox << QByteArray() << false;
+    QTest::newRow("Dropbox session, in a later run") << QByteArray("dropboxOAuth") << dropbox << QByteArray() << true;
+}
+
+void TestSocialWeb::cutUploadResumes()
+{
+    QFETCH(QByteArray, service);
+    QFETCH(QString, scriptPath);
+    QFETCH(QByteArray, method);
+    QFETCH(bool, laterRun);
+    SocialNetwork* n = network(service.constData());
+    const QByteArray data = patterned(3 * 1024 * 1024 + 17, 11);
+    const QString local = writeFile("cut.bin", data);
+    // Dropbox: sessions from 1 MiB on, in parts of 256 KiB (setUp).
+    n->setParameter("sessionFromKiB", "1024");
+    const qint64 cutAt = qint64(data.size()) * 40 / 100;
+    constexpr qint64 Part = 256 * 1024;
+    WebServiceStandIn::Script cut;
+    cut.path = scriptPath;
+    cut.method = method;
+    // Google's session keeps the bytes before the cut; a Dropbox part that
+    // is cut is dropped whole, so the cut falls inside the part holding the
+    // 40 % mark, after the parts before it went through.
+    cut.dropAfterBytes = service == "dropboxOAuth" ? cutAt % Part : cutAt;
+    cut.after = service == "dropboxOAuth" ? int(cutAt / Part) : 0;
+    const qint64 before = m_standIn.sessionBytes();
+    const int offsetsBefore = m_standIn.sessionOffsets().size();
+    m_standIn.script(cut);
+    if (laterRun)
+        n->setParameter("attempts", "1");
+    QMap<QString, QString> params;
+    const QString remoteName = QString("cut-%1-%2.bin").arg(QString(service)).arg(laterRun);
+    UploadRecorder first;
+    const int code = runUpload([&](UploadRecorder* r) {
+        return n->upload(Placeholder, "Resume", local, "Cut", remoteName, "", "", {}, params, nullptr, r);
+    }, first);
+    n->setParameter("attempts", "5");
+    n->setParameter("sessionFromKiB", "");
+    QVERIFY(!first.sessions.isEmpty());
+    if (laterRun) {
+        QVERIFY2(code != 0, "the cut should have ended the first run");
+        // The queue hands the kept session back.
+        params.insert("resumeSession", first.sessions.last());
+        UploadRecorder second;
+        QCOMPARE(runUpload([&](UploadRecorder* r) {
+                     return n->upload(Placeholder, "Resume", local, "Cut", remoteName, "", "", {}, params, nullptr, r);
+                 }, second),
+                 0);
+    } else {
+        QCOMPARE(code, 0);
+    }
+    const QString remote = service == "youtube" ? QString("/YouTube/Cut") : "/Resume/" + remoteName;
+    QCOMPARE(m_standIn.file(remote).size(), data.size());
+    QVERIFY(m_standIn.file(remote) == data);
+    QCOMPARE(m_standIn.filesNamed(service == "youtube" ? QString("Cut") : remoteName), 1);
+    // Nothing acknowledged went twice, and the resumption did not start over.
+    QCOMPARE(m_standIn.sessionBytes() - before, qint64(data.size()));
+    const QList<qint64> offsets = m_standIn.sessionOffsets().mid(offsetsBefore);
+    QVERIFY(offsets.size() >= 2);
+    QCOMPARE(offsets.first(), 0);
+    QVERIFY2(offsets.last() > 0, "the upload after the cut began at byte 0");
+    if (service == "youtube")
+        QVERIFY(m_standIn.uploadDetails(remote).value("title") == "Cut");
+}
+
+void TestSocialWeb::retryAfterIsHonoured()
+{
+    const QString path = "/api.dropboxapi.com/2/files/list_folder";
+    WebServiceStandIn::Script busy;
+    busy.path = path;
+    busy.status = 429;
+    busy.retryAfter = 1;
+    busy.body = R"({"error_summary":"too_many_requests/..","error":{"reason":{".tag":"too_many_requests"},"retry_after":1}})";
+    m_standIn.script(busy);
+    const int before = m_standIn.arrivals(path).size();
+    BrowseRecorder recorder;
+    QCOMPARE(network("dropboxOAuth")->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
+    QCOMPARE(recorder.log.code, 0);
+    const QList<qint64> arrivals = m_standIn.arrivals(path).mid(before);
+    QCOMPARE(arrivals.size(), 2);
+    QVERIFY2(arrivals[1] - arrivals[0] >= 1000, qPrintable(QString::number(arrivals[1] - arrivals[0])));
+}
+
+void TestSocialWeb::serverErrorsBackOff()
+{
+    const QString path = "/www.googleapis.com/drive/v3/about";
+    WebServiceStandIn::Script down;
+    down.path = path;
+    down.status = 503;
+    down.times = 2;
+    m_standIn.script(down);
+    const int before = m_standIn.requests(path);
+    AccessRecorder recorder;
+    QCOMPARE(network("googledrive")->validateAccount(Placeholder, nullptr, &recorder), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
+    QCOMPARE(recorder.log.completions, 1);
+    QCOMPARE(m_standIn.requests(path), before + 3);
+
+    // Always down: the attempts run out.
+    down.times = -1;
+    m_standIn.script(down);
+    AccessRecorder failing;
+    QCOMPARE(network("googledrive")->validateAccount(Placeholder, nullptr, &failing), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(failing.log.answers(), 1, 20000);
+    QCOMPARE(failing.log.code, SocialCode::ServiceUnreachable);
+    QCOMPARE(m_standIn.requests(path), before + 3 + 5);
+}
+
+void TestSocialWeb::stalledTransfersFail_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("download") << false;
+    QTest::newRow("upload") << true;
+}
+
+void TestSocialWeb::stalledTransfersFail()
+{
+    QFETCH(bool, upload);
+    // Cleared at the end: other rows must not meet this row's stall.
+    const QByteArray data = patterned(2 * 1024 * 1024, 4);
+    m_standIn.addFile("/Stall/big.bin", data);
+    WebServiceStandIn::Script stall;
+    stall.path = upload ? "/content.dropboxapi.com/2/files/upload" : "/content.dropboxapi.com/2/files/download";
+    stall.stallAfterBytes = 512 * 1024;
+    m_standIn.script(stall);
+    SocialNetwork* n = network("dropboxOAuth");
+    QElapsedTimer clock;
+    clock.start();
+    int code = 0;
+    if (upload) {
+        UploadRecorder recorder;
+        code = runUpload([&](UploadRecorder* r) {
+            return n->upload(Placeholder, "Stall", writeFile("stall.bin", data), "", "up.bin", "", "", {}, {}, nullptr, r);
+        }, recorder);
+    } else {
+        DownloadRecorder recorder;
+        QCOMPARE(n->download(Placeholder, m_standIn.fileId("/Stall/big.bin"), m_dir.filePath("stalled.bin"), nullptr,
+                             &recorder),
+                 SocialCode::Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 20000);
+        code = recorder.log.code;
+        QVERIFY(!QFile::exists(m_dir.filePath("stalled.bin")));
+    }
+    QCOMPARE(code, SocialCode::TimedOut);
 }
 
 void TestSocialWeb::hostileListings_data()
 {
-    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<int>("code");
     QTest::newRow("names to drop")
-        << QByteArray(R"({"entries":[{"name":"ok","path":"/ok","folder":true},)"
-                      R"({"name":"a/b","path":"/a/b","folder":true},{"name":"..","path":"/..","folder":true},)"
-                      R"({"name":"x\u0001","path":"/x\u0001","folder":true},{"name":"y","path":"/z/../y","folder":true},)"
-                      R"({"name":"rel","path":"rel","folder":true}]})")
+        << QByteArray(R"({"entries":[{".tag":"folder","name":"ok","path_display":"/ok","id":"id:1"},)"
+                      R"({".tag":"file","name":"..","path_display":"/..","id":"id:2"},)"
+                      R"({".tag":"file","name":"a/b","path_display":"/a/b","id":"id:3"},)"
+                      R"({".tag":"file","name":"x","path_display":"/elsewhere/y","id":"id:4"},)"
+                      R"({".tag":"deleted","name":"gone","path_display":"/gone"}],"cursor":"c","has_more":false})")
         << QStringList{"/ok"} << 0;
     QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{} << SocialCode::ProtocolError;
-    QTest::newRow("no entries") << QByteArray(R"({"files":[]})") << QStringList{} << SocialCode::ProtocolError;
+    QTest::newRow("more without a cursor") << QByteArray(R"({"entries":[],"has_more":true})") << QStringList{}
+                                           << SocialCode::ProtocolError;
 }
 
 void TestSocialWeb::hostileListings()
 {
-    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, body);
     QFETCH(QStringList, paths);
     QFETCH(int, code);
-    WebServiceStandIn::Script script;
-    script.path = "/api/list";
-    script.status = 200;
-    script.body = answer;
-    m_standIn.script(script);
+    WebServiceStandIn::Script hostile;
+    hostile.path = "/api.dropboxapi.com/2/files/list_folder";
+    hostile.status = 200;
+    hostile.body = body;
+    m_standIn.script(hostile);
     BrowseRecorder recorder;
-    QCOMPARE(network("dropboxOAuth")->browseDir({"", "fake-account", ""}, "/", true, 0, nullptr, &recorder),
-             SocialCode::Ok);
+    QCOMPARE(network("dropboxOAuth")->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
     QCOMPARE(recorder.log.code, code);
     QCOMPARE(recorder.names(), paths);
 }
 
-void TestSocialWeb::folderUploadDownloadRemove()
-{
-    SocialNetwork* drive = network("googledrive");
-    const SocialNetworkAccount acc("", "googledrive-account", "");
-    revalidate("googledrive-account", "googledrive");
-    UploadRecorder create;
-    QCOMPARE(drive->createDir(acc, "KiruClass/2024", nullptr, &create), SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(create.log.completions, 1, 10000);
-    QCOMPARE(create.log.result.value("JobName").toString(), QString("DirCreate"));
-    QVERIFY(m_standIn.hasFolder("/KiruClass/2024"));
-
-    const QString local = m_dir.filePath("package.zvq");
-    QFile file(local);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray data(300 * 1024, 'k');
-    file.write(data);
-    file.close();
-    UploadRecorder upload;
-    QCOMPARE(drive->upload(acc, "KiruClass/2024", local, "", "class 7.zvq", "", "", {}, {{"private", "true"}}, nullptr,
-                           &upload),
-             SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(upload.log.answers(), 1, 10000);
-    QCOMPARE(upload.log.completions, 1);
-    QVERIFY(upload.completedAfterUpload);
-    QCOMPARE(upload.percents.last(), 100);
-    QCOMPARE(m_standIn.file("/KiruClass/2024/class 7.zvq"), data);
-    QCOMPARE(m_standIn.uploadDetails("/KiruClass/2024/class 7.zvq").value("private").toString(), QString("true"));
-    QVERIFY(upload.link.startsWith(m_standIn.baseUrl() + "/view/"));
-
-    DownloadRecorder download;
-    const QString back = m_dir.filePath("back.zvq");
-    QCOMPARE(drive->download(acc, m_standIn.fileId("/KiruClass/2024/class 7.zvq"), back, nullptr, &download),
-             SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(download.log.completions, 1, 10000);
-    QFile got(back);
-    QVERIFY(got.open(QIODevice::ReadOnly));
-    QCOMPARE(got.readAll(), data);
-
-    AccessRecorder remove;
-    QCOMPARE(drive->removeFile(acc, m_standIn.fileId("/KiruClass/2024/class 7.zvq"), nullptr, &remove),
-             SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(remove.log.completions, 1, 10000);
-    QVERIFY(!m_standIn.hasFile("/KiruClass/2024/class 7.zvq"));
-
-    AccessRecorder missing;
-    QCOMPARE(drive->removeFile(acc, "id-none", nullptr, &missing), SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(missing.log.failures, 1, 10000);
-    QCOMPARE(missing.log.code, SocialCode::NotFound);
-}
-
-void TestSocialWeb::refusals_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<int>("delayMs");
-    QTest::addColumn<QByteArray>("location");
-    QTest::addColumn<int>("code");
-    QTest::newRow("401") << 401 << 0 << QByteArray() << SocialCode::AuthorizationFailed;
-    QTest::newRow("403") << 403 << 0 << QByteArray() << SocialCode::NotPermitted;
-    QTest::newRow("429") << 429 << 0 << QByteArray() << SocialCode::TooManyAttempts;
-    QTest::newRow("503") << 503 << 0 << QByteArray() << SocialCode::ServiceUnreachable;
-    QTest::newRow("slow answer") << 0 << 4000 << QByteArray() << SocialCode::TimedOut;
-    QTest::newRow("redirect off the host") << 302 << 0 << QByteArray("http://10.0.0.1/api/folder")
-                                           << SocialCode::ProtocolError;
-    QTest::newRow("redirect to another port") << 302 << 0 << QByteArray("http://127.0.0.1:1/api/folder")
-                                              << SocialCode::ProtocolError;
-}
-
-void TestSocialWeb::refusals()
-{
-    QFETCH(int, status);
-    QFETCH(int, delayMs);
-    QFETCH(QByteArray, location);
-    QFETCH(int, code);
-    WebServiceStandIn::Script script;
-    const QString folder = QString("Refused%1").arg(QTest::currentDataTag()).remove(' ');
-    script.path = "/api/folder";
-    script.status = status;
-    script.delayMs = delayMs;
-    script.location = location;
-    m_standIn.script(script);
-    UploadRecorder recorder;
-    QCOMPARE(network("dropboxOAuth")->createDir({"", "fake-account", ""}, folder, nullptr, &recorder),
-             SocialCode::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
-    QCOMPARE(recorder.log.failures, 1);
-    QCOMPARE(recorder.log.code, code);
-    if (delayMs == 0)
-        QVERIFY(!m_standIn.hasFolder("/" + folder));
-}
-
 void TestSocialWeb::notSetUp_data()
 {
     QTest::addColumn<QString>("baseUrl");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("no address") << QString("") << QString("test-app-key");
+    QTest::addColumn<QString>("clientId");
     QTest::newRow("plain http off the loopback") << QString("http://uploads.example") << QString("test-app-key");
-    QTest::newRow("no application key") << QString("https://uploads.example") << QString("");
+    QTest::newRow("no client id") << QString() << QString("");
 }
 
 void TestSocialWeb::notSetUp()
 {
     QFETCH(QString, baseUrl);
-    QFETCH(QString, key);
-    SocialNetwork* youtube = network("youtube");
-    youtube->setParameter("baseUrl", baseUrl);
-    youtube->setParameter("devkey", key);
-    AccessRecorder recorder;
-    QCOMPARE(youtube->validateAccount({"", "ada@school.example", "pa:ss word"}, nullptr, &recorder), SocialCode::Ok);
+    QFETCH(QString, clientId);
+    SocialNetwork* n = network("googledrive");
+    n->setParameter("baseUrl", baseUrl);
+    n->setParameter("clientID", clientId);
+    BrowseRecorder recorder;
+    QCOMPARE(n->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 5000);
     QCOMPARE(recorder.log.code, SocialCode::NotSetUp);
-    setUp(youtube);
+    setUp(n);
+}
+
+void TestSocialWeb::largeDownloadInFlatMemory()
+{
+    // KIRU_TEST_LARGE_MB makes it smaller where disk or time is short.
+    const qint64 megabytes = qEnvironmentVariableIntValue("KIRU_TEST_LARGE_MB") > 0
+        ? qEnvironmentVariableIntValue("KIRU_TEST_LARGE_MB")
+        : 1024;
+    const qint64 size = megabytes * 1024 * 1024;
+    m_standIn.addLargeFile("/Big/lesson.mov", size);
+    const qint64 before = residentBytes();
+    qint64 peak = before;
+    DownloadRecorder recorder;
+    const QString local = m_dir.filePath("lesson.mov");
+    QCOMPARE(network("googledrive")->download(Placeholder, m_standIn.fileId("/Big/lesson.mov"), local, nullptr,
+                                              &recorder),
+             SocialCode::Ok);
+    QVERIFY(QTest::qWaitFor([&] {
+        peak = qMax(peak, residentBytes());
+        return recorder.log.answers() > 0;
+    }, 300000));
+    QCOMPARE(recorder.log.code, 0);
+    QCOMPARE(QFileInfo(local).size(), size);
+    QVERIFY2(peak - before < 64 * 1024 * 1024,
+             qPrintable(QString("resident memory grew by %1 MB").arg((peak - before) / (1024 * 1024))));
+    QFile::remove(local);
 }
 
 QTEST_MAIN(TestSocialWeb)

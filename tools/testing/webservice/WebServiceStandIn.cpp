@@ -1,34 +1,19 @@
 #include "WebServiceStandIn.h"
 
+#include "StandInTls.h"
+
 #include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
 #include <QRandomGenerator>
+#include <QSslConfiguration>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
-// Large enough for the 300 MB class packages of the cloud storage bench.
-constexpr qint64 MaxBody = qint64(512) * 1024 * 1024;
-
-QMap<QString, QString> parseForm(const QByteArray& text)
-{
-    QMap<QString, QString> out;
-    for (const QByteArray& pair : text.split('&')) {
-        if (pair.isEmpty())
-            continue;
-        const int eq = pair.indexOf('=');
-        const QByteArray key = eq < 0 ? pair : pair.left(eq);
-        const QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
-        out.insert(QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value));
-    }
-    return out;
-}
-
 QByteArray json(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -40,181 +25,362 @@ QString randomToken()
         + QString::number(QRandomGenerator::global()->generate64(), 36);
 }
 
-QString parentOf(const QString& path)
+StandInAnswer oauthError(int status, const char* error)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    return {status, json({{QStringLiteral("error"), QLatin1String(error)},
+                          {QStringLiteral("error_description"), QStringLiteral("refused by the stand-in")}})};
 }
 
-QString nameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QString reason(int status)
-{
-    switch (status) {
-    case 200: return QStringLiteral("OK");
-    case 302: return QStringLiteral("Found");
-    case 400: return QStringLiteral("Bad Request");
-    case 401: return QStringLiteral("Unauthorized");
-    case 403: return QStringLiteral("Forbidden");
-    case 404: return QStringLiteral("Not Found");
-    case 429: return QStringLiteral("Too Many Requests");
-    default: return status >= 500 ? QStringLiteral("Server Error") : QStringLiteral("Status");
-    }
-}
+// The consent endpoints of the services, and their token endpoints.
+const QStringList ConsentPaths{QStringLiteral("/accounts.google.com/o/oauth2/v2/auth"),
+                               QStringLiteral("/www.dropbox.com/oauth2/authorize"),
+                               QStringLiteral("/www.facebook.com/v19.0/dialog/oauth")};
+const QStringList TokenPaths{QStringLiteral("/oauth2.googleapis.com/token"),
+                             QStringLiteral("/api.dropboxapi.com/oauth2/token"),
+                             QStringLiteral("/graph.facebook.com/v19.0/oauth/access_token")};
 }
 
 WebServiceStandIn::WebServiceStandIn(QObject* parent) : QObject(parent)
 {
-    m_folders.insert(QStringLiteral("/"));
-    connect(&m_server, &QTcpServer::newConnection, this, &WebServiceStandIn::onConnection);
+    m_clock.start();
+    m_rootId = newId();
+    m_nodes.insert(m_rootId, Node{m_rootId, QString(), QString(), true, QString(), 0, QDateTime::currentDateTimeUtc(), {}});
+    StandInTls tls;
+    if (StandInTls::make(&tls)) {
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(tls.certificate);
+        config.setPrivateKey(tls.key);
+        config.setPeerVerifyMode(QSslSocket::VerifyNone);
+        m_server.setSslConfiguration(config);
+        m_caFile = m_disk.filePath(QStringLiteral("authority.pem"));
+        QFile ca(m_caFile);
+        if (ca.open(QIODevice::WriteOnly))
+            ca.write(tls.authority.toPem());
+    }
+    connect(&m_server, &QSslServer::pendingConnectionAvailable, this, &WebServiceStandIn::onConnection);
 }
+
+WebServiceStandIn::~WebServiceStandIn() = default;
 
 bool WebServiceStandIn::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    return !m_caFile.isEmpty() && m_server.listen(QHostAddress::LocalHost, port);
 }
 
 QString WebServiceStandIn::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
-}
-
-void WebServiceStandIn::addFolder(const QString& path)
-{
-    QString at;
-    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        at += QLatin1Char('/') + part;
-        m_folders.insert(at);
-    }
-}
-
-void WebServiceStandIn::addFile(const QString& path, const QByteArray& data)
-{
-    addFolder(parentOf(path));
-    m_files.insert(path, StoredFile{data, newId(), {}});
+    return QStringLiteral("https://127.0.0.1:%1").arg(port());
 }
 
 void WebServiceStandIn::onConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        socket->setParent(this);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_buffers.remove(socket);
-            socket->deleteLater();
-        });
-    }
+    while (QTcpSocket* socket = m_server.nextPendingConnection())
+        new StandInConnection(socket, [this](const StandInRequest& request) { return plan(request); }, this);
 }
 
-void WebServiceStandIn::onReadable(QTcpSocket* socket)
-{
-    QByteArray& buffer = m_buffers[socket];
-    buffer += socket->readAll();
-    const int end = buffer.indexOf("\r\n\r\n");
-    if (end < 0)
-        return;
-    Request request;
-    const QList<QByteArray> lines = buffer.left(end).split('\n');
-    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    if (first.size() < 2) {
-        socket->abort();
-        return;
-    }
-    request.method = first[0];
-    const QUrl target(QString::fromLatin1(first[1]));
-    request.path = target.path();
-    request.query = parseForm(target.query(QUrl::FullyEncoded).toLatin1());
-    for (int i = 1; i < lines.size(); ++i) {
-        const int colon = lines[i].indexOf(':');
-        if (colon > 0)
-            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-    }
-    const qint64 length = request.headers.value("content-length").toLongLong();
-    if (length < 0 || length > MaxBody) {
-        socket->abort();
-        return;
-    }
-    if (buffer.size() - (end + 4) < length)
-        return; // the rest of the body is still on its way
-    request.body = buffer.mid(end + 4, length);
-    buffer.clear();
-    m_requestCounts[request.path] += 1;
+// --- the tree -----------------------------------------------------------------
 
-    // A scripted answer (or delay) for this path?
+QString WebServiceStandIn::newId()
+{
+    // Opaque, and good as a Dropbox id ("id:...") and a Drive id alike.
+    return QStringLiteral("id:f%1").arg(++m_nextId, 5, 10, QLatin1Char('0'));
+}
+
+QString WebServiceStandIn::newDataFile()
+{
+    return m_disk.filePath(QStringLiteral("data-%1").arg(++m_nextId));
+}
+
+QString WebServiceStandIn::pathOf(const QString& id) const
+{
+    QStringList parts;
+    QString at = id;
+    while (at != m_rootId) {
+        const auto it = m_nodes.constFind(at);
+        if (it == m_nodes.cend())
+            return QString();
+        parts.prepend(it->name);
+        at = it->parent;
+    }
+    return QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+QString WebServiceStandIn::childNamed(const QString& parent, const QString& name, bool anyCase) const
+{
+    for (const Node& n : m_nodes) {
+        if (n.parent == parent && n.name.compare(name, anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0
+            && !n.name.isEmpty())
+            return n.id;
+    }
+    return QString();
+}
+
+QString WebServiceStandIn::idOfPath(const QString& path, bool anyCase) const
+{
+    QString at = m_rootId;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        at = childNamed(at, part, anyCase);
+        if (at.isEmpty())
+            return QString();
+    }
+    return at;
+}
+
+QString WebServiceStandIn::ensureFolder(const QString& path, bool anyCase)
+{
+    QString at = m_rootId;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QString next = childNamed(at, part, anyCase);
+        if (next.isEmpty()) {
+            next = newId();
+            m_nodes.insert(next, Node{next, part, at, true, QString(), 0, QDateTime::currentDateTimeUtc(), {}});
+        }
+        at = next;
+    }
+    return at;
+}
+
+QString WebServiceStandIn::storeFile(const QString& parent, const QString& name, const QString& dataFile, qint64 size,
+                                     const QVariantMap& details)
+{
+    const QString existing = childNamed(parent, name);
+    if (!existing.isEmpty() && !m_nodes.value(existing).folder && details.value(QStringLiteral("replace")).toBool())
+        removeNode(existing);
+    const QString id = newId();
+    m_nodes.insert(id, Node{id, name, parent, false, dataFile, size, QDateTime::currentDateTimeUtc(), details});
+    return id;
+}
+
+void WebServiceStandIn::removeNode(const QString& id)
+{
+    const QStringList children = [&] {
+        QStringList out;
+        for (const Node& n : m_nodes) {
+            if (n.parent == id)
+                out.append(n.id);
+        }
+        return out;
+    }();
+    for (const QString& child : children)
+        removeNode(child);
+    const Node n = m_nodes.take(id);
+    if (!n.data.isEmpty())
+        QFile::remove(n.data);
+}
+
+void WebServiceStandIn::addFolder(const QString& path)
+{
+    ensureFolder(path);
+}
+
+void WebServiceStandIn::addFile(const QString& path, const QByteArray& data)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString parent = ensureFolder(path.left(slash));
+    const QString dataFile = newDataFile();
+    QFile f(dataFile);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(data);
+    storeFile(parent, path.mid(slash + 1), dataFile, data.size(), {{QStringLiteral("replace"), true}});
+}
+
+void WebServiceStandIn::addLargeFile(const QString& path, qint64 size)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString parent = ensureFolder(path.left(slash));
+    const QString dataFile = newDataFile();
+    QFile f(dataFile);
+    if (f.open(QIODevice::WriteOnly)) {
+        QByteArray block(1024 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < block.size(); ++i)
+            block[i] = char((i * 131 + 7) & 0xFF);
+        for (qint64 left = size; left > 0; left -= block.size())
+            f.write(block.constData(), qMin<qint64>(left, block.size()));
+    }
+    storeFile(parent, path.mid(slash + 1), dataFile, size, {{QStringLiteral("replace"), true}});
+}
+
+bool WebServiceStandIn::hasFolder(const QString& path) const
+{
+    const QString id = idOfPath(path);
+    return !id.isEmpty() && m_nodes.value(id).folder;
+}
+
+bool WebServiceStandIn::hasFile(const QString& path) const
+{
+    const QString id = idOfPath(path);
+    return !id.isEmpty() && !m_nodes.value(id).folder;
+}
+
+QByteArray WebServiceStandIn::file(const QString& path) const
+{
+    QFile f(fileOnDisk(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString WebServiceStandIn::fileOnDisk(const QString& path) const
+{
+    const QString id = idOfPath(path);
+    return id.isEmpty() ? QString() : m_nodes.value(id).data;
+}
+
+QString WebServiceStandIn::fileId(const QString& path) const
+{
+    const QString id = idOfPath(path);
+    return id.isEmpty() || m_nodes.value(id).folder ? QString() : id;
+}
+
+QVariantMap WebServiceStandIn::uploadDetails(const QString& path) const
+{
+    const QString id = idOfPath(path);
+    return id.isEmpty() ? QVariantMap() : m_nodes.value(id).details;
+}
+
+int WebServiceStandIn::filesNamed(const QString& name) const
+{
+    int count = 0;
+    for (const Node& n : m_nodes) {
+        if (!n.folder && n.name == name)
+            ++count;
+    }
+    return count;
+}
+
+// --- requests -------------------------------------------------------------------
+
+StandInPlan WebServiceStandIn::plan(const StandInRequest& request)
+{
+    m_requestCounts[request.path] += 1;
+    m_methodCounts[{request.method, request.path}] += 1;
+    m_arrivals[request.path].append(m_clock.elapsed());
+    StandInPlan plan;
     for (int i = 0; i < m_scripts.size(); ++i) {
         Script& s = m_scripts[i];
-        if (!request.path.startsWith(s.path))
+        if (!request.path.startsWith(s.path) || (!s.method.isEmpty() && s.method != request.method))
             continue;
-        Answer answer;
-        if (s.status != 0) {
-            answer.status = s.status;
-            answer.body = s.body.isEmpty() ? json({{QStringLiteral("error"), QStringLiteral("scripted")}}) : s.body;
-            answer.location = s.location;
-        } else {
-            answer = handle(request);
+        if (s.after > 0) {
+            --s.after;
+            break;
         }
-        const int delay = s.delayMs;
+        plan.delayMs = s.delayMs;
+        plan.dropAfterBytes = s.dropAfterBytes;
+        plan.stallAfterBytes = s.stallAfterBytes;
+        if (s.status != 0) {
+            const Script scripted = s;
+            plan.answer = [scripted](StandInRequest&) {
+                StandInAnswer answer(scripted.status, scripted.body.isEmpty()
+                                                          ? json({{QStringLiteral("error"), QStringLiteral("scripted")}})
+                                                          : scripted.body);
+                if (scripted.retryAfter >= 0)
+                    answer.header({"Retry-After", QByteArray::number(scripted.retryAfter)});
+                return answer;
+            };
+        }
         if (s.times > 0 && --s.times == 0)
             m_scripts.removeAt(i);
-        QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(delay, this, [this, guard, answer] {
-            if (guard)
-                reply(guard, answer);
-        });
-        return;
+        break;
     }
-    reply(socket, handle(request));
+    const bool scripted = bool(plan.answer);
+    // Session bytes go to disk as they come, so a cut keeps what arrived.
+    const QString uploadId = request.query.value(QStringLiteral("upload_id"));
+    if (request.method == "PUT" && m_sessions.contains(uploadId)) {
+        Session& session = m_sessions[uploadId];
+        auto sink = std::make_shared<QFile>(session.data);
+        if (sink->open(QIODevice::Append)) {
+            plan.sink = sink.get();
+            plan.owner = sink;
+        }
+    } else if (request.path.startsWith(QLatin1String("/content.dropboxapi.com/"))
+               || request.path == QLatin1String("/photoslibrary.googleapis.com/v1/uploads")) {
+        auto sink = std::make_shared<QFile>(newDataFile());
+        if (sink->open(QIODevice::WriteOnly)) {
+            plan.sink = sink.get();
+            plan.owner = sink;
+        }
+    }
+    if (!scripted) {
+        const QString bodyFile = plan.sink ? plan.sink->fileName() : QString();
+        plan.answer = [this, bodyFile](StandInRequest& r) {
+            r.bodyFile = bodyFile;
+            return handle(r);
+        };
+    }
+    return plan;
 }
 
-void WebServiceStandIn::reply(QTcpSocket* socket, const Answer& answer)
+bool WebServiceStandIn::bearerOk(const StandInRequest& request) const
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status).toLatin1() + "\r\n";
-    if (!answer.location.isEmpty())
-        head += "Location: " + answer.location + "\r\n";
-    head += "Content-Type: " + answer.contentType + "\r\nContent-Length: " + QByteArray::number(answer.body.size())
-        + "\r\nConnection: close\r\n\r\n";
-    socket->write(head + answer.body);
-    socket->disconnectFromHost();
-}
-
-bool WebServiceStandIn::bearerOk(const Request& request) const
-{
-    const QByteArray header = request.headers.value("authorization");
+    const QByteArray header = request.header("authorization");
     return header.startsWith("Bearer ") && m_tokens.contains(QString::fromLatin1(header.mid(7)));
 }
 
-WebServiceStandIn::Answer WebServiceStandIn::handle(const Request& request)
+StandInAnswer WebServiceStandIn::handle(StandInRequest& request)
 {
-    if (request.path == QLatin1String("/oauth/authorize") && request.method == "GET")
+    if (request.method == "GET" && ConsentPaths.contains(request.path))
         return authorize(request);
-    if (request.path == QLatin1String("/oauth/token") && request.method == "POST")
+    if (request.method == "POST" && TokenPaths.contains(request.path))
         return token(request);
-    if (request.path == QLatin1String("/_standin/script") && request.method == "POST") {
-        Script s;
-        s.path = request.query.value(QStringLiteral("path"));
-        s.status = request.query.value(QStringLiteral("status")).toInt();
-        s.times = request.query.value(QStringLiteral("times"), QStringLiteral("1")).toInt();
-        s.delayMs = request.query.value(QStringLiteral("delayMs")).toInt();
-        script(s);
-        return {};
+    if (request.method == "GET" && request.path == QLatin1String("/_standin/files")) {
+        // What the stand-in holds, for journeys that drive it as a program.
+        QJsonArray files;
+        for (const Node& n : m_nodes) {
+            if (!n.folder)
+                files.append(QJsonObject{{QStringLiteral("path"), pathOf(n.id)},
+                                         {QStringLiteral("size"), double(n.size)},
+                                         {QStringLiteral("details"), QJsonObject::fromVariantMap(n.details)}});
+        }
+        return {200, json({{QStringLiteral("files"), files}})};
     }
-    if (request.path.startsWith(QLatin1String("/api/")))
-        return api(request);
+    const QString path = request.path;
+    const int hostEnd = path.indexOf(QLatin1Char('/'), 1);
+    const QString host = path.mid(1, hostEnd - 1);
+    const QString rest = hostEnd < 0 ? QString() : path.mid(hostEnd);
+    // Session addresses are their own authorisation.
+    if (request.method == "PUT" && m_sessions.contains(request.query.value(QStringLiteral("upload_id"))))
+        return googleUpload(request, QString());
+    if (request.cut)
+        return {};
+    if (!bearerOk(request)) {
+        if (host == QLatin1String("api.dropboxapi.com") || host == QLatin1String("content.dropboxapi.com"))
+            return {401, json({{QStringLiteral("error_summary"), QStringLiteral("expired_access_token/")},
+                               {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"),
+                                                                      QStringLiteral("expired_access_token")}}}})};
+        StandInAnswer refused(401, json({{QStringLiteral("error"),
+                                          QJsonObject{{QStringLiteral("code"), 401},
+                                                      {QStringLiteral("message"), QStringLiteral("Invalid Credentials")},
+                                                      {QStringLiteral("status"), QStringLiteral("UNAUTHENTICATED")}}}}));
+        refused.header({"WWW-Authenticate", "Bearer error=\"invalid_token\""});
+        return refused;
+    }
+    if (host == QLatin1String("www.googleapis.com")) {
+        if (rest.startsWith(QLatin1String("/upload/drive/v3/files")))
+            return googleUpload(request, QStringLiteral("drive"));
+        if (rest.startsWith(QLatin1String("/upload/youtube/v3/videos")))
+            return googleUpload(request, QStringLiteral("youtube"));
+        if (rest.startsWith(QLatin1String("/drive/v3/")))
+            return drive(request, rest.mid(9));
+    }
+    if (host == QLatin1String("api.dropboxapi.com") || host == QLatin1String("content.dropboxapi.com"))
+        return dropbox(request, rest);
+    if (host == QLatin1String("photoslibrary.googleapis.com"))
+        return photos(request, rest);
+    if (host == QLatin1String("graph.facebook.com") || host == QLatin1String("graph-video.facebook.com"))
+        return facebook(request, rest, host == QLatin1String("graph-video.facebook.com"));
     return {404, json({{QStringLiteral("error"), QStringLiteral("not found")}})};
 }
 
-WebServiceStandIn::Answer WebServiceStandIn::authorize(const Request& request)
+StandInAnswer WebServiceStandIn::authorize(const StandInRequest& request)
 {
     const QUrl redirect(request.query.value(QStringLiteral("redirect_uri")));
-    // Only the loopback redirect of an installed application is accepted.
+    // Only the loopback redirect of an installed application (RFC 8252) and
+    // an S256 challenge are accepted.
     if (redirect.scheme() != QLatin1String("http") || redirect.host() != QLatin1String("127.0.0.1")
-        || request.query.value(QStringLiteral("client_id")) != m_appKey
+        || redirect.port() <= 0 || request.query.value(QStringLiteral("client_id")) != m_appKey
         || request.query.value(QStringLiteral("code_challenge_method")) != QLatin1String("S256")
-        || request.query.value(QStringLiteral("response_type")) != QLatin1String("code"))
-        return {400, json({{QStringLiteral("error"), QStringLiteral("invalid_request")}})};
+        || request.query.value(QStringLiteral("code_challenge")).size() != 43
+        || request.query.value(QStringLiteral("response_type")) != QLatin1String("code")
+        || request.query.value(QStringLiteral("state")).isEmpty())
+        return oauthError(400, "invalid_request");
     QUrlQuery back;
     QString state = request.query.value(QStringLiteral("state"));
     if (m_tamperState)
@@ -230,141 +396,62 @@ WebServiceStandIn::Answer WebServiceStandIn::authorize(const Request& request)
     back.addQueryItem(QStringLiteral("state"), QString::fromLatin1(QUrl::toPercentEncoding(state)));
     QUrl location = redirect;
     location.setQuery(back);
-    Answer answer;
-    answer.status = 302;
-    answer.location = location.toEncoded();
+    StandInAnswer answer(302, QByteArray());
+    answer.header({"Location", location.toEncoded()});
     answer.contentType = "text/html";
     return answer;
 }
 
-WebServiceStandIn::Answer WebServiceStandIn::token(const Request& request)
+StandInAnswer WebServiceStandIn::token(const StandInRequest& request)
 {
-    const QMap<QString, QString> form = parseForm(request.body);
+    QMap<QString, QString> form;
+    for (const QString& pair : QString::fromLatin1(request.body).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        QString key = pair.left(eq), value = eq < 0 ? QString() : pair.mid(eq + 1);
+        key.replace(QLatin1Char('+'), QLatin1Char(' '));
+        value.replace(QLatin1Char('+'), QLatin1Char(' '));
+        form.insert(QUrl::fromPercentEncoding(key.toLatin1()), QUrl::fromPercentEncoding(value.toLatin1()));
+    }
+    const bool google = request.path.startsWith(QLatin1String("/oauth2.googleapis.com"));
+    const bool facebook = request.path.startsWith(QLatin1String("/graph.facebook.com"));
+    if (form.value(QStringLiteral("client_id")) != m_appKey)
+        return oauthError(401, "invalid_client");
+    if (google && !m_clientSecret.isEmpty() && form.value(QStringLiteral("client_secret")) != m_clientSecret)
+        return oauthError(401, "invalid_client");
+    const QString grantType = form.value(QStringLiteral("grant_type"));
+    if (grantType == QLatin1String("refresh_token")) {
+        if (facebook || !m_refreshTokens.contains(form.value(QStringLiteral("refresh_token"))))
+            return oauthError(400, "invalid_grant");
+        const QString access = randomToken();
+        m_tokens.insert(access);
+        // Google and Dropbox keep the refresh token: none comes back.
+        return {200, json({{QStringLiteral("access_token"), access},
+                           {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                           {QStringLiteral("expires_in"), m_tokenLifetime}})};
+    }
     const QString code = form.value(QStringLiteral("code"));
-    if (form.value(QStringLiteral("grant_type")) != QLatin1String("authorization_code") || !m_grants.contains(code))
-        return {400, json({{QStringLiteral("error"), QStringLiteral("invalid_grant")}})};
+    if (grantType != QLatin1String("authorization_code") || !m_grants.contains(code))
+        return oauthError(400, "invalid_grant");
     const Grant grant = m_grants.take(code); // a code is good once
     const QByteArray verifier = form.value(QStringLiteral("code_verifier")).toLatin1();
     const QString challenge = QString::fromLatin1(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
                                                       .toBase64(QByteArray::Base64UrlEncoding
                                                                 | QByteArray::OmitTrailingEquals));
-    if (challenge != grant.challenge || form.value(QStringLiteral("redirect_uri")) != grant.redirectUri
-        || form.value(QStringLiteral("client_id")) != grant.clientId)
-        return {400, json({{QStringLiteral("error"), QStringLiteral("invalid_grant")}})};
+    if (verifier.size() < 43 || verifier.size() > 128 || challenge != grant.challenge
+        || form.value(QStringLiteral("redirect_uri")) != grant.redirectUri)
+        return oauthError(400, "invalid_grant");
+    ++m_verifiedExchanges;
     const QString access = randomToken();
     m_tokens.insert(access);
-    return {200, json({{QStringLiteral("access_token"), access},
-                       {QStringLiteral("token_type"), QStringLiteral("bearer")},
-                       {QStringLiteral("account"), m_browserAccount}})};
-}
-
-WebServiceStandIn::Answer WebServiceStandIn::api(const Request& request)
-{
-    if (request.headers.value("x-kiru-app") != m_appKey.toUtf8())
-        return {403, json({{QStringLiteral("error"), QStringLiteral("unknown application")}})};
-    if (request.path == QLatin1String("/api/login")) {
-        const QMap<QString, QString> form = parseForm(request.body);
-        const QString user = form.value(QStringLiteral("user"));
-        if (!m_users.contains(user) || m_users.value(user) != form.value(QStringLiteral("password")))
-            return {401, json({{QStringLiteral("error"), QStringLiteral("bad login")}})};
-        const QString session = randomToken();
-        m_tokens.insert(session);
-        return {200, json({{QStringLiteral("token"), session}, {QStringLiteral("account"), user}})};
+    QJsonObject answer{{QStringLiteral("access_token"), access},
+                       {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                       {QStringLiteral("expires_in"), m_tokenLifetime}};
+    if (!facebook) {
+        const QString refresh = randomToken();
+        m_refreshTokens.insert(refresh);
+        answer.insert(QStringLiteral("refresh_token"), refresh);
     }
-    if (!bearerOk(request))
-        return {401, json({{QStringLiteral("error"), QStringLiteral("unauthorized")}})};
-
-    if (request.path == QLatin1String("/api/account"))
-        return {200, json({{QStringLiteral("account"), m_browserAccount}})};
-
-    if (request.path == QLatin1String("/api/list")) {
-        QString folder = request.query.value(QStringLiteral("path"), QStringLiteral("/"));
-        if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-            folder.chop(1);
-        if (!m_folders.contains(folder))
-            return {404, json({{QStringLiteral("error"), QStringLiteral("no such folder")}})};
-        const bool recursive = request.query.value(QStringLiteral("recursive")) == QLatin1String("1");
-        const bool foldersOnly = request.query.value(QStringLiteral("folders")) == QLatin1String("1");
-        const QString prefix = folder == QLatin1String("/") ? QStringLiteral("/") : folder + QLatin1Char('/');
-        auto below = [&](const QString& path) {
-            if (!path.startsWith(prefix) || path == folder)
-                return false;
-            return recursive || parentOf(path) == folder;
-        };
-        QJsonArray entries;
-        QStringList folders = m_folders.values();
-        folders.sort(); // parents before their children
-        for (const QString& path : std::as_const(folders)) {
-            if (below(path))
-                entries.append(QJsonObject{{QStringLiteral("name"), nameOf(path)},
-                                           {QStringLiteral("path"), path},
-                                           {QStringLiteral("id"), path},
-                                           {QStringLiteral("folder"), true}});
-        }
-        if (!foldersOnly) {
-            for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
-                if (below(it.key()))
-                    entries.append(QJsonObject{{QStringLiteral("name"), nameOf(it.key())},
-                                               {QStringLiteral("path"), it.key()},
-                                               {QStringLiteral("id"), it.value().id},
-                                               {QStringLiteral("folder"), false},
-                                               {QStringLiteral("size"), double(it.value().data.size())}});
-            }
-        }
-        return {200, json({{QStringLiteral("entries"), entries}})};
-    }
-
-    if (request.path == QLatin1String("/api/folder")) {
-        const QString path = parseForm(request.body).value(QStringLiteral("path"));
-        for (const QString& refused : std::as_const(m_refusedFolders)) {
-            if (path == refused || path.startsWith(refused + QLatin1Char('/')))
-                return {403, json({{QStringLiteral("error"), QStringLiteral("not permitted")}})};
-        }
-        if (!path.startsWith(QLatin1Char('/')))
-            return {400, json({{QStringLiteral("error"), QStringLiteral("bad path")}})};
-        addFolder(path);
-        return {200, json({{QStringLiteral("path"), path}, {QStringLiteral("id"), path}})};
-    }
-
-    if (request.path == QLatin1String("/api/upload")) {
-        QString folder = request.query.value(QStringLiteral("folder"), QStringLiteral("/"));
-        const QString name = request.query.value(QStringLiteral("name"));
-        if (name.isEmpty() || name.contains(QLatin1Char('/')))
-            return {400, json({{QStringLiteral("error"), QStringLiteral("bad name")}})};
-        if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-            folder.chop(1);
-        addFolder(folder);
-        const QString path = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + name;
-        StoredFile stored{request.body, newId(), {}};
-        for (auto it = request.query.cbegin(); it != request.query.cend(); ++it)
-            stored.details.insert(it.key(), it.value());
-        m_files.insert(path, stored);
-        return {200, json({{QStringLiteral("id"), stored.id},
-                           {QStringLiteral("path"), path},
-                           {QStringLiteral("link"), baseUrl() + QStringLiteral("/view") + path}})};
-    }
-
-    if (request.path == QLatin1String("/api/download")) {
-        const QString id = request.query.value(QStringLiteral("id"));
-        for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
-            if (it.value().id == id) {
-                Answer answer{200, it.value().data};
-                answer.contentType = "application/octet-stream";
-                return answer;
-            }
-        }
-        return {404, json({{QStringLiteral("error"), QStringLiteral("no such file")}})};
-    }
-
-    if (request.path == QLatin1String("/api/remove")) {
-        const QString id = parseForm(request.body).value(QStringLiteral("id"));
-        for (auto it = m_files.begin(); it != m_files.end(); ++it) {
-            if (it.value().id == id) {
-                m_files.erase(it);
-                return {200, json({})};
-            }
-        }
-        return {404, json({{QStringLiteral("error"), QStringLiteral("no such file")}})};
-    }
-    return {404, json({{QStringLiteral("error"), QStringLiteral("not found")}})};
+    if (request.path.startsWith(QLatin1String("/api.dropboxapi.com")))
+        answer.insert(QStringLiteral("account_id"), QStringLiteral("dbid:standin"));
+    return {200, json(answer)};
 }

@@ -1,126 +1,210 @@
 #pragma once
-// A local stand-in for the web sites of the online-service layer: speaks the
-// requests of docs/online-services-protocol.md on 127.0.0.1 (plain HTTP),
-// keeps folders and files in memory, plays the browser authorisation with
-// PKCE, and answers scripted refusals and slow answers on demand. Used by the
-// tests in-process and by the kiru-webservice-standin tool.
+// A local stand-in for the web sites, over HTTPS on 127.0.0.1 with a test
+// certificate authority of its own: the OAuth 2.0 consent and token
+// endpoints (PKCE checked), Google Drive v3, the YouTube Data API v3
+// resumable upload, Dropbox API v2 (api and content hosts), the Google
+// Photos Library API and the Facebook Graph API Page endpoints, each with
+// the requests and answers of the real service (docs/online-services-
+// protocol.md). The services' hosts come first in the path
+// ("/www.googleapis.com/drive/v3/files"), which is where the layer's
+// "baseUrl" setting sends them. One tree of folders and files (kept on
+// disk) serves every site. Faults come on request: scripted statuses (401,
+// 429 with Retry-After, 5xx), connections dropped after so many body bytes,
+// transfers that stall. Used in-process by the tests and by the
+// kiru-webservice-standin program.
 
-#include <QByteArray>
+#include "StandInHttp.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSet>
+#include <QSslServer>
 #include <QString>
-#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QVariantMap>
-
-class QTcpSocket;
 
 class WebServiceStandIn : public QObject
 {
     Q_OBJECT
 public:
-    // One scripted answer: requests whose path begins with `path` get
-    // `status` (and `body` when not empty) after `delayMs`, `times` times
-    // (-1: always). status 0 only delays the normal answer.
+    // A scripted fault: requests whose path begins with `path` (and whose
+    // method is `method`, when given) get it, `times` times (-1: always).
     struct Script
     {
         QString path;
-        int status = 0;
+        QByteArray method;
+        int status = 0;           // an answer of this status instead of the normal one; 0: the normal one
         int times = 1;
-        int delayMs = 0;
-        QByteArray body;
-        QByteArray location; // for redirects
+        int after = 0;            // this many matching requests pass untouched first
+        int delayMs = 0;          // the answer waits
+        QByteArray body;          // the scripted answer's body
+        int retryAfter = -1;      // seconds, sent as Retry-After
+        qint64 dropAfterBytes = -1;  // the connection is cut after this many body bytes
+        qint64 stallAfterBytes = -1; // nothing moves after this many body or answer bytes
     };
 
     explicit WebServiceStandIn(QObject* parent = nullptr);
+    ~WebServiceStandIn() override;
 
     bool listen(quint16 port = 0);
     quint16 port() const { return m_server.serverPort(); }
-    // "http://127.0.0.1:<port>".
+    // "https://127.0.0.1:<port>": the layer's "baseUrl" for every site.
     QString baseUrl() const;
+    // A PEM file of the test authority: the layer's "caFile".
+    QString caFile() const { return m_caFile; }
 
-    // The application key every request must carry (X-Kiru-App).
+    // The client id every consent and exchange must carry, and the secret
+    // the Google token endpoint asks for (empty: none asked).
     void setAppKey(const QString& key) { m_appKey = key; }
-    // Accounts of the password sites.
-    void addUser(const QString& user, const QString& password) { m_users.insert(user, password); }
-    // The account name the browser authorisation reports.
+    void setClientSecret(const QString& secret) { m_clientSecret = secret; }
+    // The account name the services report.
     void setBrowserAccount(const QString& name) { m_browserAccount = name; }
-    // The next authorisations are refused by the "user" (error=access_denied).
+    // The next consents are refused by the "user" (error=access_denied).
     void setRefuseAuthorization(bool refuse) { m_refuseAuthorization = refuse; }
     // The redirect carries a state other than the one asked with.
     void setTamperState(bool tamper) { m_tamperState = tamper; }
-    // Every token given so far stops working.
-    void revokeTokens() { m_tokens.clear(); }
+    // Access tokens live this long (expires_in).
+    void setTokenLifetime(int seconds) { m_tokenLifetime = seconds; }
+    // `token` works as an access token (a benchmark's curl uses it).
+    void acceptToken(const QString& token) { m_tokens.insert(token); }
+    // Every access token given so far stops working (they expired); the
+    // refresh tokens still work.
+    void expireTokens() { m_tokens.clear(); }
+    // The grants are withdrawn: access and refresh tokens stop working.
+    void revokeTokens()
+    {
+        m_tokens.clear();
+        m_refreshTokens.clear();
+    }
+    // Listings answer this many entries a page (Drive, Dropbox, albums).
+    void setPageSize(int entries) { m_pageSize = entries; }
     void script(const Script& script) { m_scripts.append(script); }
     // Creating a folder at or below `path` is refused with 403.
     void refuseFolder(const QString& path) { m_refusedFolders.insert(path); }
 
     void addFolder(const QString& path);
     void addFile(const QString& path, const QByteArray& data);
-    bool hasFolder(const QString& path) const { return m_folders.contains(path); }
-    bool hasFile(const QString& path) const { return m_files.contains(path); }
-    QByteArray file(const QString& path) const { return m_files.value(path).data; }
-    QString fileId(const QString& path) const { return m_files.value(path).id; }
-    // The query items an upload came with (title, description, ...).
-    QVariantMap uploadDetails(const QString& path) const { return m_files.value(path).details; }
+    // A file of `size` bytes of a known pattern, written to disk only.
+    void addLargeFile(const QString& path, qint64 size);
+    bool hasFolder(const QString& path) const;
+    bool hasFile(const QString& path) const;
+    QByteArray file(const QString& path) const;
+    // Where a stored file's bytes are.
+    QString fileOnDisk(const QString& path) const;
+    QString fileId(const QString& path) const;
+    // What an upload came with: title, description, tags, privacy, ...
+    QVariantMap uploadDetails(const QString& path) const;
+    // Files whose name is `name`, anywhere (a duplicate shows as two).
+    int filesNamed(const QString& name) const;
     int requests(const QString& path) const { return m_requestCounts.value(path); }
+    // Requests of `method` whose path begins with `prefix`.
+    int requestsOf(const QByteArray& method, const QString& prefix) const
+    {
+        int count = 0;
+        for (auto it = m_methodCounts.cbegin(); it != m_methodCounts.cend(); ++it) {
+            if (it.key().first == method && it.key().second.startsWith(prefix))
+                count += it.value();
+        }
+        return count;
+    }
+    // When each request for `path` arrived (milliseconds since start).
+    QList<qint64> arrivals(const QString& path) const { return m_arrivals.value(path); }
+    // Body bytes received on all upload sessions (a resumed upload that
+    // sends nothing twice receives exactly the file's size).
+    qint64 sessionBytes() const { return m_sessionBytes; }
+    // Where each part sent to an upload session began, in order.
+    QList<qint64> sessionOffsets() const { return m_sessionOffsets; }
+    // How many consents were asked with a code challenge that the exchange
+    // then proved with its verifier.
+    int verifiedExchanges() const { return m_verifiedExchanges; }
 
 private:
-    struct Request
+    struct Node
     {
-        QByteArray method;
-        QString path;
-        QMap<QString, QString> query;
-        QHash<QByteArray, QByteArray> headers;
-        QByteArray body;
-    };
-    struct Answer
-    {
-        Answer() = default;
-        Answer(int status_, QByteArray body_) : status(status_), body(std::move(body_)) {}
-        int status = 200;
-        QByteArray body;
-        QByteArray contentType = "application/json";
-        QByteArray location;
-    };
-    struct StoredFile
-    {
-        QByteArray data;
         QString id;
+        QString name;
+        QString parent; // id; empty for the root
+        bool folder = false;
+        QString data;   // file on disk
+        qint64 size = 0;
+        QDateTime modified;
         QVariantMap details;
     };
-
-    void onConnection();
-    void onReadable(QTcpSocket* socket);
-    Answer handle(const Request& request);
-    Answer api(const Request& request);
-    Answer authorize(const Request& request);
-    Answer token(const Request& request);
-    bool bearerOk(const Request& request) const;
-    void reply(QTcpSocket* socket, const Answer& answer);
-    QString newId() { return QStringLiteral("id-%1").arg(++m_nextId); }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    QString m_appKey = QStringLiteral("test-app-key");
-    QHash<QString, QString> m_users;
-    QString m_browserAccount = QStringLiteral("Teacher Account");
-    bool m_refuseAuthorization = false;
-    bool m_tamperState = false;
-    QSet<QString> m_tokens;
     struct Grant
     {
         QString challenge;
         QString redirectUri;
         QString clientId;
     };
+    struct Session
+    {
+        QString kind; // "drive", "youtube", "dropbox"
+        QString data;
+        qint64 size = -1; // -1: not known yet (Dropbox)
+        qint64 received = 0;
+        QJsonObject metadata;
+        bool done = false;
+        QString resultId;
+    };
+
+    void onConnection();
+    StandInPlan plan(const StandInRequest& request);
+    StandInAnswer handle(StandInRequest& request);
+    StandInAnswer authorize(const StandInRequest& request);
+    StandInAnswer token(const StandInRequest& request);
+    bool bearerOk(const StandInRequest& request) const;
+    StandInAnswer drive(StandInRequest& request, const QString& rest);
+    StandInAnswer googleUpload(StandInRequest& request, const QString& kind);
+    StandInAnswer dropbox(StandInRequest& request, const QString& rest);
+    StandInAnswer photos(StandInRequest& request, const QString& rest);
+    StandInAnswer facebook(StandInRequest& request, const QString& rest, bool videoHost);
+
+    // The tree.
+    QString newId();
+    QString pathOf(const QString& id) const;
+    // Names compare exactly, or in any letter case as Dropbox compares them.
+    QString idOfPath(const QString& path, bool anyCase = false) const;
+    QString childNamed(const QString& parent, const QString& name, bool anyCase = false) const;
+    QString ensureFolder(const QString& path, bool anyCase = false);
+    QString storeFile(const QString& parent, const QString& name, const QString& dataFile, qint64 size,
+                      const QVariantMap& details);
+    void removeNode(const QString& id);
+    QString newDataFile();
+    QJsonObject driveFile(const QString& id) const;
+    QJsonObject dropboxMetadata(const QString& id) const;
+    StandInAnswer fileAnswer(const QString& id, const StandInRequest& request) const;
+
+    QSslServer m_server;
+    QTemporaryDir m_disk;
+    QString m_caFile;
+    QString m_appKey = QStringLiteral("test-app-key");
+    QString m_clientSecret;
+    QString m_browserAccount = QStringLiteral("Teacher Account");
+    bool m_refuseAuthorization = false;
+    bool m_tamperState = false;
+    int m_tokenLifetime = 3600;
+    int m_pageSize = 1000;
+    QSet<QString> m_tokens;
+    QSet<QString> m_refreshTokens;
     QHash<QString, Grant> m_grants;
     QList<Script> m_scripts;
     QSet<QString> m_refusedFolders;
-    QSet<QString> m_folders;
-    QMap<QString, StoredFile> m_files;
+    QMap<QString, Node> m_nodes;
+    QString m_rootId;
+    QHash<QString, Session> m_sessions;
+    QHash<QString, QString> m_uploadTokens; // Photos: upload token -> data file
     QHash<QString, int> m_requestCounts;
+    QHash<std::pair<QByteArray, QString>, int> m_methodCounts;
+    QHash<QString, QList<qint64>> m_arrivals;
+    QElapsedTimer m_clock;
+    qint64 m_sessionBytes = 0;
+    int m_verifiedExchanges = 0;
+    QList<qint64> m_sessionOffsets;
+    QString m_pageToken; // the Facebook Page's own token
     int m_nextId = 0;
 };

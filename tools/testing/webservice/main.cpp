@@ -1,10 +1,13 @@
-// kiru-webservice-standin: the web sites' stand-in as a program, for trying
-// the upload windows by hand. Prints its base address; see
-// docs/online-services-protocol.md for the online services file to use it.
+// kiru-webservice-standin: the web sites' stand-in as a program, for the
+// journeys and for trying the upload windows by hand. Prints its base
+// address, and writes its test certificate authority where --ca-out says;
+// see docs/online-services-protocol.md for the online services file to use
+// it with.
 #include "WebServiceStandIn.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -15,22 +18,32 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOption({QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: any)."), QStringLiteral("port"),
                       QStringLiteral("0")});
-    parser.addOption({QStringLiteral("app-key"), QStringLiteral("Application key to accept."), QStringLiteral("key"),
+    parser.addOption({QStringLiteral("app-key"), QStringLiteral("Client id to accept."), QStringLiteral("key"),
                       QStringLiteral("test-app-key")});
-    parser.addOption({QStringLiteral("user"), QStringLiteral("user:password of a password site account."),
-                      QStringLiteral("user:password")});
+    parser.addOption({QStringLiteral("client-secret"), QStringLiteral("Client secret the Google token endpoint asks for."),
+                      QStringLiteral("secret")});
+    parser.addOption({QStringLiteral("ca-out"), QStringLiteral("Where to write the test certificate authority (PEM)."),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("token"), QStringLiteral("An access token to accept besides the ones it gives."),
+                      QStringLiteral("token")});
     parser.process(app);
 
     WebServiceStandIn standIn;
     standIn.setAppKey(parser.value(QStringLiteral("app-key")));
-    for (const QString& pair : parser.values(QStringLiteral("user"))) {
-        const int colon = pair.indexOf(QLatin1Char(':'));
-        if (colon > 0)
-            standIn.addUser(pair.left(colon), pair.mid(colon + 1));
-    }
+    standIn.setClientSecret(parser.value(QStringLiteral("client-secret")));
+    if (parser.isSet(QStringLiteral("token")))
+        standIn.acceptToken(parser.value(QStringLiteral("token")));
     if (!standIn.listen(quint16(parser.value(QStringLiteral("port")).toUInt()))) {
         QTextStream(stderr) << "Cannot listen\n";
         return 1;
+    }
+    if (parser.isSet(QStringLiteral("ca-out"))) {
+        QFile in(standIn.caFile());
+        QFile out(parser.value(QStringLiteral("ca-out")));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0) {
+            QTextStream(stderr) << "Cannot write the certificate authority\n";
+            return 1;
+        }
     }
     QTextStream(stdout) << standIn.baseUrl() << Qt::endl;
     return app.exec();

@@ -1,0 +1,191 @@
+#include "GoogleResumable.h"
+
+#include "FileSlice.h"
+#include "SocialCodes.h"
+#include "SocialLog.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+struct Session
+{
+    WebClient* client = nullptr;
+    WebCall open;
+    WebApi::Upload upload;
+    std::function<void(int, const QJsonObject&)> then;
+    QUrl address;
+    int failures = 0; // in a row, without the acknowledged offset moving
+    qint64 acknowledged = 0;
+    bool reopened = false;
+};
+using SessionPtr = std::shared_ptr<Session>;
+
+void openSession(SNAccessJob* job, const SessionPtr& s);
+void sendFrom(SNAccessJob* job, const SessionPtr& s, qint64 offset);
+void askStatus(SNAccessJob* job, const SessionPtr& s);
+
+void finish(const SessionPtr& s, int code, const QByteArray& body)
+{
+    if (code != SocialCode::Ok) {
+        s->then(code, {});
+        return;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    s->then(doc.isObject() ? SocialCode::Ok : SocialCode::ProtocolError, doc.object());
+}
+
+// After a failure that may pass: wait, then ask the session where it stands.
+void retryLater(SNAccessJob* job, const SessionPtr& s, const WebAnswer& answer)
+{
+    ++s->failures;
+    const int delay = s->client->retryDelayMs(answer, s->failures);
+    if (s->failures >= s->client->options().maxAttempts || delay < 0) {
+        s->then(answer.code, {});
+        return;
+    }
+    QPointer<SNAccessJob> guard(job);
+    QTimer::singleShot(delay, job, [guard, s] {
+        if (guard)
+            askStatus(guard, s);
+    });
+}
+
+void sessionLost(SNAccessJob* job, const SessionPtr& s)
+{
+    // The service forgot the session (it lasts about a week): the file is
+    // not there, so a new session is the only way on.
+    if (s->reopened) {
+        s->then(SocialCode::NotFound, {});
+        return;
+    }
+    SocialLog::log(4, "An upload session was forgotten by the service; a new one is opened");
+    s->reopened = true;
+    s->address.clear();
+    openSession(job, s);
+}
+
+void openSession(SNAccessJob* job, const SessionPtr& s)
+{
+    s->client->call(job, s->open, [job, s](const WebAnswer& answer) {
+        if (answer.code != SocialCode::Ok) {
+            s->then(answer.code, {});
+            return;
+        }
+        const QUrl address(QString::fromUtf8(answer.header("Location")));
+        if (!address.isValid() || address.scheme() != s->open.url.scheme() || address.host() != s->open.url.host()) {
+            s->then(SocialCode::ProtocolError, {});
+            return;
+        }
+        s->address = address;
+        if (s->upload.sessionChanged)
+            s->upload.sessionChanged(address.toString(QUrl::FullyEncoded));
+        sendFrom(job, s, 0);
+    });
+}
+
+void sendFrom(SNAccessJob* job, const SessionPtr& s, qint64 offset)
+{
+    const qint64 size = s->upload.size;
+    WebCall put;
+    put.verb = "PUT";
+    put.url = s->address;
+    put.signedIn = false; // the session address is the authorisation
+    put.retry = false;
+    const QByteArray range = size == 0 ? QByteArray("bytes */0")
+                                       : "bytes " + QByteArray::number(offset) + '-' + QByteArray::number(size - 1)
+            + '/' + QByteArray::number(size);
+    put.header({"Content-Range", range});
+    QFile* file = s->upload.file;
+    put.bodyDevice = [file, offset, size] { return new FileSlice(file, offset, size - offset); };
+    auto progress = s->upload.progress;
+    put.uploadProgress = [progress, offset, size](qint64 sent, qint64) {
+        if (progress)
+            progress(offset + sent, size);
+    };
+    s->client->call(job, put, [job, s](const WebAnswer& answer) {
+        if (answer.http == 200 || answer.http == 201) {
+            finish(s, SocialCode::Ok, answer.body);
+            return;
+        }
+        if (answer.http == 404 || answer.http == 410) {
+            sessionLost(job, s);
+            return;
+        }
+        if (answer.code == SocialCode::Canceled || answer.code == SocialCode::TimedOut
+            || !(WebClient::isTransient(answer) || answer.http == 308)) {
+            s->then(answer.code == SocialCode::Ok ? SocialCode::ProtocolError : answer.code, {});
+            return;
+        }
+        retryLater(job, s, answer);
+    });
+}
+
+void askStatus(SNAccessJob* job, const SessionPtr& s)
+{
+    WebCall status;
+    status.verb = "PUT";
+    status.url = s->address;
+    status.signedIn = false;
+    status.retry = false;
+    status.header({"Content-Range", "bytes */" + QByteArray::number(s->upload.size)});
+    s->client->call(job, status, [job, s](const WebAnswer& answer) {
+        if (answer.http == 200 || answer.http == 201) {
+            finish(s, SocialCode::Ok, answer.body); // it had all arrived
+            return;
+        }
+        if (answer.http == 404 || answer.http == 410) {
+            sessionLost(job, s);
+            return;
+        }
+        if (answer.http != 308) {
+            if (answer.code == SocialCode::Canceled || !WebClient::isTransient(answer)) {
+                s->then(answer.code, {});
+                return;
+            }
+            retryLater(job, s, answer);
+            return;
+        }
+        // "Range: bytes=0-<last>"; none when no byte was kept.
+        qint64 next = 0;
+        static const QRegularExpression rangePattern(QStringLiteral("^bytes=0-(\\d+)$"));
+        const QRegularExpressionMatch m = rangePattern.match(QString::fromLatin1(answer.header("Range")).trimmed());
+        if (m.hasMatch())
+            next = m.captured(1).toLongLong() + 1;
+        if (next > s->upload.size) {
+            s->then(SocialCode::ProtocolError, {});
+            return;
+        }
+        if (next > s->acknowledged) {
+            s->acknowledged = next;
+            s->failures = 0;
+        }
+        sendFrom(job, s, next);
+    });
+}
+
+}
+
+namespace GoogleResumable {
+
+void run(WebClient& client, SNAccessJob* job, const WebCall& open, const WebApi::Upload& upload,
+         std::function<void(int, const QJsonObject&)> then)
+{
+    auto s = std::make_shared<Session>();
+    s->client = &client;
+    s->open = open;
+    s->upload = upload;
+    s->then = std::move(then);
+    const QUrl kept(upload.resumeSession);
+    if (kept.isValid() && kept.scheme() == open.url.scheme() && kept.host() == open.url.host()) {
+        s->address = kept;
+        askStatus(job, s);
+        return;
+    }
+    openSession(job, s);
+}
+
+}

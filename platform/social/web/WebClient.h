@@ -1,0 +1,114 @@
+#pragma once
+// The requests of the web sites: one place that signs them, refreshes an
+// expired access token once and sends again, waits and retries on 429 and
+// 5xx (Retry-After first, else capped exponential back-off), fails a
+// transfer in which no byte moved for the stall time, streams large bodies
+// both ways, and trusts the system's certificate authorities plus an
+// optional file of extra ones ("caFile", the stand-ins' test authority).
+
+#include "SNAccessJob.h"
+
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+#include <functional>
+#include <memory>
+
+struct WebCall
+{
+    QByteArray verb = "GET";
+    QUrl url;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    void header(std::pair<QByteArray, QByteArray> h) { headers.append(std::move(h)); }
+    QByteArray body;
+    // A fresh device for each attempt, for bodies too large for memory; the
+    // request takes it. Wins over `body`.
+    std::function<QIODevice*()> bodyDevice;
+    // A multipart body made afresh for each attempt (streams its files).
+    std::function<QHttpMultiPart*()> multipart;
+    // A 2xx answer's bytes go here as they come instead of into memory.
+    QIODevice* sink = nullptr;
+    // Carries the access token; a 401 refreshes it once and sends again.
+    bool signedIn = true;
+    // A token of its own (a Facebook Page's) instead of the site's.
+    QString bearer;
+    // 429, 5xx and a dropped connection are tried again. Off for requests
+    // that must not run twice; the resumable uploads do their own.
+    bool retry = true;
+    std::function<void(qint64 done, qint64 total)> uploadProgress;
+    std::function<void(qint64 done, qint64 total)> downloadProgress;
+};
+
+struct WebAnswer
+{
+    int code = 0; // SocialCode
+    int http = 0;
+    QByteArray body; // the answer when there is no sink (bounded)
+    QList<QNetworkReply::RawHeaderPair> headers;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+
+    QByteArray header(const QByteArray& name) const;
+};
+
+// The network manager of a site: every request it makes, the sign-in flow's
+// included, trusts the extra authorities.
+class WebNetworkAccess : public QNetworkAccessManager
+{
+public:
+    void setExtraAuthorities(const QString& caFile);
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override;
+
+private:
+    QString m_caFile;
+    bool m_hasExtra = false;
+    QSslConfiguration m_tls;
+};
+
+class WebClient
+{
+public:
+    struct Options
+    {
+        int stallSeconds = 60;
+        int retryBaseMs = 1000;
+        int maxAttempts = 5;
+        QString caFile;
+    };
+    // The current access token (empty: not signed in), and the refresh of an
+    // expired one (answers a SocialCode).
+    using TokenSource = std::function<QString()>;
+    using Refresher = std::function<void(SNAccessJob* job, std::function<void(int)> then)>;
+
+    explicit WebClient(const char* siteName);
+    void setTokens(TokenSource token, Refresher refresh);
+    void setOptions(const Options& options);
+    const Options& options() const { return m_options; }
+    WebNetworkAccess* network() { return &m_network; }
+
+    // Sends `call` for `job` (the request goes with the job); `done` gets the
+    // answer once, unless the job went first.
+    void call(SNAccessJob* job, const WebCall& call, std::function<void(const WebAnswer&)> done);
+    // The wait before attempt `attempt` (1: the first retry) after `answer`;
+    // -1 when the service asks for longer than this layer waits.
+    int retryDelayMs(const WebAnswer& answer, int attempt) const;
+    static int codeOfStatus(int http);
+    static int codeOfError(QNetworkReply::NetworkError error);
+    // Whether an answer is worth trying again (429, 5xx, a dropped
+    // connection).
+    static bool isTransient(const WebAnswer& answer);
+
+private:
+    struct Run;
+    void send(SNAccessJob* job, const std::shared_ptr<Run>& run);
+    void finished(SNAccessJob* job, const std::shared_ptr<Run>& run, WebAnswer answer);
+
+    const char* m_siteName;
+    WebNetworkAccess m_network;
+    Options m_options;
+    TokenSource m_token;
+    Refresher m_refresh;
+};
