@@ -5,8 +5,9 @@
 // beside this bench's folder in a scratch HOME, watches the middle of the
 // screen (where the centred window shows the live picture) until the
 // synthetic camera's paper is there, or, without a camera, until the window
-// is drawn; then waits at rest and reads VmRSS. Prints each run, the medians
-// and the ratio. Arguments: the number of runs (default 3), the seconds at
+// is drawn (and the program's CPU time by then, which load stretches less
+// than the wall time); then waits at rest and reads VmRSS. Prints each run,
+// the medians and the ratios. Arguments: the number of runs (default 3), the seconds at
 // rest (default 3).
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,6 +34,7 @@ constexpr int GiveUpMs = 30000;
 struct Start
 {
     double shownSeconds = -1; // exec to the picture (or the window) on screen
+    double shownCpu = -1;     // the program's CPU seconds by then (a loaded machine stretches the wall time)
     double restMb = -1;       // VmRSS after the rest
 };
 
@@ -47,6 +50,20 @@ bool paperInMiddle(const QImage& band)
 {
     const QRgb p = band.pixel(band.width() / 2, band.height() / 2);
     return std::min({qRed(p), qGreen(p), qBlue(p)}) > 200;
+}
+
+// User and system time of the process, from /proc/<pid>/stat.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which may hold spaces.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 double residentMb(qint64 pid)
@@ -96,6 +113,7 @@ Start startOnce(const QString& program, const QString& backend, int restSeconds)
         const QImage now = middleBand(screen);
         if (camera ? paperInMiddle(now) : now != before) {
             result.shownSeconds = clock.nsecsElapsed() / 1e9;
+            result.shownCpu = cpuSeconds(process.processId());
             break;
         }
         QThread::msleep(PollMs);
@@ -137,22 +155,28 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no %s\n", qPrintable(program));
         return 1;
     }
-    std::vector<double> shown, mb, bareShown, bareMb;
+    std::vector<double> shown, cpu, mb, bareShown, bareCpu, bareMb;
     std::printf("corvik2, synthetic 1920x1080 camera (the default), %d runs, %d s at rest\n", runs, rest);
+    std::printf("(wall s / the program's CPU s by then; MB resident at rest)\n");
     for (int i = 0; i < runs; ++i) {
         const Start withCamera = startOnce(program, QStringLiteral("synthetic"), rest);
         const Start bare = startOnce(program, QStringLiteral("none"), rest);
-        std::printf("run %d: first camera picture %.3f s, %.0f MB at rest;   camera none: window %.3f s, %.0f MB\n",
-                    i + 1, withCamera.shownSeconds, withCamera.restMb, bare.shownSeconds, bare.restMb);
+        std::printf("run %d: first camera picture %.3f / %.2f s, %.0f MB;   camera none: window %.3f / %.2f s, %.0f MB\n",
+                    i + 1, withCamera.shownSeconds, withCamera.shownCpu, withCamera.restMb, bare.shownSeconds,
+                    bare.shownCpu, bare.restMb);
         std::fflush(stdout);
         shown.push_back(withCamera.shownSeconds);
+        cpu.push_back(withCamera.shownCpu);
         mb.push_back(withCamera.restMb);
         bareShown.push_back(bare.shownSeconds);
+        bareCpu.push_back(bare.shownCpu);
         bareMb.push_back(bare.restMb);
     }
-    const double s = median(shown), m = median(mb), bs = median(bareShown), bm = median(bareMb);
-    std::printf("median: first camera picture %.3f s, %.0f MB at rest\n", s, m);
-    std::printf("anchor, KIRU_CAMERA_BACKEND=none: window %.3f s, %.0f MB at rest\n", bs, bm);
-    std::printf("ratio: time %.2f, memory %.2f\n", bs > 0 ? s / bs : 0.0, bm > 0 ? m / bm : 0.0);
+    const double s = median(shown), c = median(cpu), m = median(mb);
+    const double bs = median(bareShown), bc = median(bareCpu), bm = median(bareMb);
+    std::printf("median: first camera picture %.3f / %.2f s, %.0f MB at rest\n", s, c, m);
+    std::printf("anchor, KIRU_CAMERA_BACKEND=none: window %.3f / %.2f s, %.0f MB at rest\n", bs, bc, bm);
+    std::printf("ratio: time %.2f (CPU %.2f), memory %.2f\n", bs > 0 ? s / bs : 0.0, bc > 0 ? c / bc : 0.0,
+                bm > 0 ? m / bm : 0.0);
     return 0;
 }

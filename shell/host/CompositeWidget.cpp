@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 const QString ZX3CameraName = QStringLiteral("KiruVision ZX3");
@@ -224,16 +225,16 @@ void CompositeWidget::initChildWidgets()
     if (kiru_class_storage_install)
         kiru_class_storage_install();
 
+    // The module now (the live view's bar reaches it), its panel later.
     m_mediaLibrary = acquireMediaLibraryImpl();
-    if (m_mediaLibrary)
-        m_mediaLibraryChild = m_mediaLibrary->allocateMediaLibraryWidget(ui->mediaLibraryWidget);
     m_mediaLibraryLayout = makeContainerLayout(ui->mediaLibraryWidget);
-    if (m_mediaLibraryChild) {
-        m_mediaLibraryLayout->addWidget(m_mediaLibraryChild);
+    if (m_mediaLibrary) {
         const bool shown = m_mediaLibrary->isMediaLibraryShow();
         ui->titleWidget->mediaLibraryAction->setChecked(shown);
         window->actionMedia_library->setChecked(shown);
         ui->mediaLibraryWidget->setVisible(shown);
+    } else {
+        ui->mediaLibraryWidget->hide();
     }
 
     m_imageComparsion = acquireImageComparsionImpl();
@@ -272,13 +273,29 @@ void CompositeWidget::initChildWidgets()
     m_dongleProgress->hide();
 
     connectModules();
+    QTimer::singleShot(FirstPictureFallbackMs, this, &CompositeWidget::buildDeferredModules);
+}
+
+void CompositeWidget::buildDeferredModules()
+{
+    if (m_deferredBuilt || !m_childrenBuilt)
+        return;
+    m_deferredBuilt = true;
+    if (m_mediaLibrary) {
+        m_mediaLibraryChild = m_mediaLibrary->allocateMediaLibraryWidget(ui->mediaLibraryWidget);
+        if (m_mediaLibraryChild) {
+            m_mediaLibraryLayout->addWidget(m_mediaLibraryChild);
+            m_mediaLibrary->updateLanguageUI();
+            AccessibleNames::nameTreeFromToolTips(m_mediaLibraryChild);
+        }
+    }
 }
 
 void CompositeWidget::connectModules()
 {
     connect(ui->titleWidget->mediaLibraryAction, &QAction::triggered, this,
             &CompositeWidget::switchMediaLibraryVisible);
-    if (m_mediaLibrary && m_mediaLibraryChild) {
+    if (m_mediaLibrary) {
         connect(m_mediaLibrary, &MediaLibraryIntf::mediaLibraryShowed, this, &CompositeWidget::mediaLibraryShowed);
         connect(m_mediaLibrary, &MediaLibraryIntf::mediaLibraryHidden, this, &CompositeWidget::mediaLibraryHidden);
     }
@@ -597,6 +614,8 @@ void CompositeWidget::switchMediaLibraryVisible(bool on)
     if (!m_mediaLibrary)
         return;
     if (on)
+        buildDeferredModules();
+    if (on)
         m_mediaLibrary->showMediaLibrary();
     else
         m_mediaLibrary->hideMediaLibrary();
@@ -604,6 +623,8 @@ void CompositeWidget::switchMediaLibraryVisible(bool on)
 
 void CompositeWidget::mediaLibraryShowed()
 {
+    // Another module may show the library before its panel was placed.
+    buildDeferredModules();
     ui->titleWidget->mediaLibraryAction->setChecked(true);
     m_mainWindow->form()->actionMedia_library->setChecked(true);
     ui->mediaLibraryWidget->show();
@@ -736,6 +757,8 @@ void CompositeWidget::cameraConnected(QString)
     CameraObjectIntf* camera = mainCamera();
     if (!camera)
         return;
+    if (!m_deferredBuilt)
+        QTimer::singleShot(AfterFirstPictureMs, this, &CompositeWidget::buildDeferredModules);
     if (!camera->hasHighResolutionFormat())
         disableResolutionMenus();
     else

@@ -39,12 +39,22 @@ public:
     ~CompositeWidget() override;
 
     static constexpr int FrameWidth = 8;
+    // The media library panel is not needed for the first picture: it is
+    // built this long after the main camera's first frame (time for it to
+    // be painted), after FirstPictureFallbackMs when no frame comes, or at
+    // once when the panel is asked for.
+    static constexpr int AfterFirstPictureMs = 100;
+    static constexpr int FirstPictureFallbackMs = 1500;
 
     // Asked by the main window's close: false keeps the program running.
     bool exitAPCheck();
     void updateString();
-    // Acquires the modules and places their widgets; runs once.
+    // Acquires the modules and places their widgets; runs once. The media
+    // library panel follows with buildDeferredModules.
     void initChildWidgets();
+    // Places the media library panel; runs once, after initChildWidgets.
+    void buildDeferredModules();
+    bool deferredModulesBuilt() const { return m_deferredBuilt; }
     // Loads the broker's current language.
     void updateCurrentLanguage();
 
@@ -173,6 +183,7 @@ private:
 
     bool m_maximized = false;
     bool m_childrenBuilt = false;
+    bool m_deferredBuilt = false;
     bool m_viewBarShown = true;
     bool m_fullScreen = false;
 

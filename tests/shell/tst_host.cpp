@@ -252,11 +252,16 @@ private slots:
         auto window = std::make_unique<KiruVision>();
         QVERIFY(window->host()->childrenBuilt());
         QVERIFY(window->host()->cameraBase());
+        // What the first picture needs comes first; the media library's
+        // panel follows (here without a camera, after the fallback time).
+        const QStringList first{"acquire MediaLibrary", "acquire ImageComparsion", "allocate ImageComparsion",
+                                "acquire WhiteboardUI", "allocate WhiteboardUI", "acquire ClassManagement",
+                                "acquire VisionMain", "allocate VisionMain", "acquire Setting", "acquire Upload"};
+        QCOMPARE(eventsStartingWith({"acquire", "allocate"}), forRecordingModules(first));
+        QVERIFY(!window->host()->deferredModulesBuilt());
+        QTRY_VERIFY(window->host()->deferredModulesBuilt());
         QCOMPARE(eventsStartingWith({"acquire", "allocate"}),
-                 forRecordingModules(QStringList{"acquire MediaLibrary", "allocate MediaLibrary", "acquire ImageComparsion",
-                              "allocate ImageComparsion", "acquire WhiteboardUI", "allocate WhiteboardUI",
-                              "acquire ClassManagement", "acquire VisionMain", "allocate VisionMain",
-                              "acquire Setting", "acquire Upload"}));
+                 forRecordingModules(first + QStringList{"allocate MediaLibrary"}));
         QVERIFY(PlaceholderLog::events().contains(QStringLiteral("enableScheduledUpload on")));
 
         PlaceholderLog::clear();
@@ -271,6 +276,24 @@ private slots:
         // The whiteboard module itself is not released by the host.
         QVERIFY(ModuleInstance<PlaceholderWhiteboardUI>::instance());
         QCOMPARE(ModuleInstance<PlaceholderMediaLibrary>::instance(), nullptr);
+        dropHostsWhiteboardUse();
+    }
+
+    void mediaLibraryPanelComesWhenAskedFor()
+    {
+        auto window = std::make_unique<KiruVision>();
+        QVERIFY(!window->host()->deferredModulesBuilt());
+        QVERIFY(!eventsStartingWith({"allocate"}).contains(QStringLiteral("allocate MediaLibrary")));
+        // The teacher opens the library before the first picture came.
+        window->host()->switchMediaLibraryVisible(true);
+        QVERIFY(window->host()->deferredModulesBuilt());
+        QCOMPARE(eventsStartingWith({"allocate"}).count(QStringLiteral("allocate MediaLibrary")),
+                 forRecordingModules({"allocate MediaLibrary"}).size());
+        // The fallback time passing builds nothing twice.
+        QTest::qWait(CompositeWidget::FirstPictureFallbackMs + 200);
+        QCOMPARE(eventsStartingWith({"allocate"}).count(QStringLiteral("allocate MediaLibrary")),
+                 forRecordingModules({"allocate MediaLibrary"}).size());
+        window.reset();
         dropHostsWhiteboardUse();
     }
 
