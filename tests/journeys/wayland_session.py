@@ -64,6 +64,29 @@ def needs_unprivileged_user():
     return os.geteuid() == 0
 
 
+def unreachable_for_unprivileged(paths):
+    """The first of `paths` (or a folder above it) that the unprivileged user
+    cannot reach (as root only): a folder without o+x on the way, or a file
+    without o+r. None when all are reachable."""
+    if not needs_unprivileged_user():
+        return None
+    import stat
+    for path in paths:
+        path = os.path.abspath(path)
+        parts = path.split(os.sep)
+        for i in range(2, len(parts) + 1):
+            step = os.sep.join(parts[:i]) or os.sep
+            try:
+                mode = os.stat(step).st_mode
+            except OSError:
+                return step
+            if stat.S_ISDIR(mode) and not mode & stat.S_IXOTH:
+                return step
+            if not stat.S_ISDIR(mode) and not mode & stat.S_IROTH:
+                return step
+    return None
+
+
 def hand_over(paths):
     """Gives the unprivileged user the scratch folders (as root only)."""
     if not needs_unprivileged_user():

@@ -207,6 +207,9 @@ def standin_stage(scratch):
 def run_wayland(scratch):
     env = private_env(scratch)
     out = os.path.join(scratch, "result.json")
+    blocked = wayland_session.unreachable_for_unprivileged([INNER, PATTERN, os.path.abspath(__file__)])
+    if blocked:
+        return {"error": f"the Wayland desktop runs as the user nobody, who cannot reach {blocked}"}
     wayland_session.hand_over([scratch])
     command = wayland_session.unprivileged(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                             "--wayland-stage", scratch, out])
