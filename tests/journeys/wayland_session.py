@@ -105,6 +105,21 @@ def unprivileged(command):
             "--", *command]
 
 
+def end_process(proc, grace=5.0):
+    """Ends a process started in its own session: SIGTERM, then SIGKILL."""
+    if proc.poll() is not None:
+        return
+    try:
+        os.killpg(proc.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
+
+
 class WaylandSession:
     def __init__(self, runtime, logs, config, size=(1280, 720)):
         self.runtime = runtime
@@ -255,17 +270,8 @@ class WaylandSession:
         return self._dbus(f"--dest={dest}", path, "org.freedesktop.DBus.Introspectable.Introspect")
 
     def stop(self):
-        for name, proc in reversed(self.procs):
-            if proc.poll() is None:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    continue
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    os.killpg(proc.pid, signal.SIGKILL)
-                    proc.wait()
+        for _, proc in reversed(self.procs):
+            end_process(proc)
         self.procs = []
 
     def lost(self):
