@@ -308,6 +308,10 @@ def _outer(script):
             command = ["dbus-run-session", "--", PYTHON, os.path.abspath(script)]
             if SESSION == "wayland":
                 import wayland_session
+                blocked = wayland_session.unreachable_for_unprivileged([_build_dir(), os.path.abspath(script)])
+                if blocked:
+                    raise JourneyFailed(f"the Wayland session runs as the user nobody (sway refuses root), who "
+                                        f"cannot reach {blocked}: give it o+x (folders) or o+r (files)")
                 wayland_session.hand_over([scratch])
                 command = wayland_session.unprivileged(command)
             else:

@@ -64,6 +64,29 @@ def needs_unprivileged_user():
     return os.geteuid() == 0
 
 
+def unreachable_for_unprivileged(paths):
+    """The first of `paths` (or a folder above it) that the unprivileged user
+    cannot reach (as root only): a folder without o+x on the way, or a file
+    without o+r. None when all are reachable."""
+    if not needs_unprivileged_user():
+        return None
+    import stat
+    for path in paths:
+        path = os.path.abspath(path)
+        parts = path.split(os.sep)
+        for i in range(2, len(parts) + 1):
+            step = os.sep.join(parts[:i]) or os.sep
+            try:
+                mode = os.stat(step).st_mode
+            except OSError:
+                return step
+            if stat.S_ISDIR(mode) and not mode & stat.S_IXOTH:
+                return step
+            if not stat.S_ISDIR(mode) and not mode & stat.S_IROTH:
+                return step
+    return None
+
+
 def hand_over(paths):
     """Gives the unprivileged user the scratch folders (as root only)."""
     if not needs_unprivileged_user():
@@ -80,6 +103,21 @@ def unprivileged(command):
         return command
     return ["setpriv", f"--reuid={UNPRIVILEGED_ID}", f"--regid={UNPRIVILEGED_ID}", "--clear-groups",
             "--", *command]
+
+
+def end_process(proc, grace=5.0):
+    """Ends a process started in its own session: SIGTERM, then SIGKILL."""
+    if proc.poll() is not None:
+        return
+    try:
+        os.killpg(proc.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
 
 
 class WaylandSession:
@@ -232,17 +270,8 @@ class WaylandSession:
         return self._dbus(f"--dest={dest}", path, "org.freedesktop.DBus.Introspectable.Introspect")
 
     def stop(self):
-        for name, proc in reversed(self.procs):
-            if proc.poll() is None:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    continue
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    os.killpg(proc.pid, signal.SIGKILL)
-                    proc.wait()
+        for _, proc in reversed(self.procs):
+            end_process(proc)
         self.procs = []
 
     def lost(self):

@@ -24,7 +24,6 @@ import json
 import os
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -112,17 +111,7 @@ def start_xvfb(log):
     raise RuntimeError("no free X display for Xvfb")
 
 
-def stop(proc):
-    if proc.poll() is None:
-        try:
-            os.killpg(proc.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            return
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            os.killpg(proc.pid, signal.SIGKILL)
-            proc.wait()
+stop = wayland_session.end_process
 
 
 def x11_stage(scratch):
@@ -207,6 +196,9 @@ def standin_stage(scratch):
 def run_wayland(scratch):
     env = private_env(scratch)
     out = os.path.join(scratch, "result.json")
+    blocked = wayland_session.unreachable_for_unprivileged([INNER, PATTERN, os.path.abspath(__file__)])
+    if blocked:
+        return {"error": f"the Wayland desktop runs as the user nobody, who cannot reach {blocked}"}
     wayland_session.hand_over([scratch])
     command = wayland_session.unprivileged(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                             "--wayland-stage", scratch, out])
