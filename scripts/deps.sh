@@ -36,6 +36,9 @@ PACKAGES=(
   sway xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
   # clicks on X11 clients of the Wayland journeys (XTest through XWayland)
   xdotool
+  # the Wayland journeys run as the user nobody: a checkout in a private folder is
+  # opened to that user alone by an access-control entry
+  acl
   # sign-in to the web sites in the browser (OAuth 2.0 with a loopback redirect)
   qt6-networkauth-dev
 )

@@ -308,10 +308,16 @@ def _outer(script):
             command = ["dbus-run-session", "--", PYTHON, os.path.abspath(script)]
             if SESSION == "wayland":
                 import wayland_session
-                blocked = wayland_session.unreachable_for_unprivileged([_build_dir(), os.path.abspath(script)])
-                if blocked:
+                # The session runs as the user nobody (sway refuses root); a checkout under a
+                # private folder such as /root is opened to that user alone, by an
+                # access-control entry on each folder in the way.
+                try:
+                    for path in wayland_session.let_unprivileged_reach([_build_dir(), os.path.abspath(script)]):
+                        print(f"journey: let the user nobody traverse {path} (access-control entry)")
+                except RuntimeError as blocked:
                     raise JourneyFailed(f"the Wayland session runs as the user nobody (sway refuses root), who "
-                                        f"cannot reach {blocked}: give it o+x (folders) or o+r (files)")
+                                        f"cannot reach {blocked} and it could not be granted (setfacl, Debian "
+                                        f"package acl): give it o+x (folders) or o+r (files)")
                 wayland_session.hand_over([scratch])
                 command = wayland_session.unprivileged(command)
             else:

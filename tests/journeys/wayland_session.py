@@ -66,25 +66,42 @@ def needs_unprivileged_user():
 
 def unreachable_for_unprivileged(paths):
     """The first of `paths` (or a folder above it) that the unprivileged user
-    cannot reach (as root only): a folder without o+x on the way, or a file
-    without o+r. None when all are reachable."""
+    cannot reach (as root only): a folder it may not traverse, or a file it may
+    not read, asked of the system as that user (so access-control entries
+    count). None when all are reachable."""
     if not needs_unprivileged_user():
         return None
-    import stat
     for path in paths:
         path = os.path.abspath(path)
         parts = path.split(os.sep)
         for i in range(2, len(parts) + 1):
             step = os.sep.join(parts[:i]) or os.sep
-            try:
-                mode = os.stat(step).st_mode
-            except OSError:
+            if not os.path.exists(step):
                 return step
-            if stat.S_ISDIR(mode) and not mode & stat.S_IXOTH:
-                return step
-            if not stat.S_ISDIR(mode) and not mode & stat.S_IROTH:
+            test = ["test", "-x" if os.path.isdir(step) else "-r", step]
+            if subprocess.run(unprivileged(test)).returncode != 0:
                 return step
     return None
+
+
+def let_unprivileged_reach(paths):
+    """As root: lets the unprivileged user reach `paths` by an access-control
+    entry for that user alone on each folder or file in the way (traverse for
+    folders, read for files); nobody else gains anything. Returns what was
+    granted, or raises RuntimeError naming what could not be."""
+    granted = []
+    while True:
+        blocked = unreachable_for_unprivileged(paths)
+        if not blocked:
+            return granted
+        if blocked in granted or not shutil.which("setfacl"):
+            raise RuntimeError(blocked)
+        entry = "x" if os.path.isdir(blocked) else "r"
+        done = subprocess.run(["setfacl", "-m", f"u:{UNPRIVILEGED_ID}:{entry}", blocked],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode != 0:
+            raise RuntimeError(blocked)
+        granted.append(blocked)
 
 
 def hand_over(paths):
