@@ -2,6 +2,8 @@
 # Builds the suite with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan (or $BUILD_DIR) and runs the whole test suite there; any report
 # fails the run. Arguments go to ctest (e.g. -R camera for the camera tests).
+# TARGETS="test_a test_b" builds only those test programs (and what they
+# need) and runs only those tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-asan}"
@@ -12,7 +14,16 @@ TIMEOUT_SCALE="${TIMEOUT_SCALE:-4}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON \
   -DSUITE_TIMEOUT_SCALE="$TIMEOUT_SCALE" \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
-cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
+TARGETS="${TARGETS:-}"
+selection=()
+if [ -n "$TARGETS" ]; then
+  read -r -d "" -a names <<<"$TARGETS" || true
+  cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" --target "${names[@]}"
+  pattern="$(IFS='|'; echo "${names[*]}")"
+  selection=(-R "^(${pattern})\$")
+else
+  cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
+fi
 # Leaks are not checked: Qt, fontconfig and the GL stack keep process-lifetime
 # allocations that LeakSanitizer would report on every program. Reports that
 # system libraries make on their own are suppressed one by one, each with its
@@ -25,12 +36,15 @@ SUPPRESSIONS="$PWD/scripts/sanitize"
 REPORTS="$(cd "$BUILD_DIR" && pwd)/sanitizer-reports"
 rm -rf "$REPORTS"
 mkdir -p "$REPORTS"
+# Cases that run again as the user nobody (tests/common/Unprivileged.h)
+# write their reports here too.
+chmod 1777 "$REPORTS"
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$SUPPRESSIONS/asan.supp:log_path=$REPORTS/asan:log_exe_name=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$REPORTS/ubsan:log_exe_name=1"
 export QTEST_FUNCTION_TIMEOUT=$((300000 * TIMEOUT_SCALE))
 cd "$BUILD_DIR"
 status=0
-ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" "$@" || status=$?
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" "${selection[@]}" "$@" || status=$?
 if [ -n "$(ls -A "$REPORTS")" ]; then
   for report in "$REPORTS"/*; do
     echo "===== sanitizer report: ${report#"$REPORTS"/}"

@@ -192,11 +192,14 @@ void TestLive::livePanesDriveTheirCameras()
         QCOMPARE(pane->controlPanel()->btnAutoFocus->isHidden(), web || !cam->isAutoFocusSupported());
         auto* object = dynamic_cast<KiruCameraObject*>(cam);
         QVERIFY(object);
+        // A pane's buttons stay disabled while its camera connects, which
+        // takes a while on a loaded machine: click only once it has.
+        QTRY_VERIFY2(!controller->isConnecting(role(r)) && pane->controlPanel()->btnZoomIn->isEnabled(),
+                     qPrintable(cam->getCameraName()));
         const double zoom = cam->getZoomRatio();
         pane->controlPanel()->btnZoomIn->click();
         if (!web) // web cameras have no zoom of their own
             QVERIFY2(cam->getZoomRatio() > zoom, qPrintable(cam->getCameraName()));
-        QTRY_VERIFY2(!controller->isConnecting(role(r)), qPrintable(cam->getCameraName()));
         QVERIFY(pane->controlPanel()->btnRotate->isEnabled());
         pane->controlPanel()->btnRotate->click();
         QCOMPARE(object->rotation(), 90);
