@@ -29,6 +29,8 @@ PACKAGES=(
   dbus gnome-keyring libsecret-1-0 libsecret-tools
   ffmpeg
   libvips-tools
+  # the layout check loads every form with Qt's UiTools, whose CMake package needs OpenGL's
+  libqt6opengl6-dev
 )
 
 missing=()
