@@ -8,6 +8,8 @@
 //   its children; Qt leaves popup windows out of the tree, so a screen
 //   reader walking it could not reach a context menu's items.
 
+#include <QString>
+
 class QAbstractButton;
 class QAccessibleInterface;
 
@@ -15,6 +17,9 @@ namespace AccessibleItems {
 // Installs the factories once; harmless to call again. Call after the
 // QApplication exists and before anything asks for accessible interfaces.
 void install();
+
+// A button's text as it reads: mnemonic marks dropped, "&&" one ampersand.
+QString withoutMnemonics(QString text);
 
 // The interface the suite gives every button.
 QAccessibleInterface* buttonInterface(QAbstractButton* button);

@@ -1,5 +1,7 @@
 #include "LayoutInspector.h"
 
+#include "AccessibleItems.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -21,13 +23,10 @@
 namespace LayoutInspector {
 namespace {
 
-QString plain(QString text)
+// Mnemonic marks take no room.
+QString plain(const QString& text)
 {
-    // Mnemonic marks take no room; "&&" shows one ampersand.
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
+    return AccessibleItems::withoutMnemonics(text);
 }
 
 int lineWidth(const QFontMetrics& metrics, const QString& text)

@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("push button, toggle") << "push" << QAccessibleActionInterface::toggleAction() << int(QAccessible::CheckBox);
         QTest::newRow("tool button, press") << "tool" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
         QTest::newRow("radio button, toggle") << "radio" << QAccessibleActionInterface::toggleAction() << int(QAccessible::RadioButton);
+        QTest::newRow("exclusive tool button, press") << "exclusive tool" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
     }
     void pressOnACheckableButtonIsAClick()
     {
@@ -127,12 +128,14 @@ private slots:
             button = new QCheckBox(QStringLiteral("&Mute"), &window);
         else if (kind == "push")
             button = new QPushButton(QStringLiteral("&Mute"), &window);
-        else if (kind == "tool")
+        else if (kind.endsWith("tool"))
             button = new QToolButton(&window);
         else
             button = new QRadioButton(QStringLiteral("&Mute"), &window);
-        if (kind == "tool")
+        if (kind.endsWith("tool"))
             button->setText(QStringLiteral("&Mute"));
+        if (kind.endsWith("tool"))
+            button->setAutoExclusive(kind == "exclusive tool");
         button->setCheckable(true);
         window.show();
         QSignalSpy clicked(button, &QAbstractButton::clicked);
