@@ -172,6 +172,11 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 {
     if (object && object == qApp)
         return new ApplicationWithPopups;
+    // Check boxes and round buttons keep Qt's own interface: with ours, a
+    // mouse click on one found through the bus stopped reaching it in the
+    // journeys (wireless_password, student_import); their toggle stays Qt's.
+    if (qobject_cast<QCheckBox*>(object) || qobject_cast<QRadioButton*>(object))
+        return nullptr;
     if (auto* button = qobject_cast<QAbstractButton*>(object))
         return AccessibleItems::buttonInterface(button);
     return nullptr;

@@ -109,12 +109,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("role");
-        QTest::newRow("check box, toggle") << "check" << QAccessibleActionInterface::toggleAction() << int(QAccessible::CheckBox);
-        QTest::newRow("check box, press") << "check" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
         // Qt's roles stay: a checkable push or tool button is a check box.
         QTest::newRow("push button, toggle") << "push" << QAccessibleActionInterface::toggleAction() << int(QAccessible::CheckBox);
         QTest::newRow("tool button, press") << "tool" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
-        QTest::newRow("radio button, toggle") << "radio" << QAccessibleActionInterface::toggleAction() << int(QAccessible::RadioButton);
         QTest::newRow("exclusive tool button, press") << "exclusive tool" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
     }
     void pressOnACheckableButtonIsAClick()
