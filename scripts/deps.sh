@@ -41,6 +41,8 @@ PACKAGES=(
   acl
   # sign-in to the web sites in the browser (OAuth 2.0 with a loopback redirect)
   qt6-networkauth-dev
+  # the layout check loads every form with Qt's UiTools, whose CMake package needs OpenGL's
+  libqt6opengl6-dev
 )
 
 missing=()

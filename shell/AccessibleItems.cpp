@@ -11,14 +11,6 @@
 
 namespace {
 
-QString withoutMnemonics(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
 QMenu* menuOf(const QAbstractButton* button)
 {
     if (const auto* tool = qobject_cast<const QToolButton*>(button))
@@ -46,15 +38,18 @@ public:
     QAccessible::Role role() const override
     {
         QAbstractButton* b = button();
-        if (qobject_cast<QCheckBox*>(b))
-            return QAccessible::CheckBox;
-        if (qobject_cast<QRadioButton*>(b))
-            return QAccessible::RadioButton;
-        if (auto* tool = qobject_cast<QToolButton*>(b); tool && tool->menu())
-            return tool->popupMode() == QToolButton::MenuButtonPopup ? QAccessible::ButtonDropDown
-                                                                      : QAccessible::ButtonMenu;
+        if (auto* tool = qobject_cast<QToolButton*>(b)) {
+            // Qt's own tool button roles: a checkable one is a check box
+            // (exclusive or not).
+            if (!tool->menu())
+                return tool->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+            return tool->popupMode() == QToolButton::DelayedPopup ? QAccessible::ButtonDropDown
+                                                                  : QAccessible::ButtonMenu;
+        }
         if (qobject_cast<QPushButton*>(b) && menuOf(b))
             return QAccessible::ButtonMenu;
+        // Qt's rule for the others: a round button that is not exclusive is
+        // a check box too.
         if (b->isCheckable())
             return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
         return QAccessible::Button;
@@ -65,7 +60,7 @@ public:
         if (t == QAccessible::Name) {
             QString name = widget()->accessibleName();
             if (name.isEmpty())
-                name = withoutMnemonics(button()->text());
+                name = AccessibleItems::withoutMnemonics(button()->text());
             return name.isEmpty() ? QAccessibleWidget::text(t) : name;
         }
         return QAccessibleWidget::text(t);
@@ -120,9 +115,13 @@ public:
             return;
         }
         // What the mouse does: pressed, released, clicked (and toggled),
-        // after the call has returned, so a modal box it opens does not
-        // hold the caller.
-        b->animateClick();
+        // timed as Qt's own interfaces time it: a tool button at once (keys
+        // sent next find the menu it opened), any other button from the event
+        // loop after the call (its handler may wait in a loop of its own).
+        if (qobject_cast<QToolButton*>(b))
+            b->click();
+        else
+            b->animateClick();
     }
 
     QStringList keyBindingsForAction(const QString& action) const override
@@ -173,11 +172,24 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 {
     if (object && object == qApp)
         return new ApplicationWithPopups;
+    // Check boxes and round buttons keep Qt's own interface: with ours, a
+    // mouse click on one found through the bus stopped reaching it in the
+    // journeys (wireless_password, student_import); their toggle stays Qt's.
+    if (qobject_cast<QCheckBox*>(object) || qobject_cast<QRadioButton*>(object))
+        return nullptr;
     if (auto* button = qobject_cast<QAbstractButton*>(object))
         return AccessibleItems::buttonInterface(button);
     return nullptr;
 }
 
+}
+
+QString AccessibleItems::withoutMnemonics(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
 }
 
 QAccessibleInterface* AccessibleItems::buttonInterface(QAbstractButton* button)

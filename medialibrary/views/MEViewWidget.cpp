@@ -44,6 +44,10 @@ MEViewWidget::MEViewWidget(METhumbnailView* owner, QWidget* parent)
 {
     renameEditor()->setStyleSheet(QStringLiteral("background-color: white;"));
     setAcceptDrops(true);
+    // An entry chosen through the accessibility bus triggers its action
+    // without the menu's own closing; the menu closes all the same, so that
+    // the keys typed next reach the window (the rename editor).
+    connect(m_menu, &QMenu::triggered, m_menu, &QMenu::hide);
 }
 
 MEViewWidget::~MEViewWidget()

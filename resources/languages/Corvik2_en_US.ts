@@ -1358,6 +1358,10 @@
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
+    <message>
+        <source>Menu of %1</source>
+        <translation>Menu of %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageComparsionWidget</name>
@@ -2400,6 +2404,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>RollCallStudentView</name>
+    <message>
+        <source>Teacher Name</source>
+        <translation>Teacher Name</translation>
+    </message>
+</context>
+<context>
     <name>RollCallStudentWidget</name>
     <message>
         <source>Student tiles</source>
@@ -2573,10 +2584,6 @@ Do you want to replace it?</translation>
 </context>
 <context>
     <name>SettingDialog</name>
-    <message>
-        <source>Setting</source>
-        <translation>Setting</translation>
-    </message>
     <message>
         <source>Corvik2 Options</source>
         <translation>Corvik2 Options</translation>
@@ -2980,6 +2987,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Unlink Google Drive</source>
         <translation>Unlink Google Drive</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
     </message>
 </context>
 <context>

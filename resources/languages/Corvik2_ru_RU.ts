@@ -1360,6 +1360,10 @@
         <source>Menu</source>
         <translation>Меню</translation>
     </message>
+    <message>
+        <source>Menu of %1</source>
+        <translation>Меню: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageComparsionWidget</name>
@@ -2404,6 +2408,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RollCallStudentView</name>
+    <message>
+        <source>Teacher Name</source>
+        <translation>Имя учителя</translation>
+    </message>
+</context>
+<context>
     <name>RollCallStudentWidget</name>
     <message>
         <source>Student tiles</source>
@@ -2577,10 +2588,6 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>SettingDialog</name>
-    <message>
-        <source>Setting</source>
-        <translation>Настройки</translation>
-    </message>
     <message>
         <source>Corvik2 Options</source>
         <translation>Параметры Corvik2</translation>
@@ -2984,6 +2991,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unlink Google Drive</source>
         <translation>Отвязать Google Диск</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>

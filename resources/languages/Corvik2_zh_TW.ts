@@ -1356,6 +1356,10 @@
         <source>Menu</source>
         <translation>選單</translation>
     </message>
+    <message>
+        <source>Menu of %1</source>
+        <translation>%1 的選單</translation>
+    </message>
 </context>
 <context>
     <name>ImageComparsionWidget</name>
@@ -2396,6 +2400,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RollCallStudentView</name>
+    <message>
+        <source>Teacher Name</source>
+        <translation>教師姓名</translation>
+    </message>
+</context>
+<context>
     <name>RollCallStudentWidget</name>
     <message>
         <source>Student tiles</source>
@@ -2569,10 +2580,6 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>SettingDialog</name>
-    <message>
-        <source>Setting</source>
-        <translation>設定</translation>
-    </message>
     <message>
         <source>Corvik2 Options</source>
         <translation>Corvik2 選項</translation>
@@ -2976,6 +2983,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unlink Google Drive</source>
         <translation>取消連結 Google Drive</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ def main(j):
 
     # The options dialog, all its pages.
     j.press(app.find("menu item", "Preferences...", showing=False))
-    options = app.window("Setting")
+    options = app.window("Corvik2 Options")
     found, count = unnamed_controls(options, lines)
     unnamed += [f"{u} (options)" for u in found]
     controls += count

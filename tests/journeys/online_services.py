@@ -85,7 +85,7 @@ def stop(*processes):
 def add_ftp_account(j, app, user, password, server):
     """Options > Upload page: the FTP account typed and stored with OK."""
     j.press(app.find("menu item", "Preferences...", showing=False))
-    options = app.window("Setting")
+    options = app.window("Corvik2 Options")
     j.press(app.find("page tab", "Upload", within=options))
     j.type_text(app.find("text", "FTP user name", within=options), user)
     j.type_text(app.find("password text", "FTP password", within=options), password)

@@ -16,7 +16,7 @@ FOLDER = "Class 7b"
 
 def open_upload_page(j, app):
     j.press(app.find("menu item", "Preferences...", showing=False))
-    options = app.window("Setting")
+    options = app.window("Corvik2 Options")
     j.press(app.find("page tab", "Upload", within=options))
     return options
 

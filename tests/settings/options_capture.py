@@ -10,7 +10,7 @@ import journey
 
 def open_options(j, app):
     j.press(app.find("menu item", "Preferences...", showing=False))
-    return app.window("Setting")
+    return app.window("Corvik2 Options")
 
 
 def capture(j, app):

@@ -41,7 +41,7 @@ def main(j):
                                       "KIRU_WIRELESS_DISCOVERY": f"127.0.0.1:{discovery}"})
         app.window("Corvik2")
         j.press(app.find("menu item", "Preferences...", showing=False))
-        options = app.window("Setting")
+        options = app.window("Corvik2 Options")
         j.press(app.find("page tab", "Padlens", within=options))
         j.check(not app.find_all("table cell", "Lab 7", within=options), "the camera is listed before the search")
 

@@ -62,7 +62,8 @@ private slots:
         auto dialog = makeDialog(&m_tts);
         QCOMPARE(tabTexts(dialog->tabWidget), (QStringList{"Image", "Video", "Image process", "Padlens", "Upload"}));
         QCOMPARE(dialog->tabWidget->currentWidget(), dialog->tab);
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Setting"));
+        // The window is named by the title it shows.
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Corvik2 Options"));
         QCOMPARE(dialog->label->text(), QStringLiteral("Corvik2 Options"));
         QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!dialog->capWarningLab->isVisibleTo(dialog.get()));

@@ -109,12 +109,10 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("role");
-        QTest::newRow("check box, toggle") << "check" << QAccessibleActionInterface::toggleAction() << int(QAccessible::CheckBox);
-        QTest::newRow("check box, press") << "check" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
         // Qt's roles stay: a checkable push or tool button is a check box.
         QTest::newRow("push button, toggle") << "push" << QAccessibleActionInterface::toggleAction() << int(QAccessible::CheckBox);
         QTest::newRow("tool button, press") << "tool" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
-        QTest::newRow("radio button, toggle") << "radio" << QAccessibleActionInterface::toggleAction() << int(QAccessible::RadioButton);
+        QTest::newRow("exclusive tool button, press") << "exclusive tool" << QAccessibleActionInterface::pressAction() << int(QAccessible::CheckBox);
     }
     void pressOnACheckableButtonIsAClick()
     {
@@ -127,12 +125,14 @@ private slots:
             button = new QCheckBox(QStringLiteral("&Mute"), &window);
         else if (kind == "push")
             button = new QPushButton(QStringLiteral("&Mute"), &window);
-        else if (kind == "tool")
+        else if (kind.endsWith("tool"))
             button = new QToolButton(&window);
         else
             button = new QRadioButton(QStringLiteral("&Mute"), &window);
-        if (kind == "tool")
+        if (kind.endsWith("tool"))
             button->setText(QStringLiteral("&Mute"));
+        if (kind.endsWith("tool"))
+            button->setAutoExclusive(kind == "exclusive tool");
         button->setCheckable(true);
         window.show();
         QSignalSpy clicked(button, &QAbstractButton::clicked);

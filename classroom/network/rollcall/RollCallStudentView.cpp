@@ -64,11 +64,26 @@ void RollCallStudentView::addClass(KiruVisionClass cls)
     KiruVisionTeacher teacher;
     m_database->teacherInfo(teacher);
     emit setClassName(m_currentClass.subject);
-    emit setTeacherName(teacher.firstName + QLatin1Char(' ') + teacher.lastName);
+    emit setTeacherName(shownTeacherName(teacher));
     emit setTotalStudents(QString::number(m_tiles.size()));
     emit setOnlineStudents(QString::number(0));
     canvas->updateVisibleRegion();
     syncSize();
+}
+
+QString RollCallStudentView::shownTeacherName(const KiruVisionTeacher& teacher)
+{
+    // The class database reads a name part that was never stored as
+    // "Teacher" or "Name"; those stand-ins are shown in the teacher's language.
+    const bool noFirst = teacher.firstName == QLatin1String("Teacher");
+    const bool noLast = teacher.lastName == QLatin1String("Name");
+    if (noFirst && noLast)
+        return tr("Teacher Name");
+    if (noFirst)
+        return teacher.lastName;
+    if (noLast)
+        return teacher.firstName;
+    return teacher.firstName + QLatin1Char(' ') + teacher.lastName;
 }
 
 void RollCallStudentView::deleteClass()

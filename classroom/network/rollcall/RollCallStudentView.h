@@ -6,6 +6,7 @@
 
 #include "ClassViewServices.h"
 #include "KiruVisionClass.h"
+#include "KiruVisionTeacher.h"
 #include "MultiSelectThumbnailView.h"
 
 #include <QList>
@@ -26,6 +27,8 @@ public:
     RollCallStudentWidget* studentWidget() const;
     QList<ClassGraphicsItem*> tiles() const { return m_tiles; }
     KiruVisionClass currentClass() const { return m_currentClass; }
+    // The teacher's name as the roll call shows it.
+    static QString shownTeacherName(const KiruVisionTeacher& teacher);
 
 signals:
     void setClassName(QString name);

@@ -16,7 +16,7 @@ void ClassIconView::showClass(ClassIconWidget* tile, const Entry& entry)
     tile->description->hide();
     tile->title->setText(ClassWindows::elided(tile->title, entry.c.subject));
     tile->setToolTip(entry.c.subject);
-    tile->setAccessibleName(entry.c.subject);
+    tile->setTileName(entry.c.subject);
     if (!entry.picture.isNull())
         tile->icon->setPixmap(entry.picture);
 }
@@ -37,7 +37,7 @@ QWidget* ClassIconView::makeTile(int index)
         // The All students tile: no menu, only opening on a double click.
         const QString allStudents = tr("All students");
         tile->title->setText(ClassWindows::elided(tile->title, allStudents));
-        tile->setAccessibleName(allStudents);
+        tile->setTileName(allStudents);
         tile->description->hide();
         if (!entry.picture.isNull())
             tile->icon->setPixmap(entry.picture);

@@ -2,6 +2,8 @@
 
 #include "ClassWindowSupport.h"
 
+#include <QEvent>
+
 IconWidget::IconWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -17,4 +19,22 @@ IconWidget::~IconWidget() = default;
 
 void IconWidget::updateString()
 {
+}
+
+void IconWidget::setTileName(const QString& name)
+{
+    setAccessibleName(name);
+    nameMenuButton();
+}
+
+void IconWidget::nameMenuButton()
+{
+    btnMenu->setAccessibleName(accessibleName().isEmpty() ? QString() : tr("Menu of %1").arg(accessibleName()));
+}
+
+void IconWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameMenuButton();
 }

@@ -16,4 +16,14 @@ public:
 
     // Re-translates the tile's menu; nothing on the plain tile.
     virtual void updateString();
+
+    // The whole name of what the tile stands for (its title may be elided):
+    // the tile's accessible name, and its menu button is "Menu of <name>".
+    void setTileName(const QString& name);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void nameMenuButton();
 };

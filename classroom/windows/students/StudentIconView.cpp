@@ -57,7 +57,7 @@ void StudentIconView::showStudent(StudentIconWidget* tile, const KiruVisionStude
     tile->description->setText(elide ? ClassWindows::elided(tile->description, student.lastName) : student.lastName);
     const QString name = student.firstName + QLatin1Char(' ') + student.lastName;
     tile->setToolTip(name);
-    tile->setAccessibleName(name);
+    tile->setTileName(name);
     showPhoto(tile, student);
 }
 

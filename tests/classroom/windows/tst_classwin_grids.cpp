@@ -248,6 +248,9 @@ void TestClassWinGrids::classTileTextsAreElidedPlainText()
     QCOMPARE(tile->title->textFormat(), Qt::PlainText);
     QCOMPARE(view.classOf(tile).subject, longSubject);
     QCOMPARE(tile->toolTip(), longSubject);
+    // A screen reader hears the whole name, and the tile's menu button by it.
+    QCOMPARE(tile->accessibleName(), longSubject);
+    QCOMPARE(tile->btnMenu->accessibleName(), QStringLiteral("Menu of ") + longSubject);
 }
 
 void TestClassWinGrids::updateItemRewritesTheInformationTileOnly()

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -77,6 +78,36 @@ public:
     static void initMain() { PrivateNetwork::enter(); }
 
 private slots:
+    // The database's stand-ins for a name never stored are not shown as English words.
+    void teacherNameStandIns_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("both stored") << "Ann" << "Lee" << "Ann Lee";
+        QTest::newRow("none stored") << "Teacher" << "Name" << "Teacher Name";
+        QTest::newRow("first only") << "Ann" << "Name" << "Ann";
+        QTest::newRow("last only") << "Teacher" << "Lee" << "Lee";
+    }
+    void teacherNameStandIns()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, shown);
+        KiruVisionTeacher teacher;
+        teacher.firstName = first;
+        teacher.lastName = last;
+        QCOMPARE(RollCallStudentView::shownTeacherName(teacher), shown);
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral("Corvik2_ru_RU"), QStringLiteral(KIRU_LANGUAGES_DIR "/ru_RU")));
+        QCoreApplication::installTranslator(&russian);
+        const QString translated = RollCallStudentView::shownTeacherName(teacher);
+        QCoreApplication::removeTranslator(&russian);
+        if (first == "Teacher" && last == "Name")
+            QCOMPARE(translated, QStringLiteral("Имя учителя"));
+        else
+            QCOMPARE(translated, shown);
+    }
     void initTestCase()
     {
         seedDatabase();
