@@ -42,7 +42,14 @@ MEFileMonitor::~MEFileMonitor()
 
 QString MEFileMonitor::key(const QString& path)
 {
-    return path.isEmpty() ? path : QDir::cleanPath(path);
+    // Listings hand over clean absolute paths: those are taken as they are
+    // (a look at each character instead of cleanPath's rebuilding).
+    bool clean = path.startsWith(QLatin1Char('/')) && (path.size() == 1 || !path.endsWith(QLatin1Char('/')));
+    for (qsizetype i = 1; clean && i < path.size(); ++i) {
+        if (path.at(i - 1) == QLatin1Char('/'))
+            clean = path.at(i) != QLatin1Char('/') && path.at(i) != QLatin1Char('.');
+    }
+    return clean || path.isEmpty() ? path : QDir::cleanPath(path);
 }
 
 QString MEFileMonitor::folderOf(const QString& file)

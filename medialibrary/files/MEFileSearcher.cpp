@@ -1,7 +1,6 @@
 #include "MEFileSearcher.h"
 
 #include "MEFileManagerPrivate.h"
-#include "MEFileMonitor.h"
 
 #include "FolderListing.h"
 
@@ -95,14 +94,11 @@ QStringList MEFileSearcher::simpleSearch(const QString& folder, const QString& k
         matched.append(path);
         batch.append(path);
         if (batch.size() == BatchSize) {
-            m_manager->monitor->noteListed(batch);
             m_manager->emitMatchFiles(batch);
             batch.clear();
         }
     }
-    if (!batch.isEmpty()) {
-        m_manager->monitor->noteListed(batch);
+    if (!batch.isEmpty())
         m_manager->emitMatchFiles(batch);
-    }
     return matched;
 }
