@@ -95,6 +95,7 @@ public:
         m_name = ThreadConnectionPrefix + QString::number(counter.fetchAndAddRelaxed(1));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
         db.open();
     }
     ~ThreadConnection()
@@ -228,7 +229,8 @@ void VisionDatabaseManager::startUp()
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     m_db.setDatabaseName(path);
-    m_db.setConnectOptions(busyWaitOption());
+    // URIs: a restore attaches the package's database read-only.
+    m_db.setConnectOptions(busyWaitOption() + QStringLiteral(";QSQLITE_OPEN_URI"));
     if (!m_db.open()) {
         _KCDBLog::log(1, "VisionDatabaseManager::VisionDatabaseManager - Cannot open database");
     } else if (!startupCopy.isEmpty() && QFileInfo::exists(startupCopy)) {
@@ -242,9 +244,10 @@ void VisionDatabaseManager::startUp()
     createStudentEvaluationTable(db);
 
     // Lookups that would otherwise read a whole table each time: the
-    // evaluations of one membership (listed for every student of a class in
-    // the reports), a student by its student ID (twice for every student
-    // created or joined) and the membership of a student in a class. Created
+    // evaluations and the notes of one membership (listed for every student
+    // of a class in the reports, and looked up for every note a restore
+    // brings), a student by its student ID (twice for every student created
+    // or joined) and the membership of a student in a class. Created
     // at every open, so files made without them get them too; earlier
     // versions read the file as before. Only the database file gets them;
     // package copies keep the schema.
@@ -254,6 +257,7 @@ void VisionDatabaseManager::startUp()
         const char* what;
     } indexes[] = {
         {"CREATE INDEX IF NOT EXISTS StudentEvaluationByMembership ON StudentEvaluation (csid)", "evaluation"},
+        {"CREATE INDEX IF NOT EXISTS StudentNoteByMembership ON StudentNote (csid)", "note"},
         {"CREATE INDEX IF NOT EXISTS StudentByStudentId ON Student (studentId COLLATE NOCASE)", "student ID"},
         {"CREATE INDEX IF NOT EXISTS ClassStudentByClass ON ClassStudent (cid, sid)", "membership"},
     };

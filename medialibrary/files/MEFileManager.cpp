@@ -73,8 +73,11 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
         return !stopBrowsing;
     // One pass over the folder; entry types come from the listing itself.
     const FolderListing::Entries entries = FolderListing::list(folder);
+    // Each batch is looked at here, on the way to the views, so that
+    // showing it asks the disk for nothing in the GUI thread.
     for (const QString& name : sortedNames(entries.folders)) {
         const QString path = dir.absoluteFilePath(name);
+        monitor->noteListed({path});
         emitReachFolders(QStringList{path});
         if (recursive && !listFolder(path, topFolder))
             return false;
@@ -87,6 +90,7 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     for (const QString& name : sortedNames(entries.files)) {
         batch.append(dir.absoluteFilePath(name));
         if (counter > FirstBatchAfter) {
+            monitor->noteListed(batch);
             emitReachFiles(batch);
             batch.clear();
             counter = 0;
@@ -95,8 +99,10 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
         if (stopBrowsing)
             break;
     }
-    if (!batch.isEmpty())
+    if (!batch.isEmpty()) {
+        monitor->noteListed(batch);
         emitReachFiles(batch);
+    }
     monitor->monitorFolder(dir.absolutePath(), QDir::Dirs | QDir::Files | ListingFilter);
     if (folder == topFolder)
         emitBrowsingComplete(currentFolder);

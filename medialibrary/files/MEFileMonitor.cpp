@@ -1,11 +1,11 @@
 #include "MEFileMonitor.h"
 
+#include "FolderWatch.h"
 #include "MEFileManagerPrivate.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QStorageInfo>
 #include <QTimer>
 
@@ -20,6 +20,11 @@ bool isNetworkFileSystem(const QByteArray& type)
                                               "9p", "ceph", "glusterfs", "fuse.sshfs", "fuse.rclone",
                                               "davfs", "fuse.davfs2", "fuse.glusterfs", "lustre"};
     return network.contains(type);
+}
+
+QString entryPath(const QString& folder, const QString& name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 }
 
@@ -37,32 +42,44 @@ MEFileMonitor::~MEFileMonitor()
 
 QString MEFileMonitor::key(const QString& path)
 {
-    return path.isEmpty() ? path : QDir::cleanPath(path);
+    // Listings hand over clean absolute paths: those are taken as they are
+    // (a look at each character instead of cleanPath's rebuilding).
+    bool clean = path.startsWith(QLatin1Char('/')) && (path.size() == 1 || !path.endsWith(QLatin1Char('/')));
+    for (qsizetype i = 1; clean && i < path.size(); ++i) {
+        if (path.at(i - 1) == QLatin1Char('/'))
+            clean = path.at(i) != QLatin1Char('/') && path.at(i) != QLatin1Char('.');
+    }
+    return clean || path.isEmpty() ? path : QDir::cleanPath(path);
 }
 
-QSet<QString> MEFileMonitor::listEntries(const QString& folder, QDir::Filters filters, QList<Change>* appeared,
-                                         const QSet<QString>* known)
+QString MEFileMonitor::folderOf(const QString& file)
+{
+    // Keys are clean: an absolute one's folder is the text before its last
+    // slash, found without asking the disk.
+    if (!file.startsWith(QLatin1Char('/')))
+        return QFileInfo(file).absolutePath();
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    return slash == 0 ? QStringLiteral("/") : file.left(slash);
+}
+
+QSet<QString> MEFileMonitor::listEntries(const QString& folder, QDir::Filters filters)
 {
     QSet<QString> entries;
     QDirIterator it(folder, filters);
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        const QString path = info.absoluteFilePath();
-        if (appeared && known && !known->contains(path))
-            appeared->append({path, info.isDir() ? FolderAppeared : FileAppeared});
-        entries.insert(path);
-    }
+    while (it.hasNext())
+        entries.insert(it.nextFileInfo().absoluteFilePath());
     return entries;
 }
 
-qint64 MEFileMonitor::modifiedNs(const QString& path, bool* isFolder)
+MEFileMonitor::Look MEFileMonitor::look(const QString& path)
 {
+    Look found;
     struct stat info;
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    if (isFolder)
-        *isFolder = S_ISDIR(info.st_mode);
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        return found;
+    found.folder = S_ISDIR(info.st_mode);
+    found.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return found;
 }
 
 // --- registrations (any thread) ---------------------------------------------
@@ -79,12 +96,10 @@ void MEFileMonitor::monitorFolder(const QString& path, QDir::Filters filters)
             return;
     }
     // Listed without the lock, so that registrations meanwhile do not wait.
-    QSet<QString> entries = listEntries(folder, filters, nullptr, nullptr);
+    QSet<QString> entries = listEntries(folder, filters);
     QMutexLocker locker(&m_mutex);
-    const bool fresh = !m_folders.contains(folder);
     m_folders.insert(folder, {folder, filters, std::move(entries)});
-    if (fresh)
-        want(folder);
+    updateWanted(folder);
 }
 
 void MEFileMonitor::stopMonitorFolder(const QString& path)
@@ -93,17 +108,19 @@ void MEFileMonitor::stopMonitorFolder(const QString& path)
     QMutexLocker locker(&m_mutex);
     if (m_folders.remove(folder) > 0) {
         m_dirtyFolders.remove(folder);
-        unwant(folder);
+        updateWanted(folder);
     }
 }
 
 void MEFileMonitor::clearAll()
 {
     QMutexLocker locker(&m_mutex);
-    for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it)
-        unwant(it.key());
+    const QStringList folders = m_folders.keys();
     m_folders.clear();
     m_dirtyFolders.clear();
+    m_listed.clear();
+    for (const QString& folder : folders)
+        updateWanted(folder);
 }
 
 void MEFileMonitor::monitorFile(const QString& path)
@@ -114,32 +131,55 @@ void MEFileMonitor::monitorFile(const QString& path)
 
 void MEFileMonitor::monitorFileLocked(const QString& file)
 {
-    if (m_files.contains(file)) {
-        ++m_fileRefs[file];
+    if (file.isEmpty())
+        return;
+    auto it = m_files.find(file);
+    if (it != m_files.end()) {
+        ++it->references;
         return;
     }
-    const qint64 modified = modifiedNs(file);
-    if (modified < 0) {
-        m_fileRefs.remove(file);
-        return;
+    // A listed file was looked at by the listing; any other is looked at now.
+    qint64 modified = -1;
+    const auto listed = m_listed.constFind(file);
+    if (listed != m_listed.constEnd()) {
+        modified = listed.value();
+        m_listed.erase(listed);
+    } else {
+        modified = look(file).modified;
     }
-    m_files.insert(file, modified);
-    m_fileRefs.insert(file, 1);
-    m_filesByFolder[QFileInfo(file).absolutePath()].insert(file);
-    want(file);
+    if (modified < 0)
+        return;
+    // Files come folder by folder, so the folder's text is made once for them.
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    if (!(slash > 0 && slash == m_lastFolder.size() && file.startsWith(m_lastFolder)))
+        m_lastFolder = folderOf(file);
+    m_files.insert(file, {modified, 1, m_lastFolder});
+    if (++m_fileCounts[m_lastFolder] == 1)
+        updateWanted(m_lastFolder);
+}
+
+void MEFileMonitor::noteListed(const QStringList& files)
+{
+    QList<qint64> times;
+    times.reserve(files.size());
+    for (const QString& file : files)
+        times.append(look(key(file)).modified);
+    QMutexLocker locker(&m_mutex);
+    for (int i = 0; i < files.size(); ++i) {
+        if (times.at(i) >= 0)
+            m_listed.insert(key(files.at(i)), times.at(i));
+    }
 }
 
 void MEFileMonitor::stopMonitorFile(const QString& path)
 {
     const QString file = key(path);
     QMutexLocker locker(&m_mutex);
-    if (!m_files.contains(file)) {
-        m_fileRefs.remove(file);
+    auto it = m_files.find(file);
+    if (it == m_files.end())
         return;
-    }
-    const int count = m_fileRefs.value(file, 1);
-    if (count > 1) {
-        m_fileRefs.insert(file, count - 1);
+    if (it->references > 1) {
+        --it->references;
         return;
     }
     unwatchFileLocked(file);
@@ -147,28 +187,40 @@ void MEFileMonitor::stopMonitorFile(const QString& path)
 
 void MEFileMonitor::unwatchFileLocked(const QString& file)
 {
-    m_files.remove(file);
-    m_fileRefs.remove(file);
+    auto it = m_files.find(file);
+    if (it == m_files.end())
+        return;
+    const QString folder = it->folder;
+    m_files.erase(it);
     m_dirtyFiles.remove(file);
-    m_refreshFiles.remove(file);
-    const QString folder = QFileInfo(file).absolutePath();
-    auto byFolder = m_filesByFolder.find(folder);
-    if (byFolder != m_filesByFolder.end()) {
-        byFolder->remove(file);
-        if (byFolder->isEmpty())
-            m_filesByFolder.erase(byFolder);
+    auto count = m_fileCounts.find(folder);
+    if (count != m_fileCounts.end() && --count.value() <= 0) {
+        m_fileCounts.erase(count);
+        updateWanted(folder);
     }
-    unwant(file);
+}
+
+QStringList MEFileMonitor::filesIn(const QString& folder) const
+{
+    QStringList files;
+    if (!m_fileCounts.contains(folder))
+        return files;
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        if (it->folder == folder)
+            files.append(it.key());
+    }
+    return files;
 }
 
 void MEFileMonitor::renameFile(const QString& oldPath, const QString& newPath)
 {
     const QString from = key(oldPath);
+    const QString to = key(newPath);
     QMutexLocker locker(&m_mutex);
     if (!m_files.contains(from))
         return;
     unwatchFileLocked(from);
-    monitorFileLocked(key(newPath));
+    monitorFileLocked(to);
 }
 
 void MEFileMonitor::pauseMonitor()
@@ -181,7 +233,8 @@ void MEFileMonitor::resumeMonitor()
 {
     QMutexLocker locker(&m_mutex);
     m_paused = false;
-    if (m_context && (m_passAfterResume || !m_dirtyFiles.isEmpty() || !m_dirtyFolders.isEmpty())) {
+    if (m_context
+        && (m_passAfterResume || !m_dirtyFiles.isEmpty() || !m_dirtyFolders.isEmpty())) {
         m_passAfterResume = false;
         QMetaObject::invokeMethod(m_context, [this] { runPass(false); }, Qt::QueuedConnection);
     }
@@ -211,28 +264,23 @@ bool MEFileMonitor::isFileWatched(const QString& path) const
 int MEFileMonitor::fileRegistrations(const QString& path) const
 {
     QMutexLocker locker(&m_mutex);
-    return m_files.contains(key(path)) ? m_fileRefs.value(key(path), 1) : 0;
+    const auto it = m_files.constFind(key(path));
+    return it == m_files.constEnd() ? 0 : it->references;
 }
 
-// Native watches are counted per path; only a change between wanted and not
-// wanted goes to the watcher, in the monitor thread, where it lives.
-void MEFileMonitor::want(const QString& path)
+// A folder is watched while it is listed or holds watched files; only a
+// change between wanted and not wanted goes to the watcher, in the monitor
+// thread, where it lives.
+void MEFileMonitor::updateWanted(const QString& folder)
 {
-    if (m_wanted[path]++ == 0) {
-        m_pendingWatches.append({WatchOp::Add, path});
-        postSync();
-    }
-}
-
-void MEFileMonitor::unwant(const QString& path)
-{
-    auto it = m_wanted.find(path);
-    if (it == m_wanted.end())
+    const bool wanted = m_folders.contains(folder) || m_fileCounts.contains(folder);
+    if (wanted == m_wanted.contains(folder))
         return;
-    if (--it.value() > 0)
-        return;
-    m_wanted.erase(it);
-    m_pendingWatches.append({WatchOp::Remove, path});
+    if (wanted)
+        m_wanted.insert(folder);
+    else
+        m_wanted.remove(folder);
+    m_pendingWatches.append({wanted ? WatchOp::Add : WatchOp::Remove, folder});
     postSync();
 }
 
@@ -250,15 +298,17 @@ void MEFileMonitor::run()
 {
     m_stop = false;
     QObject context;
-    QFileSystemWatcher watcher;
+    FolderWatch watcher;
     QTimer coalesce;
     QTimer slowPoll;
     coalesce.setSingleShot(true);
     slowPoll.setInterval(SlowPollMs);
-    connect(&watcher, &QFileSystemWatcher::directoryChanged, &context, [this](const QString& path) {
-        onDirectoryChanged(path);
-    });
-    connect(&watcher, &QFileSystemWatcher::fileChanged, &context, [this](const QString& path) { onFileChanged(path); });
+    connect(&watcher, &FolderWatch::entriesChanged, &context,
+            [this](const QString& folder, const QString& name) { onEntriesChanged(folder, name); });
+    connect(&watcher, &FolderWatch::entryChanged, &context,
+            [this](const QString& folder, const QString& name) { onEntryChanged(folder, name); });
+    connect(&watcher, &FolderWatch::folderGone, &context, [this](const QString& folder) { onFolderGone(folder); });
+    connect(&watcher, &FolderWatch::overflowed, &context, [this] { markEverythingDirty(); });
     connect(&coalesce, &QTimer::timeout, &context, [this] { runPass(false); });
     connect(&slowPoll, &QTimer::timeout, &context, [this] { this->slowPoll(); });
     {
@@ -281,17 +331,16 @@ void MEFileMonitor::run()
     m_coalesce = nullptr;
     m_slowPoll = nullptr;
     m_syncPosted = false;
-    // What was watched natively is wanted again by a later run.
+    // What was watched is wanted again by a later run.
     m_pendingWatches.clear();
-    m_nativeFiles.clear();
+    m_native.clear();
     m_polled.clear();
-    for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it)
-        m_pendingWatches.append({WatchOp::Add, it.key()});
+    for (const QString& folder : std::as_const(m_wanted))
+        m_pendingWatches.append({WatchOp::Add, folder});
 }
 
-bool MEFileMonitor::isRemote(const QString& path)
+bool MEFileMonitor::isRemote(const QString& folder)
 {
-    const QString folder = QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath();
     auto it = m_remoteFolders.constFind(folder);
     if (it != m_remoteFolders.constEnd())
         return it.value();
@@ -303,8 +352,7 @@ bool MEFileMonitor::isRemote(const QString& path)
 void MEFileMonitor::applyPendingWatches()
 {
     // Decided under the lock, applied to the watcher (which only this thread
-    // touches) without it: adding thousands of watches takes a while, and
-    // registrations from the GUI thread must not wait for it.
+    // touches) without it.
     QSet<QString> toAdd;
     QStringList toRemove;
     {
@@ -313,43 +361,48 @@ void MEFileMonitor::applyPendingWatches()
         if (!m_watcher)
             return;
         const auto pending = std::exchange(m_pendingWatches, {});
-        for (const auto& [op, path] : pending) {
+        for (const auto& [op, folder] : pending) {
             if (op == WatchOp::Remove) {
-                m_nativeFiles.remove(path);
-                if (!toAdd.remove(path) && !m_polled.remove(path))
-                    toRemove.append(path);
+                if (!toAdd.remove(folder) && !m_polled.remove(folder) && m_native.remove(folder))
+                    toRemove.append(folder);
                 continue;
             }
-            if (!m_wanted.contains(path) || toAdd.contains(path))
+            if (!m_wanted.contains(folder) || toAdd.contains(folder) || m_native.contains(folder)
+                || m_polled.contains(folder))
                 continue;
-            const bool file = m_files.contains(path) && !m_folders.contains(path);
-            if (!m_nativeWatching || isRemote(path) || (file && m_nativeFiles.size() >= NativeFileBudget)) {
-                m_polled.insert(path);
-                continue;
-            }
-            if (file)
-                m_nativeFiles.insert(path);
-            toAdd.insert(path);
+            if (!m_nativeWatching || isRemote(folder))
+                m_polled.insert(folder);
+            else
+                toAdd.insert(folder);
         }
     }
-    if (!toRemove.isEmpty())
-        m_watcher->removePaths(toRemove);
-    // Refused paths (watch limit, vanished meanwhile) are polled instead.
-    const QStringList refused =
-        toAdd.isEmpty() ? QStringList() : m_watcher->addPaths(QStringList(toAdd.cbegin(), toAdd.cend()));
-    QMutexLocker locker(&m_mutex);
-    for (const QString& path : refused) {
-        m_nativeFiles.remove(path);
-        if (m_wanted.contains(path))
-            m_polled.insert(path);
+    for (const QString& folder : std::as_const(toRemove))
+        m_watcher->remove(folder);
+    // Refused folders (watch limit, vanished meanwhile) are polled instead.
+    QStringList refused;
+    for (const QString& folder : std::as_const(toAdd)) {
+        if (!m_watcher->add(folder))
+            refused.append(folder);
     }
-    // What changed between the snapshot and the watch taking hold is found
-    // by one check of the new paths.
-    for (const QString& path : std::as_const(toAdd)) {
-        if (m_folders.contains(path))
-            m_dirtyFolders.insert(path);
-        if (m_files.contains(path))
-            m_dirtyFiles.insert(path);
+    QMutexLocker locker(&m_mutex);
+    for (const QString& folder : std::as_const(toAdd)) {
+        const bool watched = !refused.contains(folder);
+        if (!m_wanted.contains(folder)) {
+            // Unwanted meanwhile: its removal was already taken.
+            if (watched)
+                m_watcher->remove(folder);
+            continue;
+        }
+        if (watched)
+            m_native.insert(folder);
+        else
+            m_polled.insert(folder);
+        // What changed between the snapshots and the watch taking hold is
+        // found by one check of the folder and of its files already seen.
+        if (m_folders.contains(folder))
+            m_dirtyFolders.insert(folder);
+        for (const QString& file : filesIn(folder))
+            m_dirtyFiles.insert(file);
     }
     if (!toAdd.isEmpty())
         schedulePass();
@@ -359,27 +412,55 @@ void MEFileMonitor::applyPendingWatches()
         m_slowPoll->start();
 }
 
-void MEFileMonitor::onDirectoryChanged(const QString& path)
+void MEFileMonitor::onEntriesChanged(const QString& folder, const QString& name)
 {
     QMutexLocker locker(&m_mutex);
-    const QString folder = key(path);
     if (m_folders.contains(folder))
         m_dirtyFolders.insert(folder);
-    for (const QString& file : m_filesByFolder.value(folder))
+    if (!name.isEmpty()) {
+        const QString file = entryPath(folder, name);
+        if (m_files.contains(file))
+            m_dirtyFiles.insert(file);
+    }
+    schedulePass();
+}
+
+void MEFileMonitor::onEntryChanged(const QString& folder, const QString& name)
+{
+    if (name.isEmpty())
+        return; // the folder's own attributes
+    QMutexLocker locker(&m_mutex);
+    const QString file = entryPath(folder, name);
+    if (!m_files.contains(file))
+        return;
+    m_dirtyFiles.insert(file);
+    schedulePass();
+}
+
+void MEFileMonitor::onFolderGone(const QString& folder)
+{
+    QMutexLocker locker(&m_mutex);
+    m_native.remove(folder);
+    if (m_wanted.contains(folder)) {
+        // Polled from now on: it may come back.
+        m_polled.insert(folder);
+        if (m_slowPoll && !m_slowPoll->isActive())
+            m_slowPoll->start();
+    }
+    if (m_folders.contains(folder))
+        m_dirtyFolders.insert(folder);
+    for (const QString& file : filesIn(folder))
         m_dirtyFiles.insert(file);
     schedulePass();
 }
 
-void MEFileMonitor::onFileChanged(const QString& path)
+void MEFileMonitor::markEverythingDirty()
 {
     QMutexLocker locker(&m_mutex);
-    const QString file = key(path);
-    if (!m_files.contains(file))
-        return;
-    m_dirtyFiles.insert(file);
-    // The kernel's watch follows the inode: after a replace or a delete the
-    // watcher has dropped it, so the path is watched afresh after the check.
-    m_refreshFiles.insert(file);
+    for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it)
+        m_dirtyFolders.insert(it.key());
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
+        m_dirtyFiles.insert(it.key());
     schedulePass();
 }
 
@@ -395,11 +476,11 @@ void MEFileMonitor::slowPoll()
 {
     {
         QMutexLocker locker(&m_mutex);
-        for (const QString& path : std::as_const(m_polled)) {
-            if (m_folders.contains(path))
-                m_dirtyFolders.insert(path);
-            if (m_files.contains(path))
-                m_dirtyFiles.insert(path);
+        for (const QString& folder : std::as_const(m_polled)) {
+            if (m_folders.contains(folder))
+                m_dirtyFolders.insert(folder);
+            for (const QString& file : filesIn(folder))
+                m_dirtyFiles.insert(file);
         }
     }
     runPass(false);
@@ -427,8 +508,9 @@ void MEFileMonitor::runPass(bool everything)
         const QStringList folderKeys =
             everything ? m_folders.keys() : QStringList(m_dirtyFolders.cbegin(), m_dirtyFolders.cend());
         for (const QString& folder : folderKeys) {
-            if (m_folders.contains(folder))
-                folders.append({folder, m_folders.value(folder).filters});
+            auto it = m_folders.constFind(folder);
+            if (it != m_folders.constEnd())
+                folders.append({folder, it->filters});
         }
         files = everything ? m_files.keys() : QStringList(m_dirtyFiles.cbegin(), m_dirtyFiles.cend());
         m_dirtyFolders.clear();
@@ -438,13 +520,11 @@ void MEFileMonitor::runPass(bool everything)
     std::sort(files.begin(), files.end());
     QList<QSet<QString>> listings;
     for (const auto& [folder, filters] : std::as_const(folders))
-        listings.append(listEntries(folder, filters, nullptr, nullptr));
-    QList<QPair<qint64, bool>> times;
-    for (const QString& file : std::as_const(files)) {
-        bool folder = false;
-        const qint64 modified = modifiedNs(file, &folder);
-        times.append({modified, folder});
-    }
+        listings.append(listEntries(folder, filters));
+    QList<Look> looks;
+    looks.reserve(files.size());
+    for (const QString& file : std::as_const(files))
+        looks.append(look(file));
 
     QMutexLocker locker(&m_mutex);
     if (m_paused) {
@@ -469,36 +549,23 @@ void MEFileMonitor::runPass(bool everything)
         }
         it->entries = listings.at(i);
     }
-    QStringList refresh;
     for (int i = 0; i < files.size(); ++i) {
         const QString& file = files.at(i);
         auto it = m_files.find(file);
         if (it == m_files.end())
             continue;
-        const auto [modified, folder] = times.at(i);
-        if (modified < 0) {
+        const Look& found = looks.at(i);
+        if (found.modified < 0) {
             changes.append({file, FileRemoved});
             unwatchFileLocked(file);
             continue;
         }
-        if (folder)
+        if (found.folder)
             continue;
-        if (modified != it.value()) {
+        if (found.modified != it->modified) {
             changes.append({file, FileModified});
-            it.value() = modified;
+            it->modified = found.modified;
         }
-        if (m_refreshFiles.remove(file) && m_nativeFiles.contains(file))
-            refresh.append(file);
-    }
-    if (m_watcher && !refresh.isEmpty()) {
-        m_watcher->removePaths(refresh);
-        const QStringList refused = m_watcher->addPaths(refresh);
-        for (const QString& path : refused) {
-            m_nativeFiles.remove(path);
-            m_polled.insert(path);
-        }
-        if (!refused.isEmpty() && m_slowPoll && !m_slowPoll->isActive())
-            m_slowPoll->start();
     }
     // Reported under the lock: a pause waits for a pass that reports.
     for (const Change& change : std::as_const(changes))

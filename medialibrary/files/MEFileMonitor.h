@@ -5,13 +5,19 @@
 // in a watched folder (reachFiles / reachFolders), watched files that vanish
 // (fileRemoved) or whose modification time changes (fileContentModified).
 //
-// The thread sleeps until the kernel tells of a change (QFileSystemWatcher,
-// inotify); changes are gathered for at most CoalesceMs and then checked
+// The kernel is asked for one watch per folder (FolderWatch, inotify), never
+// per file: a listed folder and each folder holding shown files. Its events
+// name the entry, so a change is resolved by a re-read of the folder (entries
+// made, removed or renamed) or a look at the named shown file (written,
+// touched). Changes are gathered for at most CoalesceMs and then checked
 // against the snapshots, so a burst of new files is reported once each, well
-// within 1.5 s. What inotify cannot watch is polled every SlowPollMs: paths
-// on network file systems, paths the kernel refused (watch limit), and files
-// beyond NativeFileBudget (their folders' own watch still reports creation,
-// deletion and renames at once).
+// within 1.5 s. What inotify cannot watch is polled every SlowPollMs: folders
+// on network file systems and folders the kernel refused (watch limit) or
+// whose watch ended (removed, renamed).
+//
+// A file registered is looked at once for the time to compare with; for the
+// files of a listing the listing's thread has done that (noteListed), so that
+// showing them asks the disk for nothing in the GUI thread.
 //
 // Paths are keys as given (cleaned); "A.jpg" and "a.jpg" are two files.
 // Registration operations may be called from any thread; reports are emitted
@@ -25,8 +31,8 @@
 
 #include <atomic>
 
+class FolderWatch;
 class MEFileManagerPrivate;
-class QFileSystemWatcher;
 class QTimer;
 
 class MEFileMonitor : public QThread
@@ -37,7 +43,6 @@ public:
 
     static constexpr int CoalesceMs = 100;
     static constexpr int SlowPollMs = 1000;
-    static constexpr int NativeFileBudget = 4096;
 
     // `manager` may be null: the monitor then reports through changeReported only.
     explicit MEFileMonitor(MEFileManagerPrivate* manager, QObject* parent = nullptr);
@@ -47,8 +52,13 @@ public:
     void stopMonitorFolder(const QString& path);
     // Stops watching every folder; watched files stay.
     void clearAll();
+    // A missing file is not watched.
     void monitorFile(const QString& path);
     void stopMonitorFile(const QString& path);
+    // Looks at `files` (just listed, about to be shown) in the caller's
+    // thread; their registration then takes that look instead of its own.
+    // Forgotten by clearAll.
+    void noteListed(const QStringList& files);
     // Moves the watch of a renamed file to its new path.
     void renameFile(const QString& oldPath, const QString& newPath);
     // While paused nothing is reported; changes made meanwhile are reported
@@ -59,9 +69,9 @@ public:
     // Ends the thread, waiting up to 3000 ms.
     void stop();
 
-    // False makes every path polled, as if inotify were absent. Before start().
+    // False makes every folder polled, as if inotify were absent. Before start().
     void setNativeWatching(bool on) { m_nativeWatching = on; }
-    // How many watched paths are polled now (tests, benchmarks).
+    // How many watched folders are polled now (tests, benchmarks).
     int polledPathCount() const;
     bool isFileWatched(const QString& path) const;
     int fileRegistrations(const QString& path) const;
@@ -82,48 +92,67 @@ private:
         // so the listing's own entry types suffice and nothing is stat'ed.
         QSet<QString> entries;
     };
+    struct WatchedFile
+    {
+        // Modification time at the last look (ns).
+        qint64 modified;
+        int references;
+        QString folder;
+    };
     struct Change
     {
         QString path;
         int kind;
     };
+    struct Look
+    {
+        qint64 modified = -1; // -1: nothing at the path
+        bool folder = false;
+    };
     enum class WatchOp { Add, Remove };
 
     static QString key(const QString& path);
-    static QSet<QString> listEntries(const QString& folder, QDir::Filters filters, QList<Change>* appeared,
-                                     const QSet<QString>* known);
-    // Modification time in nanoseconds; -1 when nothing is at `path`, and
-    // `isFolder` set for a folder.
-    static qint64 modifiedNs(const QString& path, bool* isFolder = nullptr);
+    static QString folderOf(const QString& file);
+    static QSet<QString> listEntries(const QString& folder, QDir::Filters filters);
+    static Look look(const QString& path);
     void monitorFileLocked(const QString& path);
     void unwatchFileLocked(const QString& path);
-    void want(const QString& path);
-    void unwant(const QString& path);
+    // Watches the folder natively or by polling as long as it is listed or
+    // holds watched files.
+    void updateWanted(const QString& folder);
     void postSync();
+    // The watched files of `folder` (one pass over all of them: for the
+    // rare events that concern a whole folder).
+    QStringList filesIn(const QString& folder) const;
     // Monitor thread:
     void applyPendingWatches();
-    void onDirectoryChanged(const QString& path);
-    void onFileChanged(const QString& path);
+    void onEntriesChanged(const QString& folder, const QString& name);
+    void onEntryChanged(const QString& folder, const QString& name);
+    void onFolderGone(const QString& folder);
+    void markEverythingDirty();
     void schedulePass();
     void runPass(bool everything);
     void slowPoll();
-    bool isRemote(const QString& path);
+    bool isRemote(const QString& folder);
     void report(const Change& change);
 
     MEFileManagerPrivate* m_manager;
     mutable QMutex m_mutex;
     QHash<QString, FolderFiles> m_folders;
-    QHash<QString, qint64> m_files;
-    QHash<QString, int> m_fileRefs;
-    QHash<QString, QSet<QString>> m_filesByFolder;
+    QHash<QString, WatchedFile> m_files;
+    // Watched files per folder.
+    QHash<QString, int> m_fileCounts;
+    // Modification times of listed files not registered yet (noteListed).
+    QHash<QString, qint64> m_listed;
+    // The folder of the last file registered, shared by the next ones of it.
+    QString m_lastFolder;
     QSet<QString> m_dirtyFolders;
     QSet<QString> m_dirtyFiles;
-    QSet<QString> m_refreshFiles;
-    // Native watches wanted per path (a path can be a watched folder and a
-    // watched file at once), the changes still to apply, and what is polled.
-    QHash<QString, int> m_wanted;
+    // Folders wanted under watch, the changes still to apply, and which of
+    // them are polled rather than watched by the kernel.
+    QSet<QString> m_wanted;
     QList<QPair<WatchOp, QString>> m_pendingWatches;
-    QSet<QString> m_nativeFiles;
+    QSet<QString> m_native;
     QSet<QString> m_polled;
     QHash<QString, bool> m_remoteFolders;
     bool m_syncPosted = false;
@@ -132,7 +161,7 @@ private:
     bool m_nativeWatching = true;
     std::atomic_bool m_stop = false;
     QObject* m_context = nullptr;
-    QFileSystemWatcher* m_watcher = nullptr;
+    FolderWatch* m_watcher = nullptr;
     QTimer* m_coalesce = nullptr;
     QTimer* m_slowPoll = nullptr;
 };

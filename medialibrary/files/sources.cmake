@@ -7,6 +7,7 @@ target_sources(medialibrary PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MEFileInfo.h ${CMAKE_CURRENT_LIST_DIR}/MEFileInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEFolderBrowsingThread.h ${CMAKE_CURRENT_LIST_DIR}/MEFolderBrowsingThread.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEFileMonitor.h ${CMAKE_CURRENT_LIST_DIR}/MEFileMonitor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderWatch.h ${CMAKE_CURRENT_LIST_DIR}/FolderWatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEFileSearcher.h ${CMAKE_CURRENT_LIST_DIR}/MEFileSearcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FolderListing.h ${CMAKE_CURRENT_LIST_DIR}/FolderListing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MECustomMessage.h

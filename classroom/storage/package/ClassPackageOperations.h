@@ -109,7 +109,10 @@ private:
     int restoreStudents(int flags, QSqlDatabase main);
     int restoreTeacher(QSqlDatabase main);
     int restoreClasses(int flags, QSqlDatabase main);
-    // The package's notes and evaluations of the class's memberships.
+    // The package's memberships of the class, and their notes and
+    // evaluations, each by one statement over the package's database
+    // attached as "package"; `cid`: the class here.
+    int restoreMemberships(const KiruVisionClass& packageClass, qint64 cid, QSqlDatabase main);
     int restoreNotes(const KiruVisionClass& packageClass, QSqlDatabase main);
     QString rebasedPhoto(const QString& stored) const;
     bool setAside(const char* kSignature);

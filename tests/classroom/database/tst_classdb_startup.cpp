@@ -91,7 +91,7 @@ void TestClassDBStartup::freshStartCreatesTheSchema()
     QCOMPARE(sqlite3(db, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
                          "ORDER BY name"),
              (QStringList{"ClassStudentByClass|ClassStudent", "StudentByStudentId|Student",
-                          "StudentEvaluationByMembership|StudentEvaluation"}));
+                          "StudentEvaluationByMembership|StudentEvaluation", "StudentNoteByMembership|StudentNote"}));
     QCOMPARE(sqlite3(db, "SELECT quote(version), quote(teacherFirstName), cropX FROM Profile"),
              QStringList{"101|NULL|0"});
     // A first start has nothing to copy or rotate.
@@ -108,14 +108,14 @@ void TestClassDBStartup::fileWithoutIndexesGetsThem()
     const QString db = VisionDatabaseManager::databasePath();
     // As an earlier version left it.
     sqlite3(db, "DROP INDEX StudentByStudentId; DROP INDEX ClassStudentByClass; "
-                "DROP INDEX StudentEvaluationByMembership");
+                "DROP INDEX StudentEvaluationByMembership; DROP INDEX StudentNoteByMembership");
     QCOMPARE(sqlite3(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
              QStringList{"0"});
     {
         VisionDatabaseManager second;
     }
     QCOMPARE(sqlite3(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
-             QStringList{"3"});
+             QStringList{"4"});
     // The lookups as the suite writes them use the indexes, the student ID
     // whatever its case.
     const QString byId = sqlite3(db, "EXPLAIN QUERY PLAN SELECT sid FROM Student WHERE studentId = 'a7' COLLATE NOCASE")
@@ -124,6 +124,10 @@ void TestClassDBStartup::fileWithoutIndexesGetsThem()
     const QString membership =
         sqlite3(db, "EXPLAIN QUERY PLAN SELECT csid FROM ClassStudent WHERE cid=1 AND sid=2").join(QLatin1Char(' '));
     QVERIFY2(membership.contains(QLatin1String("ClassStudentByClass")), qPrintable(membership));
+    const QString notes = sqlite3(db, "EXPLAIN QUERY PLAN SELECT 1 FROM StudentNote WHERE csid = 3 AND dateTime IS "
+                                      "'x' AND note IS 'y'")
+                              .join(QLatin1Char(' '));
+    QVERIFY2(notes.contains(QLatin1String("StudentNoteByMembership")), qPrintable(notes));
     QCOMPARE(sqlite3(db, "SELECT subject FROM Class"), QStringList{"Maths"});
 }
 

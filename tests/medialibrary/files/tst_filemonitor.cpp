@@ -17,6 +17,21 @@ namespace {
 // the arrival counts.
 constexpr int ReportTimeoutMs = 5000;
 constexpr auto ListingFilter = QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+
+// The inotify watches this process holds, as the kernel lists them.
+int inotifyWatches()
+{
+    int watches = 0;
+    const QDir fdinfo(QStringLiteral("/proc/self/fdinfo"));
+    for (const QString& fd : fdinfo.entryList(QDir::Files)) {
+        QFile info(fdinfo.filePath(fd));
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            watches += line.startsWith("inotify wd:");
+    }
+    return watches;
+}
 }
 
 class TestFileMonitor : public QObject
@@ -35,6 +50,11 @@ private slots:
     void pauseHoldsReportsUntilResume_data();
     void pauseHoldsReportsUntilResume();
     void clearAllKeepsFileWatches();
+    void watchesFoldersNotFiles();
+    void registrationTakesTheListingsLook_data();
+    void registrationTakesTheListingsLook();
+    void reportsChangesToShownFilesOfUnlistedFolders_data();
+    void reportsChangesToShownFilesOfUnlistedFolders();
     void managerCarriesTheReports();
 
 private:
@@ -242,6 +262,123 @@ void TestFileMonitor::clearAllKeepsFileWatches()
     QTRY_COMPARE_WITH_TIMEOUT(spy->size(), 1, ReportTimeoutMs);
     QTest::qWait(MEFileMonitor::CoalesceMs * 3);
     QCOMPARE(reports(), (QList<QPair<int, QString>>{{MEFileMonitor::FileModified, file}}));
+}
+
+void TestFileMonitor::watchesFoldersNotFiles()
+{
+    // A listed folder and two more holding shown files: three watches for
+    // the 150 files, none polled, and the watches go with the files.
+    const QString root = dir->path();
+    QStringList files;
+    for (const char* folder : {"/listed", "/a", "/b"}) {
+        for (int i = 0; i < 50; ++i) {
+            files << root + QLatin1String(folder) + QStringLiteral("/f%1.jpg").arg(i);
+            QVERIFY(writeFile(files.last()));
+        }
+    }
+    const int before = inotifyWatches();
+    startMonitor(true);
+    monitor->monitorFolder(root + "/listed", ListingFilter);
+    for (const QString& file : std::as_const(files))
+        monitor->monitorFile(file);
+    QTRY_COMPARE(inotifyWatches(), before + 3);
+    QCOMPARE(monitor->polledPathCount(), 0);
+    for (const QString& file : std::as_const(files))
+        monitor->stopMonitorFile(file);
+    QTRY_COMPARE(inotifyWatches(), before + 1);
+    monitor->clearAll();
+    QTRY_COMPARE(inotifyWatches(), before);
+    QTest::qWait(MEFileMonitor::CoalesceMs * 2);
+    QCOMPARE(spy->size(), 0);
+}
+
+void TestFileMonitor::registrationTakesTheListingsLook_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("changed after its listing") << "touch" << int(MEFileMonitor::FileModified);
+    QTest::newRow("removed after its listing") << "remove" << int(MEFileMonitor::FileRemoved);
+    QTest::newRow("listing forgotten by clearAll") << "clear and touch" << 0;
+}
+
+void TestFileMonitor::registrationTakesTheListingsLook()
+{
+    // What the listing saw is what a registration compares with, so a
+    // change between the listing and the registration is reported too.
+    QFETCH(QString, between);
+    QFETCH(int, kind);
+    const QString file = dir->path() + "/listed.jpg";
+    QVERIFY(writeFile(file));
+    startMonitor(true);
+    monitor->noteListed({file});
+    if (between == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(file));
+    } else {
+        if (between.startsWith(QLatin1String("clear")))
+            monitor->clearAll();
+        QVERIFY(shiftModified(file, 30));
+    }
+    monitor->monitorFile(file);
+    QVERIFY(monitor->isFileWatched(file));
+    QTest::qWait(MEFileMonitor::CoalesceMs * 4);
+    const auto expected = kind == 0 ? QList<QPair<int, QString>>{} : QList<QPair<int, QString>>{{kind, file}};
+    QTRY_COMPARE_WITH_TIMEOUT(reports(), expected, ReportTimeoutMs);
+}
+
+void TestFileMonitor::reportsChangesToShownFilesOfUnlistedFolders_data()
+{
+    QTest::addColumn<bool>("native");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("kind");
+    for (const bool native : {true, false}) {
+        const char* way = native ? "inotify" : "polled";
+        QTest::addRow("%s: written in place", way) << native << "write" << int(MEFileMonitor::FileModified);
+        QTest::addRow("%s: touched", way) << native << "touch" << int(MEFileMonitor::FileModified);
+        QTest::addRow("%s: renamed away", way) << native << "rename" << int(MEFileMonitor::FileRemoved);
+        QTest::addRow("%s: its folder removed", way) << native << "remove folder" << int(MEFileMonitor::FileRemoved);
+    }
+}
+
+void TestFileMonitor::reportsChangesToShownFilesOfUnlistedFolders()
+{
+    // Shown files whose folder is not listed (search results): each change
+    // is reported once, for the file changed only.
+    QFETCH(bool, native);
+    QFETCH(QString, change);
+    QFETCH(int, kind);
+    const QString folder = dir->path() + "/found";
+    const QString shown = folder + "/shown.jpg";
+    const QString other = folder + "/other.jpg";
+    QVERIFY(writeFile(shown, "first"));
+    QVERIFY(writeFile(other));
+    QVERIFY(shiftModified(shown, -60));
+    startMonitor(native);
+    monitor->monitorFile(shown);
+    monitor->monitorFile(other);
+    QTest::qWait(MEFileMonitor::CoalesceMs * 3);
+    QCOMPARE(spy->size(), 0);
+
+    if (change == QLatin1String("write")) {
+        QFile file(shown);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(" and more") > 0);
+    } else if (change == QLatin1String("touch")) {
+        QVERIFY(shiftModified(shown, 30));
+    } else if (change == QLatin1String("rename")) {
+        QVERIFY(QFile::rename(shown, dir->path() + "/elsewhere.jpg"));
+    } else {
+        QVERIFY(QFile::remove(shown));
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!spy->isEmpty(), ReportTimeoutMs);
+    QTest::qWait(MEFileMonitor::SlowPollMs + 200);
+    auto expected = QList<QPair<int, QString>>{{kind, shown}};
+    if (change == QLatin1String("remove folder"))
+        expected.append({MEFileMonitor::FileRemoved, other});
+    auto found = reports();
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(found, expected);
 }
 
 void TestFileMonitor::managerCarriesTheReports()
