@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh
 cd "${BUILD_DIR:-build}"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# Further arguments go to ctest (.ci/run gives a failed test one more run).
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
