@@ -34,6 +34,10 @@ import sys
 import time
 import traceback
 
+# The Wayland desktop's module is plain Python with no side effects; its way of
+# ending a process serves both sessions.
+from wayland_session import end_process
+
 INSIDE = "KIRU_JOURNEY_INSIDE"
 # "wayland": the journey runs on a real headless Wayland desktop
 # (wayland_session.py) instead of Xvfb.
@@ -126,26 +130,9 @@ def _start_xvfb(log):
         os.close(read_end)
         if answer.strip().isdigit() and proc.poll() is None:
             return proc, f":{answer.strip().decode()}"
-        _stop(proc)
+        end_process(proc)
     raise JourneyFailed("no free X display for Xvfb in KIRU_JOURNEY_DISPLAYS "
                         f"({os.environ.get('KIRU_JOURNEY_DISPLAYS', '100-199')})")
-
-
-def _stop(proc, grace=5.0):
-    if proc.poll() is not None:
-        return
-    try:
-        os.killpg(proc.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        return
-    try:
-        proc.wait(grace)
-    except subprocess.TimeoutExpired:
-        try:
-            os.killpg(proc.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        proc.wait()
 
 
 def _become_subreaper():
@@ -329,14 +316,14 @@ def _outer(script):
             except subprocess.TimeoutExpired:
                 print(f"JOURNEY FAILED: {name} did not finish within {timeout:.0f} s "
                       "(a program hangs or a step waits for ever); everything it started is ended")
-                _stop(session)
+                end_process(session)
                 result = 1
         except JourneyFailed as failure:
             print(f"JOURNEY FAILED: {failure}")
             result = 1
         finally:
             if xvfb is not None:
-                _stop(xvfb)
+                end_process(xvfb)
             left = _end_leftovers()
             # The session's own daemons (the accessibility bus and registry,
             # and the keyring the bus starts when a program asks for its
@@ -646,7 +633,7 @@ class Journey:
         for app in self.apps:
             code = app.process.poll()
             if code is None:
-                _stop(app.process, grace=10.0)
+                end_process(app.process, grace=10.0)
             elif code < 0:
                 crashed.append(f"{app.program} ({_describe_exit(code)})")
         return crashed

@@ -123,7 +123,9 @@ def unprivileged(command):
 
 
 def end_process(proc, grace=5.0):
-    """Ends a process started in its own session: SIGTERM, then SIGKILL."""
+    """Ends a process started in its own session (and its process group):
+    SIGTERM, then SIGKILL after `grace` seconds. Journeys end their programs,
+    Xvfb and the D-Bus session with it as well."""
     if proc.poll() is not None:
         return
     try:
@@ -133,7 +135,10 @@ def end_process(proc, grace=5.0):
     try:
         proc.wait(grace)
     except subprocess.TimeoutExpired:
-        os.killpg(proc.pid, signal.SIGKILL)
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
         proc.wait()
 
 
