@@ -592,6 +592,54 @@
         <source>Hide passcode</source>
         <translation>Hide passcode</translation>
     </message>
+    <message>
+        <source>1st</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5th</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6th</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7th</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8th</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9th</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10th</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>11th</translation>
+    </message>
+    <message>
+        <source>12th</source>
+        <translation>12th</translation>
+    </message>
 </context>
 <context>
     <name>ClassManager</name>
@@ -2534,6 +2582,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Select a class</source>
+        <translation>Select a class</translation>
     </message>
 </context>
 <context>

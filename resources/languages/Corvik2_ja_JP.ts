@@ -592,6 +592,54 @@
         <source>Hide passcode</source>
         <translation>パスコードを隠す</translation>
     </message>
+    <message>
+        <source>1st</source>
+        <translation>1年</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2年</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3年</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4年</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5年</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6年</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7年</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8年</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9年</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10年</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>11年</translation>
+    </message>
+    <message>
+        <source>12th</source>
+        <translation>12年</translation>
+    </message>
 </context>
 <context>
     <name>ClassManager</name>
@@ -2530,6 +2578,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select a class</source>
+        <translation>クラスの選択</translation>
     </message>
 </context>
 <context>

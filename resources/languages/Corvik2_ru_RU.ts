@@ -592,6 +592,54 @@
         <source>Hide passcode</source>
         <translation>Скрыть код доступа</translation>
     </message>
+    <message>
+        <source>1st</source>
+        <translation>1-й</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2-й</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3-й</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4-й</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5-й</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6-й</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7-й</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8-й</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9-й</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10-й</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>11-й</translation>
+    </message>
+    <message>
+        <source>12th</source>
+        <translation>12-й</translation>
+    </message>
 </context>
 <context>
     <name>ClassManager</name>
@@ -2538,6 +2586,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select a class</source>
+        <translation>Выбор класса</translation>
     </message>
 </context>
 <context>

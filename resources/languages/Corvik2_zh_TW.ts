@@ -592,6 +592,54 @@
         <source>Hide passcode</source>
         <translation>隱藏密碼</translation>
     </message>
+    <message>
+        <source>1st</source>
+        <translation>1 年級</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2 年級</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3 年級</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4 年級</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5 年級</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6 年級</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7 年級</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8 年級</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9 年級</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10 年級</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>11 年級</translation>
+    </message>
+    <message>
+        <source>12th</source>
+        <translation>12 年級</translation>
+    </message>
 </context>
 <context>
     <name>ClassManager</name>
@@ -2530,6 +2578,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select a class</source>
+        <translation>選擇班級</translation>
     </message>
 </context>
 <context>

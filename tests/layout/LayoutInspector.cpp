@@ -17,6 +17,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtMath>
 
@@ -72,8 +73,17 @@ void label(QLabel* l, const QString& path, QList<ShownText>& out)
                       || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
     if (l->wordWrap()) {
         // A wrapped text needs its height; the width it is given is its room.
-        shown.need = l->heightForWidth(l->width());
-        shown.room = l->height();
+        // A word wider than the label cannot wrap and is cut at the side.
+        // (Text without spaces, as Japanese, breaks between its characters.)
+        const QString plainText = rich ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
+        const int widestLine =
+            l->fontMetrics().boundingRect(QRect(0, 0, qMax(1, shown.room), 1 << 20), Qt::TextWordWrap, plainText).width();
+        if (widestLine > shown.room) {
+            shown.need = widestLine;
+        } else {
+            shown.need = l->heightForWidth(l->width());
+            shown.room = l->height();
+        }
     } else if (rich) {
         QTextDocument document;
         document.setDefaultFont(l->font());

@@ -5,9 +5,14 @@
 // with window, control and language; any entry fails the check.
 
 #include "AccessibleNames.h"
+#include "ClassInfoDialog.h"
 #include "LayoutInspector.h"
 #include "MediaLibraryImpl.h"
 #include "MediaLibraryWidget.h"
+#include "RollCallDialogImpl.h"
+#include "SelectClass.h"
+#include "StudentInfoDialog.h"
+#include "TeacherInfoDialog.h"
 #include "VendorFonts.h"
 
 #include <QApplication>
@@ -177,7 +182,20 @@ struct CodeWindow
     std::function<std::unique_ptr<QWidget>()> make;
     // A window of its own (its title is seen), not a panel of one.
     bool titled = true;
+    // How the window follows a language switch when it does not by itself
+    // (the class windows are told by their module); none: it needs nothing,
+    // or it is modal and the language cannot change while it is open.
+    std::function<void(QWidget*)> retranslate = [](QWidget*) {};
+    // The form the window is built on: its samples the code replaces
+    // (marked not to be translated) are no English left on screen.
+    QString form;
 };
+
+template<typename Window>
+std::function<void(QWidget*)> byUpdateString()
+{
+    return [](QWidget* window) { static_cast<Window*>(window)->updateString(); };
+}
 
 QList<CodeWindow> codeWindows()
 {
@@ -187,7 +205,34 @@ QList<CodeWindow> codeWindows()
              static MediaLibraryIntf* module = acquireMediaLibraryImpl();
              return std::unique_ptr<QWidget>(new MediaLibraryWidget(*static_cast<MediaLibraryImpl*>(module)));
          },
-         false},
+         false, [](QWidget*) {}, QString()},
+        // The class windows enlarge their fonts and fill their boxes in code.
+        {QStringLiteral("StudentInfoDialog"),
+         [] {
+             auto editor = std::make_unique<StudentInfoDialog>(nullptr);
+             editor->createStudent(KiruVisionClass());
+             return std::unique_ptr<QWidget>(std::move(editor));
+         },
+         true, byUpdateString<StudentInfoDialog>(), QString()},
+        {QStringLiteral("ClassInfoDialog"),
+         [] {
+             auto editor = std::make_unique<ClassInfoDialog>(nullptr);
+             editor->clearForNewClass();
+             return std::unique_ptr<QWidget>(std::move(editor));
+         },
+         true, byUpdateString<ClassInfoDialog>(), QString()},
+        {QStringLiteral("TeacherInfoDialog"),
+         [] {
+             auto editor = std::make_unique<TeacherInfoDialog>(nullptr);
+             editor->editTeacher();
+             return std::unique_ptr<QWidget>(std::move(editor));
+         },
+         true, byUpdateString<TeacherInfoDialog>(), QString()},
+        {QStringLiteral("SelectClass"),
+         [] { return std::unique_ptr<QWidget>(new SelectClass(nullptr, QString(), {}, {})); }, true, {},
+         QStringLiteral("SelectClass")},
+        {QStringLiteral("RollCallDialogImpl"), [] { return std::unique_ptr<QWidget>(new RollCallDialogImpl()); },
+         true, byUpdateString<RollCallDialogImpl>(), QStringLiteral("RollCallDialog")},
     };
 }
 
@@ -288,6 +333,9 @@ void TestLayout::windowsFit()
         }
         Languages language(code);
         settle(); // the language change reaches the open window
+        if (made.retranslate)
+            made.retranslate(switching.get());
+        settle();
         const QList<ShownText> switchedTexts = LayoutInspector::shownTexts(switching.get());
         const QList<ShownText> switchedNames = LayoutInspector::accessibleNames(switching.get());
         switching.reset();
@@ -295,7 +343,11 @@ void TestLayout::windowsFit()
         Seen seen = showWindow(window.get(), code + QLatin1Char('-') + made.name);
         if (!made.titled)
             seen.title = english.title = QString();
-        compare(made.name, code, english, seen, {}, findings);
+        const QSet<QString> samples =
+            made.form.isEmpty() ? QSet<QString>() : formTexts(QStringLiteral(KIRU_FORMS_DIR "/") + made.form + QStringLiteral(".ui")).kept;
+        compare(made.name, code, english, seen, [&](const QString& text) { return samples.contains(text); }, findings);
+        if (!made.retranslate)
+            continue;
         compareSwitched(made.name, code, switchedTexts, seen.texts, QStringLiteral("text"), findings);
         compareSwitched(made.name, code, switchedNames, LayoutInspector::accessibleNames(window.get()),
                         QStringLiteral("accessible name"), findings);

@@ -5,6 +5,20 @@
 #include <QAction>
 #include <QIcon>
 
+namespace {
+// The grades in the order of the stored grade numbers. The school years are
+// translated too: a teacher reads "5th" in her own language.
+const char* const GradeNames[ClassInfoDialog::GradeCount] = {
+    QT_TRANSLATE_NOOP("ClassInfoDialog", "Kindergarten"), QT_TRANSLATE_NOOP("ClassInfoDialog", "1st"),
+    QT_TRANSLATE_NOOP("ClassInfoDialog", "2nd"),          QT_TRANSLATE_NOOP("ClassInfoDialog", "3rd"),
+    QT_TRANSLATE_NOOP("ClassInfoDialog", "4th"),          QT_TRANSLATE_NOOP("ClassInfoDialog", "5th"),
+    QT_TRANSLATE_NOOP("ClassInfoDialog", "6th"),          QT_TRANSLATE_NOOP("ClassInfoDialog", "7th"),
+    QT_TRANSLATE_NOOP("ClassInfoDialog", "8th"),          QT_TRANSLATE_NOOP("ClassInfoDialog", "9th"),
+    QT_TRANSLATE_NOOP("ClassInfoDialog", "10th"),         QT_TRANSLATE_NOOP("ClassInfoDialog", "11th"),
+    QT_TRANSLATE_NOOP("ClassInfoDialog", "12th"),         QT_TRANSLATE_NOOP("ClassInfoDialog", "Higher Education"),
+};
+}
+
 ClassInfoDialog::ClassInfoDialog(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
 {
@@ -13,10 +27,9 @@ ClassInfoDialog::ClassInfoDialog(QWidget* parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    gradeComboBox->addItem(tr("Kindergarten"));
-    for (const char* grade : {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th"})
-        gradeComboBox->addItem(QString::fromLatin1(grade));
-    gradeComboBox->addItem(tr("Higher Education"));
+    for (int grade = 0; grade < GradeCount; ++grade)
+        gradeComboBox->addItem(QString());
+    nameGrades();
 
     // The passcode is masked; the eye at its end shows it while checked.
     m_reveal = passcodeEdit->addAction(QIcon(QStringLiteral(":/classManagement/pics/StudentInfo/icon_reveal.png")),
@@ -171,11 +184,16 @@ void ClassInfoDialog::revealPasscode(bool reveal)
 void ClassInfoDialog::updateString()
 {
     retranslateUi(this);
-    gradeComboBox->setItemText(0, tr("Kindergarten"));
-    gradeComboBox->setItemText(GradeCount - 1, tr("Higher Education"));
+    nameGrades();
     revealPasscode(m_reveal->isChecked());
     // The visible title names the window for screen readers too.
     setWindowTitle(classInfoDescription_2->text());
+}
+
+void ClassInfoDialog::nameGrades()
+{
+    for (int grade = 0; grade < GradeCount; ++grade)
+        gradeComboBox->setItemText(grade, tr(GradeNames[grade]));
 }
 
 void ClassInfoDialog::mousePressEvent(QMouseEvent* event)

@@ -57,6 +57,7 @@ protected:
 private:
     bool checkClassContent();
     void load(const KiruVisionClass& c);
+    void nameGrades();
     void fill(KiruVisionClass& c) const;
     void leaveModes();
 

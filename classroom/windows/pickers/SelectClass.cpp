@@ -5,6 +5,8 @@
 #include "KiruVisionClassDBManagerIntf.h"
 #include "VelorDataManager.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace {
@@ -33,8 +35,9 @@ SelectClass::SelectClass(QWidget* parent, QString title, KiruVisionClass exclude
     if (title.isEmpty())
         message->hide();
     message->setText(title);
-    if (!title.isEmpty())
-        setWindowTitle(title);
+    // Without a title line the window still says what it is for.
+    setWindowTitle(title.isEmpty() ? tr("Select a class") : title);
+    setAccessibleName(windowTitle());
 }
 
 SelectClass::~SelectClass() = default;
@@ -100,6 +103,18 @@ void SelectClass::classSelected()
 void SelectClass::doubleClickedClass(int index)
 {
     choose(index);
+}
+
+bool SelectClass::event(QEvent* event)
+{
+    // The callers show the picker inside a backdrop covering the desktop:
+    // that backdrop is the window the desktop and screen readers see, so it
+    // carries the picker's name.
+    if (event->type() == QEvent::ParentChange && window() != this) {
+        window()->setWindowTitle(windowTitle());
+        window()->setAccessibleName(windowTitle());
+    }
+    return QDialog::event(event);
 }
 
 void SelectClass::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
 // The class picker: the active classes as a grid of tiles; answers with the
 // chosen class (selectDone(1)) or a cancellation (selectDone(3)). It does
-// not close itself: the dialog its selectDone is connected to does.
+// not close itself: the dialog its selectDone is connected to does. Its
+// title (the caller's, or "Select a class" when the caller gives none)
+// names it and the window it is placed in.
 
 #include "FramelessDrag.h"
 #include "KiruVisionClass.h"
@@ -41,6 +43,7 @@ public slots:
     void doubleClickedClass(int index);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -18,6 +18,7 @@
 #include "VelorDataManager.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -91,6 +92,8 @@ private slots:
     void listWithoutClassesShowsAllStudentsOnly();
     void pickerWithoutClassesFallsBackToTheList();
     void pickerRunsOverTheBackdrop();
+    void pickerNamesItsWindow_data();
+    void pickerNamesItsWindow();
     void refusalsWhileAClassIsOpen_data();
     void refusalsWhileAClassIsOpen();
     void createRefusesATakenSubject();
@@ -193,6 +196,9 @@ void TestClassWinClassList::pickerRunsOverTheBackdrop()
             offered << c.subject;
         if (picker->message->text() != QStringLiteral("Select one class"))
             return -2;
+        // The backdrop is the window on the desktop: it is named like the picker.
+        if (backdrop->windowTitle() != picker->message->text() || backdrop->accessibleName() != picker->message->text())
+            return -3;
         if (choose)
             picker->doubleClickedClass(1);
         else
@@ -211,6 +217,31 @@ void TestClassWinClassList::pickerRunsOverTheBackdrop()
     QCOMPARE(picked.at(0).at(0).value<KiruVisionClass>().subject, QStringLiteral("Older"));
     QCOMPARE(window.pickedClass().subject, QStringLiteral("Older"));
     QVERIFY(!window.isVisible());
+}
+
+void TestClassWinClassList::pickerNamesItsWindow_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the caller's title") << QStringLiteral("Select destination class to move student.")
+                                        << QStringLiteral("Select destination class to move student.");
+    QTest::newRow("no title") << QString() << QStringLiteral("Select a class");
+}
+
+void TestClassWinClassList::pickerNamesItsWindow()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QDialog backdrop;
+    auto* holder = new QFrame(&backdrop);
+    auto* picker = new SelectClass(nullptr, title, KiruVisionClass(), KiruVisionClass());
+    // Placed on a backdrop, as its callers do, through a holder frame.
+    picker->setParent(holder);
+    QCOMPARE(picker->windowTitle(), name);
+    QCOMPARE(picker->accessibleName(), name);
+    QCOMPARE(picker->message->isVisibleTo(picker), !title.isEmpty());
+    QCOMPARE(backdrop.windowTitle(), name);
+    QCOMPARE(backdrop.accessibleName(), name);
 }
 
 void TestClassWinClassList::refusalsWhileAClassIsOpen_data()

@@ -65,6 +65,10 @@ int pickClass(QDialog* backdrop, const QString& subject, QStringList* offered = 
     auto* picker = backdrop->findChild<SelectClass*>();
     if (!picker)
         return -1;
+    // The backdrop is the window on the desktop: it carries the picker's title.
+    if (picker->message->text().isEmpty() || backdrop->windowTitle() != picker->message->text()
+        || backdrop->accessibleName() != picker->message->text())
+        return -2;
     const QList<KiruVisionClass>& listed = picker->listedClasses();
     for (int i = 0; i < listed.size(); ++i) {
         if (offered)
