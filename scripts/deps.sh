@@ -43,6 +43,8 @@ PACKAGES=(
   qt6-networkauth-dev
   # the layout check loads every form with Qt's UiTools, whose CMake package needs OpenGL's
   libqt6opengl6-dev
+  # Qt's own dialogs (the file chooser) in the suite's languages
+  qt6-translations-l10n
 )
 
 missing=()

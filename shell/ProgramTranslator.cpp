@@ -38,5 +38,6 @@ bool ProgramTranslator::load(const QString& code)
     if (!loaded)
         (void)m_translator.load(QString()); // empties it
     QCoreApplication::installTranslator(&m_translator);
+    m_qt.load(code);
     return loaded;
 }

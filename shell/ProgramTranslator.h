@@ -3,7 +3,10 @@
 // "<prefix><code>.qm" from the per-user languages folder
 // ("<data location>/Kiru/languages/<code>/", where installed language packs
 // go), else from the installed one ("<prefix>/share/kiru/languages/<code>/"),
-// loaded into one translator that stays installed in the application.
+// loaded into one translator that stays installed in the application, with
+// Qt's own texts in the same language beside it.
+
+#include "QtOwnTranslation.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,4 +34,5 @@ public:
 private:
     QString m_prefix;
     QTranslator m_translator;
+    QtOwnTranslation m_qt;
 };

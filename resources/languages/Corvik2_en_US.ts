@@ -739,6 +739,10 @@
         <source>Failed to import class : %1</source>
         <translation>Failed to import class : %1</translation>
     </message>
+    <message>
+        <source>Class database</source>
+        <translation>Class database</translation>
+    </message>
 </context>
 <context>
     <name>ClassPanelWidget</name>
@@ -776,6 +780,10 @@
     <message>
         <source>Push image</source>
         <translation>Push image</translation>
+    </message>
+    <message>
+        <source>Pushed %1</source>
+        <translation>Pushed %1</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1476,14 @@
         <source>The sample file could not be saved as %1.</source>
         <translation>The sample file could not be saved as %1.</translation>
     </message>
+    <message>
+        <source>Class packages</source>
+        <translation>Class packages</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV files</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentIconWidget</name>
@@ -1791,6 +1807,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Backup does not exist !</source>
         <translation>Backup does not exist !</translation>
+    </message>
+    <message>
+        <source>Class packages</source>
+        <translation>Class packages</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,10 @@
         <source>Failed to import class : %1</source>
         <translation>クラスのインポートに失敗しました: %1</translation>
     </message>
+    <message>
+        <source>Class database</source>
+        <translation>クラス データベース</translation>
+    </message>
 </context>
 <context>
     <name>ClassPanelWidget</name>
@@ -776,6 +780,10 @@
     <message>
         <source>Push image</source>
         <translation>画像を送信</translation>
+    </message>
+    <message>
+        <source>Pushed %1</source>
+        <translation>%1 に送信</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1474,14 @@
         <source>The sample file could not be saved as %1.</source>
         <translation>サンプルファイルを %1 として保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Class packages</source>
+        <translation>クラス パッケージ</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV ファイル</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentIconWidget</name>
@@ -1789,6 +1805,10 @@ Do you want to replace it?</source>
     <message>
         <source>Backup does not exist !</source>
         <translation>バックアップが存在しません。</translation>
+    </message>
+    <message>
+        <source>Class packages</source>
+        <translation>クラス パッケージ</translation>
     </message>
 </context>
 <context>

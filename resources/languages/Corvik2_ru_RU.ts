@@ -739,6 +739,10 @@
         <source>Failed to import class : %1</source>
         <translation>Не удалось импортировать класс: %1</translation>
     </message>
+    <message>
+        <source>Class database</source>
+        <translation>База данных класса</translation>
+    </message>
 </context>
 <context>
     <name>ClassPanelWidget</name>
@@ -776,6 +780,10 @@
     <message>
         <source>Push image</source>
         <translation>Отправить изображение</translation>
+    </message>
+    <message>
+        <source>Pushed %1</source>
+        <translation>Отправлено %1</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1478,14 @@
         <source>The sample file could not be saved as %1.</source>
         <translation>Не удалось сохранить образец как %1.</translation>
     </message>
+    <message>
+        <source>Class packages</source>
+        <translation>Пакеты классов</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Файлы CSV</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentIconWidget</name>
@@ -1793,6 +1809,10 @@ Do you want to replace it?</source>
     <message>
         <source>Backup does not exist !</source>
         <translation>Резервная копия не существует!</translation>
+    </message>
+    <message>
+        <source>Class packages</source>
+        <translation>Пакеты классов</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,10 @@
         <source>Failed to import class : %1</source>
         <translation>匯入班級失敗：%1</translation>
     </message>
+    <message>
+        <source>Class database</source>
+        <translation>班級資料庫</translation>
+    </message>
 </context>
 <context>
     <name>ClassPanelWidget</name>
@@ -776,6 +780,10 @@
     <message>
         <source>Push image</source>
         <translation>推送影像</translation>
+    </message>
+    <message>
+        <source>Pushed %1</source>
+        <translation>已推送 %1</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1474,14 @@
         <source>The sample file could not be saved as %1.</source>
         <translation>無法將範例檔案儲存為 %1。</translation>
     </message>
+    <message>
+        <source>Class packages</source>
+        <translation>班級套件</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV 檔案</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentIconWidget</name>
@@ -1789,6 +1805,10 @@ Do you want to replace it?</source>
     <message>
         <source>Backup does not exist !</source>
         <translation>備份不存在！</translation>
+    </message>
+    <message>
+        <source>Class packages</source>
+        <translation>班級套件</translation>
     </message>
 </context>
 <context>

@@ -45,5 +45,6 @@ bool LanguageSwitcher::load(const QString& code)
     if (!loaded)
         (void)m_translator.load(QString());
     QCoreApplication::installTranslator(&m_translator);
+    m_qt.load(code);
     return loaded;
 }

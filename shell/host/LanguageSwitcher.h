@@ -1,6 +1,9 @@
 #pragma once
 // Corvik2's translation: "Corvik2_<code>.qm" from the language folder of
-// <code>, loaded into one translator that stays installed in the application.
+// <code>, loaded into one translator that stays installed in the application,
+// with Qt's own texts in the same language beside it.
+
+#include "QtOwnTranslation.h"
 
 #include <QString>
 #include <QTranslator>
@@ -30,4 +33,5 @@ public:
 
 private:
     QTranslator m_translator;
+    QtOwnTranslation m_qt;
 };

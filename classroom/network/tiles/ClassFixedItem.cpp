@@ -26,7 +26,10 @@ void ClassFixedItem::paint(QPainter* painter)
     painter->save();
     painter->setPen(Qt::white);
     const QRect captionArea(QPoint(0, GraphicAreaSize.height() - 1), TextAreaSize);
-    painter->drawText(captionArea, Qt::AlignCenter, m_caption);
+    // A caption longer than the tile (a translated one) ends in "…", as the
+    // student tiles' names do, instead of being cut at both sides.
+    painter->drawText(captionArea, Qt::AlignCenter,
+                      painter->fontMetrics().elidedText(m_caption, Qt::ElideRight, captionArea.width()));
     painter->restore();
     if (m_cover)
         paintCover(painter);

@@ -43,7 +43,7 @@ ClassPictureFiles::SaveResult ClassPushImageItem::setPushImage(const QImage& ima
     if (!result.ok())
         return result;
     m_pushed = true;
-    m_caption = QStringLiteral("Pushed ") + at.toString(QStringLiteral("HH:mm:ss"));
+    m_caption = tr("Pushed %1").arg(at.toString(QStringLiteral("HH:mm:ss")));
     m_picturePath = result.path;
     setThumbnailFrom(image);
     return result;

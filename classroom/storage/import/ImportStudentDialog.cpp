@@ -36,8 +36,9 @@ void ImportStudentDialog::updateString()
 
 void ImportStudentDialog::openFile()
 {
-    const QString filter = m_extension.toUpper() + QStringLiteral(" files (*") + m_extension
-                           + QStringLiteral(");; CSV files (*.csv)");
+    // The names are translated; the patterns stay as they are.
+    const QString filter = tr("Class packages") + QStringLiteral(" (*") + m_extension + QStringLiteral(");;")
+                           + tr("CSV files") + QStringLiteral(" (*.csv)");
     m_path = Prompt::instance()->getOpenFileName(this, tr("Import students"), m_packageFolder, filter);
     filePathLine->setText(m_path);
 }

@@ -68,7 +68,7 @@ LocalStorageSetting::~LocalStorageSetting()
 
 QString LocalStorageSetting::packageFilter() const
 {
-    return m_extension.toUpper() + QStringLiteral(" files (*") + m_extension + QLatin1Char(')');
+    return tr("Class packages") + QStringLiteral(" (*") + m_extension + QLatin1Char(')');
 }
 
 void LocalStorageSetting::updateString()

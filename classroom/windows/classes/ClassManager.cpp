@@ -33,7 +33,7 @@ bool sameSubject(const QString& a, const QString& b)
 
 QString classPackageFilter()
 {
-    return QStringLiteral("Class Database (*.zvqs)");
+    return QCoreApplication::translate("ClassManager", "Class database") + QStringLiteral(" (*.zvqs)");
 }
 
 QString documentsFolder()

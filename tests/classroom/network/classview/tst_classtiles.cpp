@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 QImage solid(QColor colour, QSize size = {90, 60})
@@ -261,6 +262,14 @@ private slots:
         QVERIFY(tile.pushImageExist());
         QCOMPARE(tile.getPushImagePath(), second.path);
         QVERIFY(tile.caption().contains(QStringLiteral("09:41")));
+        // In the teacher's language, as the rest of the class page.
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral("Corvik2_ru_RU"), QStringLiteral(KIRU_LANGUAGES_DIR "/ru_RU")));
+        QCoreApplication::installTranslator(&russian);
+        QVERIFY(tile.setPushImage(solid(Qt::green)).ok());
+        QCoreApplication::removeTranslator(&russian);
+        QVERIFY2(!tile.caption().contains(QStringLiteral("Pushed")) && tile.caption().contains(QStringLiteral("09:41")),
+                 qPrintable(tile.caption()));
 
         // A folder that cannot be made: the tile stays as it was.
         QFile blocker(m_dir.filePath(QStringLiteral("blocked")));

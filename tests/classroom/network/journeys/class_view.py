@@ -4,16 +4,12 @@ student sends a picture, the roll call shows all five present, and a
 picture pushed from the live view reaches all five devices."""
 
 import os
-import queue
 import re
-import socket
-import sqlite3
-import subprocess
 import sys
-import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "windows", "journeys"))
 
+import classnet_common as cn  # noqa: E402
 import classwin_common as cw  # noqa: E402
 import journey  # noqa: E402
 from PIL import Image, ImageDraw  # noqa: E402
@@ -23,64 +19,14 @@ STUDENTS = [("Ada", "Lovelace", "ada1"), ("Ben", "Okafor", "ben2"), ("Cleo", "Ta
             ("Dev", "Rao", "dev4"), ("Eli", "Moss", "eli5")]
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-class Simulator:
-    """kiru-student-sim with its event lines collected."""
-
-    def __init__(self, j, port, ids):
-        program = os.path.join(j.build, "tools", "kiru-student-sim")
-        self.process = subprocess.Popen([program, "--port", str(port), "--ids", ",".join(ids), "--ping-ms", "2000"],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.lines = []
-        self._queue = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.append(line.strip())
-
-    def events(self, prefix):
-        return [line for line in list(self.lines) if line.startswith(prefix)]
-
-    def say(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.say("quit")
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-
-
-def seed_class(j):
-    database = os.path.join(j.data, "Kiru", "vision", "classManagement", "KiruVisionClassDatabase.db")
-    with sqlite3.connect(database) as db:
-        (cid,) = db.execute("SELECT cid FROM Class WHERE subject = ?", (CLASS,)).fetchone()
-        db.execute("UPDATE Class SET password = '' WHERE cid = ?", (cid,))
-        for gender, (first, last, sid) in enumerate(STUDENTS):
-            row = db.execute("INSERT INTO Student (firstName, lastName, studentId, gender) VALUES (?, ?, ?, ?)",
-                             (first, last, sid, gender % 2))
-            db.execute("INSERT INTO ClassStudent (cid, sid) VALUES (?, ?)", (cid, row.lastrowid))
-        db.execute("UPDATE Profile SET teacherFirstName = 'Ann', teacherLastName = 'Lee'")
-
-
 def main(j):
-    port = free_port()
+    port = cn.free_port()
     env = {"KIRU_CLASS_PORT": str(port), "KIRU_CLASS_INTERFACES": "lo"}
     app = j.start("corvik2", env=env)
     cw.open_class_list(j, app)
     cw.add_class(j, app, CLASS)
     app.quit()
-    seed_class(j)
+    cn.seed_class(j, CLASS, STUDENTS, ("Ann", "Lee"))
 
     app = j.start("corvik2", env=env)
     window = app.window("Corvik2")
@@ -94,7 +40,7 @@ def main(j):
     app.find("label", re.compile(r"^Grade 5 Sci"))
     page = app.find(name="Student tiles")
 
-    sim = Simulator(j, port, [sid for _, _, sid in STUDENTS])
+    sim = cn.Simulator(j, port, [sid for _, _, sid in STUDENTS])
     try:
         j.wait_for(lambda: len(sim.events("ADMITTED")) == 5, f"five devices admitted ({sim.lines})")
         # Online and total both read 5.

@@ -1,10 +1,9 @@
 """Steps the class storage journeys share: the storage dialog's local page,
 file dialogs, and writing students straight into the class database."""
 
-import os
-import sqlite3
-
 import journey
+# The class database, as every class journey reaches it.
+from classwin_common import database, query  # noqa: F401
 
 
 def open_local_page(j, app, classes):
@@ -24,11 +23,3 @@ def choose_file(j, app, title, path, button):
     j.press(app.find("push button", button, within=chooser))
     j.wait_for(lambda: not journey.is_showing(chooser), f"the file dialog {title!r} to close")
 
-
-def database(j):
-    return os.path.join(j.data, "Kiru", "vision", "classManagement", "KiruVisionClassDatabase.db")
-
-
-def query(j, sql, *args):
-    with sqlite3.connect(database(j)) as db:
-        return db.execute(sql, args).fetchall()

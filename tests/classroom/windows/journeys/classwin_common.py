@@ -1,15 +1,34 @@
 """Steps the class window journeys share: opening the class list from
-Corvik2's Class menu, adding a class and students, opening a class."""
+Corvik2's Class menu, adding a class and students, opening a class.
+
+The steps find controls by their English names; `words` maps an English name
+to the one a translated window shows (names it lacks stay English)."""
+
+import os
+import sqlite3
 
 import pyatspi
 
 import journey
 
 
-def open_class_list(j, app):
+def _shown(words, name):
+    return (words or {}).get(name, name)
+
+
+def open_class_list(j, app, words=None):
     app.window("Corvik2")
-    j.press(app.find("menu item", "Class Management...", showing=False))
-    return app.window("Classes")
+    j.press(app.find("menu item", _shown(words, "Class Management..."), showing=False))
+    return app.window(_shown(words, "Classes"))
+
+
+def database(j):
+    return os.path.join(j.data, "Kiru", "vision", "classManagement", "KiruVisionClassDatabase.db")
+
+
+def query(j, sql, *args):
+    with sqlite3.connect(database(j)) as db:
+        return db.execute(sql, args).fetchall()
 
 
 def double_click(node):
@@ -18,18 +37,18 @@ def double_click(node):
     pyatspi.Registry.generateMouseEvent(x, y, "b1d")
 
 
-def add_class(j, app, title):
-    j.click(app.find("push button", "Add class"))
-    editor = app.window("Class Information")
-    j.type_text(app.find("text", "Title", within=editor), title)
-    j.press(app.find("push button", "Save", within=editor))
-    return app.find(name=title, within=app.window("Classes"))
+def add_class(j, app, title, words=None):
+    j.click(app.find("push button", _shown(words, "Add class")))
+    editor = app.window(_shown(words, "Class Information"))
+    j.type_text(app.find("text", _shown(words, "Title"), within=editor), title)
+    j.press(app.find("push button", _shown(words, "Save"), within=editor))
+    return app.find(name=title, within=app.window(_shown(words, "Classes")))
 
 
-def open_class(j, app, title):
-    classes = app.window("Classes")
+def open_class(j, app, title, words=None):
+    classes = app.window(_shown(words, "Classes"))
     double_click(app.find(name=title, within=classes))
-    return app.window("Students")
+    return app.window(_shown(words, "Students"))
 
 
 def fill_student(j, app, editor, first, last, student_id=None):
