@@ -579,6 +579,29 @@ private slots:
         QVERIFY(switcher.load(QStringLiteral("ru_RU")));
         QVERIFY(!switcher.load(code));
         QCOMPARE(QCoreApplication::translate("KiruVision", "View"), QStringLiteral("View"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+    }
+
+    // Qt's own dialogs (the file chooser of every import and export) follow.
+    void qtOwnTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("translated");
+        for (const char* code : {"zh_TW", "ja_JP", "ru_RU"})
+            QTest::newRow(code) << QString::fromLatin1(code) << true;
+        QTest::newRow("en_US") << QStringLiteral("en_US") << false;
+    }
+    void qtOwnTextsFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, translated);
+        LanguageSwitcher switcher;
+        switcher.load(code);
+        const QString shown = QCoreApplication::translate("QFileDialog", "File &name:");
+        QVERIFY2((shown != QStringLiteral("File &name:")) == translated,
+                 qPrintable(QStringLiteral("%1 shows \"%2\" (Qt's translations come with Debian's "
+                                           "qt6-translations-l10n: bash scripts/deps.sh)")
+                                .arg(code, shown)));
     }
 
     void formatMenusFollowTheMainCamera_data()
