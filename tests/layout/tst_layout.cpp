@@ -6,6 +6,7 @@
 
 #include "AccessibleNames.h"
 #include "ClassInfoDialog.h"
+#include "ClassManager.h"
 #include "LayoutInspector.h"
 #include "MediaLibraryImpl.h"
 #include "MediaLibraryWidget.h"
@@ -13,6 +14,7 @@
 #include "SelectClass.h"
 #include "StudentInfoDialog.h"
 #include "TeacherInfoDialog.h"
+#include "VelorClassManagement.h"
 #include "VendorFonts.h"
 
 #include <QApplication>
@@ -228,6 +230,15 @@ QList<CodeWindow> codeWindows()
              return std::unique_ptr<QWidget>(std::move(editor));
          },
          true, byUpdateString<TeacherInfoDialog>(), QString()},
+        {QStringLiteral("ClassManager"), [] { return std::unique_ptr<QWidget>(new ClassManager(nullptr)); }, true,
+         byUpdateString<ClassManager>(), QStringLiteral("ClassManager")},
+        {QStringLiteral("VelorClassManagement"),
+         [] {
+             // The student window belongs to a class list that outlives it.
+             static ClassManager* classList = new ClassManager(nullptr);
+             return std::unique_ptr<QWidget>(new VelorClassManagement(classList));
+         },
+         true, byUpdateString<VelorClassManagement>(), QStringLiteral("VelorClassManagement")},
         {QStringLiteral("SelectClass"),
          [] { return std::unique_ptr<QWidget>(new SelectClass(nullptr, QString(), {}, {})); }, true, {},
          QStringLiteral("SelectClass")},
