@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtMath>
 
@@ -76,8 +77,17 @@ void label(QLabel* l, const QString& path, QList<ShownText>& out)
         // A word wider than the label cannot wrap and is cut at the side.
         // (Text without spaces, as Japanese, breaks between its characters.)
         const QString plainText = rich ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
-        const int widestLine =
-            l->fontMetrics().boundingRect(QRect(0, 0, qMax(1, shown.room), 1 << 20), Qt::TextWordWrap, plainText).width();
+        QTextLayout layout(plainText, l->font(), l);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        int widestLine = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, shown.room));
+            widestLine = qMax(widestLine, qCeil(line.naturalTextWidth()));
+        }
+        layout.endLayout();
         if (widestLine > shown.room) {
             shown.need = widestLine;
         } else {
