@@ -2653,6 +2653,10 @@ Do you want to replace it?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All students</source>
+        <translation>All students</translation>
+    </message>
 </context>
 <context>
     <name>SettingDialog</name>

@@ -2649,6 +2649,10 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All students</source>
+        <translation>すべての生徒</translation>
+    </message>
 </context>
 <context>
     <name>SettingDialog</name>

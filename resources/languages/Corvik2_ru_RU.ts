@@ -2657,6 +2657,10 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>All students</source>
+        <translation>Все ученики</translation>
+    </message>
 </context>
 <context>
     <name>SettingDialog</name>

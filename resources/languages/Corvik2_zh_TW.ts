@@ -2649,6 +2649,10 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>All students</source>
+        <translation>所有學生</translation>
+    </message>
 </context>
 <context>
     <name>SettingDialog</name>

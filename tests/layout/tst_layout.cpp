@@ -7,12 +7,17 @@
 #include "AccessibleNames.h"
 #include "ClassInfoDialog.h"
 #include "ClassManager.h"
+#include "ImportStudentDialog.h"
+#include "LocalStorageSetting.h"
 #include "LayoutInspector.h"
 #include "MediaLibraryImpl.h"
 #include "MediaLibraryWidget.h"
 #include "RollCallDialogImpl.h"
 #include "SelectClass.h"
+#include "SelectFromClassDialog.h"
+#include "StorageSetting.h"
 #include "StudentInfoDialog.h"
+#include "StudentPhotoDialog.h"
 #include "TeacherInfoDialog.h"
 #include "VelorClassManagement.h"
 #include "VendorFonts.h"
@@ -239,6 +244,20 @@ QList<CodeWindow> codeWindows()
              return std::unique_ptr<QWidget>(new VelorClassManagement(classList));
          },
          true, byUpdateString<VelorClassManagement>(), QStringLiteral("VelorClassManagement")},
+        {QStringLiteral("SelectFromClassDialog"),
+         [] { return std::unique_ptr<QWidget>(new SelectFromClassDialog(nullptr)); }, true,
+         byUpdateString<SelectFromClassDialog>(), QStringLiteral("SelectFromClassDialog")},
+        {QStringLiteral("StudentPhotoDialog"),
+         [] { return std::unique_ptr<QWidget>(new StudentPhotoDialog(nullptr, QString())); }, true,
+         byUpdateString<StudentPhotoDialog>(), QStringLiteral("StudentPhotoDialog")},
+        {QStringLiteral("StorageSetting"), [] { return std::unique_ptr<QWidget>(new StorageSetting(nullptr)); },
+         true, byUpdateString<StorageSetting>(), QStringLiteral("StorageSetting")},
+        {QStringLiteral("LocalStorageSetting"),
+         [] { return std::unique_ptr<QWidget>(new LocalStorageSetting(nullptr)); }, true,
+         byUpdateString<LocalStorageSetting>(), QStringLiteral("LocalStorageSetting")},
+        {QStringLiteral("ImportStudentDialog"),
+         [] { return std::unique_ptr<QWidget>(new ImportStudentDialog(nullptr)); }, true,
+         byUpdateString<ImportStudentDialog>(), QStringLiteral("ImportStudentDialog")},
         {QStringLiteral("SelectClass"),
          [] { return std::unique_ptr<QWidget>(new SelectClass(nullptr, QString(), {}, {})); }, true, {},
          QStringLiteral("SelectClass")},
@@ -356,7 +375,10 @@ void TestLayout::windowsFit()
             seen.title = english.title = QString();
         const QSet<QString> samples =
             made.form.isEmpty() ? QSet<QString>() : formTexts(QStringLiteral(KIRU_FORMS_DIR "/") + made.form + QStringLiteral(".ui")).kept;
-        compare(made.name, code, english, seen, [&](const QString& text) { return samples.contains(text); }, findings);
+        // A text the form's own context translates as itself ("OK" in Japanese) is translated.
+        compare(made.name, code, english, seen,
+                [&](const QString& text) { return samples.contains(text) || language.translates(made.form, text); },
+                findings);
         if (!made.retranslate)
             continue;
         compareSwitched(made.name, code, switchedTexts, seen.texts, QStringLiteral("text"), findings);

@@ -27,9 +27,9 @@ void SelectFromClassDialog::showEvent(QShowEvent* event)
     m_offered.clear();
     QList<KiruVisionClass> classes;
     m_service->queryAvailableClasses(classes, true, KiruVisionClass::CidDescending);
-    // "All students" is a fixed text (the box's first item and the key the
-    // list is made by).
-    fromClassBox->addItem(QStringLiteral("All students"));
+    // The box's first item stands for every student (the first record
+    // offered, a default class); it reads in the teacher's language.
+    fromClassBox->addItem(tr("All students"));
     m_offered.append(KiruVisionClass());
     for (const KiruVisionClass& c : std::as_const(classes)) {
         if (QString::compare(c.subject, m_curClass.subject, Qt::CaseInsensitive) == 0)
@@ -84,7 +84,7 @@ void SelectFromClassDialog::updateString()
     // The visible title names the window for screen readers too.
     setWindowTitle(selectFromClassTitle->text());
     if (fromClassBox->count() > 0)
-        fromClassBox->setItemText(0, QStringLiteral("All students"));
+        fromClassBox->setItemText(0, tr("All students"));
 }
 
 void SelectFromClassDialog::mousePressEvent(QMouseEvent* event)
