@@ -69,6 +69,22 @@ private slots:
         QCOMPARE(button.accessibleName(), QString());
     }
 
+    // A tile's menu button is first named by its tool tip, then by the code
+    // after its tile; a language change or a new tool tip keeps the code's name.
+    void aNameTheCodeGaveLaterStays()
+    {
+        QToolButton button;
+        button.setToolTip(QStringLiteral("Menu"));
+        button.show();
+        QCOMPARE(button.accessibleName(), QStringLiteral("Menu"));
+        button.setAccessibleName(QStringLiteral("Menu of Science 8"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&button, &change);
+        QCOMPARE(button.accessibleName(), QStringLiteral("Menu of Science 8"));
+        button.setToolTip(QStringLiteral("メニュー"));
+        QCOMPARE(button.accessibleName(), QStringLiteral("Menu of Science 8"));
+    }
+
     void labelsAreLeftAlone()
     {
         QLabel label(QStringLiteral("Red"));
