@@ -81,8 +81,9 @@ def main(j):
     # Japanese, with the windows open: names follow.
     j.press(app.find("menu item", "日本語", showing=False))
     app.window("クラス")
-    j.wait_for(lambda: len(menu_buttons(app, classes)) == 1 and menu_buttons(app, classes)[0].endswith(" のメニュー"),
+    j.wait_for(lambda: menu_buttons(app, classes) == ["すべての生徒 のメニュー"],
                f"the tile's menu button named in Japanese ({menu_buttons(app, classes)})")
+    app.find(name="すべての生徒", within=classes)
     j.wait_for(lambda: tables_named(tunewell, "ja"), f"Tunewell's tables named in Japanese ({table_names(tunewell)})")
     keep_tree(j, app, "classes-ja")
     keep_tree(j, tunewell, "tunewell-ja")
