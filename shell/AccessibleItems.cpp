@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace {
@@ -20,10 +22,38 @@ QMenu* menuOf(const QAbstractButton* button)
     return nullptr;
 }
 
-// Every button: named, stated and acted on as Qt's own button interface
-// does, except that toggling a checkable one is a click. Checkability and
-// menus are read at each call, since Qt may make a widget's interface while
-// the widget is still being built.
+// A box's or round button's own style option is protected; a member
+// pointer taken through a derived class reaches it.
+struct CheckBoxAccess : QCheckBox
+{
+    using QCheckBox::initStyleOption;
+};
+struct RadioButtonAccess : QRadioButton
+{
+    using QRadioButton::initStyleOption;
+};
+
+// Where a mouse click reaches `button`, in its own coordinates: a check box
+// or round button takes clicks only on its mark and its text
+// (QAbstractButton::hitButton), any other button on all of it.
+QRect clickRect(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        (box->*(&CheckBoxAccess::initStyleOption))(&option);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    }
+    if (auto* round = qobject_cast<QRadioButton*>(button)) {
+        (round->*(&RadioButtonAccess::initStyleOption))(&option);
+        return round->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, round);
+    }
+    return button->rect();
+}
+
+// Every button: named, placed, stated and acted on as Qt's own button
+// interface does, except that toggling a checkable one is a click.
+// Checkability and menus are read at each call, since Qt may make a
+// widget's interface while the widget is still being built.
 class ClickingButton : public QAccessibleWidget
 {
 public:
@@ -53,6 +83,18 @@ public:
         if (b->isCheckable())
             return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
         return QAccessible::Button;
+    }
+
+    // Qt's own rectangle: where a click reaches the button. A wide check box
+    // has its middle past its text, where a click at the middle of the
+    // widget would be refused.
+    QRect rect() const override
+    {
+        QAbstractButton* b = button();
+        if (!b->isVisible())
+            return {};
+        const QRect area = clickRect(b);
+        return QRect(b->mapToGlobal(area.topLeft()), area.size());
     }
 
     QString text(QAccessible::Text t) const override
@@ -114,10 +156,13 @@ public:
                 static_cast<QPushButton*>(b)->showMenu();
             return;
         }
-        // What the mouse does: pressed, released, clicked (and toggled),
-        // timed as Qt's own interfaces time it: a tool button at once (keys
-        // sent next find the menu it opened), any other button from the event
-        // loop after the call (its handler may wait in a loop of its own).
+        // What the mouse does: focus where a click gives it, then pressed,
+        // toggled, released, clicked, timed as Qt's own interfaces time a
+        // press: a tool button at once (keys sent next find the menu it
+        // opened), any other button from the event loop after the call (its
+        // handler may wait in a loop of its own).
+        if (b->focusPolicy() & Qt::ClickFocus)
+            b->setFocus(Qt::MouseFocusReason);
         if (qobject_cast<QToolButton*>(b))
             b->click();
         else
@@ -172,11 +217,6 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 {
     if (object && object == qApp)
         return new ApplicationWithPopups;
-    // Check boxes and round buttons keep Qt's own interface: with ours, a
-    // mouse click on one found through the bus stopped reaching it in the
-    // journeys (wireless_password, student_import); their toggle stays Qt's.
-    if (qobject_cast<QCheckBox*>(object) || qobject_cast<QRadioButton*>(object))
-        return nullptr;
     if (auto* button = qobject_cast<QAbstractButton*>(object))
         return AccessibleItems::buttonInterface(button);
     return nullptr;

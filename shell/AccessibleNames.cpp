@@ -15,8 +15,9 @@
 #include <QWidget>
 
 namespace {
-// Set on a control whose accessible name we took from its tool tip, so that
-// a retranslated tool tip replaces it while a name given by a form stays.
+// The name we took from a control's tool tip, kept on the control, so that
+// a retranslated tool tip replaces it while a name given by a form, or by
+// the code after us, stays.
 constexpr char NamedFromToolTip[] = "kiruNamedFromToolTip";
 // The context and source text of a name given by setTranslatedName.
 constexpr char NameContext[] = "kiruNameContext";
@@ -108,7 +109,8 @@ bool AccessibleNames::nameFromToolTip(QWidget* control)
                       || qobject_cast<QAbstractSlider*>(control) || qobject_cast<QAbstractSpinBox*>(control)
                       || qobject_cast<QLineEdit*>(control)))
         return false;
-    const bool ours = control->property(NamedFromToolTip).toBool();
+    const QString ourName = control->property(NamedFromToolTip).toString();
+    const bool ours = !ourName.isEmpty() && control->accessibleName() == ourName;
     if (!control->accessibleName().isEmpty() && !ours)
         return true;
     const auto* button = qobject_cast<const QAbstractButton*>(control);
@@ -116,7 +118,7 @@ bool AccessibleNames::nameFromToolTip(QWidget* control)
         if (ours) {
             // The button has a text now: the text names it.
             control->setAccessibleName(QString());
-            control->setProperty(NamedFromToolTip, false);
+            control->setProperty(NamedFromToolTip, QVariant());
         }
         return true;
     }
@@ -129,7 +131,7 @@ bool AccessibleNames::nameFromToolTip(QWidget* control)
         return !control->accessibleName().isEmpty();
     if (control->accessibleName() != name) {
         control->setAccessibleName(name);
-        control->setProperty(NamedFromToolTip, true);
+        control->setProperty(NamedFromToolTip, name);
     }
     return true;
 }

@@ -63,6 +63,29 @@ QString pathOf(const QWidget* widget, const QWidget* window)
     return parts.isEmpty() ? nameOf(window) : parts.join(QLatin1Char('/'));
 }
 
+// The part of `w`, in its own coordinates, that its ancestors let show: a
+// layout that wants more room than its frame has runs past the frame's
+// edge, and what lies there is cut.
+QRect shownPart(const QWidget* w)
+{
+    QRect part = w->rect();
+    QPoint offset;
+    for (const QWidget* p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+        offset += p->pos();
+        part &= p->parentWidget()->rect().translated(-offset);
+    }
+    return part;
+}
+
+// Pixels of a text spanning [left, left + width) that its ancestors cut off.
+int clippedOff(const QWidget* w, int left, int width)
+{
+    const QRect part = shownPart(w);
+    if (part.isEmpty())
+        return width;
+    return qMax(0, part.left() - left) + qMax(0, left + width - (part.right() + 1));
+}
+
 void label(QLabel* l, const QString& path, QList<ShownText>& out)
 {
     if (l->text().isEmpty() || !l->pixmap().isNull())
@@ -104,6 +127,16 @@ void label(QLabel* l, const QString& path, QList<ShownText>& out)
     } else {
         shown.need = lineWidth(l->fontMetrics(), l->text());
     }
+    if (!l->wordWrap() && !shown.cut()) {
+        const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        int left = box.left() + indent;
+        if (align & Qt::AlignRight)
+            left = box.right() + 1 - shown.need;
+        else if (align & Qt::AlignHCenter)
+            left = box.left() + (box.width() - shown.need) / 2;
+        if (const int off = clippedOff(l, left, shown.need); off > 0)
+            shown.room = shown.need - off;
+    }
     if (l->text().contains(QChar(0x2026)))
         shown.need = qMax(shown.need, shown.room + 1); // elided by the code that set it
     out.append(shown);
@@ -132,6 +165,8 @@ void button(QAbstractButton* b, const QString& path, QList<ShownText>& out)
         // The push button's bevel.
         room -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     }
+    // What the ancestors cut off the button is cut off its room.
+    room -= clippedOff(b, 0, b->width());
     out.append({path, text, lineWidth(b->fontMetrics(), text) + iconRoom, room});
 }
 
@@ -204,6 +239,20 @@ void comboItems(QComboBox* combo, const QString& path, QList<ShownText>& out)
     }
 }
 
+// Qt's own parts (a calendar's month button) speak Qt's language; the
+// containers Qt puts around our own widgets (a tab widget's pages and tab
+// bar, a scroll area's viewport) hold our texts.
+bool isQtsOwnPart(const QString& path)
+{
+    static const QStringList Containers{QStringLiteral("qt_tabwidget_stackedwidget"),
+                                        QStringLiteral("qt_tabwidget_tabbar"), QStringLiteral("qt_scrollarea_viewport")};
+    for (const QString& part : path.split(QLatin1Char('/'))) {
+        if (part.startsWith(QLatin1String("qt_")) && !Containers.contains(part))
+            return true;
+    }
+    return false;
+}
+
 }
 
 QList<ShownText> shownTexts(QWidget* window)
@@ -217,8 +266,7 @@ QList<ShownText> shownTexts(QWidget* window)
         if (w->width() <= 0 || w->height() <= 0)
             continue;
         const QString path = pathOf(w, window);
-        // Qt's own parts (a calendar's month button) speak Qt's language.
-        if (path.startsWith(QLatin1String("qt_")) || path.contains(QLatin1String("/qt_")))
+        if (isQtsOwnPart(path))
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             label(l, path, out);

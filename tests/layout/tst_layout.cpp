@@ -1,5 +1,6 @@
-// The layout check: every form of the four programs shown at its own size in
-// every language of the suite (KIRU_TEST_SHOTS=<folder> keeps a picture of each). It lists each label, button, tab, group title
+// The layout check: every form of the four programs, and the windows built
+// in code (media library, Tunewell, Freshet, the options dialog, each page),
+// shown at its own size in every language of the suite (KIRU_TEST_SHOTS=<folder> keeps a picture of each). It lists each label, button, tab, group title
 // and header section whose text is wider than the room it gets (elided or
 // cut), and each text that a translated language still shows in English,
 // with window, control and language; any entry fails the check.
@@ -7,25 +8,34 @@
 #include "AccessibleNames.h"
 #include "ClassInfoDialog.h"
 #include "ClassManager.h"
+#include "DocCamSetting.h"
 #include "ImportStudentDialog.h"
-#include "LocalStorageSetting.h"
 #include "LayoutInspector.h"
+#include "LocalStorageSetting.h"
 #include "MediaLibraryImpl.h"
 #include "MediaLibraryWidget.h"
 #include "RollCallDialogImpl.h"
 #include "SelectClass.h"
 #include "SelectFromClassDialog.h"
+#include "SettingDialog.h"
 #include "StorageSetting.h"
 #include "StudentInfoDialog.h"
 #include "StudentPhotoDialog.h"
+#include "SuiteVersion.h"
 #include "TeacherInfoDialog.h"
+#include "Tunewell.h"
+#include "UpdateDialog.h"
 #include "VelorClassManagement.h"
+#include "VelorDataManager.h"
 #include "VendorFonts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QUiLoader>
@@ -70,11 +80,18 @@ public:
     // (a translation may read as its source: "OK", "USB").
     bool translates(const QString& context, const QString& source) const
     {
+        return !translation(context, source).isEmpty();
+    }
+
+    // The translation of `source` in `context`; empty when none knows it.
+    QString translation(const QString& context, const QString& source) const
+    {
         for (const auto& translator : m_translators) {
-            if (!translator->translate(context.toUtf8().constData(), source.toUtf8().constData()).isEmpty())
-                return true;
+            const QString text = translator->translate(context.toUtf8().constData(), source.toUtf8().constData());
+            if (!text.isEmpty())
+                return text;
         }
-        return false;
+        return {};
     }
 
 private:
@@ -151,14 +168,16 @@ Seen showForm(const QString& formFile, const QString& shot, QString* error)
 // English when it reads as English, is what the English window shows there,
 // and `translated` (when given) does not know it.
 void compare(const QString& window, const QString& code, const Seen& english, const Seen& seen,
-             const std::function<bool(const QString&)>& translated, QStringList& findings)
+             const std::function<bool(const QString& control, const QString& text)>& translated,
+             QStringList& findings)
 {
-    QHash<QString, QString> englishText;
+    // A control may show other texts in other views of the window.
+    QSet<QPair<QString, QString>> englishTexts;
     for (const ShownText& shown : english.texts)
-        englishText.insert(shown.control, shown.text);
-    auto isLeftInEnglish = [&](const QString& text, const QString& before) {
-        return code != QLatin1String("en_US") && !text.isEmpty() && text == before
-               && LayoutInspector::looksEnglish(text) && !(translated && translated(text));
+        englishTexts.insert({shown.control, shown.text});
+    auto readsAsEnglish = [&](const QString& control, const QString& text) {
+        return code != QLatin1String("en_US") && !text.isEmpty() && LayoutInspector::looksEnglish(text)
+               && !(translated && translated(control, text));
     };
     for (const ShownText& shown : seen.texts) {
         if (shown.cut())
@@ -167,10 +186,10 @@ void compare(const QString& window, const QString& code, const Seen& english, co
                                 .arg(shown.need)
                                 .arg(shown.room)
                                 .arg(shown.text));
-        if (isLeftInEnglish(shown.text, englishText.value(shown.control)))
+        if (englishTexts.contains({shown.control, shown.text}) && readsAsEnglish(shown.control, shown.text))
             findings.append(QStringLiteral("%1 | %2 | %3 | left in English | %4").arg(code, window, shown.control, shown.text));
     }
-    if (isLeftInEnglish(seen.title, english.title))
+    if (seen.title == english.title && readsAsEnglish(QString(), seen.title))
         findings.append(QStringLiteral("%1 | %2 | window title | left in English | %3").arg(code, window, seen.title));
 }
 
@@ -186,92 +205,191 @@ void report(const QStringList& findings)
 struct CodeWindow
 {
     QString name;
-    std::function<std::unique_ptr<QWidget>()> make;
+    // The window as its program opens it when `code` is the suite's language.
+    std::function<std::unique_ptr<QWidget>(const QString& code)> make;
     // A window of its own (its title is seen), not a panel of one.
     bool titled = true;
-    // How the window follows a language switch when it does not by itself
-    // (the class windows are told by their module); none: it needs nothing,
-    // or it is modal and the language cannot change while it is open.
-    std::function<void(QWidget*)> retranslate = [](QWidget*) {};
-    // The form the window is built on: its samples the code replaces
-    // (marked not to be translated) are no English left on screen.
+    // Brings up each view of the window in turn (its pages and tabs); none:
+    // the window as it opens.
+    QList<std::function<void(QWidget*)>> views;
+    // Tells the open window that the suite's language is now `code`; none:
+    // the window keeps the language it opened in (it is modal, or reads the
+    // language once).
+    std::function<void(QWidget*, const QString& code)> switchTo;
+    // The form a class window is built on. Set, every English text the window
+    // shows counts, unless the form marks it as a sample the code replaces or
+    // translates it as itself ("OK" in Japanese); unset, a text counts only
+    // when a translation around it knows it.
     QString form;
+    bool everyEnglishText = false;
 };
 
+// A class window follows a language switch when its module tells it.
 template<typename Window>
-std::function<void(QWidget*)> byUpdateString()
+std::function<void(QWidget*, const QString&)> byUpdateString()
 {
-    return [](QWidget* window) { static_cast<Window*>(window)->updateString(); };
+    return [](QWidget* window, const QString&) {
+        settle();
+        static_cast<Window*>(window)->updateString();
+        settle();
+    };
+}
+
+// The suite's language as every program reads it from the broker.
+void setSuiteLanguage(const QString& code)
+{
+    VelorDataManager broker;
+    broker.setVisionCurrentLang(code);
+}
+
+// What the update window lists: the suite one version on.
+QString updateWorkFolder()
+{
+    static QTemporaryDir work;
+    QFile file(work.filePath(QStringLiteral("update.cfg")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("MacVersion=\"2.5.2039.42\"\nMacReleaseDate=\"2026/12/01\"\nMacFileSize=\"182 MB\"\n");
+    return work.path();
 }
 
 QList<CodeWindow> codeWindows()
 {
+    auto tunewellView = [](int page, int source) {
+        return [=](QWidget* window) {
+            auto* tunewell = static_cast<Tunewell*>(window);
+            tunewell->stackedWidget->setCurrentIndex(page);
+            if (source >= 0)
+                tunewell->cameraPage()->connectionSelector_2->setCurrentIndex(source);
+        };
+    };
+    auto updatePage = [](UpdateDialog::Page page) {
+        return [=](QWidget* window) {
+            auto* dialog = static_cast<UpdateDialog*>(window);
+            if (page == UpdateDialog::UpdateListPage)
+                dialog->checkAvailableUpdate();
+            // The window's own heights: the list page is the tall one.
+            dialog->setFixedHeight(page == UpdateDialog::UpdateListPage ? 255 : 164);
+            dialog->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(int(page));
+        };
+    };
+    auto optionsTab = [](int index) {
+        return [=](QWidget* window) { static_cast<SettingDialog*>(window)->tabWidget->setCurrentIndex(index); };
+    };
     return {
         {QStringLiteral("MediaLibraryWidget"),
-         [] {
+         [](const QString&) {
              static MediaLibraryIntf* module = acquireMediaLibraryImpl();
              return std::unique_ptr<QWidget>(new MediaLibraryWidget(*static_cast<MediaLibraryImpl*>(module)));
          },
-         false, [](QWidget*) {}, QString()},
+         false,
+         {},
+         [](QWidget*, const QString&) { settle(); }},
+        {QStringLiteral("Tunewell"),
+         [](const QString& code) {
+             setSuiteLanguage(code);
+             return std::unique_ptr<QWidget>(new Tunewell);
+         },
+         true,
+         {tunewellView(0, 0), tunewellView(0, 1), tunewellView(1, -1), tunewellView(2, -1)},
+         [](QWidget* window, const QString& code) {
+             QSignalSpy changed(static_cast<Tunewell*>(window)->broker(), &VelorDataManager::languageSettingChanged);
+             setSuiteLanguage(code);
+             if (!QTest::qWaitFor([&] { return !changed.isEmpty(); }))
+                 qWarning("Tunewell heard of no language switch"); // its texts then stay, and are listed
+             settle();
+         }},
+        {QStringLiteral("Freshet"),
+         [](const QString& code) {
+             setSuiteLanguage(code);
+             UpdaterSettings settings;
+             settings.workFolder = updateWorkFolder();
+             settings.installedVersion = QStringLiteral(SUITE_VERSION_STRING);
+             return std::unique_ptr<QWidget>(new UpdateDialog(nullptr, QStringLiteral("KiruVision"), false, settings));
+         },
+         true,
+         {updatePage(UpdateDialog::DownloadPage), updatePage(UpdateDialog::ConfirmPage),
+          updatePage(UpdateDialog::UpdateListPage), updatePage(UpdateDialog::SucceedPage),
+          updatePage(UpdateDialog::ErrorPage)},
+         {}},
+        {QStringLiteral("SettingDialog"),
+         [](const QString& code) {
+             setSuiteLanguage(code);
+             return std::unique_ptr<QWidget>(new SettingDialog(nullptr, nullptr, SettingDialog::Services{}));
+         },
+         true,
+         {optionsTab(0), optionsTab(1), optionsTab(2), optionsTab(3), optionsTab(4)},
+         {}},
         // The class windows enlarge their fonts and fill their boxes in code.
         {QStringLiteral("StudentInfoDialog"),
-         [] {
+         [](const QString&) {
              auto editor = std::make_unique<StudentInfoDialog>(nullptr);
              editor->createStudent(KiruVisionClass());
              return std::unique_ptr<QWidget>(std::move(editor));
          },
-         true, byUpdateString<StudentInfoDialog>(), QString()},
+         true, {}, byUpdateString<StudentInfoDialog>(), QString(), true},
         {QStringLiteral("ClassInfoDialog"),
-         [] {
+         [](const QString&) {
              auto editor = std::make_unique<ClassInfoDialog>(nullptr);
              editor->clearForNewClass();
              return std::unique_ptr<QWidget>(std::move(editor));
          },
-         true, byUpdateString<ClassInfoDialog>(), QString()},
+         true, {}, byUpdateString<ClassInfoDialog>(), QString(), true},
         {QStringLiteral("TeacherInfoDialog"),
-         [] {
+         [](const QString&) {
              auto editor = std::make_unique<TeacherInfoDialog>(nullptr);
              editor->editTeacher();
              return std::unique_ptr<QWidget>(std::move(editor));
          },
-         true, byUpdateString<TeacherInfoDialog>(), QString()},
-        {QStringLiteral("ClassManager"), [] { return std::unique_ptr<QWidget>(new ClassManager(nullptr)); }, true,
-         byUpdateString<ClassManager>(), QStringLiteral("ClassManager")},
+         true, {}, byUpdateString<TeacherInfoDialog>(), QString(), true},
+        {QStringLiteral("ClassManager"), [](const QString&) { return std::unique_ptr<QWidget>(new ClassManager(nullptr)); }, true, {}, byUpdateString<ClassManager>(), QStringLiteral("ClassManager"), true},
         {QStringLiteral("VelorClassManagement"),
-         [] {
+         [](const QString&) {
              // The student window belongs to a class list that outlives it.
              static ClassManager* classList = new ClassManager(nullptr);
              return std::unique_ptr<QWidget>(new VelorClassManagement(classList));
          },
-         true, byUpdateString<VelorClassManagement>(), QStringLiteral("VelorClassManagement")},
+         true, {}, byUpdateString<VelorClassManagement>(), QStringLiteral("VelorClassManagement"), true},
         {QStringLiteral("SelectFromClassDialog"),
-         [] { return std::unique_ptr<QWidget>(new SelectFromClassDialog(nullptr)); }, true,
-         byUpdateString<SelectFromClassDialog>(), QStringLiteral("SelectFromClassDialog")},
+         [](const QString&) { return std::unique_ptr<QWidget>(new SelectFromClassDialog(nullptr)); }, true, {}, byUpdateString<SelectFromClassDialog>(), QStringLiteral("SelectFromClassDialog"), true},
         {QStringLiteral("StudentPhotoDialog"),
-         [] { return std::unique_ptr<QWidget>(new StudentPhotoDialog(nullptr, QString())); }, true,
-         byUpdateString<StudentPhotoDialog>(), QStringLiteral("StudentPhotoDialog")},
-        {QStringLiteral("StorageSetting"), [] { return std::unique_ptr<QWidget>(new StorageSetting(nullptr)); },
-         true, byUpdateString<StorageSetting>(), QStringLiteral("StorageSetting")},
+         [](const QString&) { return std::unique_ptr<QWidget>(new StudentPhotoDialog(nullptr, QString())); }, true, {}, byUpdateString<StudentPhotoDialog>(), QStringLiteral("StudentPhotoDialog"), true},
+        {QStringLiteral("StorageSetting"), [](const QString&) { return std::unique_ptr<QWidget>(new StorageSetting(nullptr)); },
+         true, {}, byUpdateString<StorageSetting>(), QStringLiteral("StorageSetting"), true},
         {QStringLiteral("LocalStorageSetting"),
-         [] { return std::unique_ptr<QWidget>(new LocalStorageSetting(nullptr)); }, true,
-         byUpdateString<LocalStorageSetting>(), QStringLiteral("LocalStorageSetting")},
+         [](const QString&) { return std::unique_ptr<QWidget>(new LocalStorageSetting(nullptr)); }, true, {}, byUpdateString<LocalStorageSetting>(), QStringLiteral("LocalStorageSetting"), true},
         {QStringLiteral("ImportStudentDialog"),
-         [] { return std::unique_ptr<QWidget>(new ImportStudentDialog(nullptr)); }, true,
-         byUpdateString<ImportStudentDialog>(), QStringLiteral("ImportStudentDialog")},
+         [](const QString&) { return std::unique_ptr<QWidget>(new ImportStudentDialog(nullptr)); }, true, {}, byUpdateString<ImportStudentDialog>(), QStringLiteral("ImportStudentDialog"), true},
         {QStringLiteral("SelectClass"),
-         [] { return std::unique_ptr<QWidget>(new SelectClass(nullptr, QString(), {}, {})); }, true, {},
-         QStringLiteral("SelectClass")},
-        {QStringLiteral("RollCallDialogImpl"), [] { return std::unique_ptr<QWidget>(new RollCallDialogImpl()); },
-         true, byUpdateString<RollCallDialogImpl>(), QStringLiteral("RollCallDialog")},
+         [](const QString&) { return std::unique_ptr<QWidget>(new SelectClass(nullptr, QString(), {}, {})); }, true, {}, {}, QStringLiteral("SelectClass"), true},
+        {QStringLiteral("RollCallDialogImpl"), [](const QString&) { return std::unique_ptr<QWidget>(new RollCallDialogImpl()); },
+         true, {}, byUpdateString<RollCallDialogImpl>(), QStringLiteral("RollCallDialog"), true},
     };
 }
 
-Seen showWindow(QWidget* window, const QString& shot)
+// Shows the window and each of its views; the texts of every view.
+Seen showWindow(QWidget* window, const CodeWindow& made, const QString& shot)
 {
     window->show();
     settle();
-    saveShot(window, shot);
-    return {LayoutInspector::shownTexts(window), window->windowTitle()};
+    Seen seen{{}, window->windowTitle()};
+    QSet<QPair<QString, QString>> listed;
+    auto look = [&](const QString& name) {
+        saveShot(window, name);
+        for (const ShownText& shown : LayoutInspector::shownTexts(window)) {
+            if (!listed.contains({shown.control, shown.text})) {
+                listed.insert({shown.control, shown.text});
+                seen.texts.append(shown);
+            }
+        }
+    };
+    if (made.views.isEmpty())
+        look(shot);
+    for (int i = 0; i < made.views.size(); ++i) {
+        made.views.at(i)(window);
+        settle();
+        look(shot + QStringLiteral("-%1").arg(i));
+    }
+    return seen;
 }
 
 // What changes when the language is switched under an open window must
@@ -279,14 +397,14 @@ Seen showWindow(QWidget* window, const QString& shot)
 void compareSwitched(const QString& window, const QString& code, const QList<ShownText>& switched,
                      const QList<ShownText>& fresh, const QString& what, QStringList& findings)
 {
-    QHash<QString, QString> expected;
+    QMultiHash<QString, QString> expected;
     for (const ShownText& shown : fresh)
         expected.insert(shown.control, shown.text);
     for (const ShownText& shown : switched) {
-        const auto it = expected.constFind(shown.control);
-        if (it != expected.cend() && it.value() != shown.text)
+        const QStringList wanted = expected.values(shown.control);
+        if (!wanted.isEmpty() && !wanted.contains(shown.text))
             findings.append(QStringLiteral("%1 | %2 | %3 | %4 stays after a language switch | %5 (not %6)")
-                                .arg(code, window, shown.control, what, shown.text, it.value()));
+                                .arg(code, window, shown.control, what, shown.text, wanted.join(QStringLiteral(" / "))));
     }
 }
 
@@ -342,7 +460,9 @@ void TestLayout::formsFit()
         QVERIFY2(error.isEmpty(), qPrintable(name + ": " + error));
         const FormTexts texts = formTexts(path);
         compare(window, code, english, seen,
-                [&](const QString& text) { return texts.kept.contains(text) || language.translates(texts.context, text); },
+                [&](const QString&, const QString& text) {
+                    return texts.kept.contains(text) || language.translates(texts.context, text);
+                },
                 findings);
     }
     report(findings);
@@ -358,33 +478,55 @@ void TestLayout::windowsFit()
         std::unique_ptr<QWidget> switching;
         {
             Languages en(QStringLiteral("en_US"));
-            switching = made.make();
-            english = showWindow(switching.get(), QStringLiteral("en_US-") + made.name);
+            switching = made.make(QStringLiteral("en_US"));
+            english = showWindow(switching.get(), made, QStringLiteral("en_US-") + made.name);
         }
         Languages language(code);
-        settle(); // the language change reaches the open window
-        if (made.retranslate)
-            made.retranslate(switching.get());
-        settle();
-        const QList<ShownText> switchedTexts = LayoutInspector::shownTexts(switching.get());
-        const QList<ShownText> switchedNames = LayoutInspector::accessibleNames(switching.get());
+        QList<ShownText> switchedTexts, switchedNames;
+        if (made.switchTo && code != QLatin1String("en_US")) {
+            made.switchTo(switching.get(), code);
+            switchedTexts = showWindow(switching.get(), made, code + QStringLiteral("-switched-") + made.name).texts;
+            switchedNames = LayoutInspector::accessibleNames(switching.get());
+        }
         switching.reset();
-        std::unique_ptr<QWidget> window = made.make();
-        Seen seen = showWindow(window.get(), code + QLatin1Char('-') + made.name);
+        std::unique_ptr<QWidget> window = made.make(code);
+        Seen seen = showWindow(window.get(), made, code + QLatin1Char('-') + made.name);
         if (!made.titled)
             seen.title = english.title = QString();
-        const QSet<QString> samples =
-            made.form.isEmpty() ? QSet<QString>() : formTexts(QStringLiteral(KIRU_FORMS_DIR "/") + made.form + QStringLiteral(".ui")).kept;
-        // A text the form's own context translates as itself ("OK" in Japanese) is translated.
-        compare(made.name, code, english, seen,
-                [&](const QString& text) { return samples.contains(text) || language.translates(made.form, text); },
-                findings);
-        if (!made.retranslate)
-            continue;
+        if (made.everyEnglishText) {
+            const QSet<QString> samples = made.form.isEmpty()
+                                              ? QSet<QString>()
+                                              : formTexts(QStringLiteral(KIRU_FORMS_DIR "/") + made.form + QStringLiteral(".ui")).kept;
+            compare(made.name, code, english, seen,
+                    [&](const QString&, const QString& text) {
+                        return samples.contains(text) || language.translates(made.form, text);
+                    },
+                    findings);
+        } else {
+            // Texts of a window built in code come from many forms and classes
+            // (names, samples, devices among them): one is left in English
+            // when a translation of its window or of a part around it (the
+            // form's context is its top widget's name) has it in this language.
+            const QStringList windowContexts{window->objectName(), QString::fromLatin1(window->metaObject()->className())};
+            compare(made.name, code, english, seen,
+                    [&](const QString& control, const QString& text) {
+                        QStringList contexts = windowContexts;
+                        for (const QString& part : control.split(QLatin1Char('/')))
+                            contexts << part.section(QLatin1Char('['), 0, 0);
+                        for (const QString& context : std::as_const(contexts)) {
+                            const QString translated = language.translation(context, text);
+                            if (!translated.isEmpty() && translated != text)
+                                return false;
+                        }
+                        return true;
+                    },
+                    findings);
+        }
         compareSwitched(made.name, code, switchedTexts, seen.texts, QStringLiteral("text"), findings);
         compareSwitched(made.name, code, switchedNames, LayoutInspector::accessibleNames(window.get()),
                         QStringLiteral("accessible name"), findings);
     }
+    setSuiteLanguage(QStringLiteral("en_US"));
     report(findings);
     QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 offenders in %2 (listed above)").arg(findings.size()).arg(code)));
 }

@@ -1,6 +1,7 @@
 // Accessible names from tool tips: which controls are named, which names are
 // kept, and names that follow a retranslated tool tip. The suite's accessible
-// items: a press on a checkable button is a click, open popups are in the tree.
+// items: a press or toggle on any button is a click (also where the bus puts
+// it), open popups are in the tree.
 #include "AccessibleItems.h"
 #include "AccessibleNames.h"
 
@@ -66,6 +67,22 @@ private slots:
         button.setText(QStringLiteral("Undo last stroke"));
         button.setToolTip(QStringLiteral("Undo"));
         QCOMPARE(button.accessibleName(), QString());
+    }
+
+    // A tile's menu button is first named by its tool tip, then by the code
+    // after its tile; a language change or a new tool tip keeps the code's name.
+    void aNameTheCodeGaveLaterStays()
+    {
+        QToolButton button;
+        button.setToolTip(QStringLiteral("Menu"));
+        button.show();
+        QCOMPARE(button.accessibleName(), QStringLiteral("Menu"));
+        button.setAccessibleName(QStringLiteral("Menu of Science 8"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&button, &change);
+        QCOMPARE(button.accessibleName(), QStringLiteral("Menu of Science 8"));
+        button.setToolTip(QStringLiteral("メニュー"));
+        QCOMPARE(button.accessibleName(), QStringLiteral("Menu of Science 8"));
     }
 
     void labelsAreLeftAlone()
@@ -150,6 +167,87 @@ private slots:
         // A click would have started (the button shows pressed at once).
         QVERIFY(!button->isDown());
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // A click at the middle of the rectangle the bus reports, then the bus's
+    // press or toggle on the same button put back as it was: the same
+    // signals in the same order, the same state, the focus where the click
+    // put it. Every button is wider than its text, as in a layout.
+    void actionRunsWhatAClickRuns_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("checkedBefore");
+        QTest::addColumn<QStringList>("expected");
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QStringList on{"pressed", "toggled 1", "released", "clicked 1"};
+        const QStringList off{"pressed", "toggled 0", "released", "clicked 0"};
+        QTest::newRow("check box, toggle") << "check" << toggle << false << on;
+        QTest::newRow("ticked check box, press") << "check" << press << true << off;
+        QTest::newRow("round button, toggle") << "radio" << toggle << false << on;
+        QTest::newRow("chosen exclusive round button stays") << "exclusive radio" << toggle << true
+                                                            << QStringList{"pressed", "released", "clicked 1"};
+        QTest::newRow("checkable push button, toggle") << "push" << toggle << false << on;
+        QTest::newRow("push button, press") << "plain push" << press << false
+                                            << QStringList{"pressed", "released", "clicked 0"};
+        QTest::newRow("checkable tool button, press") << "tool" << press << false << on;
+    }
+    void actionRunsWhatAClickRuns()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(bool, checkedBefore);
+        QFETCH(QStringList, expected);
+        QWidget window;
+        auto* elsewhere = new QLineEdit(&window);
+        elsewhere->move(0, 60);
+        QAbstractButton* button = nullptr;
+        if (kind == "check") {
+            button = new QCheckBox(QStringLiteral("Mute"), &window);
+        } else if (kind.endsWith("radio")) {
+            button = new QRadioButton(QStringLiteral("Mute"), &window);
+            button->setAutoExclusive(kind.startsWith("exclusive"));
+            (new QRadioButton(QStringLiteral("Loud"), &window))->move(0, 30);
+        } else if (kind.endsWith("push")) {
+            button = new QPushButton(QStringLiteral("Mute"), &window);
+            button->setCheckable(kind == "push");
+        } else {
+            button = new QToolButton(&window);
+            button->setText(QStringLiteral("Mute"));
+            button->setCheckable(true);
+        }
+        button->setFixedWidth(300);
+        button->setChecked(checkedBefore);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList log;
+        connect(button, &QAbstractButton::pressed, this, [&] { log << "pressed"; });
+        connect(button, &QAbstractButton::released, this, [&] { log << "released"; });
+        connect(button, &QAbstractButton::toggled, this, [&](bool on) { log << QStringLiteral("toggled %1").arg(on); });
+        connect(button, &QAbstractButton::clicked, this, [&](bool on) { log << QStringLiteral("clicked %1").arg(on); });
+        auto putBack = [&] {
+            const QSignalBlocker quiet(button);
+            button->setChecked(checkedBefore);
+            elsewhere->setFocus();
+            log.clear();
+        };
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface && iface->actionInterface());
+        putBack();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFromGlobal(iface->rect().center()));
+        QCOMPARE(log, expected);
+        const bool clickedChecked = button->isChecked();
+        const QWidget* clickedFocus = window.focusWidget();
+
+        putBack();
+        QVERIFY2(iface->actionInterface()->actionNames().contains(action), qPrintable(iface->actionInterface()->actionNames().join(',')));
+        iface->actionInterface()->doAction(action);
+        QTRY_COMPARE(log, expected);
+        QCOMPARE(button->isChecked(), clickedChecked);
+        QCOMPARE(window.focusWidget(), clickedFocus);
+        QCOMPARE(bool(iface->state().checked), clickedChecked);
     }
 
     void openPopupsAreInTheApplicationsTree()

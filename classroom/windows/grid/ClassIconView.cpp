@@ -35,9 +35,7 @@ QWidget* ClassIconView::makeTile(int index)
     auto* tile = new ClassIconWidget(this);
     if (entry.c.subject.isEmpty()) {
         // The All students tile: no menu, only opening on a double click.
-        const QString allStudents = tr("All students");
-        tile->title->setText(ClassWindows::elided(tile->title, allStudents));
-        tile->setTileName(allStudents);
+        showAllStudents(tile);
         tile->description->hide();
         if (!entry.picture.isNull())
             tile->icon->setPixmap(entry.picture);
@@ -81,11 +79,23 @@ void ClassIconView::clearAll()
     IconView::clearAll();
 }
 
+void ClassIconView::showAllStudents(ClassIconWidget* tile)
+{
+    const QString allStudents = tr("All students");
+    tile->title->setText(ClassWindows::elided(tile->title, allStudents));
+    tile->setTileName(allStudents);
+}
+
 void ClassIconView::updateString()
 {
     for (int i = 0; i < count(); ++i) {
         if (IconWidget* tile = iconWidgetAt(i))
             tile->updateString();
+        // The All students tile's words are the grid's own, in the teacher's language.
+        if (i < m_entries.size() && m_entries.at(i).c.subject.isEmpty()) {
+            if (ClassIconWidget* all = classTileAt(i))
+                showAllStudents(all);
+        }
     }
 }
 

@@ -71,6 +71,7 @@ private:
         QPixmap picture;
     };
     void showClass(ClassIconWidget* tile, const Entry& entry);
+    void showAllStudents(ClassIconWidget* tile);
 
     QList<Entry> m_entries;
     // The entry whose "Class Information" was used last, -1 for none.

@@ -17,6 +17,7 @@ StudentPenSetting::StudentPenSetting(QWidget* parent)
     ensureDeviceSettingResources();
     progressDialog = new ProgressDialog;
     setupUi(this);
+    nameTable();
     progressDialog->hide();
     fitModelSelector();
     tableWidget->hide();
@@ -224,12 +225,19 @@ void StudentPenSetting::penBindingRemoved(KiruPenSet* set, KiruPen_Pen*, int pen
     progressDialog->close();
 }
 
+void StudentPenSetting::nameTable()
+{
+    // The pens' table is named by the heading above it, in the page's language.
+    tableWidget->setAccessibleName(label_2->text().trimmed());
+}
+
 void StudentPenSetting::changeLanguage(QString)
 {
     // The form's retranslation refills the model selector; the teacher's
     // choice stays.
     const int model = penModelSelector->currentIndex();
     retranslateUi(this);
+    nameTable();
     penModelSelector->setCurrentIndex(model);
     fitModelSelector();
     for (StudentPenDataSource* source : std::as_const(dataSources))

@@ -46,6 +46,7 @@ public slots:
     void getPenQuery(int penId);
 
 private:
+    void nameTable();
     void clearDataSource();
     void initDataSourceWithPenSet();
     StudentPenDataSource* generateDataSource(int penId, KiruPenStudentPen* pen);

@@ -6,6 +6,8 @@
 
 #include "DescriptionFile.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QHeaderView>
 #include <QTableWidgetItem>
@@ -102,11 +104,21 @@ int UpdateDialog::checkAvailableUpdate()
         }
         rows = int(newLangCodes.size());
     }
-    table->setColumnWidth(0, 40);
-    // Wider than 180 only when a name needs it (fonts differ from the form's).
-    table->resizeColumnToContents(1);
-    table->setColumnWidth(1, std::max(180, table->columnWidth(1)));
-    table->setColumnWidth(2, 100);
+    // Every header's word and every cell shows whole (fonts and languages
+    // differ from the form's); what room is left widens the name to 180 and
+    // the date to 100 pixels, as the form has them, and the rest goes to
+    // the size column, the last one, which stretches.
+    table->setColumnWidth(0, std::max(40, table->horizontalHeader()->sectionSizeHint(0)));
+    for (int column = 1; column < 4; ++column)
+        table->resizeColumnToContents(column);
+    int spare = table->width() - 2 * table->frameWidth();
+    for (int column = 0; column < 4; ++column)
+        spare -= table->columnWidth(column);
+    for (const auto& [column, wanted] : {std::pair{1, 180}, std::pair{2, 100}}) {
+        const int grow = std::clamp(wanted - table->columnWidth(column), 0, std::max(0, spare));
+        table->setColumnWidth(column, table->columnWidth(column) + grow);
+        spare -= grow;
+    }
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -59,7 +59,7 @@ def main(j):
 
     # The teacher disables History and deletes it.
     tile = app.find(name="History", within=classes)
-    j.click(app.find("push button", "Menu", within=tile))
+    j.click(app.find("push button", "Menu of History", within=tile))
     cw.choose_from_popup(j, 2)  # Disable
     j.wait_for(lambda: sc.query(j, "SELECT isActive FROM Class WHERE subject = 'History'") == [(0,)],
                "History to be disabled")
@@ -67,7 +67,7 @@ def main(j):
     j.click(app.find("push button", "Sort", within=classes))
     cw.choose_from_popup(j, 5)  # Disabled
     tile = app.find(name="History", within=classes)
-    j.click(app.find("push button", "Menu", within=tile))
+    j.click(app.find("push button", "Menu of History", within=tile))
     cw.choose_from_popup(j, 1)  # Delete
     j.press(app.find("push button", "Yes"))
     j.wait_for(lambda: sc.query(j, "SELECT count(*) FROM Class") == [(0,)], "History to be deleted")

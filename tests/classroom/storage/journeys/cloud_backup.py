@@ -89,12 +89,12 @@ def main(j):
         j.click(app.find("push button", "Close", within=dialog))
         # Disabled, then deleted from the sort menu's "Disabled" view.
         tile = app.find(name="Geography", within=classes)
-        j.click(app.find("push button", "Menu", within=tile))
+        j.click(app.find("push button", "Menu of Geography", within=tile))
         cw.choose_from_popup(j, 2)  # Disable
         j.click(app.find("push button", "Sort", within=classes))
         cw.choose_from_popup(j, 5)  # Disabled
         tile = app.find(name="Geography", within=classes)
-        j.click(app.find("push button", "Menu", within=tile))
+        j.click(app.find("push button", "Menu of Geography", within=tile))
         cw.choose_from_popup(j, 1)  # Delete
         j.press(app.find("push button", "Yes"))
         j.wait_for(lambda: not app.find_all(name="Geography", within=classes), "the Geography tile to go")
