@@ -15,7 +15,17 @@
 // rounded. SSE2 (every x86-64) does eight channels at once; elsewhere the
 // same arithmetic runs plainly and gives the same pictures. (AVX2 measured
 // no faster: the passes wait on memory, not on arithmetic.)
+//
+// A target row is made in strips of StripPixels target pixels: the row pass
+// sums only the source columns the strip reads, and the column pass uses
+// them at once, while they are still in the first-level cache with the
+// strip's weights. Done over the whole row, the sums of a wide frame (30 KB
+// at 4K) and the weights pushed each other out of that cache, and the
+// frame's rows were read only between column passes; in strips the reading
+// goes on while the arithmetic runs. The sums are the same either way.
 namespace {
+
+constexpr int StripPixels = 128;
 
 // The source pixels each target pixel of one side averages, in units of
 // 1 / `one`: `taps` weights per target pixel from `start[i]` on, zeros
@@ -136,6 +146,18 @@ void blendColumns(const quint16* acc, const int* start, const quint16* weights, 
                                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 8 * m))));
         return sum;
     };
+    // Four pixels a store where there are four.
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a = partial(i);
+        const __m128i b = partial(i + 1);
+        const __m128i c = partial(i + 2);
+        const __m128i d = partial(i + 3);
+        __m128i ab = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+        __m128i cd = _mm_add_epi16(_mm_unpacklo_epi64(c, d), _mm_unpackhi_epi64(c, d));
+        ab = _mm_srli_epi16(_mm_add_epi16(ab, half), 8);
+        cd = _mm_srli_epi16(_mm_add_epi16(cd, half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(ab, cd));
+    }
     for (; i + 2 <= count; i += 2) {
         const __m128i a = partial(i);
         const __m128i b = partial(i + 1);
@@ -233,16 +255,31 @@ QImage AreaScaler::scaled(const QImage& image, QImage reuse) const
     const int values = m_from.width() * 4;
     std::vector<quint16> acc(static_cast<size_t>(values + 8), 0);
     const ColumnBlender blendColumns = columnBlender(m_columnPairs);
+    const size_t weightsPerPixel = size_t(m_columnPairs) * 8;
     std::vector<const uchar*> rows;
+    std::vector<const uchar*> stripRows;
     for (int y = 0; y < m_to.height(); ++y) {
         const int first = m_rowFirst[size_t(y)];
         const int taps = m_rowFirst[size_t(y) + 1] - first;
         rows.clear();
         for (int k = 0; k < taps; ++k)
             rows.push_back(source.constScanLine(m_rowIndex[size_t(first + k)]));
-        rowBlender(taps)(rows.data(), m_rowWeight.data() + first, taps, values, acc.data());
-        blendColumns(acc.data(), m_columnStart.data(), m_columnWeight.data(), m_columnPairs, m_to.width(),
-                     out.scanLine(y));
+        stripRows.resize(rows.size());
+        const RowBlender blendRows = rowBlender(taps);
+        uchar* line = out.scanLine(y);
+        for (int i = 0; i < m_to.width(); i += StripPixels) {
+            const int end = std::min(i + StripPixels, m_to.width());
+            // The values the strip's pixels read: from its first pixel's
+            // first tap to its last pixel's last (that may lie past the
+            // source, where the sums stay zero).
+            const int lo = 4 * m_columnStart[size_t(i)];
+            const int hi = std::min(values, 4 * (m_columnStart[size_t(end - 1)] + 2 * m_columnPairs));
+            for (size_t k = 0; k < rows.size(); ++k)
+                stripRows[k] = rows[k] + lo;
+            blendRows(stripRows.data(), m_rowWeight.data() + first, taps, hi - lo, acc.data() + lo);
+            blendColumns(acc.data(), m_columnStart.data() + i, m_columnWeight.data() + size_t(i) * weightsPerPixel,
+                         m_columnPairs, end - i, line + 4 * i);
+        }
     }
     return out;
 }

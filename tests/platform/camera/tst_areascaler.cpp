@@ -3,6 +3,7 @@
 // colours, the sizes it takes, and buffers it may and may not write over.
 #include "AreaScaler.h"
 
+#include <QCryptographicHash>
 #include <QPainter>
 #include <QTest>
 
@@ -53,6 +54,37 @@ QPair<int, double> difference(const QImage& a, const QImage& b, int tolerance)
     return {largest, double(over) / (qint64(a.width()) * a.height() * 4)};
 }
 
+// Seeded noise: every pixel differs from its neighbours, so any tap read
+// from the wrong place or with the wrong weight changes the result.
+QImage noise(const QSize& size, QImage::Format format, quint32 seed)
+{
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const quint32 v = seed >> 8;
+            if (format == QImage::Format_RGB32) {
+                line[x] = 0xff000000u | v;
+            } else {
+                // Premultiplied: no channel above alpha.
+                const quint32 a = seed >> 24;
+                line[x] = qRgba(int((v >> 16 & 0xff) * a / 255), int((v >> 8 & 0xff) * a / 255),
+                                int((v & 0xff) * a / 255), int(a));
+            }
+        }
+    }
+    return image;
+}
+
+QByteArray digest(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(image.constScanLine(y), qsizetype(image.width()) * 4));
+    return hash.result().toHex();
+}
+
 } // namespace
 
 class TestAreaScaler : public QObject
@@ -65,6 +97,8 @@ private slots:
     void servesDownscalesOnly_data();
     void servesDownscalesOnly();
     void writesOverFreeBuffersOnly();
+    void keepsItsPictures_data();
+    void keepsItsPictures();
 };
 
 void TestAreaScaler::matchesQtSmoothScale_data()
@@ -167,6 +201,45 @@ void TestAreaScaler::writesOverFreeBuffersOnly()
     QCOMPARE(third.pixel(5, 5), qRgb(255, 255, 255));
 
     QVERIFY(scaler.scaled(QImage(641, 480, QImage::Format_RGB32)).isNull()); // not the scaler's size
+}
+
+void TestAreaScaler::keepsItsPictures_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("expected");
+    const int rgb = QImage::Format_RGB32;
+    const int pre = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("1080p to 720p") << QSize(1920, 1080) << QSize(1280, 720) << rgb
+                                 << QByteArray("4ef1bc174d8b997997d247c1b856f943");
+    QTest::newRow("4K to 1080p") << QSize(3840, 2160) << QSize(1920, 1080) << rgb
+                                 << QByteArray("860fc2c4a967544ef5afc1ad15af4d76");
+    QTest::newRow("4K to a window") << QSize(3840, 2160) << QSize(1533, 862) << rgb
+                                 << QByteArray("989d6935c952db31f36dd526435cc2cb");
+    QTest::newRow("odd sizes") << QSize(1001, 757) << QSize(333, 251) << rgb
+                                 << QByteArray("452fac39de18d4b997da31a53dbdd2b6");
+    QTest::newRow("one column less") << QSize(1031, 64) << QSize(1030, 63) << rgb
+                                 << QByteArray("af7f999afa46d4fd005851ee55c20e47");
+    QTest::newRow("narrow target") << QSize(600, 40) << QSize(19, 20) << rgb
+                                 << QByteArray("f351d6d61fab6693693e6927807be41f");
+    QTest::newRow("largest ratio") << QSize(1280, 640) << QSize(40, 20) << rgb
+                                 << QByteArray("9e2b4b10c0ed40ea99a652be8ebaa433");
+    QTest::newRow("premultiplied") << QSize(1366, 768) << QSize(517, 301) << pre
+                                 << QByteArray("fe62931743c92cd8dc1a72d43370c90a");
+}
+
+// The view's pictures stay what they are: the scaler's output for seeded
+// noise, to the bit, at sizes that take every path of its passes.
+void TestAreaScaler::keepsItsPictures()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(int, format);
+    QFETCH(QByteArray, expected);
+    const QImage scaled = AreaScaler::scaled(noise(from, QImage::Format(format), 7), to);
+    QCOMPARE(scaled.size(), to);
+    QCOMPARE(digest(scaled), expected);
 }
 
 QTEST_MAIN(TestAreaScaler)
