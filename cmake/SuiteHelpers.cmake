@@ -69,6 +69,23 @@ function(suite_add_helper_program name)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR}/kiru)
 endfunction()
 
+# suite_add_module(<name> SOURCES <files...> LIBS <targets...>)
+# A library loaded when first needed (platform/system/SuiteModules.h):
+# <build>/lib/kiru/libkiru_<name>.so, installed into lib/kiru. It exports only
+# what it marks (its entry function) and binds its own symbols to itself, so
+# the program's functions of the same name never stand in for its own.
+function(suite_add_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(kiru_${name} MODULE ${M_SOURCES})
+  target_link_libraries(kiru_${name} PRIVATE ${M_LIBS})
+  set_target_properties(kiru_${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/kiru
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(kiru_${name} PRIVATE -Wl,-Bsymbolic)
+  install(TARGETS kiru_${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kiru)
+endfunction()
+
 # suite_add_tool(<name> ...): a test tool (simulators, file checkers); built
 # into <build>/tools, never installed.
 function(suite_add_tool name)

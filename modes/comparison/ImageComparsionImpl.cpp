@@ -21,7 +21,17 @@ void ImageComparsionImpl::release()
 
 ImageComparsionWidget* ImageComparsionImpl::screen() const
 {
-    return list.isEmpty() ? nullptr : list.first();
+    return list.first();
+}
+
+ImageComparsionWidget* ImageComparsionImpl::startingScreen()
+{
+    return list.firstOrProvided();
+}
+
+void ImageComparsionImpl::setScreenProvider(std::function<void()> provider)
+{
+    list.setProvider(std::move(provider));
 }
 
 QWidget* ImageComparsionImpl::allocateComparsioWidget(QWidget* parent)
@@ -35,6 +45,13 @@ QWidget* ImageComparsionImpl::allocateComparsioWidget(QWidget* parent)
             &ImageComparsionIntf::requestEnterFullScreenMode);
     connect(made, &ImageComparsionWidget::requestLeaveFullScreen, this,
             &ImageComparsionIntf::requestLeaveFullScreenMode);
+    // A screen made after a recording began shows it as the first would.
+    if (!screen()) {
+        if (recording)
+            made->recordStatusChanged(*recording);
+        if (visionRecording)
+            made->visionRecordingStatusChanged(*visionRecording);
+    }
     list.append(made);
     return made;
 }
@@ -43,7 +60,7 @@ void ImageComparsionImpl::releaseComparsionWidget(QWidget* widget)
 {
     QMutexLocker locker(&Instance::mutex());
     auto* made = static_cast<ImageComparsionWidget*>(widget);
-    const bool ours = list.removeAll(made) > 0;
+    const bool ours = list.remove(made);
     // Only screens made here are ours to give back.
     if (made && ours)
         made->decRef();
@@ -71,7 +88,7 @@ void ImageComparsionImpl::startNewComparsion(QList<QImage> images)
 {
     if (images.isEmpty())
         return;
-    if (auto* s = screen())
+    if (auto* s = startingScreen())
         s->startNewImageComparsion(images);
 }
 
@@ -101,13 +118,13 @@ void ImageComparsionImpl::printImageComparsion()
 
 void ImageComparsionImpl::startKiruCamComparison()
 {
-    if (auto* s = screen())
+    if (auto* s = startingScreen())
         s->startKiruCamComparison();
 }
 
 void ImageComparsionImpl::startWebCamComparison()
 {
-    if (auto* s = screen())
+    if (auto* s = startingScreen())
         s->startWebCamComparison();
 }
 
@@ -129,16 +146,18 @@ void ImageComparsionImpl::resetVision()
         s->resetVision();
 }
 
-void ImageComparsionImpl::recordStatusChanged(bool recording)
+void ImageComparsionImpl::recordStatusChanged(bool on)
 {
+    recording = on;
     if (auto* s = screen())
-        s->recordStatusChanged(recording);
+        s->recordStatusChanged(on);
 }
 
-void ImageComparsionImpl::visionRecordingStatusChanged(bool recording)
+void ImageComparsionImpl::visionRecordingStatusChanged(bool on)
 {
+    visionRecording = on;
     if (auto* s = screen())
-        s->visionRecordingStatusChanged(recording);
+        s->visionRecordingStatusChanged(on);
 }
 
 void ImageComparsionImpl::updateVisionItemNum(int count)
@@ -149,7 +168,7 @@ void ImageComparsionImpl::updateVisionItemNum(int count)
 
 void ImageComparsionImpl::startTwoCamComparison()
 {
-    if (auto* s = screen())
+    if (auto* s = startingScreen())
         s->startTwoCamComparison();
 }
 

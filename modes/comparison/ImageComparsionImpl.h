@@ -1,14 +1,19 @@
 #pragma once
 // The comparison module: a counted singleton that makes comparison screens
 // on request, relays their signals as its own and forwards every other
-// operation to the first screen it made (the module host makes one at
-// start-up). Operations that need a screen do nothing (or answer false or
-// 0) while there is none.
+// operation to the first screen it made. The host makes that screen when a
+// comparison first starts (setScreenProvider); other operations that need a
+// screen do nothing (or answer false or 0) while there is none. The
+// recording states a screen shows are kept and handed to a screen made
+// later.
 
 #include "ImageComparsionIntf.h"
 #include "ModulePattern.h"
+#include "ModeScreenList.h"
 
 #include <QList>
+
+#include <optional>
 
 class ImageComparsionWidget;
 
@@ -39,9 +44,10 @@ public:
     void updateVisionItemNum(int count) override;
     void startTwoCamComparison() override;
     bool getHasVision(int priority) override;
+    void setScreenProvider(std::function<void()> provider) override;
 
     // The screens made, first first.
-    const QList<ImageComparsionWidget*>& screens() const { return list; }
+    const QList<ImageComparsionWidget*>& screens() const { return list.all(); }
     static int useCount() { return ModuleInstance<ImageComparsionImpl>::useCount(); }
 
 private:
@@ -49,6 +55,10 @@ private:
     ImageComparsionImpl();
     ~ImageComparsionImpl() override;
     ImageComparsionWidget* screen() const;
+    // The screen a start works on, asked of the provider when there is none.
+    ImageComparsionWidget* startingScreen();
 
-    QList<ImageComparsionWidget*> list;
+    ModeScreenList<ImageComparsionWidget> list;
+    std::optional<bool> recording;
+    std::optional<bool> visionRecording;
 };

@@ -79,8 +79,9 @@ ImageComparsionWidget::ImageComparsionWidget(ImageComparsionImpl* owner, QWidget
     setChrome(chrome);
     connectParts();
 
+    // The screen may be made long after the class began pushing.
+    setPushImageEnabledChanged(classModule->isPushDataEnabled());
     connect(classModule, &ClassIntf::pushDataEnabledChanged, this, &ImageComparsionWidget::setPushImageEnabledChanged);
-    upperPanel->btnPushImage->setEnabled(false);
     annoCallBtn->setAccessibleName(tr("Show tool bar"));
     upperCallBtn->setAccessibleName(tr("Show top bar"));
 }

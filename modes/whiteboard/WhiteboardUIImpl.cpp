@@ -21,7 +21,12 @@ void WhiteboardUIImpl::release()
 
 WhiteboardWidget* WhiteboardUIImpl::screen() const
 {
-    return list.isEmpty() ? nullptr : list.first();
+    return list.first();
+}
+
+void WhiteboardUIImpl::setScreenProvider(std::function<void()> provider)
+{
+    list.setProvider(std::move(provider));
 }
 
 QWidget* WhiteboardUIImpl::allocateWhiteboardWidget(QWidget* parent)
@@ -32,6 +37,8 @@ QWidget* WhiteboardUIImpl::allocateWhiteboardWidget(QWidget* parent)
     connect(made, &WhiteboardWidget::whiteboardModeEnd, this, &WhiteboardUIIntf::whiteboardModeEnd);
     connect(made, &WhiteboardWidget::requestEnterFullScreenMode, this, &WhiteboardUIIntf::requestEnterFullScreenMode);
     connect(made, &WhiteboardWidget::requestLeaveFullScreenMode, this, &WhiteboardUIIntf::requestLeaveFullScreenMode);
+    if (!screen() && recording)
+        made->recordStatusChanged(*recording);
     list.append(made);
     return made;
 }
@@ -40,7 +47,7 @@ void WhiteboardUIImpl::releaseWhiteboardWidget(QWidget* widget)
 {
     QMutexLocker locker(&Instance::mutex());
     auto* made = static_cast<WhiteboardWidget*>(widget);
-    const bool ours = list.removeAll(made) > 0;
+    const bool ours = list.remove(made);
     if (made && ours)
         made->decRef();
 }
@@ -89,7 +96,7 @@ bool WhiteboardUIImpl::gotoPrevPage()
 
 void WhiteboardUIImpl::startWhiteboardMode(WhiteboardUIIntf::FROMMODE from)
 {
-    if (auto* s = screen())
+    if (auto* s = list.firstOrProvided())
         s->startWhiteboardMode(from);
 }
 
@@ -105,10 +112,11 @@ bool WhiteboardUIImpl::isWhiteboardStart()
     return s && s->isWhiteboardStart();
 }
 
-void WhiteboardUIImpl::recordStatusChanged(bool recording)
+void WhiteboardUIImpl::recordStatusChanged(bool on)
 {
+    recording = on;
     if (auto* s = screen())
-        s->recordStatusChanged(recording);
+        s->recordStatusChanged(on);
 }
 
 void WhiteboardUIImpl::printWhiteboardImage()

@@ -2,13 +2,18 @@
 // The whiteboard module: a counted singleton that makes whiteboard screens
 // on request, relays their signals as its own and forwards every other
 // operation to the first screen it made. Its four page operations are inert
-// (pages change only through the whiteboard's own bar). Operations that need
-// a screen do nothing (or answer false) while there is none.
+// (pages change only through the whiteboard's own bar). The host makes the
+// screen when the whiteboard first starts (setScreenProvider); other
+// operations that need a screen do nothing (or answer false) while there is
+// none. The recording state is kept and handed to a screen made later.
 
+#include "ModeScreenList.h"
 #include "ModulePattern.h"
 #include "WhiteboardUIIntf.h"
 
 #include <QList>
+
+#include <optional>
 
 class WhiteboardWidget;
 
@@ -31,8 +36,9 @@ public:
     bool isWhiteboardStart() override;
     void recordStatusChanged(bool recording) override;
     void printWhiteboardImage() override;
+    void setScreenProvider(std::function<void()> provider) override;
 
-    const QList<WhiteboardWidget*>& screens() const { return list; }
+    const QList<WhiteboardWidget*>& screens() const { return list.all(); }
     static int useCount() { return ModuleInstance<WhiteboardUIImpl>::useCount(); }
 
 private:
@@ -41,5 +47,6 @@ private:
     ~WhiteboardUIImpl() override;
     WhiteboardWidget* screen() const;
 
-    QList<WhiteboardWidget*> list;
+    ModeScreenList<WhiteboardWidget> list;
+    std::optional<bool> recording;
 };

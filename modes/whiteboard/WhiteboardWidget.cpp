@@ -79,7 +79,8 @@ WhiteboardWidget::WhiteboardWidget(WhiteboardUIImpl* owner, QWidget* parent)
 
     classModule = acquireClassImpl();
     updateCurPageText();
-    upperPanel->btnPushImage->setEnabled(false);
+    // The screen may be made long after the class began pushing.
+    setPushImageEnabledChanged(classModule->isPushDataEnabled());
     connect(classModule, &ClassIntf::pushDataEnabledChanged, this, &WhiteboardWidget::setPushImageEnabledChanged);
     annoCallBtn->setAccessibleName(tr("Show tool bar"));
     upperCallBtn->setAccessibleName(tr("Show top bar"));

@@ -3,10 +3,13 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 // Draws the synthetic camera's picture: a sheet of paper on a desk carrying
 // KiruCamera::SyntheticPageLines in large type, drifting a few pixels from
 // frame to frame, with the frame number in the desk's top-left corner. The
-// still parts are drawn once per size and reused. Safe from any thread; one
+// still parts are drawn once per size and reused, and so are the frames
+// nobody holds any more. Safe from any thread; one
 // object per thread.
 class SyntheticPage
 {
@@ -19,9 +22,17 @@ public:
 
 private:
     void prepare(const QSize& size);
+    void drawSheet(QPainter& painter, const QRect& place) const;
+    // A frame of `size` to draw into: one of the last two drawn when nothing
+    // else holds it any more, else a new one; keepFrame lists a drawn one.
+    QImage takeFrame(const QSize& size);
+    void keepFrame(const QImage& frame);
 
     bool m_webCamera;
     QSize m_size;
-    QImage m_paper;   // the sheet with its text
+    // The sheet's text as coverage only (a quarter of the sheet in colour):
+    // each frame lays the sheet's colour and darkens it by this mask.
+    QImage m_text;
     QRect m_paperRect;
+    QImage m_frames[2];
 };

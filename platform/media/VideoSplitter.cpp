@@ -120,14 +120,6 @@ qint64 durationMs(const QString& path)
     return durationOf(in.get(), video);
 }
 
-int segmentCount(qint64 durationMs, int segmentSeconds)
-{
-    if (durationMs <= 0 || segmentSeconds <= 0)
-        return 0;
-    const qint64 segmentMs = qint64(segmentSeconds) * 1000;
-    return int((durationMs + segmentMs - 1) / segmentMs);
-}
-
 int split(const QString& path, int segmentSeconds, const QString& outFolder, const std::atomic_bool& stop,
           const Sink& sink)
 {

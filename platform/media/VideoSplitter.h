@@ -2,7 +2,8 @@
 // Measuring and cutting videos with libavformat. The cut is a stream copy:
 // a new segment begins at the first video keyframe at or after each multiple
 // of the segment length, so segments start cleanly and nothing is re-encoded.
-// Each segment's timestamps start at zero.
+// Each segment's timestamps start at zero. The work is done in the media
+// module (MediaModule.h), loaded at the first call.
 
 #include <QString>
 
@@ -26,7 +27,13 @@ qint64 durationMs(const QString& path);
 
 // How many segments of `segmentSeconds` a video of `durationMs` gives:
 // ceil(duration / segment).
-int segmentCount(qint64 durationMs, int segmentSeconds);
+constexpr int segmentCount(qint64 durationMs, int segmentSeconds)
+{
+    if (durationMs <= 0 || segmentSeconds <= 0)
+        return 0;
+    const qint64 segmentMs = qint64(segmentSeconds) * 1000;
+    return int((durationMs + segmentMs - 1) / segmentMs);
+}
 
 struct Sink
 {

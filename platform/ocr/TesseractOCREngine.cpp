@@ -1,4 +1,5 @@
 #include "OCRIntf.h"
+#include "OcrModule.h"
 #include "TesseractLanguage.h"
 
 #include <tesseract/baseapi.h>
@@ -293,10 +294,8 @@ private:
 
 }
 
-OCRIntf* acquireOCREngine(const QString& applicationFolder)
+// The OCR module's one exported function (OcrModule.h).
+extern "C" __attribute__((visibility("default"))) OCRIntf* kiru_ocr_create_engine_v1()
 {
-    Q_UNUSED(applicationFolder)
-    if (qEnvironmentVariable("KIRU_OCR_BACKEND").compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
-        return nullptr;
     return new TesseractOCREngine;
 }

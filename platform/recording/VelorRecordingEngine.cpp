@@ -29,9 +29,6 @@ VelorRecordingEngine::VelorRecordingEngine()
         emit error(code);
     }, Qt::QueuedConnection);
     thread.start();
-    if (QCoreApplication::instance())
-        audio = acquireAudioDeviceImpl();
-    audioEnabled = audioDeviceCount() > 0;
     microphoneWatch.setInterval(MicrophoneWatchMs);
     connect(&microphoneWatch, &QTimer::timeout, this, &VelorRecordingEngine::watchMicrophone);
 }
@@ -53,14 +50,31 @@ void VelorRecordingEngine::release()
     delete this;
 }
 
+VelorAudioDeviceIntf* VelorRecordingEngine::audioService() const
+{
+    // Asked for when first needed: the sound system is reached then, not
+    // while the program starts.
+    if (!audio && QCoreApplication::instance())
+        audio = acquireAudioDeviceImpl();
+    return audio;
+}
+
 int VelorRecordingEngine::audioDeviceCount() const
 {
-    return audio ? int(audio->getAudioSources().size()) : 0;
+    VelorAudioDeviceIntf* service = audioService();
+    return service ? int(service->getAudioSources().size()) : 0;
+}
+
+bool VelorRecordingEngine::isAudioEnable() const
+{
+    if (!audioEnabled)
+        audioEnabled = audioDeviceCount() > 0;
+    return *audioEnabled;
 }
 
 std::shared_ptr<AudioCapture> VelorRecordingEngine::openMicrophone()
 {
-    if (!audio || !audioEnabled || audioDeviceCount() == 0)
+    if (!isAudioEnable() || audioDeviceCount() == 0)
         return nullptr;
     return std::shared_ptr<AudioCapture>(audio->openCapture(microphoneId).release());
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class AudioCapture;
 class RecordingWorker;
@@ -33,7 +34,8 @@ public:
     bool isRecording() const override { return recording; }
     bool isPaused() const override { return paused; }
     bool isMute() const override { return muted; }
-    bool isAudioEnable() const override { return audioEnabled; }
+    // Whether sound is recorded; until set, whether a microphone is there.
+    bool isAudioEnable() const override;
     int audioDeviceCount() const override;
     Statistics statistics() const override;
     void release() override;
@@ -41,16 +43,17 @@ public:
 private:
     void watchMicrophone();
     std::shared_ptr<AudioCapture> openMicrophone();
+    VelorAudioDeviceIntf* audioService() const;
 
     QThread thread;
     RecordingWorker* worker;
-    VelorAudioDeviceIntf* audio = nullptr;
+    mutable VelorAudioDeviceIntf* audio = nullptr;
     QString microphoneId;
     std::shared_ptr<AudioCapture> microphone;
     QTimer microphoneWatch;
     bool recording = false;
     bool paused = false;
     bool muted = false;
-    bool audioEnabled = false;
+    mutable std::optional<bool> audioEnabled;
     bool errorReported = false;
 };

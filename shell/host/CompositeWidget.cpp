@@ -82,6 +82,12 @@ CompositeWidget::CompositeWidget(KiruVision* mainWindow, QWidget* parent)
 
 CompositeWidget::~CompositeWidget()
 {
+    // The modes' modules may outlive the host (the whiteboard does).
+    if (m_imageComparsion)
+        m_imageComparsion->setScreenProvider({});
+    if (m_whiteboard)
+        m_whiteboard->setScreenProvider({});
+
     delete m_dataManager;
     m_dataManager = nullptr;
 
@@ -237,23 +243,17 @@ void CompositeWidget::initChildWidgets()
         ui->mediaLibraryWidget->hide();
     }
 
+    // The modules now (the live view's bar, the library and each other's
+    // screens start them), their screens when a mode first starts.
     m_imageComparsion = acquireImageComparsionImpl();
-    if (m_imageComparsion) {
-        m_comparsionChild = m_imageComparsion->allocateComparsioWidget(ui->comparsionWidget);
-        m_imageComparsion->showViewBar(m_viewBarShown);
-    }
     m_comparsionLayout = makeContainerLayout(ui->comparsionWidget);
-    if (m_comparsionChild)
-        m_comparsionLayout->addWidget(m_comparsionChild);
+    if (m_imageComparsion)
+        m_imageComparsion->setScreenProvider([this] { placeComparisonScreen(); });
 
     m_whiteboard = acquireWhiteboardUIImpl();
-    if (m_whiteboard) {
-        m_whiteboardChild = m_whiteboard->allocateWhiteboardWidget(ui->whiteboardWidget);
-        m_whiteboard->showViewBar(m_viewBarShown);
-    }
     m_whiteboardLayout = makeContainerLayout(ui->whiteboardWidget);
-    if (m_whiteboardChild)
-        m_whiteboardLayout->addWidget(m_whiteboardChild);
+    if (m_whiteboard)
+        m_whiteboard->setScreenProvider([this] { placeWhiteboardScreen(); });
 
     m_classManagement = acquireClassManagementImpl();
 
@@ -274,6 +274,36 @@ void CompositeWidget::initChildWidgets()
 
     connectModules();
     QTimer::singleShot(FirstPictureFallbackMs, this, &CompositeWidget::buildDeferredModules);
+}
+
+void CompositeWidget::placeComparisonScreen()
+{
+    if (!m_imageComparsion || m_comparsionChild)
+        return;
+    m_comparsionChild = m_imageComparsion->allocateComparsioWidget(ui->comparsionWidget);
+    if (!m_comparsionChild)
+        return;
+    m_comparsionLayout->addWidget(m_comparsionChild);
+    m_imageComparsion->showViewBar(m_viewBarShown);
+    if (m_fullScreen)
+        m_imageComparsion->enterFullScreen();
+    m_imageComparsion->updateLanguageUI();
+    AccessibleNames::nameTreeFromToolTips(m_comparsionChild);
+}
+
+void CompositeWidget::placeWhiteboardScreen()
+{
+    if (!m_whiteboard || m_whiteboardChild)
+        return;
+    m_whiteboardChild = m_whiteboard->allocateWhiteboardWidget(ui->whiteboardWidget);
+    if (!m_whiteboardChild)
+        return;
+    m_whiteboardLayout->addWidget(m_whiteboardChild);
+    m_whiteboard->showViewBar(m_viewBarShown);
+    if (m_fullScreen)
+        m_whiteboard->enterFullScreen();
+    m_whiteboard->updateLanguageUI();
+    AccessibleNames::nameTreeFromToolTips(m_whiteboardChild);
 }
 
 void CompositeWidget::buildDeferredModules()
@@ -299,7 +329,7 @@ void CompositeWidget::connectModules()
         connect(m_mediaLibrary, &MediaLibraryIntf::mediaLibraryShowed, this, &CompositeWidget::mediaLibraryShowed);
         connect(m_mediaLibrary, &MediaLibraryIntf::mediaLibraryHidden, this, &CompositeWidget::mediaLibraryHidden);
     }
-    if (m_imageComparsion && m_comparsionChild) {
+    if (m_imageComparsion) {
         connect(m_imageComparsion, &ImageComparsionIntf::requestEnterFullScreenMode, this,
                 &CompositeWidget::enterFullScreenMode);
         connect(m_imageComparsion, &ImageComparsionIntf::requestLeaveFullScreenMode, this,

@@ -49,8 +49,10 @@ public:
     // Asked by the main window's close: false keeps the program running.
     bool exitAPCheck();
     void updateString();
-    // Acquires the modules and places their widgets; runs once. The media
-    // library panel follows with buildDeferredModules.
+    // Acquires the modules and places the live view; runs once. The media
+    // library panel follows with buildDeferredModules; the comparison and
+    // whiteboard screens are placed when their mode first starts (the
+    // modules ask for them through their screen providers).
     void initChildWidgets();
     // Places the media library panel; runs once, after initChildWidgets.
     void buildDeferredModules();
@@ -149,6 +151,10 @@ private:
     // camera, 1 wireless camera), when there is one.
     void switchSource(int kind);
     QGridLayout* makeContainerLayout(QWidget* container);
+    // Allocate and place a mode's screen, in the state the host is in (view
+    // bar, full screen, language, accessible names); each runs once.
+    void placeComparisonScreen();
+    void placeWhiteboardScreen();
 
     Ui::CompositeWidget* ui;
     KiruVision* m_mainWindow;

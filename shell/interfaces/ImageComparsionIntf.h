@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 class ImageComparsionIntf : public QObject
@@ -37,6 +39,12 @@ public:
     virtual void startTwoCamComparison() = 0;
     // Whether the pane of that camera priority (1 sub, 2 third) is shown.
     virtual bool getHasVision(int priority) = 0;
+
+    // The screen is made when a comparison first starts: a start that finds
+    // no screen calls `provider` once, and the host allocates the screen
+    // there (allocateComparsioWidget) and places it, before the start goes
+    // on. Without a provider such a start does nothing.
+    virtual void setScreenProvider(std::function<void()> provider) { Q_UNUSED(provider); }
 
 signals:
     void imageComparsionStarted();

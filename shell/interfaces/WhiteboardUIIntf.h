@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 class WhiteboardUIIntf : public QObject
@@ -34,6 +36,12 @@ public:
     virtual bool isWhiteboardStart() = 0;
     virtual void recordStatusChanged(bool recording) = 0;
     virtual void printWhiteboardImage() = 0;
+
+    // The screen is made when the whiteboard is first started: a start that
+    // finds no screen calls `provider` once, and the host allocates the
+    // screen there (allocateWhiteboardWidget) and places it, before the
+    // start goes on. Without a provider such a start does nothing.
+    virtual void setScreenProvider(std::function<void()> provider) { Q_UNUSED(provider); }
 
 signals:
     void whiteboardModeStarted();

@@ -100,12 +100,19 @@ public:
     int createEvaluate(KiruVisionClass, KiruVisionStudent, KiruVisionEvaluation) override { return 0; }
     int checkStudentStatus(KiruVisionStudent) override { return 0; }
     void pushDataToStudents(QImage image) override { pushed << image; }
-    void setPushDataEnabled(bool enabled) override { emit pushDataEnabledChanged(enabled); }
-    bool isPushDataEnabled() override { return false; }
+    void setPushDataEnabled(bool enabled) override
+    {
+        pushEnabled = enabled;
+        emit pushDataEnabledChanged(enabled);
+    }
+    bool isPushDataEnabled() override { return pushEnabled; }
     bool isHeadShot() override { return false; }
     void lockToPush() override {}
     void refreshStatus(KiruVisionStudent, QImage) override {}
     int updateStudentHeadShot(KiruVisionStudent, QImage) override { return 0; }
+
+private:
+    bool pushEnabled = false;
 };
 
 class ModesFakeMediaLibrary : public MediaLibraryIntf

@@ -105,6 +105,8 @@ private slots:
     void cleanup();
 
     void moduleCountsAndRelays();
+    void screenComesWithTheFirstStart_data();
+    void screenComesWithTheFirstStart();
     void startAndEnd();
     void windowLayout();
     void fullScreenHandlesAndPoll();
@@ -221,6 +223,63 @@ void TestComparisonScreen::moduleCountsAndRelays()
     impl->releaseComparsionWidget(second);
     QVERIFY(!second);
     QCOMPARE(impl->screens().size(), 1);
+}
+
+void TestComparisonScreen::screenComesWithTheFirstStart_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::newRow("two cameras") << 0;
+    QTest::newRow("document camera") << 1;
+    QTest::newRow("web camera") << 2;
+    QTest::newRow("pictures") << 3;
+}
+
+// A start that finds no screen asks the host's provider for one, once, and
+// goes on on the screen made; the screen shows what happened before it: a
+// recording under way, a class that takes pushed pictures.
+void TestComparisonScreen::screenComesWithTheFirstStart()
+{
+    QFETCH(int, start);
+    FakeVisionMain::instance().cameras[0] = cameras[0];
+    FakeVisionMain::instance().cameras[1] = cameras[1];
+    host = std::make_unique<QWidget>();
+    host->resize(1024, 700);
+    host->show();
+    module = acquireImageComparsionImpl();
+    const auto startOnce = [&] {
+        const QImage picture(40, 30, QImage::Format_RGB32);
+        switch (start) {
+        case 0: module->startTwoCamComparison(); break;
+        case 1: module->startKiruCamComparison(); break;
+        case 2: module->startWebCamComparison(); break;
+        default: module->startNewComparsion({picture, picture}); break;
+        }
+    };
+    QSignalSpy started(module, &ImageComparsionIntf::imageComparsionStarted);
+    startOnce();
+    QCOMPARE(started.size(), 0);
+
+    module->visionRecordingStatusChanged(true);
+    ModesFakeClass::instance().setPushDataEnabled(true);
+    int asked = 0;
+    module->setScreenProvider([&] {
+        ++asked;
+        screen = static_cast<ImageComparsionWidget*>(module->allocateComparsioWidget(host.get()));
+        screen->setGeometry(host->rect());
+    });
+    startOnce();
+    QCOMPARE(asked, 1);
+    QVERIFY(screen);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(screen->isImageComparsionStart());
+    QVERIFY2(!screen->toolBar()->btnFullScreenRecording->isEnabled(), "the recording under way shows");
+    QVERIFY2(screen->topBar()->btnPushImage->isEnabled(), "the class takes pushed pictures");
+
+    startOnce();
+    QCOMPARE(asked, 1);
+    QCOMPARE(static_cast<ImageComparsionImpl*>(module)->screens().size(), 1);
+    module->setScreenProvider({});
+    ModesFakeClass::instance().setPushDataEnabled(false);
 }
 
 void TestComparisonScreen::startAndEnd()

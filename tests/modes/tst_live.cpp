@@ -49,6 +49,8 @@ private slots:
 
 private:
     void openWindow();
+    // The mode screens, placed when their modes first start.
+    void findScreens();
     CameraObjectIntf* camera(int r) const { return controller->getCameraObject(role(r)); }
 
     std::unique_ptr<RecordingPrompt> prompt;
@@ -90,9 +92,16 @@ void TestLive::openWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     controller = acquireVisionMainImpl();
     QTRY_VERIFY_WITH_TIMEOUT(camera(0) && camera(0)->isOccupied(), 15000);
+    comparison = nullptr;
+    whiteboard = nullptr;
+    QVERIFY2(!window->findChild<ImageComparsionWidget*>() && !window->findChild<WhiteboardWidget*>(),
+             "the mode screens wait for their first start");
+}
+
+void TestLive::findScreens()
+{
     comparison = window->findChild<ImageComparsionWidget*>();
     whiteboard = window->findChild<WhiteboardWidget*>();
-    QVERIFY(comparison && whiteboard);
 }
 
 void TestLive::tabsReachBothScreens()
@@ -102,6 +111,8 @@ void TestLive::tabsReachBothScreens()
     QWidget* live = host->currentPage();
 
     window->findChild<ViewerBarPanel*>()->btnSideBySide->click();
+    findScreens();
+    QVERIFY(comparison);
     QCOMPARE(host->currentPage(), comparison->parentWidget());
     QVERIFY(comparison->isImageComparsionStart());
     QTRY_VERIFY(comparison->getHasVision(1));
@@ -116,6 +127,8 @@ void TestLive::tabsReachBothScreens()
     QVERIFY(!host->isFullScreenMode() && !comparison->isFullScreenMode());
 
     comparison->topBar()->btnWhiteboard->click();
+    findScreens();
+    QVERIFY(whiteboard);
     QCOMPARE(host->currentPage(), whiteboard->parentWidget());
     QVERIFY(whiteboard->isWhiteboardStart() && !comparison->isImageComparsionStart());
     whiteboard->topBar()->btnFullScreen->click();
@@ -156,6 +169,8 @@ void TestLive::whiteboardStopsTheRightCameras()
     controller->connectAndSetCamera(others.at(1), VisionMainIntf::ThirdCamera);
     QTRY_VERIFY(others.at(0)->isOccupied() && others.at(1)->isOccupied());
     window->findChild<ViewerBarPanel*>()->btnWhiteboard->click();
+    findScreens();
+    QVERIFY(whiteboard);
     QVERIFY(!camera(0) && !camera(1));
     QCOMPARE(camera(2), others.at(1));
     QTRY_VERIFY(!main->isOccupied() && !others.at(0)->isOccupied());
@@ -167,6 +182,8 @@ void TestLive::whiteboardStopsTheRightCameras()
 
     // From the comparison: every camera stops.
     window->findChild<ViewerBarPanel*>()->btnSideBySide->click();
+    findScreens();
+    QVERIFY(comparison);
     comparison->updateVisionItemNum(3);
     QTRY_VERIFY(camera(0) && camera(1) && camera(2));
     comparison->topBar()->btnWhiteboard->click();
@@ -178,6 +195,8 @@ void TestLive::livePanesDriveTheirCameras()
 {
     openWindow();
     window->findChild<ViewerBarPanel*>()->btnSideBySide->click();
+    findScreens();
+    QVERIFY(comparison);
     comparison->updateVisionItemNum(3);
     QTRY_VERIFY(camera(0) && camera(1) && camera(2));
     ComparsionView* view = comparison->layoutArea();

@@ -99,6 +99,7 @@ private slots:
     void pagesOutliveAVisit();
     void droppedPictures();
     void moduleCountsAndInertPages();
+    void screenComesWithTheFirstStart();
     void captureOfThePage();
     void pushAndPrint();
 
@@ -364,6 +365,39 @@ void TestWhiteboard::droppedPictures()
     QVERIFY2(qAbs(size.width() - 80) <= 2 && qAbs(size.height() - 60) <= 2, "the picture at its own size");
     QTRY_COMPARE(prompt->asked.size(), 1);
     QCOMPARE(prompt->asked.first().message.text, QStringLiteral("You can only drag image files."));
+}
+
+// A start that finds no screen asks the host's provider for one, once, and
+// goes on on the screen made, which offers pushing when the class takes it.
+void TestWhiteboard::screenComesWithTheFirstStart()
+{
+    host = std::make_unique<QWidget>();
+    host->resize(1024, 700);
+    host->show();
+    module = acquireWhiteboardUIImpl();
+    QSignalSpy started(module, &WhiteboardUIIntf::whiteboardModeStarted);
+    module->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
+    QCOMPARE(started.size(), 0);
+
+    ModesFakeClass::instance().setPushDataEnabled(true);
+    int asked = 0;
+    module->setScreenProvider([&] {
+        ++asked;
+        screen = static_cast<WhiteboardWidget*>(module->allocateWhiteboardWidget(host.get()));
+        screen->setGeometry(host->rect());
+    });
+    module->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
+    QCOMPARE(asked, 1);
+    QVERIFY(screen);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(module->isWhiteboardStart());
+    QVERIFY2(screen->topBar()->btnPushImage->isEnabled(), "the class takes pushed pictures");
+
+    module->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
+    QCOMPARE(asked, 1);
+    QCOMPARE(static_cast<WhiteboardUIImpl*>(module)->screens().size(), 1);
+    module->setScreenProvider({});
+    ModesFakeClass::instance().setPushDataEnabled(false);
 }
 
 void TestWhiteboard::moduleCountsAndInertPages()

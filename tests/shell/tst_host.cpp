@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -253,16 +254,23 @@ private slots:
         QVERIFY(window->host()->childrenBuilt());
         QVERIFY(window->host()->cameraBase());
         // What the first picture needs comes first; the media library's
-        // panel follows (here without a camera, after the fallback time).
-        const QStringList first{"acquire MediaLibrary", "acquire ImageComparsion", "allocate ImageComparsion",
-                                "acquire WhiteboardUI", "allocate WhiteboardUI", "acquire ClassManagement",
-                                "acquire VisionMain", "allocate VisionMain", "acquire Setting", "acquire Upload"};
+        // panel follows (here without a camera, after the fallback time),
+        // the mode screens when their modes first start.
+        const QStringList first{"acquire MediaLibrary", "acquire ImageComparsion", "acquire WhiteboardUI",
+                                "acquire ClassManagement", "acquire VisionMain", "allocate VisionMain",
+                                "acquire Setting", "acquire Upload"};
         QCOMPARE(eventsStartingWith({"acquire", "allocate"}), forRecordingModules(first));
         QVERIFY(!window->host()->deferredModulesBuilt());
         QTRY_VERIFY(window->host()->deferredModulesBuilt());
         QCOMPARE(eventsStartingWith({"acquire", "allocate"}),
                  forRecordingModules(first + QStringList{"allocate MediaLibrary"}));
         QVERIFY(PlaceholderLog::events().contains(QStringLiteral("enableScheduledUpload on")));
+        ModuleInstance<PlaceholderImageComparsion>::instance()->startTwoCamComparison();
+        ModuleInstance<PlaceholderWhiteboardUI>::instance()->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
+        QCOMPARE(eventsStartingWith({"acquire", "allocate"}),
+                 forRecordingModules(first
+                                     + QStringList{"allocate MediaLibrary", "allocate ImageComparsion",
+                                                   "allocate WhiteboardUI"}));
 
         PlaceholderLog::clear();
         window->show();
@@ -294,6 +302,59 @@ private slots:
         QCOMPARE(eventsStartingWith({"allocate"}).count(QStringLiteral("allocate MediaLibrary")),
                  forRecordingModules({"allocate MediaLibrary"}).size());
         window.reset();
+        dropHostsWhiteboardUse();
+    }
+
+    // A mode's screen is placed by the first start that reaches its module,
+    // in the state the host is in, and only once. Once the host is gone the
+    // whiteboard module (which outlives it) asks it for nothing.
+    void modeScreensComeWithTheirFirstStart_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::newRow("comparison") << QStringLiteral("ImageComparsion");
+        QTest::newRow("whiteboard") << QStringLiteral("WhiteboardUI");
+    }
+    void modeScreensComeWithTheirFirstStart()
+    {
+        QFETCH(QString, module);
+        auto* comparison = ModuleInstance<PlaceholderImageComparsion>::instance;
+        auto* whiteboard = ModuleInstance<PlaceholderWhiteboardUI>::instance;
+        const auto start = [&] {
+            if (module == QLatin1String("WhiteboardUI"))
+                whiteboard()->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
+            else
+                comparison()->startTwoCamComparison();
+        };
+        const auto viewBarShown = [&] {
+            return module == QLatin1String("WhiteboardUI") ? whiteboard()->viewBarShown
+                                                           : comparison()->viewBarShown;
+        };
+        const QString allocate = QStringLiteral("allocate ") + module;
+        {
+            KiruVision window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            CompositeWidget* host = window.host();
+            host->switchShowViewPanel(false);
+            host->enterFullScreenMode();
+            PlaceholderLog::clear();
+
+            start();
+            QCOMPARE(eventsStartingWith({"allocate", "enterFullScreen", "updateLanguageUI", "start"}),
+                     (QStringList{allocate, "enterFullScreen " + module, "updateLanguageUI " + module,
+                                  "start " + module}));
+            QVERIFY(!viewBarShown());
+            QWidget* page = host->page(module == QLatin1String("WhiteboardUI") ? 2 : 1);
+            QVERIFY(page->layout() && page->layout()->count() == 1);
+
+            PlaceholderLog::clear();
+            start();
+            QCOMPARE(eventsStartingWith({"allocate", "start"}), QStringList{"start " + module});
+            host->leaveFullScreenMode();
+        }
+        PlaceholderLog::clear();
+        whiteboard()->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
+        QCOMPARE(eventsStartingWith({"allocate"}), QStringList{});
         dropHostsWhiteboardUse();
     }
 
@@ -534,6 +595,9 @@ private slots:
             KiruVision window;
             QAction* russian = languageAction(window, QStringLiteral("ru_RU"));
             QVERIFY(russian);
+            // The mode screens are placed (their modes started once).
+            ModuleInstance<PlaceholderImageComparsion>::instance()->startTwoCamComparison();
+            ModuleInstance<PlaceholderWhiteboardUI>::instance()->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
             PlaceholderLog::clear();
             russian->trigger();
             QVERIFY(russian->isChecked());
@@ -677,6 +741,9 @@ private slots:
             CompositeWidget* host = window.host();
             Ui::KiruVision* ui = window.form();
             VelorTitleWidget* bar = host->titleWidget();
+            // The mode screens are placed (their modes started once).
+            ModuleInstance<PlaceholderImageComparsion>::instance()->startTwoCamComparison();
+            ModuleInstance<PlaceholderWhiteboardUI>::instance()->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
 
             // The view bar: the value in force changes nothing.
             QVERIFY(ui->actionShow_view_bar->isChecked());

@@ -50,6 +50,26 @@ private slots:
         QVERIFY(QDir(folder).exists());
     }
 
+    // The libraries the suite's modules bring in when first needed are not
+    // loaded with the program (a direct call into one would bring its whole
+    // tree back into every start).
+    void heavyLibrariesStayOutOfTheStart_data()
+    {
+        QTest::addColumn<QString>("library");
+        for (const char* name : {"libavformat", "libavcodec", "libswscale", "libtesseract", "libcurl"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void heavyLibrariesStayOutOfTheStart()
+    {
+        QFETCH(QString, library);
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(CORVIK2_PATH)});
+        QVERIFY(ldd.waitForFinished(30000));
+        const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(loaded.contains(QLatin1String("libQt6Core")), qPrintable(loaded));
+        QVERIFY2(!loaded.contains(library + QLatin1String(".so")), qPrintable(loaded));
+    }
+
     void secondStartLeavesAtOnceAndCrashDoesNotBlock()
     {
         const QString logFolder = SuitePaths::logFolder();

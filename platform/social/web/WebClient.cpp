@@ -39,7 +39,7 @@ void WebNetworkAccess::setExtraAuthorities(const QString& caFile)
     if (caFile == m_caFile)
         return;
     m_caFile = caFile;
-    m_tls = QSslConfiguration::defaultConfiguration();
+    m_tls.reset();
     m_hasExtra = false;
     if (caFile.isEmpty())
         return;
@@ -48,7 +48,8 @@ void WebNetworkAccess::setExtraAuthorities(const QString& caFile)
         SocialLog::log(3, "No certificate authority could be read from the configured file");
         return;
     }
-    m_tls.addCaCertificates(extra);
+    m_tls = QSslConfiguration::defaultConfiguration();
+    m_tls->addCaCertificates(extra);
     m_hasExtra = true;
 }
 
@@ -57,7 +58,7 @@ QNetworkReply* WebNetworkAccess::createRequest(Operation op, const QNetworkReque
     if (!m_hasExtra || request.url().scheme() != QLatin1String("https"))
         return QNetworkAccessManager::createRequest(op, request, data);
     QNetworkRequest trusted(request);
-    trusted.setSslConfiguration(m_tls);
+    trusted.setSslConfiguration(*m_tls);
     return QNetworkAccessManager::createRequest(op, trusted, data);
 }
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct WebCall
 {
@@ -65,7 +66,9 @@ protected:
 private:
     QString m_caFile;
     bool m_hasExtra = false;
-    QSslConfiguration m_tls;
+    // Made only with extra authorities: making one loads the TLS library,
+    // which a program that never calls a web site need not do at start.
+    std::optional<QSslConfiguration> m_tls;
 };
 
 class WebClient

@@ -6,8 +6,10 @@
 #include "KiruCameraObject.h"
 #include "KiruVisionCameraBaseImpl.h"
 #include "SyntheticCameraBackend.h"
+#include "SyntheticPage.h"
 
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -77,6 +79,7 @@ private slots:
     void backendListFromEnvironment();
     void parsesDescriptions_data();
     void parsesDescriptions();
+    void pageReusesOnlyFramesNobodyHolds();
     void plugAndUnplugEmitDetectionSignals();
     void oneCameraFeedsTwoViews();
     void captureDeliversFrameOfCameraSize();
@@ -163,6 +166,27 @@ void TestSyntheticCamera::backendListFromEnvironment()
     base->searchCameraByIp(QStringLiteral("127.0.0.1"));
     QTRY_COMPARE(result.size(), 1);
     QCOMPARE(result[0][0].toBool(), false);
+}
+
+// The page draws into a frame of its own again once nobody holds it: what a
+// holder keeps never changes, and every frame is what a fresh page draws.
+void TestSyntheticCamera::pageReusesOnlyFramesNobodyHolds()
+{
+    const QSize size(320, 240);
+    SyntheticPage page;
+    const QImage held = page.render(size, 1);
+    const QImage heldCopy = held.copy();
+    const uchar* heldBits = held.constBits();
+    QSet<const uchar*> buffers;
+    for (quint64 n = 2; n < 8; ++n) {
+        const QImage frame = page.render(size, n);
+        buffers.insert(frame.constBits());
+        QVERIFY2(frame.constBits() != heldBits, "a held frame is never drawn over");
+        SyntheticPage fresh;
+        QCOMPARE(frame, fresh.render(size, n));
+    }
+    QCOMPARE(held, heldCopy);
+    QVERIFY2(buffers.size() <= 2, "frames nobody holds are drawn into again");
 }
 
 void TestSyntheticCamera::parsesDescriptions_data()

@@ -1,6 +1,7 @@
 #include "KiruInterProcessLock.h"
 #include "KiruMacSystem.h"
 #include "KiruSystem.h"
+#include "SuiteModules.h"
 #include "SuitePaths.h"
 
 #include "RecordingLauncher.h"
@@ -188,6 +189,30 @@ private slots:
         QVERIFY(SuitePaths::languageFile(QStringLiteral(".."), QStringLiteral("x.qm")).isEmpty());
         QVERIFY(SuitePaths::languageFile(QStringLiteral("ja_JP"), QStringLiteral("../x.qm")).isEmpty());
         QVERIFY(QDir(pack).removeRecursively());
+    }
+
+    // A module of the build is found along the run path and its entry
+    // resolved; a missing module or entry answers what is missing.
+    void modulesLoadOrSayWhatIsMissing_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("present") << QByteArray("media") << QByteArray("kiru_media_operations") << QString();
+        QTest::newRow("again, loaded once") << QByteArray("media") << QByteArray("kiru_media_operations") << QString();
+        QTest::newRow("no such entry") << QByteArray("media") << QByteArray("kiru_media_nothing")
+                                       << QStringLiteral("the module libkiru_media.so has no kiru_media_nothing");
+        QTest::newRow("no such module") << QByteArray("absent") << QByteArray("kiru_absent_operations")
+                                        << QStringLiteral("the module libkiru_absent.so cannot be loaded");
+    }
+    void modulesLoadOrSayWhatIsMissing()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QByteArray, symbol);
+        QFETCH(QString, error);
+        const SuiteModules::Entry entry = SuiteModules::resolve(module.constData(), symbol.constData());
+        QCOMPARE(entry.function != nullptr, error.isEmpty());
+        QVERIFY2(entry.error.startsWith(error), qPrintable(entry.error));
     }
 
     void freeSpaceOfAMissingFolderIsItsParents()

@@ -31,6 +31,13 @@ void PlaceholderImageComparsion::releaseComparsionWidget(QWidget* widget)
         delete widget;
 }
 
+void PlaceholderImageComparsion::startTwoCamComparison()
+{
+    if (m_widgets.isEmpty() && m_provider)
+        m_provider();
+    note("start", "ImageComparsion");
+}
+
 void PlaceholderImageComparsion::enterFullScreen()
 {
     note("enterFullScreen", "ImageComparsion");

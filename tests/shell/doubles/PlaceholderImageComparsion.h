@@ -32,12 +32,16 @@ public:
     void recordStatusChanged(bool) override {}
     void visionRecordingStatusChanged(bool) override {}
     void updateVisionItemNum(int) override {}
-    void startTwoCamComparison() override {}
+    // Asks the host for a screen when there is none, as the module does.
+    void startTwoCamComparison() override;
     bool getHasVision(int) override { return false; }
+
+    void setScreenProvider(std::function<void()> provider) override { m_provider = std::move(provider); }
 
     bool started = false;
     bool viewBarShown = true;
 
 private:
     ModuleWidgetList m_widgets;
+    std::function<void()> m_provider;
 };

@@ -31,6 +31,13 @@ void PlaceholderWhiteboardUI::releaseWhiteboardWidget(QWidget* widget)
         delete widget;
 }
 
+void PlaceholderWhiteboardUI::startWhiteboardMode(WhiteboardUIIntf::FROMMODE)
+{
+    if (m_widgets.isEmpty() && m_provider)
+        m_provider();
+    note("start", "WhiteboardUI");
+}
+
 void PlaceholderWhiteboardUI::enterFullScreen()
 {
     note("enterFullScreen", "WhiteboardUI");

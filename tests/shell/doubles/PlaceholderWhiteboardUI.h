@@ -23,15 +23,19 @@ public:
     bool removeCurrentPage() override { return false; }
     bool gotoNextPage() override { return false; }
     bool gotoPrevPage() override { return false; }
-    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE) override {}
+    // Asks the host for a screen when there is none, as the module does.
+    void startWhiteboardMode(WhiteboardUIIntf::FROMMODE from) override;
     void updateLanguageUI() override;
     bool isWhiteboardStart() override { return started; }
     void recordStatusChanged(bool) override {}
     void printWhiteboardImage() override;
+
+    void setScreenProvider(std::function<void()> provider) override { m_provider = std::move(provider); }
 
     bool started = false;
     bool viewBarShown = true;
 
 private:
     ModuleWidgetList m_widgets;
+    std::function<void()> m_provider;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// Libraries of the suite loaded when first needed. A platform layer whose
+// implementation pulls a large tree of system libraries (codecs, OCR, FTP,
+// speech) keeps its API in the program and its implementation in a module,
+// lib/kiru/libkiru_<name>.so, which exports one C function answering a table
+// of operations. Loading it at first use keeps that tree out of the
+// program's start.
+//
+// The module is looked for in <program folder>/../lib/kiru (an install tree,
+// and the programs and benches of a build tree), beside the program (the
+// helpers in lib/kiru), in the installed lib/kiru, and then by its bare name
+// through the program's run path (which a build tree's tests point at
+// <build>/lib/kiru). Once loaded it stays loaded.
+
+#include <QString>
+
+namespace SuiteModules {
+
+struct Entry
+{
+    void* function = nullptr; // the exported function, null on failure
+    QString error;            // what failed: module not found, symbol missing
+};
+
+// Loads libkiru_<module>.so (once, from any thread) and resolves `symbol`.
+Entry resolve(const char* module, const char* symbol);
+
+// The module's file name: "libkiru_<module>.so".
+QString fileName(const char* module);
+
+}
