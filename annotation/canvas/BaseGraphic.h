@@ -107,6 +107,9 @@ public:
     {
         int restarts = -1;
         int elements = 0;
+        // What the last paintGrowth() painted, item coordinates: a box that
+        // holds its pixels, antialiasing aside; empty when nothing.
+        QRectF painted;
     };
     // Whether the item, being drawn, may be painted into a view's raster
     // piece by piece as it grows (paintGrowth), the pieces meeting without

@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -87,6 +88,9 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_explainedBefore = QRegion();
     m_settling.clear();
     m_grown.clear();
+    m_gathering = Gathering();
+    m_piece = QImage();
+    m_gathered = QImage();
 }
 
 void CanvasLayer::explain(const QRect& area)
@@ -121,6 +125,7 @@ void CanvasLayer::paintedWithout(const QRegion& area)
         // Items grown here are painted on top by the view meanwhile.
         m_stale = QRegion(QRect(QPoint(0, 0), m_image.deviceIndependentSize().toSize()));
         m_grown.clear();
+        dropGathering();
     }
     m_explained = QRegion();
     m_explaining = QRect();
@@ -143,12 +148,18 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
         if (m_grown.contains(item)) {
             // Most of it is in the layer already: its last piece goes on top,
             // or, with something above it, its place is drawn again.
+            // Its stamp comes from its pieces where the layer keeps them; a
+            // place drawn again takes the stamp of a paint, as the rest.
             if (isOnTop(*scene, *item, sceneRect, live)) {
                 paintGrowth(view, *item);
                 m_explained += device;
+                if (item == m_gathering.item)
+                    adoptGathered(*item);
             } else {
                 m_stale += device;
             }
+            if (item == m_gathering.item)
+                dropGathering();
             m_grown.remove(item);
             continue;
         }
@@ -173,6 +184,8 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
             continue;
         }
         m_stale = QRegion(bounds);
+        if (item == m_gathering.item)
+            dropGathering();
         it = m_grown.erase(it);
     }
     for (QGraphicsItem* item : growing)
@@ -211,15 +224,107 @@ void CanvasLayer::stampAhead(QGraphicsView& view, QGraphicsItem& item, const QLi
     m_stamps.stampAhead(m_image, item, m_transform, port, view.renderHints());
 }
 
+namespace {
+
+// A transparent raster like `like` whose memory is not touched until it is
+// painted: the pages of a large zeroed allocation come from the system as
+// they are first written.
+QImage untouchedLike(const QImage& like)
+{
+    const qsizetype stride = like.bytesPerLine();
+    void* bits = std::calloc(size_t(stride) * size_t(like.height()), 1);
+    if (!bits)
+        return {};
+    QImage image(static_cast<uchar*>(bits), like.width(), like.height(), stride, like.format(), std::free, bits);
+    image.setDevicePixelRatio(like.devicePixelRatio());
+    return image;
+}
+
+void clearRect(QImage& image, const QRect& rect)
+{
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memset(image.scanLine(y) + size_t(r.left()) * 4, 0, size_t(r.width()) * 4);
+}
+
+} // namespace
+
 void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
 {
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
     if (!graphic)
         return;
-    QPainter painter(&m_image);
-    painter.setRenderHints(view.renderHints());
-    painter.setWorldTransform(item.deviceTransform(m_transform));
-    graphic->paintGrowth(painter, m_grown[&item]);
+    const QTransform device = item.deviceTransform(m_transform);
+    BaseGraphic::GrowthMark& mark = m_grown[&item];
+    if (!gathers(item, device)) {
+        QPainter painter(&m_image);
+        painter.setRenderHints(view.renderHints());
+        painter.setWorldTransform(device);
+        graphic->paintGrowth(painter, mark);
+        return;
+    }
+    {
+        QPainter painter(&m_piece);
+        painter.setRenderHints(view.renderHints());
+        painter.setWorldTransform(device);
+        graphic->paintGrowth(painter, mark);
+    }
+    if (mark.painted.isEmpty())
+        return;
+    const int k = int(m_image.devicePixelRatio());
+    const QRect piece =
+        (device * QTransform::fromScale(k, k)).mapRect(mark.painted).toAlignedRect().adjusted(-1, -1, 1, 1)
+        & m_image.rect();
+    // The piece over the layer gives the bytes of painting it there. On the
+    // gathering raster, where the stroke lies alone, pieces meet by their
+    // larger coverage: where two cover the same pixel (the round ends where
+    // they meet), that is what the whole stroke covers there, so that its
+    // stamp holds the pixels of painting it whole, give or take a level of
+    // antialiasing, not a fringe blended twice.
+    ItemStamps::blendOver(m_image, m_piece, piece);
+    ItemStamps::lighten(m_gathered, m_piece, piece);
+    clearRect(m_piece, piece);
+    m_gathering.rects.append(piece);
+}
+
+bool CanvasLayer::gathers(const QGraphicsItem& item, const QTransform& device)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    if (!graphic || !ItemStamps::takesRatio(m_image.devicePixelRatio()))
+        return false;
+    if (!m_gathering.item) {
+        if (m_gathered.isNull())
+            m_gathered = untouchedLike(m_image);
+        if (m_piece.isNull())
+            m_piece = untouchedLike(m_image);
+        if (m_gathered.isNull() || m_piece.isNull())
+            return false;
+        m_gathering.item = &item;
+        m_gathering.device = device;
+        m_gathering.pen = graphic->strokePen();
+        m_gathering.usable = true;
+    }
+    if (&item != m_gathering.item)
+        return false;
+    if (m_gathering.usable && (device != m_gathering.device || graphic->strokePen() != m_gathering.pen))
+        m_gathering.usable = false;
+    return m_gathering.usable;
+}
+
+void CanvasLayer::adoptGathered(const QGraphicsItem& item)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    if (m_gathering.usable && graphic && item.deviceTransform(m_transform) == m_gathering.device
+        && graphic->strokePen() == m_gathering.pen)
+        m_stamps.adopt(m_image, item, m_transform, m_gathered, regionOf(m_gathering.rects));
+    dropGathering();
+}
+
+void CanvasLayer::dropGathering()
+{
+    for (const QRect& r : std::as_const(m_gathering.rects))
+        clearRect(m_gathered, r);
+    m_gathering = Gathering();
 }
 
 bool CanvasLayer::isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,

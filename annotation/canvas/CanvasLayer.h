@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPen>
 #include <QRegion>
 #include <QTransform>
 
@@ -49,6 +50,8 @@ public:
     {
         m_settling.removeAll(item);
         m_stamps.drop(item);
+        if (item == m_gathering.item)
+            dropGathering();
     }
     // The view painted `area` without the layer: what it showed there may
     // have changed.
@@ -110,6 +113,14 @@ private:
                 const QList<QGraphicsItem*>& growing);
     // Paints into the layer what `item` added since it was last painted here.
     void paintGrowth(QGraphicsView& view, QGraphicsItem& item);
+    // Whether the pieces of `item`, painted through `device`, go on the
+    // gathering raster too (see m_gathering); the first item that grows
+    // takes it.
+    bool gathers(const QGraphicsItem& item, const QTransform& device);
+    // The gathered pieces of a finished stroke become its stamp.
+    void adoptGathered(const QGraphicsItem& item);
+    // Clears the gathering raster and frees it for the next stroke.
+    void dropGathering();
 
     QImage m_image;
     QTransform m_transform;
@@ -124,4 +135,27 @@ private:
     QList<QGraphicsItem*> m_settling;
     // Items painted into the layer while being drawn, and how far.
     QHash<const QGraphicsItem*, BaseGraphic::GrowthMark> m_grown;
+    // The pieces of one stroke growing into the layer are painted on the
+    // cleared m_piece and go from there into the layer and onto
+    // m_gathered, which holds that stroke alone: once finished on top of the
+    // layer, its pixels are the stroke's stamp, so that an erase right after
+    // drawing blends it instead of filling its outline (and making the
+    // outline first).
+    // Both rasters are the layer's size, transparent but where `rects`
+    // (m_gathered) or while a piece is blended (m_piece), and allocated
+    // untouched, so that they take memory only where strokes are drawn.
+    struct Gathering
+    {
+        const QGraphicsItem* item = nullptr;
+        QTransform device;
+        QPen pen;
+        QList<QRect> rects;
+        // False once the stroke's pieces can no longer make its stamp (its
+        // place or pen changed while drawn): it keeps the raster until it
+        // is settled or leaves, unstamped.
+        bool usable = false;
+    };
+    Gathering m_gathering;
+    QImage m_piece;
+    QImage m_gathered;
 };

@@ -324,6 +324,7 @@ void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
 {
     const int n = m_strokePath.elementCount();
     const int from = mark.restarts == m_restarts ? std::max(0, mark.elements - 1) : 0;
+    mark.painted = QRectF();
     if (n - from >= 2 || (from == 0 && n == 1)) {
         QPolygonF piece;
         piece.reserve(n - from);
@@ -332,6 +333,8 @@ void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
         painter.setPen(pen());
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(piece);
+        const double m = pen().widthF() / 2 + 1;
+        mark.painted = piece.boundingRect().adjusted(-m, -m, m, m);
     }
     mark.restarts = m_restarts;
     mark.elements = n;

@@ -124,10 +124,7 @@ ItemStamps::Found ItemStamps::stampFor(const QImage& layer, QGraphicsItem& item,
             return found;
         --newStamps;
         const int k = int(ratio);
-        // The bounding rectangle holds what the item paints; antialiasing
-        // may reach into the pixel around it.
-        const QRect box = (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
-            & layer.rect();
+        const QRect box = boxOf(layer, item, device);
         if (box.width() > 0xffff)
             return found;
         Stamp fresh;
@@ -135,18 +132,97 @@ ItemStamps::Found ItemStamps::stampFor(const QImage& layer, QGraphicsItem& item,
         fresh.device = device;
         fresh.opacity = opacity;
         make(fresh, item, box, k, widget, hints);
-        if (it != m_stamps.end()) {
-            m_bytes -= it->bytes();
-            *it = std::move(fresh);
-        } else {
-            it = m_stamps.insert(&item, std::move(fresh));
-        }
-        m_bytes += it->bytes();
+        it = keep(item, std::move(fresh));
         found.made = true;
     }
     it->lastUse = ++m_clock;
     found.stamp = &*it;
     return found;
+}
+
+QRect ItemStamps::boxOf(const QImage& layer, const QGraphicsItem& item, const QTransform& device)
+{
+    // The bounding rectangle holds what the item paints; antialiasing may
+    // reach into the pixel around it.
+    const int k = int(layer.devicePixelRatio());
+    return (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
+        & layer.rect();
+}
+
+QHash<const QGraphicsItem*, ItemStamps::Stamp>::iterator ItemStamps::keep(const QGraphicsItem& item, Stamp&& stamp)
+{
+    auto it = m_stamps.find(&item);
+    if (it != m_stamps.end()) {
+        m_bytes -= it->bytes();
+        *it = std::move(stamp);
+    } else {
+        it = m_stamps.insert(&item, std::move(stamp));
+    }
+    m_bytes += it->bytes();
+    return it;
+}
+
+bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTransform& viewTransform,
+                       const QImage& raster, const QRegion& where)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
+    const qreal opacity = item.effectiveOpacity();
+    if (revision == 0 || opacity <= 0.0 || !takesRatio(layer.devicePixelRatio())
+        || layer.format() != QImage::Format_ARGB32_Premultiplied || raster.size() != layer.size()
+        || raster.format() != layer.format())
+        return false;
+    Stamp stamp;
+    stamp.revision = revision;
+    stamp.device = item.deviceTransform(viewTransform);
+    stamp.opacity = opacity;
+    const QRect box = boxOf(layer, item, stamp.device);
+    if (box.width() > 0xffff)
+        return false;
+    if (place(stamp, box)) {
+        Gathered gathered;
+        collect(stamp, raster, box.topLeft(), 0, (where & box).translated(-box.topLeft()), gathered);
+        finish(stamp, gathered);
+    }
+    keep(item, std::move(stamp))->lastUse = ++m_clock;
+    if (m_bytes > m_budget)
+        trim();
+    return true;
+}
+
+void ItemStamps::blendOver(QImage& target, const QImage& source, const QRect& rect)
+{
+    const QRect r = rect & target.rect() & source.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
+        auto* to = reinterpret_cast<quint32*>(target.scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const quint32 p = from[x];
+            if (alphaOf(p) == 255)
+                to[x] = p;
+            else if (p)
+                to[x] = p + byteMul(to[x], 255u - alphaOf(p));
+        }
+    }
+}
+
+void ItemStamps::lighten(QImage& target, const QImage& source, const QRect& rect)
+{
+    const QRect r = rect & target.rect() & source.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
+        auto* to = reinterpret_cast<quint32*>(target.scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const quint32 p = from[x];
+            const quint32 d = to[x];
+            if (!p || p == d)
+                continue;
+            quint32 out = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                out |= std::max((p >> shift) & 0xffu, (d >> shift) & 0xffu) << shift;
+            to[x] = out;
+        }
+    }
 }
 
 bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
@@ -223,15 +299,8 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
 void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,
                       QPainter::RenderHints hints)
 {
-    stamp.box = box;
-    stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
-    if (box.isEmpty())
+    if (!place(stamp, box))
         return;
-    stamp.cellTop = box.top() / Cell;
-    stamp.cellWord = box.left() / Cell / 64;
-    stamp.cellWords = box.right() / Cell / 64 - stamp.cellWord + 1;
-    stamp.cells.assign(size_t(box.bottom() / Cell - stamp.cellTop + 1) * size_t(stamp.cellWords), 0);
-    const int cellBit = stamp.cellWord * 64;
     const int width = box.width();
     const int bandRows = int(std::clamp<qint64>(ScratchPixels / width, 1, box.height()));
     if (m_scratch.width() < width || m_scratch.height() < bandRows)
@@ -251,8 +320,7 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
             parts.append(toStamp.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1) & local);
         where = CanvasLayer::regionOf(parts);
     }
-    quint32 opaque = 0;
-    bool foundOpaque = false;
+    Gathered gathered;
     for (int top = 0; top < box.height(); top += bandRows) {
         const int rows = std::min(bandRows, box.height() - top);
         const QRegion here = (where & QRect(0, top, width, rows)).translated(0, -top);
@@ -272,52 +340,79 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
                 * QTransform::fromTranslate(-box.left(), -(box.top() + top));
             CanvasLayer::paintItemThrough(painter, &item, world, widget);
         }
-        // Rows in order; in each, the region's ranges left to right.
-        auto r = here.begin();
-        while (r != here.end()) {
-            const auto bandStart = r;
-            const int bandTop = r->top();
-            const int bandBottom = r->bottom();
-            while (r != here.end() && r->top() == bandTop)
-                ++r;
-            for (int y = bandTop; y <= bandBottom; ++y) {
-                const auto* row = reinterpret_cast<const quint32*>(m_scratch.constScanLine(y));
-                for (auto range = bandStart; range != r; ++range) {
-                    const int stop = range->right() + 1;
-                    int x = range->left();
-                    while (x < stop) {
-                        while (x < stop && !row[x])
-                            ++x;
-                        if (x == stop)
-                            break;
-                        int end = x + 1;
-                        for (int probe = end; probe < stop && probe - end < SpanGap; ++probe) {
-                            if (row[probe])
-                                end = probe + 1;
-                        }
-                        stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
-                        setBits(stamp.cells.data()
-                                    + size_t((box.top() + top + y) / Cell - stamp.cellTop) * size_t(stamp.cellWords),
-                                (box.left() + x) / Cell - cellBit, (box.left() + end - 1) / Cell - cellBit);
-                        for (int i = x; i < end; ++i) {
-                            if (!foundOpaque && alphaOf(row[i]) == 255) {
-                                opaque = row[i];
-                                foundOpaque = true;
-                            }
-                            stamp.argb.push_back(row[i]);
-                        }
-                        x = end;
+        collect(stamp, m_scratch, QPoint(0, -top), top, here, gathered);
+    }
+    finish(stamp, gathered);
+}
+
+bool ItemStamps::place(Stamp& stamp, const QRect& box)
+{
+    stamp.box = box;
+    stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
+    if (box.isEmpty())
+        return false;
+    stamp.cellTop = box.top() / Cell;
+    stamp.cellWord = box.left() / Cell / 64;
+    stamp.cellWords = box.right() / Cell / 64 - stamp.cellWord + 1;
+    stamp.cells.assign(size_t(box.bottom() / Cell - stamp.cellTop + 1) * size_t(stamp.cellWords), 0);
+    return true;
+}
+
+void ItemStamps::collect(Stamp& stamp, const QImage& source, const QPoint& origin, int top, const QRegion& here,
+                         Gathered& gathered)
+{
+    const QRect& box = stamp.box;
+    const int cellBit = stamp.cellWord * 64;
+    // Rows in order; in each, the region's ranges left to right.
+    auto r = here.begin();
+    while (r != here.end()) {
+        const auto bandStart = r;
+        const int bandTop = r->top();
+        const int bandBottom = r->bottom();
+        while (r != here.end() && r->top() == bandTop)
+            ++r;
+        for (int y = bandTop; y <= bandBottom; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(source.constScanLine(origin.y() + top + y)) + origin.x();
+            for (auto range = bandStart; range != r; ++range) {
+                const int stop = range->right() + 1;
+                int x = range->left();
+                while (x < stop) {
+                    while (x < stop && !row[x])
+                        ++x;
+                    if (x == stop)
+                        break;
+                    int end = x + 1;
+                    for (int probe = end; probe < stop && probe - end < SpanGap; ++probe) {
+                        if (row[probe])
+                            end = probe + 1;
                     }
+                    stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
+                    setBits(stamp.cells.data()
+                                + size_t((box.top() + top + y) / Cell - stamp.cellTop) * size_t(stamp.cellWords),
+                            (box.left() + x) / Cell - cellBit, (box.left() + end - 1) / Cell - cellBit);
+                    for (int i = x; i < end; ++i) {
+                        if (!gathered.foundOpaque && alphaOf(row[i]) == 255) {
+                            gathered.opaque = row[i];
+                            gathered.foundOpaque = true;
+                        }
+                        stamp.argb.push_back(row[i]);
+                    }
+                    x = end;
                 }
-                stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
             }
+            stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
         }
     }
+}
+
+void ItemStamps::finish(Stamp& stamp, const Gathered& gathered)
+{
     // Rows without spans start where the row before ends.
     for (size_t y = 1; y < stamp.rowStart.size(); ++y)
         stamp.rowStart[y] = std::max(stamp.rowStart[y], stamp.rowStart[y - 1]);
     // One opaque colour times a coverage: the coverage is enough.
-    const bool oneColour = foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
+    const quint32 opaque = gathered.opaque;
+    const bool oneColour = gathered.foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
         return p == byteMul(opaque, alphaOf(p));
     });
     if (oneColour) {

@@ -106,6 +106,27 @@ public:
     // so that no stamp in use is dropped for it. True when one was made.
     bool stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
                     QPainter::RenderHints hints);
+    // Takes as the stamp of `item` (its present pixels revision, device
+    // transform through `viewTransform`, and opacity) what `raster` holds
+    // within `where`, both in pixels of `layer`, whose size, pixel ratio and
+    // format `raster` shares; `raster` is transparent elsewhere in the
+    // item's box. For a stroke that grew into the layer piece by piece with
+    // its pieces gathered on a transparent raster too (CanvasLayer): its
+    // stamp then holds the pixels the layer took as it was drawn, which a
+    // paint of the finished stroke may give differently only by the
+    // antialiasing where two pieces meet. False when the item takes no stamp.
+    bool adopt(const QImage& layer, const QGraphicsItem& item, const QTransform& viewTransform, const QImage& raster,
+               const QRegion& where);
+    // Blends `source` over `target` (ARGB32 premultiplied, the same size)
+    // within `rect`, rounding as the raster paint engine does: a solid paint
+    // onto a transparent raster blended so gives the bytes of that paint
+    // onto `target`.
+    static void blendOver(QImage& target, const QImage& source, const QRect& rect);
+    // Keeps the larger of each byte of `source` and `target` in `target`
+    // within `rect`: for two paints of one opaque colour, the paint of the
+    // larger coverage.
+    static void lighten(QImage& target, const QImage& source, const QRect& rect);
+
     // Whether stampAhead() may make more.
     bool hasRoom() const { return m_bytes < keptBytes(); }
 
@@ -152,6 +173,24 @@ private:
     // date and `newStamps` is above 0 (which it then counts down).
     Found stampFor(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
                    QPainter::RenderHints hints, int& newStamps);
+    // The pixels of `layer` a stamp of the item covers.
+    static QRect boxOf(const QImage& layer, const QGraphicsItem& item, const QTransform& device);
+    // Keeps `stamp` as the item's, in place of the one it had.
+    QHash<const QGraphicsItem*, Stamp>::iterator keep(const QGraphicsItem& item, Stamp&& stamp);
+    // Sets the stamp's box and sizes its rows and cells; false when empty.
+    static bool place(Stamp& stamp, const QRect& box);
+    struct Gathered
+    {
+        quint32 opaque = 0;
+        bool foundOpaque = false;
+    };
+    // Appends the spans of `source` within `here` (stamp pixels, rows from
+    // `top` on counted from `top`) to the stamp, pixel (x, y) of `here`
+    // being source pixel origin + (x, top + y).
+    static void collect(Stamp& stamp, const QImage& source, const QPoint& origin, int top, const QRegion& here,
+                        Gathered& gathered);
+    // Ends a stamp whose rows were all collected.
+    static void finish(Stamp& stamp, const Gathered& gathered);
     // Paints the item into `stamp` (its device transform set) within `box`,
     // pixels of a layer of whole pixel ratio `scale`.
     void make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,

@@ -4,7 +4,8 @@
 // pixel ratio 2, translucent pens and item opacity; a stroke changed after its
 // stamp was made is blended as it is now, not as it was. The area an erased
 // stroke leaves, joined from its overlapping parts in one pass; and stamps
-// made ahead of a render, within the room the budget leaves.
+// made ahead of a render, within the room the budget leaves; stamps taken
+// from a raster the stroke was painted on alone.
 
 #include "CanvasLayer.h"
 #include "FreehandGraphic.h"
@@ -115,6 +116,8 @@ private slots:
     void sameBytesAsPainting();
     void changedStrokeIsStampedAgain_data();
     void changedStrokeIsStampedAgain();
+    void adoptedRasterBlendsItsBytes_data();
+    void adoptedRasterBlendsItsBytes();
     void budgetDropsLeastRecentlyUsed();
     void regionOfOverlappingParts();
     void newStampsWithinAllowance();
@@ -208,6 +211,56 @@ void TestStamps::changedStrokeIsStampedAgain()
 
     const QImage expected = painted(page, view, 1.0);
     QCOMPARE(blended(stamps, page, view, 1.0), expected);
+}
+
+void TestStamps::adoptedRasterBlendsItsBytes_data()
+{
+    sameBytesAsPainting_data();
+}
+
+void TestStamps::adoptedRasterBlendsItsBytes()
+{
+    // Each stroke painted alone on a transparent raster, as a stroke's
+    // pieces are gathered while drawn, and taken as its stamp within the
+    // parts it painted: blended in order, the stamps give the bytes of
+    // painting the page, and no stamp is made again from a paint.
+    QFETCH(QTransform, view);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, translucent);
+    QFETCH(bool, inParts);
+    Q_UNUSED(inParts);
+
+    Page page(translucent);
+    ItemStamps stamps;
+    const QImage layer = blankLayer(ratio);
+    const int k = int(ratio);
+    for (FreehandGraphic* stroke : page.strokes) {
+        QImage alone = blankLayer(ratio);
+        {
+            QPainter painter(&alone);
+            painter.setRenderHints(Hints);
+            CanvasLayer::paintItem(painter, stroke, view, nullptr, false);
+        }
+        QList<QRect> parts;
+        const QTransform toRaster = stroke->deviceTransform(view) * QTransform::fromScale(k, k);
+        for (const QRectF& part : stroke->paintedParts())
+            parts.append(toRaster.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1));
+        QVERIFY(stamps.adopt(layer, *stroke, view, alone, CanvasLayer::regionOf(parts)));
+    }
+    QCOMPARE(stamps.count(), qsizetype(page.strokes.size()));
+    const QImage expected = painted(page, view, ratio);
+    QImage image = blankLayer(ratio);
+    const std::vector<QRect> rects{image.rect()};
+    int none = 0;
+    for (FreehandGraphic* stroke : page.strokes)
+        QVERIFY(stamps.blend(image, *stroke, view, nullptr, Hints, rects, none));
+    QCOMPARE(image, expected);
+
+    // A raster of another size is refused; a changed stroke is stamped
+    // again from its paint.
+    QVERIFY(!stamps.adopt(layer, *page.strokes.front(), view, blankLayer(ratio * 2), QRegion(layer.rect())));
+    page.strokes.at(3)->setStrokePen(QPen(Qt::cyan, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QCOMPARE(blended(stamps, page, view, ratio), painted(page, view, ratio));
 }
 
 void TestStamps::budgetDropsLeastRecentlyUsed()
