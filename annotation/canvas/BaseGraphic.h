@@ -107,9 +107,6 @@ public:
     {
         int restarts = -1;
         int elements = 0;
-        // What the last paintGrowth() painted, item coordinates: a box that
-        // holds its pixels, antialiasing aside; empty when nothing.
-        QRectF painted;
     };
     // Whether the item, being drawn, may be painted into a view's raster
     // piece by piece as it grows (paintGrowth), the pieces meeting without
@@ -119,6 +116,9 @@ public:
     // Paints what was added since `mark` (default: nothing), the painter set
     // up as for paint(), and moves `mark` on.
     virtual void paintGrowth(QPainter& painter, GrowthMark& mark) const;
+    // A box (item coordinates) that holds what paintGrowth() would paint
+    // after `mark`, antialiasing aside; empty when nothing (the default).
+    virtual QRectF growthRect(const GrowthMark& mark) const;
 
     // Whether the item shows its selection only as a frame painted over it
     // (paintSelectionFrame), so a view may paint the item unselected and the

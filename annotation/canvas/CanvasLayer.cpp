@@ -10,7 +10,6 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -89,8 +88,6 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_settling.clear();
     m_grown.clear();
     m_gathering = Gathering();
-    m_piece = QImage();
-    m_gathered = QImage();
 }
 
 void CanvasLayer::explain(const QRect& area)
@@ -224,31 +221,6 @@ void CanvasLayer::stampAhead(QGraphicsView& view, QGraphicsItem& item, const QLi
     m_stamps.stampAhead(m_image, item, m_transform, port, view.renderHints());
 }
 
-namespace {
-
-// A transparent raster like `like` whose memory is not touched until it is
-// painted: the pages of a large zeroed allocation come from the system as
-// they are first written.
-QImage untouchedLike(const QImage& like)
-{
-    const qsizetype stride = like.bytesPerLine();
-    void* bits = std::calloc(size_t(stride) * size_t(like.height()), 1);
-    if (!bits)
-        return {};
-    QImage image(static_cast<uchar*>(bits), like.width(), like.height(), stride, like.format(), std::free, bits);
-    image.setDevicePixelRatio(like.devicePixelRatio());
-    return image;
-}
-
-void clearRect(QImage& image, const QRect& rect)
-{
-    const QRect r = rect & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memset(image.scanLine(y) + size_t(r.left()) * 4, 0, size_t(r.width()) * 4);
-}
-
-} // namespace
-
 void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
 {
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
@@ -263,28 +235,33 @@ void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
         graphic->paintGrowth(painter, mark);
         return;
     }
-    {
-        QPainter painter(&m_piece);
-        painter.setRenderHints(view.renderHints());
+    const int k = int(m_image.devicePixelRatio());
+    const QRect piece = (device * QTransform::fromScale(k, k)).mapRect(graphic->growthRect(mark)).toAlignedRect()
+                            .adjusted(-1, -1, 1, 1)
+        & m_image.rect();
+    if (piece.isEmpty()) {
+        // Nothing to paint here (or nothing at all); the mark moves on.
+        QPainter painter(&m_image);
         painter.setWorldTransform(device);
         graphic->paintGrowth(painter, mark);
-    }
-    if (mark.painted.isEmpty())
         return;
-    const int k = int(m_image.devicePixelRatio());
-    const QRect piece =
-        (device * QTransform::fromScale(k, k)).mapRect(mark.painted).toAlignedRect().adjusted(-1, -1, 1, 1)
-        & m_image.rect();
-    // The piece over the layer gives the bytes of painting it there. On the
-    // gathering raster, where the stroke lies alone, pieces meet by their
-    // larger coverage: where two cover the same pixel (the round ends where
-    // they meet), that is what the whole stroke covers there, so that its
-    // stamp holds the pixels of painting it whole, give or take a level of
-    // antialiasing, not a fringe blended twice.
-    ItemStamps::blendOver(m_image, m_piece, piece);
-    ItemStamps::lighten(m_gathered, m_piece, piece);
-    clearRect(m_piece, piece);
-    m_gathering.rects.append(piece);
+    }
+    // A small raster, kept transparent between pieces and warm in the cache.
+    if (m_piece.width() < piece.width() || m_piece.height() < piece.height()) {
+        m_piece = QImage(std::max(m_piece.width(), piece.width()), std::max(m_piece.height(), piece.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+        m_piece.fill(Qt::transparent);
+    }
+    m_piece.setDevicePixelRatio(k);
+    {
+        // Moved by whole raster pixels: the same coverage as on the layer.
+        QPainter painter(&m_piece);
+        painter.setRenderHints(view.renderHints());
+        painter.setClipRect(QRectF(0, 0, double(piece.width()) / k, double(piece.height()) / k));
+        painter.setWorldTransform(device * QTransform::fromTranslate(-double(piece.left()) / k, -double(piece.top()) / k));
+        graphic->paintGrowth(painter, mark);
+    }
+    ItemStamps::lay(m_piece, piece, m_image, m_gathering.pieces);
 }
 
 bool CanvasLayer::gathers(const QGraphicsItem& item, const QTransform& device)
@@ -293,12 +270,6 @@ bool CanvasLayer::gathers(const QGraphicsItem& item, const QTransform& device)
     if (!graphic || !ItemStamps::takesRatio(m_image.devicePixelRatio()))
         return false;
     if (!m_gathering.item) {
-        if (m_gathered.isNull())
-            m_gathered = untouchedLike(m_image);
-        if (m_piece.isNull())
-            m_piece = untouchedLike(m_image);
-        if (m_gathered.isNull() || m_piece.isNull())
-            return false;
         m_gathering.item = &item;
         m_gathering.device = device;
         m_gathering.pen = graphic->strokePen();
@@ -316,14 +287,12 @@ void CanvasLayer::adoptGathered(const QGraphicsItem& item)
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
     if (m_gathering.usable && graphic && item.deviceTransform(m_transform) == m_gathering.device
         && graphic->strokePen() == m_gathering.pen)
-        m_stamps.adopt(m_image, item, m_transform, m_gathered, regionOf(m_gathering.rects));
+        m_stamps.adopt(m_image, item, m_transform, m_gathering.pieces);
     dropGathering();
 }
 
 void CanvasLayer::dropGathering()
 {
-    for (const QRect& r : std::as_const(m_gathering.rects))
-        clearRect(m_gathered, r);
     m_gathering = Gathering();
 }
 

@@ -136,26 +136,21 @@ private:
     // Items painted into the layer while being drawn, and how far.
     QHash<const QGraphicsItem*, BaseGraphic::GrowthMark> m_grown;
     // The pieces of one stroke growing into the layer are painted on the
-    // cleared m_piece and go from there into the layer and onto
-    // m_gathered, which holds that stroke alone: once finished on top of the
-    // layer, its pixels are the stroke's stamp, so that an erase right after
-    // drawing blends it instead of filling its outline (and making the
-    // outline first).
-    // Both rasters are the layer's size, transparent but where `rects`
-    // (m_gathered) or while a piece is blended (m_piece), and allocated
-    // untouched, so that they take memory only where strokes are drawn.
+    // small, cleared m_piece and laid from there into the layer, their
+    // pixels kept: once the stroke is finished on top of the layer, they
+    // are its stamp, so that an erase right after drawing blends it instead
+    // of filling its outline (and making the outline first).
     struct Gathering
     {
         const QGraphicsItem* item = nullptr;
         QTransform device;
         QPen pen;
-        QList<QRect> rects;
+        ItemStamps::Pieces pieces;
         // False once the stroke's pieces can no longer make its stamp (its
-        // place or pen changed while drawn): it keeps the raster until it
-        // is settled or leaves, unstamped.
+        // place or pen changed while drawn): it keeps the gathering until
+        // it is settled or leaves, unstamped.
         bool usable = false;
     };
     Gathering m_gathering;
     QImage m_piece;
-    QImage m_gathered;
 };

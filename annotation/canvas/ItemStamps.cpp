@@ -162,15 +162,31 @@ QHash<const QGraphicsItem*, ItemStamps::Stamp>::iterator ItemStamps::keep(const 
     return it;
 }
 
+namespace {
+
+// For pieces of one opaque colour: the pixel of the larger coverage.
+inline quint32 larger(quint32 p, quint32 d)
+{
+    if (d == 0 || alphaOf(p) == 255)
+        return p;
+    if (p == d || alphaOf(d) == 255)
+        return d;
+    quint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= std::max((p >> shift) & 0xffu, (d >> shift) & 0xffu) << shift;
+    return out;
+}
+
+} // namespace
+
 bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTransform& viewTransform,
-                       const QImage& raster, const QRegion& where)
+                       const Pieces& pieces)
 {
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
     const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
     const qreal opacity = item.effectiveOpacity();
     if (revision == 0 || opacity <= 0.0 || !takesRatio(layer.devicePixelRatio())
-        || layer.format() != QImage::Format_ARGB32_Premultiplied || raster.size() != layer.size()
-        || raster.format() != layer.format())
+        || layer.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
     Stamp stamp;
     stamp.revision = revision;
@@ -180,9 +196,64 @@ bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTr
     if (box.width() > 0xffff)
         return false;
     if (place(stamp, box)) {
-        Gathered gathered;
-        collect(stamp, raster, box.topLeft(), 0, (where & box).translated(-box.topLeft()), gathered);
-        finish(stamp, gathered);
+        // The runs row by row, left to right; runs that overlap or lie a
+        // few pixels apart make one span, overlapping pixels keeping the
+        // larger coverage.
+        const std::vector<Pieces::Run>& runs = pieces.m_runs;
+        std::vector<quint32> order(runs.size());
+        for (quint32 i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&runs](quint32 a, quint32 b) {
+            return runs[a].y != runs[b].y ? runs[a].y < runs[b].y : runs[a].x < runs[b].x;
+        });
+        const int cellBit = stamp.cellWord * 64;
+        Seen seen;
+        int spanLeft = 0;
+        int spanRight = 0; // exclusive
+        int spanRow = -1;
+        const auto endSpan = [&]() {
+            if (spanRow < 0 || spanRight <= spanLeft)
+                return;
+            stamp.spans.push_back({quint16(spanLeft - box.left()), quint16(spanRight - spanLeft),
+                                   quint32(stamp.argb.size() - size_t(spanRight - spanLeft))});
+            setBits(stamp.cells.data() + size_t(spanRow / Cell - stamp.cellTop) * size_t(stamp.cellWords),
+                    spanLeft / Cell - cellBit, (spanRight - 1) / Cell - cellBit);
+            stamp.rowStart[size_t(spanRow - box.top()) + 1] = quint32(stamp.spans.size());
+        };
+        for (const quint32 index : order) {
+            const Pieces::Run& run = runs[index];
+            if (run.y < box.top() || run.y > box.bottom())
+                continue;
+            const int left = std::max(run.x, box.left());
+            const int right = std::min(run.x + run.length, box.right() + 1);
+            if (left >= right)
+                continue;
+            const quint32* p = pieces.m_pixels.data() + run.at + (left - run.x);
+            if (run.y != spanRow || left > spanRight + SpanGap) {
+                endSpan();
+                spanRow = run.y;
+                spanLeft = left;
+                spanRight = left;
+            }
+            // Transparent pixels between, then the overlap, then the rest.
+            for (; spanRight < left; ++spanRight)
+                stamp.argb.push_back(0);
+            const int overlapEnd = std::min(right, spanRight);
+            quint32* kept = stamp.argb.data() + stamp.argb.size() - size_t(spanRight - left);
+            for (int x = left; x < overlapEnd; ++x, ++p, ++kept)
+                *kept = larger(*p, *kept);
+            for (; spanRight < right; ++spanRight, ++p)
+                stamp.argb.push_back(*p);
+        }
+        endSpan();
+        for (const quint32 pixel : stamp.argb) {
+            if (alphaOf(pixel) == 255) {
+                seen.opaque = pixel;
+                seen.foundOpaque = true;
+                break;
+            }
+        }
+        finish(stamp, seen);
     }
     keep(item, std::move(stamp))->lastUse = ++m_clock;
     if (m_bytes > m_budget)
@@ -190,37 +261,37 @@ bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTr
     return true;
 }
 
-void ItemStamps::blendOver(QImage& target, const QImage& source, const QRect& rect)
+void ItemStamps::lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces)
 {
-    const QRect r = rect & target.rect() & source.rect();
+    const QRect r = rect & target.rect();
+    if (r.isEmpty())
+        return;
+    pieces.m_rects.append(r);
+    // The bits once: each scanLine() of a raster that is not const checks
+    // whether it must detach.
+    uchar* const pieceBits = piece.bits();
+    uchar* const targetBits = target.bits();
+    const qsizetype pieceStride = piece.bytesPerLine();
+    const qsizetype targetStride = target.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
-        auto* to = reinterpret_cast<quint32*>(target.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const quint32 p = from[x];
-            if (alphaOf(p) == 255)
-                to[x] = p;
-            else if (p)
-                to[x] = p + byteMul(to[x], 255u - alphaOf(p));
-        }
-    }
-}
-
-void ItemStamps::lighten(QImage& target, const QImage& source, const QRect& rect)
-{
-    const QRect r = rect & target.rect() & source.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
-        auto* to = reinterpret_cast<quint32*>(target.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const quint32 p = from[x];
-            const quint32 d = to[x];
-            if (!p || p == d)
+        auto* from = reinterpret_cast<quint32*>(pieceBits + (y - rect.top()) * pieceStride) - rect.left();
+        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
+        int x = r.left();
+        while (x <= r.right()) {
+            if (!from[x]) {
+                ++x;
                 continue;
-            quint32 out = 0;
-            for (int shift = 0; shift < 32; shift += 8)
-                out |= std::max((p >> shift) & 0xffu, (d >> shift) & 0xffu) << shift;
-            to[x] = out;
+            }
+            const int start = x;
+            const auto at = quint32(pieces.m_pixels.size());
+            for (; x <= r.right() && from[x]; ++x) {
+                const quint32 p = from[x];
+                from[x] = 0;
+                const quint32 a = alphaOf(p);
+                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
+                pieces.m_pixels.push_back(p);
+            }
+            pieces.m_runs.push_back({start, y, x - start, at});
         }
     }
 }
@@ -320,7 +391,7 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
             parts.append(toStamp.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1) & local);
         where = CanvasLayer::regionOf(parts);
     }
-    Gathered gathered;
+    Seen seen;
     for (int top = 0; top < box.height(); top += bandRows) {
         const int rows = std::min(bandRows, box.height() - top);
         const QRegion here = (where & QRect(0, top, width, rows)).translated(0, -top);
@@ -340,9 +411,9 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
                 * QTransform::fromTranslate(-box.left(), -(box.top() + top));
             CanvasLayer::paintItemThrough(painter, &item, world, widget);
         }
-        collect(stamp, m_scratch, QPoint(0, -top), top, here, gathered);
+        collect(stamp, m_scratch, QPoint(0, -top), top, here, seen);
     }
-    finish(stamp, gathered);
+    finish(stamp, seen);
 }
 
 bool ItemStamps::place(Stamp& stamp, const QRect& box)
@@ -359,7 +430,7 @@ bool ItemStamps::place(Stamp& stamp, const QRect& box)
 }
 
 void ItemStamps::collect(Stamp& stamp, const QImage& source, const QPoint& origin, int top, const QRegion& here,
-                         Gathered& gathered)
+                         Seen& seen)
 {
     const QRect& box = stamp.box;
     const int cellBit = stamp.cellWord * 64;
@@ -391,9 +462,9 @@ void ItemStamps::collect(Stamp& stamp, const QImage& source, const QPoint& origi
                                 + size_t((box.top() + top + y) / Cell - stamp.cellTop) * size_t(stamp.cellWords),
                             (box.left() + x) / Cell - cellBit, (box.left() + end - 1) / Cell - cellBit);
                     for (int i = x; i < end; ++i) {
-                        if (!gathered.foundOpaque && alphaOf(row[i]) == 255) {
-                            gathered.opaque = row[i];
-                            gathered.foundOpaque = true;
+                        if (!seen.foundOpaque && alphaOf(row[i]) == 255) {
+                            seen.opaque = row[i];
+                            seen.foundOpaque = true;
                         }
                         stamp.argb.push_back(row[i]);
                     }
@@ -405,14 +476,14 @@ void ItemStamps::collect(Stamp& stamp, const QImage& source, const QPoint& origi
     }
 }
 
-void ItemStamps::finish(Stamp& stamp, const Gathered& gathered)
+void ItemStamps::finish(Stamp& stamp, const Seen& seen)
 {
     // Rows without spans start where the row before ends.
     for (size_t y = 1; y < stamp.rowStart.size(); ++y)
         stamp.rowStart[y] = std::max(stamp.rowStart[y], stamp.rowStart[y - 1]);
     // One opaque colour times a coverage: the coverage is enough.
-    const quint32 opaque = gathered.opaque;
-    const bool oneColour = gathered.foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
+    const quint32 opaque = seen.opaque;
+    const bool oneColour = seen.foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
         return p == byteMul(opaque, alphaOf(p));
     });
     if (oneColour) {

@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
@@ -106,26 +107,41 @@ public:
     // so that no stamp in use is dropped for it. True when one was made.
     bool stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
                     QPainter::RenderHints hints);
+    // The pixels of the pieces of one stroke as they were laid into a
+    // layer (lay()), kept to become its stamp (adopt()).
+    class Pieces
+    {
+    public:
+        bool isEmpty() const { return m_runs.empty(); }
+
+    private:
+        friend class ItemStamps;
+        struct Run
+        {
+            int x;
+            int y;
+            int length;
+            quint32 at; // its first pixel in m_pixels
+        };
+        std::vector<Run> m_runs;
+        std::vector<quint32> m_pixels;
+        QList<QRect> m_rects; // raster pixels of the layer the pieces reach
+    };
+    // Lays a piece of a stroke being drawn, painted on the transparent
+    // `piece` from its top left corner, onto `target` (the layer, ARGB32
+    // premultiplied) within `rect`, keeps its pixels in `pieces` and clears
+    // the piece. Blended over `target` rounding as the raster paint engine
+    // does, the piece gives the bytes of painting it there.
+    static void lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces);
     // Takes as the stamp of `item` (its present pixels revision, device
-    // transform through `viewTransform`, and opacity) what `raster` holds
-    // within `where`, both in pixels of `layer`, whose size, pixel ratio and
-    // format `raster` shares; `raster` is transparent elsewhere in the
-    // item's box. For a stroke that grew into the layer piece by piece with
-    // its pieces gathered on a transparent raster too (CanvasLayer): its
-    // stamp then holds the pixels the layer took as it was drawn, which a
-    // paint of the finished stroke may give differently only by the
-    // antialiasing where two pieces meet. False when the item takes no stamp.
-    bool adopt(const QImage& layer, const QGraphicsItem& item, const QTransform& viewTransform, const QImage& raster,
-               const QRegion& where);
-    // Blends `source` over `target` (ARGB32 premultiplied, the same size)
-    // within `rect`, rounding as the raster paint engine does: a solid paint
-    // onto a transparent raster blended so gives the bytes of that paint
-    // onto `target`.
-    static void blendOver(QImage& target, const QImage& source, const QRect& rect);
-    // Keeps the larger of each byte of `source` and `target` in `target`
-    // within `rect`: for two paints of one opaque colour, the paint of the
-    // larger coverage.
-    static void lighten(QImage& target, const QImage& source, const QRect& rect);
+    // transform through `viewTransform`, and opacity) its `pieces`, laid
+    // into `layer` while it was drawn. Where two pieces cover a pixel (the
+    // round ends where they meet) the larger coverage is kept, which is what
+    // the whole stroke covers there, not a fringe blended twice: the stamp
+    // then holds the pixels of a paint of the finished stroke, give or take
+    // a level of antialiasing. For pieces of one opaque colour. False when
+    // the item takes no stamp.
+    bool adopt(const QImage& layer, const QGraphicsItem& item, const QTransform& viewTransform, const Pieces& pieces);
 
     // Whether stampAhead() may make more.
     bool hasRoom() const { return m_bytes < keptBytes(); }
@@ -179,7 +195,7 @@ private:
     QHash<const QGraphicsItem*, Stamp>::iterator keep(const QGraphicsItem& item, Stamp&& stamp);
     // Sets the stamp's box and sizes its rows and cells; false when empty.
     static bool place(Stamp& stamp, const QRect& box);
-    struct Gathered
+    struct Seen
     {
         quint32 opaque = 0;
         bool foundOpaque = false;
@@ -188,9 +204,9 @@ private:
     // `top` on counted from `top`) to the stamp, pixel (x, y) of `here`
     // being source pixel origin + (x, top + y).
     static void collect(Stamp& stamp, const QImage& source, const QPoint& origin, int top, const QRegion& here,
-                        Gathered& gathered);
+                        Seen& seen);
     // Ends a stamp whose rows were all collected.
-    static void finish(Stamp& stamp, const Gathered& gathered);
+    static void finish(Stamp& stamp, const Seen& seen);
     // Paints the item into `stamp` (its device transform set) within `box`,
     // pixels of a layer of whole pixel ratio `scale`.
     void make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,

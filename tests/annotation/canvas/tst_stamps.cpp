@@ -5,7 +5,7 @@
 // stamp was made is blended as it is now, not as it was. The area an erased
 // stroke leaves, joined from its overlapping parts in one pass; and stamps
 // made ahead of a render, within the room the budget leaves; stamps taken
-// from a raster the stroke was painted on alone.
+// from the pieces a stroke was laid into the layer in.
 
 #include "CanvasLayer.h"
 #include "FreehandGraphic.h"
@@ -220,35 +220,37 @@ void TestStamps::adoptedRasterBlendsItsBytes_data()
 
 void TestStamps::adoptedRasterBlendsItsBytes()
 {
-    // Each stroke painted alone on a transparent raster, as a stroke's
-    // pieces are gathered while drawn, and taken as its stamp within the
-    // parts it painted: blended in order, the stamps give the bytes of
-    // painting the page, and no stamp is made again from a paint.
+    // Each stroke painted alone on a transparent piece and laid into a
+    // layer, as a stroke is while drawn: the layer takes the bytes of
+    // painting the page, and the pieces taken as the strokes' stamps blend
+    // to those bytes too, a piece laid twice (pieces that meet) included.
     QFETCH(QTransform, view);
     QFETCH(qreal, ratio);
     QFETCH(bool, translucent);
     QFETCH(bool, inParts);
-    Q_UNUSED(inParts);
 
     Page page(translucent);
     ItemStamps stamps;
-    const QImage layer = blankLayer(ratio);
-    const int k = int(ratio);
+    QImage layer = blankLayer(ratio);
+    QImage scrap = blankLayer(ratio);
     for (FreehandGraphic* stroke : page.strokes) {
-        QImage alone = blankLayer(ratio);
+        QImage piece = blankLayer(ratio);
         {
-            QPainter painter(&alone);
+            QPainter painter(&piece);
             painter.setRenderHints(Hints);
             CanvasLayer::paintItem(painter, stroke, view, nullptr, false);
         }
-        QList<QRect> parts;
-        const QTransform toRaster = stroke->deviceTransform(view) * QTransform::fromScale(k, k);
-        for (const QRectF& part : stroke->paintedParts())
-            parts.append(toRaster.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1));
-        QVERIFY(stamps.adopt(layer, *stroke, view, alone, CanvasLayer::regionOf(parts)));
+        QImage again = piece;
+        ItemStamps::Pieces pieces;
+        ItemStamps::lay(piece, piece.rect(), layer, pieces);
+        QCOMPARE(piece, blankLayer(ratio));
+        if (inParts)
+            ItemStamps::lay(again, again.rect(), scrap, pieces);
+        QVERIFY(stamps.adopt(layer, *stroke, view, pieces));
     }
-    QCOMPARE(stamps.count(), qsizetype(page.strokes.size()));
     const QImage expected = painted(page, view, ratio);
+    QCOMPARE(layer, expected);
+    QCOMPARE(stamps.count(), qsizetype(page.strokes.size()));
     QImage image = blankLayer(ratio);
     const std::vector<QRect> rects{image.rect()};
     int none = 0;
@@ -256,9 +258,7 @@ void TestStamps::adoptedRasterBlendsItsBytes()
         QVERIFY(stamps.blend(image, *stroke, view, nullptr, Hints, rects, none));
     QCOMPARE(image, expected);
 
-    // A raster of another size is refused; a changed stroke is stamped
-    // again from its paint.
-    QVERIFY(!stamps.adopt(layer, *page.strokes.front(), view, blankLayer(ratio * 2), QRegion(layer.rect())));
+    // A stroke changed since is stamped again from its paint.
     page.strokes.at(3)->setStrokePen(QPen(Qt::cyan, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QCOMPARE(blended(stamps, page, view, ratio), painted(page, view, ratio));
 }
