@@ -5,7 +5,8 @@
 // frames and items being drawn left out), at the view's size, pixel ratio
 // and transform; any change of those drops it whole. A stroke being drawn
 // that grows in place (BaseGraphic::growsInPlace) goes into the layer piece
-// by piece as it grows, on top, and once finished stays there if it still is.
+// by piece as it grows, on top, and once finished stays there if it still is,
+// its pieces kept as its stamp (ItemStamps).
 //
 // Which pixels are current is tracked by area: an area painted for a reason
 // that leaves the items alone (a stroke's new segment, a selection frame) is
@@ -113,13 +114,12 @@ private:
                 const QList<QGraphicsItem*>& growing);
     // Paints into the layer what `item` added since it was last painted here.
     void paintGrowth(QGraphicsView& view, QGraphicsItem& item);
-    // Whether the pieces of `item`, painted through `device`, go on the
-    // gathering raster too (see m_gathering); the first item that grows
-    // takes it.
+    // Whether the pieces of `item`, painted through `device`, are gathered
+    // (see m_gathering); the first item that grows takes the gathering.
     bool gathers(const QGraphicsItem& item, const QTransform& device);
     // The gathered pieces of a finished stroke become its stamp.
     void adoptGathered(const QGraphicsItem& item);
-    // Clears the gathering raster and frees it for the next stroke.
+    // Forgets the gathered pieces: the gathering is free for the next stroke.
     void dropGathering();
 
     QImage m_image;

@@ -116,8 +116,8 @@ private slots:
     void sameBytesAsPainting();
     void changedStrokeIsStampedAgain_data();
     void changedStrokeIsStampedAgain();
-    void adoptedRasterBlendsItsBytes_data();
-    void adoptedRasterBlendsItsBytes();
+    void laidPiecesGiveTheBytesOfPainting_data();
+    void laidPiecesGiveTheBytesOfPainting();
     void budgetDropsLeastRecentlyUsed();
     void regionOfOverlappingParts();
     void newStampsWithinAllowance();
@@ -213,12 +213,12 @@ void TestStamps::changedStrokeIsStampedAgain()
     QCOMPARE(blended(stamps, page, view, 1.0), expected);
 }
 
-void TestStamps::adoptedRasterBlendsItsBytes_data()
+void TestStamps::laidPiecesGiveTheBytesOfPainting_data()
 {
     sameBytesAsPainting_data();
 }
 
-void TestStamps::adoptedRasterBlendsItsBytes()
+void TestStamps::laidPiecesGiveTheBytesOfPainting()
 {
     // Each stroke painted alone on a transparent piece and laid into a
     // layer, as a stroke is while drawn: the layer takes the bytes of
