@@ -284,6 +284,11 @@ QList<QRectF> BaseGraphic::paintedParts() const
 
 void BaseGraphic::paintGrowth(QPainter&, GrowthMark&) const {}
 
+QRectF BaseGraphic::growthRect(const GrowthMark&) const
+{
+    return {};
+}
+
 void BaseGraphic::paintExposed(QPainter& painter, const QStyleOptionGraphicsItem& option, const QList<QRectF>& exposed,
                                QWidget* widget)
 {

@@ -116,6 +116,9 @@ public:
     // Paints what was added since `mark` (default: nothing), the painter set
     // up as for paint(), and moves `mark` on.
     virtual void paintGrowth(QPainter& painter, GrowthMark& mark) const;
+    // A box (item coordinates) that holds what paintGrowth() would paint
+    // after `mark`, antialiasing aside; empty when nothing (the default).
+    virtual QRectF growthRect(const GrowthMark& mark) const;
 
     // Whether the item shows its selection only as a frame painted over it
     // (paintSelectionFrame), so a view may paint the item unselected and the

@@ -87,6 +87,7 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_explainedBefore = QRegion();
     m_settling.clear();
     m_grown.clear();
+    m_gathering = Gathering();
 }
 
 void CanvasLayer::explain(const QRect& area)
@@ -121,6 +122,7 @@ void CanvasLayer::paintedWithout(const QRegion& area)
         // Items grown here are painted on top by the view meanwhile.
         m_stale = QRegion(QRect(QPoint(0, 0), m_image.deviceIndependentSize().toSize()));
         m_grown.clear();
+        dropGathering();
     }
     m_explained = QRegion();
     m_explaining = QRect();
@@ -143,12 +145,18 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
         if (m_grown.contains(item)) {
             // Most of it is in the layer already: its last piece goes on top,
             // or, with something above it, its place is drawn again.
+            // Its stamp comes from its pieces where the layer keeps them; a
+            // place drawn again takes the stamp of a paint, as the rest.
             if (isOnTop(*scene, *item, sceneRect, live)) {
                 paintGrowth(view, *item);
                 m_explained += device;
+                if (item == m_gathering.item)
+                    adoptGathered(*item);
             } else {
                 m_stale += device;
             }
+            if (item == m_gathering.item)
+                dropGathering();
             m_grown.remove(item);
             continue;
         }
@@ -173,6 +181,8 @@ QRegion CanvasLayer::prepare(QGraphicsView& view, const QRegion& area, const QLi
             continue;
         }
         m_stale = QRegion(bounds);
+        if (item == m_gathering.item)
+            dropGathering();
         it = m_grown.erase(it);
     }
     for (QGraphicsItem* item : growing)
@@ -216,10 +226,74 @@ void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
     const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
     if (!graphic)
         return;
-    QPainter painter(&m_image);
-    painter.setRenderHints(view.renderHints());
-    painter.setWorldTransform(item.deviceTransform(m_transform));
-    graphic->paintGrowth(painter, m_grown[&item]);
+    const QTransform device = item.deviceTransform(m_transform);
+    BaseGraphic::GrowthMark& mark = m_grown[&item];
+    if (!gathers(item, device)) {
+        QPainter painter(&m_image);
+        painter.setRenderHints(view.renderHints());
+        painter.setWorldTransform(device);
+        graphic->paintGrowth(painter, mark);
+        return;
+    }
+    const int k = int(m_image.devicePixelRatio());
+    const QRect piece = (device * QTransform::fromScale(k, k)).mapRect(graphic->growthRect(mark)).toAlignedRect()
+                            .adjusted(-1, -1, 1, 1)
+        & m_image.rect();
+    if (piece.isEmpty()) {
+        // Nothing to paint here (or nothing at all); the mark moves on.
+        QPainter painter(&m_image);
+        painter.setWorldTransform(device);
+        graphic->paintGrowth(painter, mark);
+        return;
+    }
+    // A small raster, kept transparent between pieces and warm in the cache.
+    if (m_piece.width() < piece.width() || m_piece.height() < piece.height()) {
+        m_piece = QImage(std::max(m_piece.width(), piece.width()), std::max(m_piece.height(), piece.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+        m_piece.fill(Qt::transparent);
+    }
+    m_piece.setDevicePixelRatio(k);
+    {
+        // Moved by whole raster pixels: the same coverage as on the layer.
+        QPainter painter(&m_piece);
+        painter.setRenderHints(view.renderHints());
+        painter.setClipRect(QRectF(0, 0, double(piece.width()) / k, double(piece.height()) / k));
+        painter.setWorldTransform(device * QTransform::fromTranslate(-double(piece.left()) / k, -double(piece.top()) / k));
+        graphic->paintGrowth(painter, mark);
+    }
+    ItemStamps::lay(m_piece, piece, m_image, m_gathering.pieces);
+}
+
+bool CanvasLayer::gathers(const QGraphicsItem& item, const QTransform& device)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    if (!graphic || !ItemStamps::takesRatio(m_image.devicePixelRatio()))
+        return false;
+    if (!m_gathering.item) {
+        m_gathering.item = &item;
+        m_gathering.device = device;
+        m_gathering.pen = graphic->strokePen();
+        m_gathering.usable = true;
+    }
+    if (&item != m_gathering.item)
+        return false;
+    if (m_gathering.usable && (device != m_gathering.device || graphic->strokePen() != m_gathering.pen))
+        m_gathering.usable = false;
+    return m_gathering.usable;
+}
+
+void CanvasLayer::adoptGathered(const QGraphicsItem& item)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    if (m_gathering.usable && graphic && item.deviceTransform(m_transform) == m_gathering.device
+        && graphic->strokePen() == m_gathering.pen)
+        m_stamps.adopt(m_image, item, m_transform, m_gathering.pieces);
+    dropGathering();
+}
+
+void CanvasLayer::dropGathering()
+{
+    m_gathering = Gathering();
 }
 
 bool CanvasLayer::isOnTop(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& sceneRect,

@@ -5,7 +5,8 @@
 // frames and items being drawn left out), at the view's size, pixel ratio
 // and transform; any change of those drops it whole. A stroke being drawn
 // that grows in place (BaseGraphic::growsInPlace) goes into the layer piece
-// by piece as it grows, on top, and once finished stays there if it still is.
+// by piece as it grows, on top, and once finished stays there if it still is,
+// its pieces kept as its stamp (ItemStamps).
 //
 // Which pixels are current is tracked by area: an area painted for a reason
 // that leaves the items alone (a stroke's new segment, a selection frame) is
@@ -22,6 +23,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPen>
 #include <QRegion>
 #include <QTransform>
 
@@ -49,6 +51,8 @@ public:
     {
         m_settling.removeAll(item);
         m_stamps.drop(item);
+        if (item == m_gathering.item)
+            dropGathering();
     }
     // The view painted `area` without the layer: what it showed there may
     // have changed.
@@ -110,6 +114,13 @@ private:
                 const QList<QGraphicsItem*>& growing);
     // Paints into the layer what `item` added since it was last painted here.
     void paintGrowth(QGraphicsView& view, QGraphicsItem& item);
+    // Whether the pieces of `item`, painted through `device`, are gathered
+    // (see m_gathering); the first item that grows takes the gathering.
+    bool gathers(const QGraphicsItem& item, const QTransform& device);
+    // The gathered pieces of a finished stroke become its stamp.
+    void adoptGathered(const QGraphicsItem& item);
+    // Forgets the gathered pieces: the gathering is free for the next stroke.
+    void dropGathering();
 
     QImage m_image;
     QTransform m_transform;
@@ -124,4 +135,22 @@ private:
     QList<QGraphicsItem*> m_settling;
     // Items painted into the layer while being drawn, and how far.
     QHash<const QGraphicsItem*, BaseGraphic::GrowthMark> m_grown;
+    // The pieces of one stroke growing into the layer are painted on the
+    // small, cleared m_piece and laid from there into the layer, their
+    // pixels kept: once the stroke is finished on top of the layer, they
+    // are its stamp, so that an erase right after drawing blends it instead
+    // of filling its outline (and making the outline first).
+    struct Gathering
+    {
+        const QGraphicsItem* item = nullptr;
+        QTransform device;
+        QPen pen;
+        ItemStamps::Pieces pieces;
+        // False once the stroke's pieces can no longer make its stamp (its
+        // place or pen changed while drawn): it keeps the gathering until
+        // it is settled or leaves, unstamped.
+        bool usable = false;
+    };
+    Gathering m_gathering;
+    QImage m_piece;
 };

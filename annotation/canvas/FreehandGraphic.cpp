@@ -320,11 +320,39 @@ bool FreehandGraphic::growsInPlace() const
         && p.brush().style() == Qt::SolidPattern && m_startAnchor == NoAnchor && m_endAnchor == NoAnchor;
 }
 
-void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
+int FreehandGraphic::growthStart(const GrowthMark& mark) const
 {
     const int n = m_strokePath.elementCount();
     const int from = mark.restarts == m_restarts ? std::max(0, mark.elements - 1) : 0;
-    if (n - from >= 2 || (from == 0 && n == 1)) {
+    return n - from >= 2 || (from == 0 && n == 1) ? from : -1;
+}
+
+QRectF FreehandGraphic::growthRect(const GrowthMark& mark) const
+{
+    const int from = growthStart(mark);
+    if (from < 0)
+        return {};
+    const QPainterPath::Element& first = m_strokePath.elementAt(from);
+    double left = first.x;
+    double right = first.x;
+    double top = first.y;
+    double bottom = first.y;
+    for (int i = from + 1; i < m_strokePath.elementCount(); ++i) {
+        const QPainterPath::Element& e = m_strokePath.elementAt(i);
+        left = std::min(left, e.x);
+        right = std::max(right, e.x);
+        top = std::min(top, e.y);
+        bottom = std::max(bottom, e.y);
+    }
+    const double m = pen().widthF() / 2 + 1;
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-m, -m, m, m);
+}
+
+void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
+{
+    const int n = m_strokePath.elementCount();
+    const int from = growthStart(mark);
+    if (from >= 0) {
         QPolygonF piece;
         piece.reserve(n - from);
         for (int i = from; i < n; ++i)

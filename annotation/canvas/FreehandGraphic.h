@@ -63,6 +63,7 @@ public:
     void idleWork() override;
     bool growsInPlace() const override;
     void paintGrowth(QPainter& painter, GrowthMark& mark) const override;
+    QRectF growthRect(const GrowthMark& mark) const override;
     // A finished solid stroke without heads paints a small exposed part from
     // the segments there, and its pixels lie within paintedParts().
     bool paintsInParts() const override;
@@ -112,6 +113,8 @@ private:
     // grew, a solid stroke is painted from its points and needs no cache.
     void paintDirectly();
     void paintLiveSegments(QPainter& painter, const QRectF& exposed) const;
+    // The first element paintGrowth() paints after `mark`; -1 for none.
+    int growthStart(const GrowthMark& mark) const;
     // Repaints `rect` (item coordinates) of the stroke being drawn.
     void updateLive(const QRectF& rect);
     // The first dot of a stroke being drawn, item coordinates.

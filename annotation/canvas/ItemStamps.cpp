@@ -124,10 +124,7 @@ ItemStamps::Found ItemStamps::stampFor(const QImage& layer, QGraphicsItem& item,
             return found;
         --newStamps;
         const int k = int(ratio);
-        // The bounding rectangle holds what the item paints; antialiasing
-        // may reach into the pixel around it.
-        const QRect box = (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
-            & layer.rect();
+        const QRect box = boxOf(layer, item, device);
         if (box.width() > 0xffff)
             return found;
         Stamp fresh;
@@ -135,18 +132,168 @@ ItemStamps::Found ItemStamps::stampFor(const QImage& layer, QGraphicsItem& item,
         fresh.device = device;
         fresh.opacity = opacity;
         make(fresh, item, box, k, widget, hints);
-        if (it != m_stamps.end()) {
-            m_bytes -= it->bytes();
-            *it = std::move(fresh);
-        } else {
-            it = m_stamps.insert(&item, std::move(fresh));
-        }
-        m_bytes += it->bytes();
+        it = keep(item, std::move(fresh));
         found.made = true;
     }
     it->lastUse = ++m_clock;
     found.stamp = &*it;
     return found;
+}
+
+QRect ItemStamps::boxOf(const QImage& layer, const QGraphicsItem& item, const QTransform& device)
+{
+    // The bounding rectangle holds what the item paints; antialiasing may
+    // reach into the pixel around it.
+    const int k = int(layer.devicePixelRatio());
+    return (device * QTransform::fromScale(k, k)).mapRect(item.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
+        & layer.rect();
+}
+
+QHash<const QGraphicsItem*, ItemStamps::Stamp>::iterator ItemStamps::keep(const QGraphicsItem& item, Stamp&& stamp)
+{
+    auto it = m_stamps.find(&item);
+    if (it != m_stamps.end()) {
+        m_bytes -= it->bytes();
+        *it = std::move(stamp);
+    } else {
+        it = m_stamps.insert(&item, std::move(stamp));
+    }
+    m_bytes += it->bytes();
+    return it;
+}
+
+namespace {
+
+// For pieces of one opaque colour: the pixel of the larger coverage.
+inline quint32 larger(quint32 p, quint32 d)
+{
+    if (d == 0 || alphaOf(p) == 255)
+        return p;
+    if (p == d || alphaOf(d) == 255)
+        return d;
+    quint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= std::max((p >> shift) & 0xffu, (d >> shift) & 0xffu) << shift;
+    return out;
+}
+
+} // namespace
+
+bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTransform& viewTransform,
+                       const Pieces& pieces)
+{
+    const auto* graphic = dynamic_cast<const BaseGraphic*>(&item);
+    const quint64 revision = graphic ? graphic->pixelsRevision() : 0;
+    const qreal opacity = item.effectiveOpacity();
+    if (revision == 0 || opacity <= 0.0 || !takesRatio(layer.devicePixelRatio())
+        || layer.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    Stamp stamp;
+    stamp.revision = revision;
+    stamp.device = item.deviceTransform(viewTransform);
+    stamp.opacity = opacity;
+    const QRect box = boxOf(layer, item, stamp.device);
+    if (box.width() > 0xffff)
+        return false;
+    if (place(stamp, box)) {
+        // The runs row by row, left to right; runs that overlap or lie a
+        // few pixels apart make one span, overlapping pixels keeping the
+        // larger coverage.
+        const std::vector<Pieces::Run>& runs = pieces.m_runs;
+        std::vector<quint32> order(runs.size());
+        for (quint32 i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&runs](quint32 a, quint32 b) {
+            return runs[a].y != runs[b].y ? runs[a].y < runs[b].y : runs[a].x < runs[b].x;
+        });
+        const int cellBit = stamp.cellWord * 64;
+        Seen seen;
+        int spanLeft = 0;
+        int spanRight = 0; // exclusive
+        int spanRow = -1;
+        const auto endSpan = [&]() {
+            if (spanRow < 0 || spanRight <= spanLeft)
+                return;
+            stamp.spans.push_back({quint16(spanLeft - box.left()), quint16(spanRight - spanLeft),
+                                   quint32(stamp.argb.size() - size_t(spanRight - spanLeft))});
+            setBits(stamp.cells.data() + size_t(spanRow / Cell - stamp.cellTop) * size_t(stamp.cellWords),
+                    spanLeft / Cell - cellBit, (spanRight - 1) / Cell - cellBit);
+            stamp.rowStart[size_t(spanRow - box.top()) + 1] = quint32(stamp.spans.size());
+        };
+        for (const quint32 index : order) {
+            const Pieces::Run& run = runs[index];
+            if (run.y < box.top() || run.y > box.bottom())
+                continue;
+            const int left = std::max(run.x, box.left());
+            const int right = std::min(run.x + run.length, box.right() + 1);
+            if (left >= right)
+                continue;
+            const quint32* p = pieces.m_pixels.data() + run.at + (left - run.x);
+            if (run.y != spanRow || left > spanRight + SpanGap) {
+                endSpan();
+                spanRow = run.y;
+                spanLeft = left;
+                spanRight = left;
+            }
+            // Transparent pixels between, then the overlap, then the rest.
+            for (; spanRight < left; ++spanRight)
+                stamp.argb.push_back(0);
+            const int overlapEnd = std::min(right, spanRight);
+            quint32* kept = stamp.argb.data() + stamp.argb.size() - size_t(spanRight - left);
+            for (int x = left; x < overlapEnd; ++x, ++p, ++kept)
+                *kept = larger(*p, *kept);
+            for (; spanRight < right; ++spanRight, ++p)
+                stamp.argb.push_back(*p);
+        }
+        endSpan();
+        for (const quint32 pixel : stamp.argb) {
+            if (alphaOf(pixel) == 255) {
+                seen.opaque = pixel;
+                seen.foundOpaque = true;
+                break;
+            }
+        }
+        finish(stamp, seen);
+    }
+    keep(item, std::move(stamp))->lastUse = ++m_clock;
+    if (m_bytes > m_budget)
+        trim();
+    return true;
+}
+
+void ItemStamps::lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces)
+{
+    const QRect r = rect & target.rect();
+    if (r.isEmpty())
+        return;
+    pieces.m_rects.append(r);
+    // The bits once: each scanLine() of a raster that is not const checks
+    // whether it must detach.
+    uchar* const pieceBits = piece.bits();
+    uchar* const targetBits = target.bits();
+    const qsizetype pieceStride = piece.bytesPerLine();
+    const qsizetype targetStride = target.bytesPerLine();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* from = reinterpret_cast<quint32*>(pieceBits + (y - rect.top()) * pieceStride) - rect.left();
+        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
+        int x = r.left();
+        while (x <= r.right()) {
+            if (!from[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            const auto at = quint32(pieces.m_pixels.size());
+            for (; x <= r.right() && from[x]; ++x) {
+                const quint32 p = from[x];
+                from[x] = 0;
+                const quint32 a = alphaOf(p);
+                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
+                pieces.m_pixels.push_back(p);
+            }
+            pieces.m_runs.push_back({start, y, x - start, at});
+        }
+    }
 }
 
 bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
@@ -223,15 +370,8 @@ bool ItemStamps::blend(QImage& layer, QGraphicsItem& item, const QTransform& vie
 void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,
                       QPainter::RenderHints hints)
 {
-    stamp.box = box;
-    stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
-    if (box.isEmpty())
+    if (!place(stamp, box))
         return;
-    stamp.cellTop = box.top() / Cell;
-    stamp.cellWord = box.left() / Cell / 64;
-    stamp.cellWords = box.right() / Cell / 64 - stamp.cellWord + 1;
-    stamp.cells.assign(size_t(box.bottom() / Cell - stamp.cellTop + 1) * size_t(stamp.cellWords), 0);
-    const int cellBit = stamp.cellWord * 64;
     const int width = box.width();
     const int bandRows = int(std::clamp<qint64>(ScratchPixels / width, 1, box.height()));
     if (m_scratch.width() < width || m_scratch.height() < bandRows)
@@ -251,8 +391,7 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
             parts.append(toStamp.mapRect(part).toAlignedRect().adjusted(-1, -1, 1, 1) & local);
         where = CanvasLayer::regionOf(parts);
     }
-    quint32 opaque = 0;
-    bool foundOpaque = false;
+    Seen seen;
     for (int top = 0; top < box.height(); top += bandRows) {
         const int rows = std::min(bandRows, box.height() - top);
         const QRegion here = (where & QRect(0, top, width, rows)).translated(0, -top);
@@ -272,52 +411,79 @@ void ItemStamps::make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int s
                 * QTransform::fromTranslate(-box.left(), -(box.top() + top));
             CanvasLayer::paintItemThrough(painter, &item, world, widget);
         }
-        // Rows in order; in each, the region's ranges left to right.
-        auto r = here.begin();
-        while (r != here.end()) {
-            const auto bandStart = r;
-            const int bandTop = r->top();
-            const int bandBottom = r->bottom();
-            while (r != here.end() && r->top() == bandTop)
-                ++r;
-            for (int y = bandTop; y <= bandBottom; ++y) {
-                const auto* row = reinterpret_cast<const quint32*>(m_scratch.constScanLine(y));
-                for (auto range = bandStart; range != r; ++range) {
-                    const int stop = range->right() + 1;
-                    int x = range->left();
-                    while (x < stop) {
-                        while (x < stop && !row[x])
-                            ++x;
-                        if (x == stop)
-                            break;
-                        int end = x + 1;
-                        for (int probe = end; probe < stop && probe - end < SpanGap; ++probe) {
-                            if (row[probe])
-                                end = probe + 1;
-                        }
-                        stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
-                        setBits(stamp.cells.data()
-                                    + size_t((box.top() + top + y) / Cell - stamp.cellTop) * size_t(stamp.cellWords),
-                                (box.left() + x) / Cell - cellBit, (box.left() + end - 1) / Cell - cellBit);
-                        for (int i = x; i < end; ++i) {
-                            if (!foundOpaque && alphaOf(row[i]) == 255) {
-                                opaque = row[i];
-                                foundOpaque = true;
-                            }
-                            stamp.argb.push_back(row[i]);
-                        }
-                        x = end;
+        collect(stamp, m_scratch, QPoint(0, -top), top, here, seen);
+    }
+    finish(stamp, seen);
+}
+
+bool ItemStamps::place(Stamp& stamp, const QRect& box)
+{
+    stamp.box = box;
+    stamp.rowStart.assign(size_t(std::max(0, box.height())) + 1, 0);
+    if (box.isEmpty())
+        return false;
+    stamp.cellTop = box.top() / Cell;
+    stamp.cellWord = box.left() / Cell / 64;
+    stamp.cellWords = box.right() / Cell / 64 - stamp.cellWord + 1;
+    stamp.cells.assign(size_t(box.bottom() / Cell - stamp.cellTop + 1) * size_t(stamp.cellWords), 0);
+    return true;
+}
+
+void ItemStamps::collect(Stamp& stamp, const QImage& source, const QPoint& origin, int top, const QRegion& here,
+                         Seen& seen)
+{
+    const QRect& box = stamp.box;
+    const int cellBit = stamp.cellWord * 64;
+    // Rows in order; in each, the region's ranges left to right.
+    auto r = here.begin();
+    while (r != here.end()) {
+        const auto bandStart = r;
+        const int bandTop = r->top();
+        const int bandBottom = r->bottom();
+        while (r != here.end() && r->top() == bandTop)
+            ++r;
+        for (int y = bandTop; y <= bandBottom; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(source.constScanLine(origin.y() + top + y)) + origin.x();
+            for (auto range = bandStart; range != r; ++range) {
+                const int stop = range->right() + 1;
+                int x = range->left();
+                while (x < stop) {
+                    while (x < stop && !row[x])
+                        ++x;
+                    if (x == stop)
+                        break;
+                    int end = x + 1;
+                    for (int probe = end; probe < stop && probe - end < SpanGap; ++probe) {
+                        if (row[probe])
+                            end = probe + 1;
                     }
+                    stamp.spans.push_back({quint16(x), quint16(end - x), quint32(stamp.argb.size())});
+                    setBits(stamp.cells.data()
+                                + size_t((box.top() + top + y) / Cell - stamp.cellTop) * size_t(stamp.cellWords),
+                            (box.left() + x) / Cell - cellBit, (box.left() + end - 1) / Cell - cellBit);
+                    for (int i = x; i < end; ++i) {
+                        if (!seen.foundOpaque && alphaOf(row[i]) == 255) {
+                            seen.opaque = row[i];
+                            seen.foundOpaque = true;
+                        }
+                        stamp.argb.push_back(row[i]);
+                    }
+                    x = end;
                 }
-                stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
             }
+            stamp.rowStart[size_t(top + y) + 1] = quint32(stamp.spans.size());
         }
     }
+}
+
+void ItemStamps::finish(Stamp& stamp, const Seen& seen)
+{
     // Rows without spans start where the row before ends.
     for (size_t y = 1; y < stamp.rowStart.size(); ++y)
         stamp.rowStart[y] = std::max(stamp.rowStart[y], stamp.rowStart[y - 1]);
     // One opaque colour times a coverage: the coverage is enough.
-    const bool oneColour = foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
+    const quint32 opaque = seen.opaque;
+    const bool oneColour = seen.foundOpaque && std::all_of(stamp.argb.cbegin(), stamp.argb.cend(), [opaque](quint32 p) {
         return p == byteMul(opaque, alphaOf(p));
     });
     if (oneColour) {

@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
@@ -106,6 +107,42 @@ public:
     // so that no stamp in use is dropped for it. True when one was made.
     bool stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
                     QPainter::RenderHints hints);
+    // The pixels of the pieces of one stroke as they were laid into a
+    // layer (lay()), kept to become its stamp (adopt()).
+    class Pieces
+    {
+    public:
+        bool isEmpty() const { return m_runs.empty(); }
+
+    private:
+        friend class ItemStamps;
+        struct Run
+        {
+            int x;
+            int y;
+            int length;
+            quint32 at; // its first pixel in m_pixels
+        };
+        std::vector<Run> m_runs;
+        std::vector<quint32> m_pixels;
+        QList<QRect> m_rects; // raster pixels of the layer the pieces reach
+    };
+    // Lays a piece of a stroke being drawn, painted on the transparent
+    // `piece` from its top left corner, onto `target` (the layer, ARGB32
+    // premultiplied) within `rect`, keeps its pixels in `pieces` and clears
+    // the piece. Blended over `target` rounding as the raster paint engine
+    // does, the piece gives the bytes of painting it there.
+    static void lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces);
+    // Takes as the stamp of `item` (its present pixels revision, device
+    // transform through `viewTransform`, and opacity) its `pieces`, laid
+    // into `layer` while it was drawn. Where two pieces cover a pixel (the
+    // round ends where they meet) the larger coverage is kept, which is what
+    // the whole stroke covers there, not a fringe blended twice: the stamp
+    // then holds the pixels of a paint of the finished stroke, give or take
+    // a level of antialiasing. For pieces of one opaque colour. False when
+    // the item takes no stamp.
+    bool adopt(const QImage& layer, const QGraphicsItem& item, const QTransform& viewTransform, const Pieces& pieces);
+
     // Whether stampAhead() may make more.
     bool hasRoom() const { return m_bytes < keptBytes(); }
 
@@ -152,6 +189,24 @@ private:
     // date and `newStamps` is above 0 (which it then counts down).
     Found stampFor(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
                    QPainter::RenderHints hints, int& newStamps);
+    // The pixels of `layer` a stamp of the item covers.
+    static QRect boxOf(const QImage& layer, const QGraphicsItem& item, const QTransform& device);
+    // Keeps `stamp` as the item's, in place of the one it had.
+    QHash<const QGraphicsItem*, Stamp>::iterator keep(const QGraphicsItem& item, Stamp&& stamp);
+    // Sets the stamp's box and sizes its rows and cells; false when empty.
+    static bool place(Stamp& stamp, const QRect& box);
+    struct Seen
+    {
+        quint32 opaque = 0;
+        bool foundOpaque = false;
+    };
+    // Appends the spans of `source` within `here` (stamp pixels, rows from
+    // `top` on counted from `top`) to the stamp, pixel (x, y) of `here`
+    // being source pixel origin + (x, top + y).
+    static void collect(Stamp& stamp, const QImage& source, const QPoint& origin, int top, const QRegion& here,
+                        Seen& seen);
+    // Ends a stamp whose rows were all collected.
+    static void finish(Stamp& stamp, const Seen& seen);
     // Paints the item into `stamp` (its device transform set) within `box`,
     // pixels of a layer of whole pixel ratio `scale`.
     void make(Stamp& stamp, QGraphicsItem& item, const QRect& box, int scale, QWidget* widget,

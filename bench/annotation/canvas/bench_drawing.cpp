@@ -4,7 +4,8 @@
 // of 200 points through mouse events with a repaint every 4 points, taking
 // turns stroke by stroke. Prints total CPU time of each, the ratio (goal <= 1.5) and
 // the last 100 strokes against the first 100 (goal <= 1.2). Then, on the page
-// of strokes drawn on the bare surface: eraser moves and select clicks (goal under 2 ms each),
+// of strokes drawn on the bare surface, right after the last stroke: eraser
+// moves and select clicks (goal under 2 ms each),
 // the idle work of a resting pen, a full repaint of the view and a snapshot of the canvas;
 // then eraser moves on the page of the whiteboard holder, rested until its idle work is done.
 // Arguments: the number of strokes (default 2000); "draw" to stop after the
@@ -207,7 +208,11 @@ int main(int argc, char** argv)
         std::printf("%-35smean %.2f ms, 95th percentile %.2f ms (goal under 2 ms); %lld strokes erased\n", what,
                     erase.mean, erase.p95, qlonglong(before - canvas->items().size()));
     };
-    eraserSweeps(subjects[0], "eraser move with its repaint:");
+    // Right after the last stroke, with no pause for idle work: the strokes
+    // drawn keep their pixels from the drawing itself.
+    std::printf("%-35s %lld of %lld strokes\n", "kept pixels right after drawing:", qlonglong(view.stampCount()),
+                qlonglong(canvas->items().size()));
+    eraserSweeps(subjects[0], "eraser move right after drawing:");
 
     // Select: clicks at random places (press, release, repaint).
     editor.toolSelect();

@@ -154,6 +154,13 @@ QImage renderLikeScreen(QWidget* surface)
     return image;
 }
 
+// Delivers the posted events: the viewport paints what was updated.
+void paintPending()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 // What the viewport shows, through its own paint event.
 QImage onScreen(QWidget* surface)
 {
@@ -268,6 +275,7 @@ void TestRendering::screenFollowsChanges_data()
     QTest::newRow("an opaque stroke half drawn") << QStringLiteral("drawing opaque");
     QTest::newRow("an opaque stroke drawn under a raised one") << QStringLiteral("under opaque");
     QTest::newRow("strokes erased") << QStringLiteral("erase");
+    QTest::newRow("strokes erased right after they were drawn") << QStringLiteral("erase after drawing");
     QTest::newRow("erasing undone") << QStringLiteral("undo erase");
     QTest::newRow("a stroke undone and redone") << QStringLiteral("undo redo");
     QTest::newRow("a stroke selected") << QStringLiteral("select");
@@ -344,6 +352,37 @@ void TestRendering::screenFollowsChanges()
             onScreen(m_surface);
         }
         pointer.release(QPointF(750, 300));
+    } else if (change == QLatin1String("erase after drawing")) {
+        // Opaque strokes shown every few points while drawn go into the
+        // view's raster piece by piece and keep their pixels from there at
+        // once; erased with no pause, the places they leave are drawn again
+        // from those.
+        s->setFreehandWidth(9);
+        const qsizetype kept = view->stampCount();
+        const qsizetype erasedBefore = view->scene()->items().size() + 4;
+        for (int k = 0; k < 4; ++k) {
+            s->setFreehandColor(QColor::fromHsv(k * 80, 255, 200));
+            s->switchToFreehand();
+            const QList<QPointF> stroke = walk(random, QPointF(150 + 150 * k, 250 + 30 * k), 80);
+            // Painted as the screen asks for it: only where the stroke grew.
+            pointer.press(stroke.first());
+            for (int i = 1; i < stroke.size(); ++i) {
+                pointer.move(stroke.at(i));
+                if (i % 4 == 0)
+                    paintPending();
+            }
+            pointer.release(stroke.last());
+            paintPending();
+        }
+        QCOMPARE(view->stampCount(), kept + 4);
+        s->switchToEraser();
+        pointer.press(QPointF(50, 300));
+        for (int x = 60; x <= 750; x += 10) {
+            pointer.move(QPointF(x, 260 + (x % 80)));
+            paintPending();
+        }
+        pointer.release(QPointF(750, 300));
+        QCOMPARE(view->stampCount(), kept + 4 - qsizetype(erasedBefore - view->scene()->items().size()));
     } else if (change == QLatin1String("select") || change == QLatin1String("recolour")
                || change == QLatin1String("move")) {
         s->setFreehandColor(Qt::darkBlue);

@@ -4,7 +4,8 @@
 // pixel ratio 2, translucent pens and item opacity; a stroke changed after its
 // stamp was made is blended as it is now, not as it was. The area an erased
 // stroke leaves, joined from its overlapping parts in one pass; and stamps
-// made ahead of a render, within the room the budget leaves.
+// made ahead of a render, within the room the budget leaves; stamps taken
+// from the pieces a stroke was laid into the layer in.
 
 #include "CanvasLayer.h"
 #include "FreehandGraphic.h"
@@ -115,6 +116,8 @@ private slots:
     void sameBytesAsPainting();
     void changedStrokeIsStampedAgain_data();
     void changedStrokeIsStampedAgain();
+    void laidPiecesGiveTheBytesOfPainting_data();
+    void laidPiecesGiveTheBytesOfPainting();
     void budgetDropsLeastRecentlyUsed();
     void regionOfOverlappingParts();
     void newStampsWithinAllowance();
@@ -208,6 +211,56 @@ void TestStamps::changedStrokeIsStampedAgain()
 
     const QImage expected = painted(page, view, 1.0);
     QCOMPARE(blended(stamps, page, view, 1.0), expected);
+}
+
+void TestStamps::laidPiecesGiveTheBytesOfPainting_data()
+{
+    sameBytesAsPainting_data();
+}
+
+void TestStamps::laidPiecesGiveTheBytesOfPainting()
+{
+    // Each stroke painted alone on a transparent piece and laid into a
+    // layer, as a stroke is while drawn: the layer takes the bytes of
+    // painting the page, and the pieces taken as the strokes' stamps blend
+    // to those bytes too, a piece laid twice (pieces that meet) included.
+    QFETCH(QTransform, view);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, translucent);
+    QFETCH(bool, inParts);
+
+    Page page(translucent);
+    ItemStamps stamps;
+    QImage layer = blankLayer(ratio);
+    QImage scrap = blankLayer(ratio);
+    for (FreehandGraphic* stroke : page.strokes) {
+        QImage piece = blankLayer(ratio);
+        {
+            QPainter painter(&piece);
+            painter.setRenderHints(Hints);
+            CanvasLayer::paintItem(painter, stroke, view, nullptr, false);
+        }
+        QImage again = piece;
+        ItemStamps::Pieces pieces;
+        ItemStamps::lay(piece, piece.rect(), layer, pieces);
+        QCOMPARE(piece, blankLayer(ratio));
+        if (inParts)
+            ItemStamps::lay(again, again.rect(), scrap, pieces);
+        QVERIFY(stamps.adopt(layer, *stroke, view, pieces));
+    }
+    const QImage expected = painted(page, view, ratio);
+    QCOMPARE(layer, expected);
+    QCOMPARE(stamps.count(), qsizetype(page.strokes.size()));
+    QImage image = blankLayer(ratio);
+    const std::vector<QRect> rects{image.rect()};
+    int none = 0;
+    for (FreehandGraphic* stroke : page.strokes)
+        QVERIFY(stamps.blend(image, *stroke, view, nullptr, Hints, rects, none));
+    QCOMPARE(image, expected);
+
+    // A stroke changed since is stamped again from its paint.
+    page.strokes.at(3)->setStrokePen(QPen(Qt::cyan, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QCOMPARE(blended(stamps, page, view, ratio), painted(page, view, ratio));
 }
 
 void TestStamps::budgetDropsLeastRecentlyUsed()
