@@ -132,3 +132,20 @@ def browser(j, authority):
                 f"exec curl -s -L --cacert '{authority}' --max-time 10 -H 'Connection: close' -o /dev/null \"$1\"\n")
     os.chmod(script, stat.S_IRWXU)
     return folder, opened
+
+
+def start_web_sites(j, credentials, sites):
+    """The web stand-in, the browser and an online services file that sends
+    `sites` (the layer's service names) to the stand-in with `credentials`
+    (name -> client id). Answers the stand-in, its address, its authority,
+    the file listing what the browser opened and the program's environment."""
+    standin, base, authority = start_web_standin(j)
+    bin_folder, opened = browser(j, authority)
+    path = os.path.join(j.config, "online-services.ini")
+    with open(path, "w") as f:
+        f.write("[credentials]\n" + "".join(f"{name}={value}\n" for name, value in credentials.items()) + "\n")
+        for site in sites:
+            f.write(f"[{site}]\nbaseUrl={base}\ncaFile={authority}\n")
+    env = {"KIRU_SOCIAL_CONFIG": path, "KIRU_SOCIAL_KEYRING": "none",
+           "PATH": bin_folder + ":" + os.environ.get("PATH", "")}
+    return standin, base, authority, opened, env

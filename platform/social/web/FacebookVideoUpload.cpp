@@ -4,8 +4,6 @@
 #include "SocialCodes.h"
 
 #include <QJsonDocument>
-#include <QPointer>
-#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -90,17 +88,8 @@ bool takeOffsets(const QJsonObject& answer, Session* s)
 // A failure that may pass: the same chunk again after the back-off.
 void retryLater(SNAccessJob* job, const SessionPtr& s, const WebAnswer& answer, std::function<void()> again)
 {
-    ++s->failures;
-    const int delay = s->client->retryDelayMs(answer, s->failures);
-    if (s->failures >= s->client->options().maxAttempts || delay < 0) {
+    if (!s->client->retryLater(job, answer, &s->failures, std::move(again)))
         s->then(answer.code, {});
-        return;
-    }
-    QPointer<SNAccessJob> guard(job);
-    QTimer::singleShot(delay, job, [guard, again] {
-        if (guard)
-            again();
-    });
 }
 
 void finish(SNAccessJob* job, const SessionPtr& s)

@@ -5,9 +5,7 @@
 #include "SocialLog.h"
 
 #include <QJsonDocument>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace {
 
@@ -52,17 +50,8 @@ void finish(const SessionPtr& s, int code, const QByteArray& body)
 // After a failure that may pass: wait, then ask the session where it stands.
 void retryLater(SNAccessJob* job, const SessionPtr& s, const WebAnswer& answer)
 {
-    ++s->failures;
-    const int delay = s->client->retryDelayMs(answer, s->failures);
-    if (s->failures >= s->client->options().maxAttempts || delay < 0) {
+    if (!s->client->retryLater(job, answer, &s->failures, [job, s] { askStatus(job, s); }))
         s->then(answer.code, {});
-        return;
-    }
-    QPointer<SNAccessJob> guard(job);
-    QTimer::singleShot(delay, job, [guard, s] {
-        if (guard)
-            askStatus(guard, s);
-    });
 }
 
 void sessionLost(SNAccessJob* job, const SessionPtr& s)

@@ -27,14 +27,6 @@ def make_recording(j):
     return path
 
 
-def online_services_file(j, base, authority):
-    path = os.path.join(j.config, "online-services.ini")
-    with open(path, "w") as f:
-        f.write("[credentials]\ndriveClientId=journey-app\n\n"
-                f"[youtube]\nbaseUrl={base}\ncaFile={authority}\n")
-    return path
-
-
 def items(node):
     match = re.match(r"(\d+) item", node.description or "")
     return int(match.group(1)) if match else -1
@@ -50,10 +42,7 @@ def type_keys(j, node, text):
 
 def main(j):
     recording = make_recording(j)
-    standin, base, authority = online.start_web_standin(j)
-    bin_folder, opened = online.browser(j, authority)
-    env = {"KIRU_SOCIAL_CONFIG": online_services_file(j, base, authority), "KIRU_SOCIAL_KEYRING": "none",
-           "PATH": bin_folder + ":" + os.environ.get("PATH", "")}
+    standin, base, authority, opened, env = online.start_web_sites(j, {"driveClientId": "journey-app"}, ["youtube"])
     try:
         app = j.start("corvik2", env=env)
         app.window("Corvik2")

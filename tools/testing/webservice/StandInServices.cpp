@@ -310,18 +310,26 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
     if (!p.hasMatch() && !(s.size == 0 && range == "bytes */0"))
         return googleError(400, QStringLiteral("Content-Range missing or malformed"));
     const qint64 from = p.hasMatch() ? p.captured(1).toLongLong() : 0;
+    if (!takeSessionBytes(s, from, request))
+        return googleError(400, QStringLiteral("The upload does not go on from byte %1").arg(s.received));
+    if (request.cut)
+        return {};
+    return s.received >= s.size ? whole() : incomplete();
+}
+
+bool WebServiceStandIn::takeSessionBytes(Session& s, qint64 from, const StandInRequest& request)
+{
     if (from != s.received) {
         // Bytes the session already holds, or a gap: the stand-in refuses
-        // both, so a client sending anything twice is caught.
+        // both (dropping what this request appended), so a client sending
+        // anything twice is caught.
         QFile::resize(s.data, s.received);
-        return googleError(400, QStringLiteral("The upload does not go on from byte %1").arg(s.received));
+        return false;
     }
     m_sessionOffsets.append(from);
     s.received = QFileInfo(s.data).size();
     m_sessionBytes += request.bodySize;
-    if (request.cut)
-        return {};
-    return s.received >= s.size ? whole() : incomplete();
+    return true;
 }
 
 // --- Dropbox API v2 ------------------------------------------------------------
@@ -600,14 +608,9 @@ StandInAnswer WebServiceStandIn::photosSession(StandInRequest& request, Session&
         QFile::resize(s.data, s.received);
         return googleError(400, QStringLiteral("The session is finalized, or the command is unknown"));
     }
-    const qint64 from = request.header("x-goog-upload-offset").toLongLong();
-    if (request.header("x-goog-upload-offset").isEmpty() || from != s.received) {
-        QFile::resize(s.data, s.received);
+    const QByteArray offset = request.header("x-goog-upload-offset");
+    if (!takeSessionBytes(s, offset.isEmpty() ? -1 : offset.toLongLong(), request))
         return googleError(400, QStringLiteral("The upload does not go on from byte %1").arg(s.received));
-    }
-    m_sessionOffsets.append(from);
-    s.received = QFileInfo(s.data).size();
-    m_sessionBytes += request.bodySize;
     if (request.cut)
         return {};
     if (command.contains("finalize")) {

@@ -163,6 +163,9 @@ private:
     StandInAnswer dropbox(StandInRequest& request, const QString& rest);
     StandInAnswer photos(StandInRequest& request, const QString& rest);
     StandInAnswer photosSession(StandInRequest& request, Session& session);
+    // Keeps the bytes a Google session request appended to the session's
+    // file when they go on from where it stands (`from`); else drops them.
+    bool takeSessionBytes(Session& s, qint64 from, const StandInRequest& request);
     StandInAnswer facebook(StandInRequest& request, const QString& rest, bool videoHost);
     StandInAnswer facebookVideo(StandInRequest& request);
 

@@ -12,24 +12,13 @@ import journey
 import online_services as online
 
 
-def online_services_file(j, base, authority):
-    path = os.path.join(j.config, "online-services.ini")
-    with open(path, "w") as f:
-        f.write("[credentials]\ndriveClientId=journey-app\nstorageConsumerKey=journey-app\n\n"
-                f"[googledrive]\nbaseUrl={base}\ncaFile={authority}\n"
-                f"[dropboxOAuth]\nbaseUrl={base}\ncaFile={authority}\n")
-    return path
-
-
 def rows(app, page):
     return [journey.name_of(n) for n in app.find_all(name=re.compile(r".*\.zvq$"), within=page)]
 
 
 def main(j):
-    standin, base, authority = online.start_web_standin(j)
-    bin_folder, opened = online.browser(j, authority)
-    env = {"KIRU_SOCIAL_CONFIG": online_services_file(j, base, authority), "KIRU_SOCIAL_KEYRING": "none",
-           "PATH": bin_folder + ":" + os.environ.get("PATH", "")}
+    standin, _, _, opened, env = online.start_web_sites(
+        j, {"driveClientId": "journey-app", "storageConsumerKey": "journey-app"}, ["googledrive", "dropboxOAuth"])
     try:
         app = j.start("corvik2", env=env)
         classes = cw.open_class_list(j, app)
