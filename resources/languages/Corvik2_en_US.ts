@@ -3932,6 +3932,10 @@ Please contact your IT staff to update your Padlens.</translation>
         <source>Spliting</source>
         <translation>Spliting</translation>
     </message>
+    <message>
+        <source>Sign in to %1 again</source>
+        <translation>Sign in to %1 again</translation>
+    </message>
 </context>
 <context>
     <name>UploadPopupWidget</name>
@@ -4108,6 +4112,14 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Validated Successfully</source>
         <translation>Validated Successfully</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to the site again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Sign in to the site again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to %1 again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Sign in to %1 again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>

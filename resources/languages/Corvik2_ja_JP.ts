@@ -3928,6 +3928,10 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <source>Spliting</source>
         <translation>分割中</translation>
     </message>
+    <message>
+        <source>Sign in to %1 again</source>
+        <translation>%1 にもう一度サインインしてください</translation>
+    </message>
 </context>
 <context>
     <name>UploadPopupWidget</name>
@@ -4104,6 +4108,14 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Validated Successfully</source>
         <translation>確認できました</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to the site again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;サイトにもう一度サインインしてください。アップロードの許可が取り消されたか、期限が切れました。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to %1 again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;%1 にもう一度サインインしてください。アップロードの許可が取り消されたか、期限が切れました。&lt;/font&gt;</translation>
     </message>
 </context>
 <context>

@@ -3936,6 +3936,10 @@ Please contact your IT staff to update your Padlens.</source>
         <source>Spliting</source>
         <translation>Разделение</translation>
     </message>
+    <message>
+        <source>Sign in to %1 again</source>
+        <translation>Войдите в %1 снова</translation>
+    </message>
 </context>
 <context>
     <name>UploadPopupWidget</name>
@@ -4112,6 +4116,14 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Validated Successfully</source>
         <translation>Проверка пройдена</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to the site again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Войдите на сайт снова: разрешение на загрузку отозвано или истекло.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to %1 again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Войдите в %1 снова: разрешение на загрузку отозвано или истекло.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>

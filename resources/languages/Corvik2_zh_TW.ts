@@ -3928,6 +3928,10 @@ Please contact your IT staff to update your Padlens.</source>
         <source>Spliting</source>
         <translation>分割中</translation>
     </message>
+    <message>
+        <source>Sign in to %1 again</source>
+        <translation>請重新登入 %1</translation>
+    </message>
 </context>
 <context>
     <name>UploadPopupWidget</name>
@@ -4104,6 +4108,14 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Validated Successfully</source>
         <translation>驗證成功</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to the site again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;請重新登入網站：上傳權限已被撤銷或已過期。&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Sign in to %1 again: its permission to upload was withdrawn or has run out.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;請重新登入 %1：上傳權限已被撤銷或已過期。&lt;/font&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,16 @@
 """Local stand-ins for the online services a journey needs: the desktop
-keyring on the journey's own session bus and a pyftpdlib FTP server on
-127.0.0.1. Both are ended by the journey that started them (`stop`)."""
+keyring on the journey's own session bus, a pyftpdlib FTP server and the
+web sites' stand-in over HTTPS on 127.0.0.1, and a browser that follows a
+consent page back to the program. Each is ended by the journey that started
+it (`stop`)."""
 
+import json
 import os
+import ssl
+import stat
 import subprocess
 import sys
+import urllib.request
 
 import journey
 
@@ -91,3 +97,55 @@ def add_ftp_account(j, app, user, password, server):
     j.type_text(app.find("password text", "FTP password", within=options), password)
     j.type_text(app.find("text", "FTP address", within=options), server)
     return options
+
+
+def start_web_standin(j, app_key="journey-app"):
+    """The web sites' stand-in over HTTPS; answers it, its address and the
+    file of its test certificate authority."""
+    authority = os.path.join(j.scratch, "standin-authority.pem")
+    standin = subprocess.Popen([j.program_path("kiru-webservice-standin"), "--app-key", app_key,
+                                "--ca-out", authority],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    base = standin.stdout.readline().strip()
+    j.check(base.startswith("https://127.0.0.1:"), f"the web stand-in did not start: {base!r}")
+    return standin, base, authority
+
+
+def standin_files(base, authority):
+    """What the web stand-in holds: a list of {path, size, details}."""
+    context = ssl.create_default_context(cafile=authority)
+    with urllib.request.urlopen(base + "/_standin/files", context=context, timeout=10) as answer:
+        return json.load(answer)["files"]
+
+
+def browser(j, authority):
+    """An xdg-open that plays the teacher's browser: it follows the consent
+    address to the program's loopback redirect, and ends within seconds so
+    that nothing of it outlives the journey. Answers the folder to put first
+    in PATH and the file that lists what it opened."""
+    folder = os.path.join(j.scratch, "bin")
+    os.makedirs(folder, exist_ok=True)
+    opened = os.path.join(j.scratch, "opened.txt")
+    script = os.path.join(folder, "xdg-open")
+    with open(script, "w") as f:
+        f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{opened}'\n"
+                f"exec curl -s -L --cacert '{authority}' --max-time 10 -H 'Connection: close' -o /dev/null \"$1\"\n")
+    os.chmod(script, stat.S_IRWXU)
+    return folder, opened
+
+
+def start_web_sites(j, credentials, sites):
+    """The web stand-in, the browser and an online services file that sends
+    `sites` (the layer's service names) to the stand-in with `credentials`
+    (name -> client id). Answers the stand-in, its address, its authority,
+    the file listing what the browser opened and the program's environment."""
+    standin, base, authority = start_web_standin(j)
+    bin_folder, opened = browser(j, authority)
+    path = os.path.join(j.config, "online-services.ini")
+    with open(path, "w") as f:
+        f.write("[credentials]\n" + "".join(f"{name}={value}\n" for name, value in credentials.items()) + "\n")
+        for site in sites:
+            f.write(f"[{site}]\nbaseUrl={base}\ncaFile={authority}\n")
+    env = {"KIRU_SOCIAL_CONFIG": path, "KIRU_SOCIAL_KEYRING": "none",
+           "PATH": bin_folder + ":" + os.environ.get("PATH", "")}
+    return standin, base, authority, opened, env

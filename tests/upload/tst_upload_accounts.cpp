@@ -298,6 +298,7 @@ void TestUploadAccounts::resultDialog_data()
         {0xE0030004, "Too many attempts have been made. Please try again later."},
         {0xE0030006, "This linked account does not have enough privilege!"},
         {0xE0050001, "This site is not set up on this computer."},
+        {0xE0050003, "Sign in to the site again: its permission to upload was withdrawn or has run out."},
         {0xE0020000, "An unknown error has occurred with the network."},
         {0xE0030001, "An unknown error has occurred with the network."},
         {0, "An unknown error has occurred with the network."},

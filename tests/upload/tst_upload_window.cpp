@@ -51,6 +51,7 @@ private slots:
     void uploadWithoutFolder();
     void folderBrowser();
     void dropboxFolderWarning();
+    void withdrawnGrantAsksToSignInAgain();
     void scheduleDialog();
     void windowsLookFinished();
 
@@ -420,6 +421,63 @@ void TestUploadWindow::dropboxFolderWarning()
     albums->btnOK->click();
     QCOMPARE(album.size(), 1);
     QCOMPARE(album[0][1].toString(), QString("Holidays"));
+}
+
+// A grant withdrawn at the site (or a refresh refused) is no failure a retry
+// mends: the queue row and the window say to sign in to the site again, and
+// the next sign-in's grant is the one used from then on.
+void TestUploadWindow::withdrawnGrantAsksToSignInAgain()
+{
+    RecordingPrompt prompt;
+    WebStandIn::Browser browser(m_standIn);
+    browser.install();
+    QVERIFY(WebStandIn::signIn("googledrive", browser, m_standIn));
+    const QStringList photos{writePicture(temp("grant.jpg"))};
+    UploadMainWidget window;
+    UploadManager* queue = window.manager();
+    const qsizetype queued = queue->records().size();
+    // Withdrawn while the window was open: its folder check says so.
+    QVERIFY(window.setSocialNetwork(UploadIntf::GoogleDrive, photos) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000); // the account check is over
+    m_standIn.revokeTokens();
+    window.btnUpload->click();
+    QTRY_COMPARE_WITH_TIMEOUT(prompt.asked.size(), 1, 10000);
+    QVERIFY2(prompt.asked[0].message.text.contains("Sign in to Google Drive again"),
+             qPrintable(prompt.asked[0].message.text));
+    QCOMPARE(queue->records().size(), queued); // nothing queued
+    window.close();
+
+    // Signed in again, then withdrawn under a queued upload: its row says so.
+    int opened = browser.opened;
+    QVERIFY(WebStandIn::signIn("googledrive", browser, m_standIn));
+    QCOMPARE(browser.opened, opened + 1);
+    m_standIn.revokeTokens();
+    ItemInfo record;
+    record.socialNetwork = "Googledrive";
+    record.filePath = photos[0];
+    record.title = "grant.jpg";
+    record.remotePath = "Grant";
+    record.status = UploadStatus::ReadyToUpload;
+    record.permission = "Public";
+    record.uploadTime = "2026/12/19";
+    record.section = -1;
+    queue->addItemInfo(record);
+    const int index = int(queue->records().size()) - 1;
+    queue->startUpload(index);
+    QTRY_COMPARE_WITH_TIMEOUT(queue->records()[index].status, UploadStatus::Failed, 10000);
+    UploadManagerItem* row = queue->googledriveMgrView->itemsOf(index).value(0);
+    QVERIFY(row);
+    QCOMPARE(row->statusText->text(), QString("Sign in to Google Drive again"));
+
+    // The next sign-in's grant replaces the withdrawn one: the retry goes
+    // through on it.
+    opened = browser.opened;
+    QVERIFY(WebStandIn::signIn("googledrive", browser, m_standIn));
+    QCOMPARE(browser.opened, opened + 1);
+    row->btnAction->click();
+    QTRY_COMPARE_WITH_TIMEOUT(queue->records()[index].status, UploadStatus::Succeeded, 10000);
+    QCOMPARE(row->statusText->text(), QString("Succeeded"));
+    QVERIFY(m_standIn.hasFile("/Grant/grant.jpg"));
 }
 
 void TestUploadWindow::scheduleDialog()

@@ -4,6 +4,7 @@
 #include "SocialNetwork.h"
 #include "UploadDialogs.h"
 #include "UploadResources.h"
+#include "UploadSites.h"
 #include "ValidationAndResultDlg.h"
 #include "Validator.h"
 
@@ -30,6 +31,11 @@ LoginWidget::LoginWidget(SocialNetwork* network, QWidget* parent)
 LoginWidget::~LoginWidget()
 {
     delete m_loginErrorDlg;
+}
+
+QString LoginWidget::siteTitle() const
+{
+    return m_network ? UploadSites::titleOf(m_network->getName()) : QString();
 }
 
 bool LoginWidget::isAcceptableServer(const QString& server)
@@ -61,7 +67,7 @@ void LoginWidget::doValidate()
         delete validator;
         btnValidate->setEnabled(true);
         btnClose->setEnabled(true);
-        showError(ValidationAndResultDlg::getErrorString(result));
+        showError(ValidationAndResultDlg::getErrorString(result, siteTitle()));
     }
 }
 
@@ -75,7 +81,7 @@ void LoginWidget::validateOver(QString siteName, bool ok, int code)
         return;
     }
     // The form stays with what was typed; the message says what went wrong.
-    showError(ValidationAndResultDlg::getErrorString(code));
+    showError(ValidationAndResultDlg::getErrorString(code, siteTitle()));
 }
 
 void LoginWidget::closeEvent(QCloseEvent* event)

@@ -40,6 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The title of the form's site, for the texts that name it.
+    QString siteTitle() const;
     void showError(const QString& text);
 
     SocialNetwork* m_network;

@@ -2,6 +2,7 @@
 
 #include "SocialCodes.h"
 #include "UploadResources.h"
+#include "UploadSites.h"
 #include "UploadSupport.h"
 
 ValidationAndResultDlg::ValidationAndResultDlg(QWidget* parent) : QDialog(parent)
@@ -15,7 +16,7 @@ ValidationAndResultDlg::ValidationAndResultDlg(QWidget* parent) : QDialog(parent
     UploadSupport::nameControls(this);
 }
 
-QString ValidationAndResultDlg::getErrorString(int code)
+QString ValidationAndResultDlg::getErrorString(int code, const QString& site)
 {
     switch (static_cast<quint32>(code)) {
     case 0xE0000010:
@@ -41,6 +42,15 @@ QString ValidationAndResultDlg::getErrorString(int code)
         return tr("<font color='red'>This linked account does not have enough privilege!</font>");
     case 0xE0050001:
         return tr("<font color='red'>This site is not set up on this computer.</font>");
+    case 0xE0050003:
+        // The grant was withdrawn or has run out: only the teacher can give
+        // a new one, in the browser.
+        if (site.isEmpty())
+            return tr("<font color='red'>Sign in to the site again: its permission to upload was withdrawn or has "
+                      "run out.</font>");
+        return tr("<font color='red'>Sign in to %1 again: its permission to upload was withdrawn or has run out."
+                  "</font>")
+            .arg(site.toHtmlEscaped());
     default:
         return tr("<font color='red'>An unknown error has occurred with the network.</font>");
     }
@@ -48,7 +58,9 @@ QString ValidationAndResultDlg::getErrorString(int code)
 
 void ValidationAndResultDlg::validateComplete(UploadIntf::SOCIALSITE site, bool ok, int code)
 {
-    const QString text = ok ? tr("Validated Successfully") : getErrorString(code);
+    const UploadSites::Site* entry = UploadSites::byNumber(int(site));
+    const QString text = ok ? tr("Validated Successfully")
+                            : getErrorString(code, entry ? QString::fromLatin1(entry->title) : QString());
     if (--pendingCount <= 0)
         okButton->setEnabled(true);
     QLabel* label = nullptr;

@@ -18,8 +18,9 @@ public:
     // Outcomes still awaited; raised by the creator for each validation.
     int pendingCount = 0;
 
-    // The text (rich text, red) of a failure code.
-    static QString getErrorString(int code);
+    // The text (rich text, red) of a failure code; `site` (a title, see
+    // UploadSites::titleOf) names the site where the text speaks of it.
+    static QString getErrorString(int code, const QString& site = QString());
 
 public slots:
     void validateComplete(UploadIntf::SOCIALSITE site, bool ok, int code);

@@ -7,12 +7,12 @@ namespace UploadSites {
 
 namespace {
 const Site Sites[] = {
-    {0, "youtube", "YouTube", ""},
-    {1, "facebook", "Facebook", "facebook-account"},
-    {2, "dropboxOAuth", "DropboxOAuth", "fake-account"},
-    {3, "picasa", "Picasa", ""},
-    {5, "ftp", "Ftp", ""},
-    {6, "googledrive", "Googledrive", "googledrive-account"},
+    {0, "youtube", "YouTube", "", "YouTube"},
+    {1, "facebook", "Facebook", "facebook-account", "Facebook"},
+    {2, "dropboxOAuth", "DropboxOAuth", "fake-account", "Dropbox"},
+    {3, "picasa", "Picasa", "", "Picasa"},
+    {5, "ftp", "Ftp", "", "Ftp"},
+    {6, "googledrive", "Googledrive", "googledrive-account", "Google Drive"},
 };
 
 QString credential(const char* name)
@@ -54,6 +54,12 @@ QString placeholderOf(int number)
 {
     const Site* site = byNumber(number);
     return site ? QString::fromLatin1(site->placeholder) : QString();
+}
+
+QString titleOf(const QString& siteName)
+{
+    const Site* site = bySiteName(siteName);
+    return site ? QString::fromLatin1(site->title) : QString();
 }
 
 bool isBrowserSite(int number)

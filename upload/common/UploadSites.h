@@ -1,8 +1,9 @@
 #pragma once
 // The six upload sites as data: number (UploadIntf::SOCIALSITE), the
 // layer's service name, the site name jobs and records carry, the
-// placeholder account of the sites authorised in the browser, and the
-// application credentials each side of the upload sets on the site.
+// placeholder account of the sites authorised in the browser, the name the
+// windows show, and the application credentials each side of the upload
+// sets on the site.
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,7 @@ struct Site
     const char* serviceName;
     const char* siteName;
     const char* placeholder; // empty for user/password sites
+    const char* title;       // as the windows name it ("Upload to <title>"); a name, never translated
 };
 
 // The site of a number; null for 4 and numbers outside the table.
@@ -27,6 +29,8 @@ const Site* bySiteName(const QString& siteName);
 // The site number of a site name; -1 when none.
 int numberOf(const QString& siteName);
 QString placeholderOf(int number);
+// The title of the site a site name stands for; empty when none.
+QString titleOf(const QString& siteName);
 bool isBrowserSite(int number);
 
 using Parameters = QList<std::pair<QString, QString>>;

@@ -4,6 +4,7 @@
 #include "SocialCodes.h"
 #include "SocialNetwork.h"
 #include "SocialUrlOpener.h"
+#include "UploadSites.h"
 #include "UploadSupport.h"
 
 #include <QFileInfo>
@@ -69,7 +70,11 @@ void UploadManagerItem::setStatus(int value)
         break;
     case Failed:
         progressBar->hide();
-        statusText->setText(tr("Failed"));
+        // A withdrawn grant is not a failure a retry mends: the row says
+        // what the teacher has to do.
+        statusText->setText(m_signInAgain && m_network
+                                ? tr("Sign in to %1 again").arg(UploadSites::titleOf(m_network->getName()))
+                                : tr("Failed"));
         btnAction->setText(tr("Retry"));
         break;
     case Succeeded:
@@ -119,6 +124,7 @@ void UploadManagerItem::report(const QString& status, const QString& link)
 void UploadManagerItem::startUpload()
 {
     m_jobStarted = true;
+    m_signInAgain = false;
     setStatus(Uploading);
     if (!m_network) {
         report(UploadStatus::Failed);
@@ -205,6 +211,7 @@ void UploadManagerItem::failed(SNAccessJob* job, int code)
     delete job;
     m_job = nullptr;
     progressBar->setValue(0);
+    m_signInAgain = code == SocialCode::SignInAgain;
     setStatus(Failed);
     report(code == SocialCode::Canceled ? UploadStatus::Canceled : UploadStatus::Failed);
 }

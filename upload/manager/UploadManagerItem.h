@@ -85,4 +85,5 @@ private:
     QString m_subPath;
     QString m_resumeSession;
     QString m_lastReport;
+    bool m_signInAgain = false; // the last run ended with SocialCode::SignInAgain
 };

@@ -78,7 +78,9 @@ void UploadMainWidget::folderCheckFailed(int code)
     // window, whose files it speaks of.
     enableTaskButtons(true);
     Prompt::warning(this, UploadSupport::applicationName(),
-                    QStringLiteral("<html>%1</html>").arg(ValidationAndResultDlg::getErrorString(code)));
+                    QStringLiteral("<html>%1</html>")
+                        .arg(ValidationAndResultDlg::getErrorString(
+                            code, m_currentNetwork ? UploadSites::titleOf(m_currentNetwork->getName()) : QString())));
 }
 
 void UploadMainWidget::startUpload()

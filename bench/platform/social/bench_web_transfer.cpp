@@ -5,10 +5,10 @@
 // curl's time, and resident memory flat in the file's size.
 // KIRU_BENCH_WEB_MB sets the size (default 1024).
 
+#include "BenchSupport.h"
 #include "SNAccessJob.h"
 #include "SocialNetwork.h"
 #include "SocialNetworkManager.h"
-#include "SocialUrlOpener.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,35 +25,6 @@
 namespace {
 QTextStream out(stdout);
 const QString Token = QStringLiteral("bench-curl-token");
-
-qint64 statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel sets VmHWM back to the current RSS.
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
-}
 
 template <typename Base> class Answers : public Base
 {
@@ -98,47 +69,21 @@ int main(int argc, char* argv[])
     const qint64 size = megabytes << 20;
     QTemporaryDir dir;
     const QString authority = dir.filePath(QStringLiteral("authority.pem"));
-    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/kiru-webservice-standin");
     QProcess standIn;
-    standIn.start(tool, {QStringLiteral("--app-key"), QStringLiteral("bench-app"), QStringLiteral("--ca-out"),
-                         authority, QStringLiteral("--token"), Token});
-    if (!standIn.waitForReadyRead(10000)) {
-        out << "the web stand-in did not start (" << tool << ")\n";
+    const QString base = BenchSupport::startWebStandIn(
+        standIn, authority, {QStringLiteral("--app-key"), QStringLiteral("bench-app"), QStringLiteral("--token"), Token});
+    if (base.isEmpty()) {
+        out << "the web stand-in did not start\n";
         return 1;
     }
-    const QString base = QString::fromLatin1(standIn.readLine().trimmed());
-    SocialNetwork* drive = SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork(QStringLiteral("googledrive"));
-    drive->setParameter(QStringLiteral("baseUrl"), base);
-    drive->setParameter(QStringLiteral("clientID"), QStringLiteral("bench-app"));
-    drive->setParameter(QStringLiteral("caFile"), authority);
-
-    // The browser: follows the consent address to the loopback redirect.
-    QNetworkAccessManager browser;
-    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
-    trust.addCaCertificates(QSslCertificate::fromPath(authority));
-    std::function<void(const QUrl&)> follow = [&](const QUrl& url) {
-        QNetworkRequest request(url);
-        request.setSslConfiguration(trust);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        QNetworkReply* reply = browser.get(request);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &follow] {
-            reply->deleteLater();
-            const QUrl next = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-            if (next.isValid())
-                follow(reply->url().resolved(next));
-        });
-    };
-    SocialUrlOpener::setOpener([&follow](const QUrl& url) {
-        follow(url);
-        return true;
-    });
-    const SocialNetworkAccount account{QString(), QStringLiteral("googledrive-account"), QString()};
-    Answers<SNAccessJobListener> signedIn;
-    drive->validateAccount(account, nullptr, &signedIn);
-    if (!waitFor([&] { return signedIn.answers > 0; }, 20000) || signedIn.code != 0) {
+    if (!BenchSupport::signInDrive(base, authority, QStringLiteral("bench-app"))) {
         out << "the sign-in failed\n";
         return 1;
     }
+    SocialNetwork* drive = SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork(QStringLiteral("googledrive"));
+    const SocialNetworkAccount account{QString(), QStringLiteral("googledrive-account"), QString()};
+    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+    trust.addCaCertificates(QSslCertificate::fromPath(authority));
 
     // Incompressible bytes, as a recorded lesson is.
     const QString file = dir.filePath(QStringLiteral("lesson.bin"));
@@ -154,16 +99,16 @@ int main(int argc, char* argv[])
     const QString curlTls = QStringLiteral("--cacert");
 
     // Upload: the layer, then curl into a session opened the same way.
-    const qint64 rssBefore = statusKb("VmRSS:");
-    resetPeak();
+    const qint64 rssBefore = BenchSupport::statusKb("VmRSS:");
+    BenchSupport::resetPeak();
     UploadAnswers up;
     QElapsedTimer timer;
     timer.start();
     drive->upload(account, QStringLiteral("Bench"), file, QString(), QStringLiteral("layer.bin"), QString(), QString(),
                   {}, {}, nullptr, &up);
-    waitFor([&] { return up.answers > 0; }, 600000);
+    BenchSupport::waitFor([&] { return up.answers > 0; }, 600000);
     const double layerUpMs = timer.nsecsElapsed() / 1e6;
-    const qint64 upPeak = statusKb("VmHWM:");
+    const qint64 upPeak = BenchSupport::statusKb("VmHWM:");
     const QString fileId = up.result.value(QStringLiteral("id")).toString();
 
     QNetworkAccessManager plain;
@@ -173,7 +118,7 @@ int main(int argc, char* argv[])
     open.setRawHeader("Content-Type", "application/json; charset=UTF-8");
     open.setRawHeader("X-Upload-Content-Length", QByteArray::number(size));
     QNetworkReply* opened = plain.post(open, QByteArray(R"({"name":"curl.bin"})"));
-    waitFor([&] { return opened->isFinished(); }, 10000);
+    BenchSupport::waitFor([&] { return opened->isFinished(); }, 10000);
     const QString session = QString::fromLatin1(opened->rawHeader("Location"));
     const double curlUpMs = runCurl({QStringLiteral("-sS"), curlTls, authority, QStringLiteral("-T"), file,
                                      QStringLiteral("-H"),
@@ -182,14 +127,14 @@ int main(int argc, char* argv[])
 
     // Download: the layer into its QSaveFile, curl into a file.
     const QString back = dir.filePath(QStringLiteral("back.bin"));
-    const qint64 rssBeforeDown = statusKb("VmRSS:");
-    resetPeak();
+    const qint64 rssBeforeDown = BenchSupport::statusKb("VmRSS:");
+    BenchSupport::resetPeak();
     DownloadAnswers down;
     timer.restart();
     drive->download(account, fileId, back, nullptr, &down);
-    waitFor([&] { return down.answers > 0; }, 600000);
+    BenchSupport::waitFor([&] { return down.answers > 0; }, 600000);
     const double layerDownMs = timer.nsecsElapsed() / 1e6;
-    const qint64 downPeak = statusKb("VmHWM:");
+    const qint64 downPeak = BenchSupport::statusKb("VmHWM:");
     const double curlDownMs = runCurl({QStringLiteral("-sS"), curlTls, authority, QStringLiteral("-H"),
                                        QStringLiteral("Authorization: Bearer ") + Token, QStringLiteral("-o"),
                                        dir.filePath(QStringLiteral("curl-back.bin")),

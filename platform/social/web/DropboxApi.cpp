@@ -6,8 +6,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 const QString Api = QStringLiteral("https://api.dropboxapi.com/2");
@@ -271,17 +269,8 @@ void DropboxApi::sessionFailed(SNAccessJob* job, const std::shared_ptr<Session>&
         s->then(answer.http == 409 ? codeOf409(summary) : answer.code, {});
         return;
     }
-    ++s->failures;
-    const int delay = m_client.retryDelayMs(answer, s->failures);
-    if (s->failures >= m_client.options().maxAttempts || delay < 0) {
+    if (!m_client.retryLater(job, answer, &s->failures, again))
         s->then(answer.code, {});
-        return;
-    }
-    QPointer<SNAccessJob> guard(job);
-    QTimer::singleShot(delay, job, [guard, again] {
-        if (guard)
-            again();
-    });
 }
 
 void DropboxApi::appendFrom(SNAccessJob* job, const std::shared_ptr<Session>& s)

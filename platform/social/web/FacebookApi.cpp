@@ -1,5 +1,6 @@
 #include "FacebookApi.h"
 
+#include "FacebookVideoUpload.h"
 #include "SocialCodes.h"
 
 #include <QJsonArray>
@@ -133,21 +134,14 @@ void FacebookApi::upload(SNAccessJob* job, const Upload& upload, std::function<v
             call.verb = "POST";
             call.bearer = p.token;
             call.retry = false; // a second post would be a second photo
-            call.url = upload.video ? endpoint(GraphVideo + QLatin1Char('/') + p.id + QStringLiteral("/videos"))
-                                    : endpoint(Graph + QLatin1Char('/') + target + QStringLiteral("/photos"));
+            call.url = endpoint(Graph + QLatin1Char('/') + target + QStringLiteral("/photos"));
             QFile* file = upload.file;
             const QString fileName = upload.name;
-            const bool video = upload.video;
             const QString title = upload.title;
             const QString description = upload.description;
-            call.multipart = [file, fileName, video, title, description] {
+            call.multipart = [file, fileName, title, description] {
                 auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-                if (video) {
-                    multi->append(textPart("title", title));
-                    multi->append(textPart("description", description));
-                } else {
-                    multi->append(textPart("message", description.isEmpty() ? title : description));
-                }
+                multi->append(textPart("message", description.isEmpty() ? title : description));
                 QHttpPart source;
                 QString quotedName = fileName;
                 quotedName.remove(QLatin1Char('"'));
@@ -170,7 +164,21 @@ void FacebookApi::upload(SNAccessJob* job, const Upload& upload, std::function<v
                 then(status, done);
             });
         };
-        if (upload.video || name.isEmpty()) {
+        if (upload.video) {
+            const QString path = QLatin1Char('/') + upload.name;
+            FacebookVideoUpload::run(m_client, job,
+                                     endpoint(GraphVideo + QLatin1Char('/') + p.id + QStringLiteral("/videos")),
+                                     p.token, upload, [then, path](int status, const QString& id) {
+                                         Uploaded done;
+                                         done.id = id;
+                                         done.path = path;
+                                         if (!id.isEmpty())
+                                             done.link = QStringLiteral("https://www.facebook.com/") + id;
+                                         then(status, done);
+                                     });
+            return;
+        }
+        if (name.isEmpty()) {
             post(p.id);
             return;
         }

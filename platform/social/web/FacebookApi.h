@@ -4,7 +4,8 @@
 // into one of the Page's albums or its timeline. Posting to a person's own
 // timeline or albums was withdrawn from applications in 2018. The Page is
 // the one named by the "pageId" setting, else the first one /me/accounts
-// lists; its own access token signs the posts.
+// lists; its own access token signs the posts. Videos go in the resumable
+// upload (FacebookVideoUpload.h).
 
 #include "WebApi.h"
 

@@ -5,14 +5,15 @@
 #include "SocialLog.h"
 
 #include <QJsonDocument>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace {
 
+using GoogleResumable::Dialect;
+
 struct Session
 {
+    Dialect dialect = Dialect::Ranges;
     WebClient* client = nullptr;
     WebCall open;
     WebApi::Upload upload;
@@ -34,6 +35,14 @@ void finish(const SessionPtr& s, int code, const QByteArray& body)
         s->then(code, {});
         return;
     }
+    if (s->dialect == Dialect::UploadCommands) {
+        const QString token = QString::fromUtf8(body).trimmed();
+        if (token.isEmpty())
+            s->then(SocialCode::ProtocolError, {});
+        else
+            s->then(SocialCode::Ok, QJsonObject{{QStringLiteral("uploadToken"), token}});
+        return;
+    }
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     s->then(doc.isObject() ? SocialCode::Ok : SocialCode::ProtocolError, doc.object());
 }
@@ -41,17 +50,8 @@ void finish(const SessionPtr& s, int code, const QByteArray& body)
 // After a failure that may pass: wait, then ask the session where it stands.
 void retryLater(SNAccessJob* job, const SessionPtr& s, const WebAnswer& answer)
 {
-    ++s->failures;
-    const int delay = s->client->retryDelayMs(answer, s->failures);
-    if (s->failures >= s->client->options().maxAttempts || delay < 0) {
+    if (!s->client->retryLater(job, answer, &s->failures, [job, s] { askStatus(job, s); }))
         s->then(answer.code, {});
-        return;
-    }
-    QPointer<SNAccessJob> guard(job);
-    QTimer::singleShot(delay, job, [guard, s] {
-        if (guard)
-            askStatus(guard, s);
-    });
 }
 
 void sessionLost(SNAccessJob* job, const SessionPtr& s)
@@ -75,7 +75,8 @@ void openSession(SNAccessJob* job, const SessionPtr& s)
             s->then(answer.code, {});
             return;
         }
-        const QUrl address(QString::fromUtf8(answer.header("Location")));
+        const QUrl address(QString::fromUtf8(
+            answer.header(s->dialect == Dialect::Ranges ? QByteArray("Location") : QByteArray("X-Goog-Upload-URL"))));
         if (!address.isValid() || address.scheme() != s->open.url.scheme() || address.host() != s->open.url.host()) {
             s->then(SocialCode::ProtocolError, {});
             return;
@@ -91,14 +92,20 @@ void sendFrom(SNAccessJob* job, const SessionPtr& s, qint64 offset)
 {
     const qint64 size = s->upload.size;
     WebCall put;
-    put.verb = "PUT";
     put.url = s->address;
     put.signedIn = false; // the session address is the authorisation
     put.retry = false;
-    const QByteArray range = size == 0 ? QByteArray("bytes */0")
-                                       : "bytes " + QByteArray::number(offset) + '-' + QByteArray::number(size - 1)
-            + '/' + QByteArray::number(size);
-    put.header({"Content-Range", range});
+    if (s->dialect == Dialect::Ranges) {
+        put.verb = "PUT";
+        const QByteArray range = size == 0 ? QByteArray("bytes */0")
+                                           : "bytes " + QByteArray::number(offset) + '-'
+                + QByteArray::number(size - 1) + '/' + QByteArray::number(size);
+        put.header({"Content-Range", range});
+    } else {
+        put.verb = "POST";
+        put.header({"X-Goog-Upload-Command", "upload, finalize"});
+        put.header({"X-Goog-Upload-Offset", QByteArray::number(offset)});
+    }
     QFile* file = s->upload.file;
     put.bodyDevice = [file, offset, size] { return new FileSlice(file, offset, size - offset); };
     auto progress = s->upload.progress;
@@ -107,8 +114,14 @@ void sendFrom(SNAccessJob* job, const SessionPtr& s, qint64 offset)
             progress(offset + sent, size);
     };
     s->client->call(job, put, [job, s](const WebAnswer& answer) {
-        if (answer.http == 200 || answer.http == 201) {
+        const bool active = s->dialect == Dialect::UploadCommands && answer.http == 200
+            && answer.header("X-Goog-Upload-Status") == "active";
+        if ((answer.http == 200 || answer.http == 201) && !active) {
             finish(s, SocialCode::Ok, answer.body);
+            return;
+        }
+        if (active) {
+            askStatus(job, s); // not all of it arrived
             return;
         }
         if (answer.http == 404 || answer.http == 410) {
@@ -127,13 +140,20 @@ void sendFrom(SNAccessJob* job, const SessionPtr& s, qint64 offset)
 void askStatus(SNAccessJob* job, const SessionPtr& s)
 {
     WebCall status;
-    status.verb = "PUT";
     status.url = s->address;
     status.signedIn = false;
     status.retry = false;
-    status.header({"Content-Range", "bytes */" + QByteArray::number(s->upload.size)});
+    if (s->dialect == Dialect::Ranges) {
+        status.verb = "PUT";
+        status.header({"Content-Range", "bytes */" + QByteArray::number(s->upload.size)});
+    } else {
+        status.verb = "POST";
+        status.header({"X-Goog-Upload-Command", "query"});
+    }
     s->client->call(job, status, [job, s](const WebAnswer& answer) {
-        if (answer.http == 200 || answer.http == 201) {
+        const bool commands = s->dialect == Dialect::UploadCommands;
+        if ((answer.http == 200 || answer.http == 201)
+            && (!commands || answer.header("X-Goog-Upload-Status") == "final")) {
             finish(s, SocialCode::Ok, answer.body); // it had all arrived
             return;
         }
@@ -141,7 +161,7 @@ void askStatus(SNAccessJob* job, const SessionPtr& s)
             sessionLost(job, s);
             return;
         }
-        if (answer.http != 308) {
+        if (answer.http != (commands ? 200 : 308)) {
             if (answer.code == SocialCode::Canceled || !WebClient::isTransient(answer)) {
                 s->then(answer.code, {});
                 return;
@@ -152,10 +172,17 @@ void askStatus(SNAccessJob* job, const SessionPtr& s)
         // "Range: bytes=0-<last>"; none when no byte was kept.
         qint64 next = 0;
         static const QRegularExpression rangePattern(QStringLiteral("^bytes=0-(\\d+)$"));
-        const QRegularExpressionMatch m = rangePattern.match(QString::fromLatin1(answer.header("Range")).trimmed());
-        if (m.hasMatch())
-            next = m.captured(1).toLongLong() + 1;
-        if (next > s->upload.size) {
+        if (commands) {
+            bool ok = false;
+            next = answer.header("X-Goog-Upload-Size-Received").trimmed().toLongLong(&ok);
+            if (!ok || answer.header("X-Goog-Upload-Status") != "active")
+                next = -1;
+        } else {
+            const QRegularExpressionMatch m = rangePattern.match(QString::fromLatin1(answer.header("Range")).trimmed());
+            if (m.hasMatch())
+                next = m.captured(1).toLongLong() + 1;
+        }
+        if (next < 0 || next > s->upload.size) {
             s->then(SocialCode::ProtocolError, {});
             return;
         }
@@ -172,9 +199,10 @@ void askStatus(SNAccessJob* job, const SessionPtr& s)
 namespace GoogleResumable {
 
 void run(WebClient& client, SNAccessJob* job, const WebCall& open, const WebApi::Upload& upload,
-         std::function<void(int, const QJsonObject&)> then)
+         std::function<void(int, const QJsonObject&)> then, Dialect dialect)
 {
     auto s = std::make_shared<Session>();
+    s->dialect = dialect;
     s->client = &client;
     s->open = open;
     s->upload = upload;

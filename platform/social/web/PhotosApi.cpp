@@ -1,6 +1,6 @@
 #include "PhotosApi.h"
 
-#include "FileSlice.h"
+#include "GoogleResumable.h"
 #include "SocialCodes.h"
 
 #include <QJsonArray>
@@ -105,23 +105,20 @@ void PhotosApi::upload(SNAccessJob* job, const Upload& upload, std::function<voi
             then(code, {});
             return;
         }
-        WebCall bytes;
-        bytes.verb = "POST";
-        bytes.url = endpoint(Base + QStringLiteral("/uploads"));
-        bytes.header({"Content-Type", "application/octet-stream"});
-        bytes.header({"X-Goog-Upload-Content-Type", QMimeDatabase().mimeTypeForFile(upload.name,
-                                                                                             QMimeDatabase::MatchExtension)
-                                                                .name()
-                                                                .toLatin1()});
-        bytes.header({"X-Goog-Upload-Protocol", "raw"});
-        QFile* file = upload.file;
-        const qint64 size = upload.size;
-        bytes.bodyDevice = [file, size] { return new FileSlice(file, 0, size); };
-        bytes.uploadProgress = upload.progress;
-        m_client.call(job, bytes, [this, job, upload, then, albumId, title](const WebAnswer& answer) {
-            const QString token = QString::fromUtf8(answer.body).trimmed();
-            if (answer.code != SocialCode::Ok || token.isEmpty()) {
-                then(answer.code != SocialCode::Ok ? answer.code : SocialCode::ProtocolError, {});
+        // The bytes go first, in a resumable session the queue keeps.
+        WebCall open;
+        open.verb = "POST";
+        open.url = endpoint(Base + QStringLiteral("/uploads"));
+        open.header({"X-Goog-Upload-Command", "start"});
+        open.header({"X-Goog-Upload-Content-Type",
+                     QMimeDatabase().mimeTypeForFile(upload.name, QMimeDatabase::MatchExtension).name().toLatin1()});
+        open.header({"X-Goog-Upload-File-Name", QUrl::toPercentEncoding(upload.name)});
+        open.header({"X-Goog-Upload-Protocol", "resumable"});
+        open.header({"X-Goog-Upload-Raw-Size", QByteArray::number(upload.size)});
+        auto created = [this, job, upload, then, albumId, title](int status, const QJsonObject& sent) {
+            const QString token = sent.value(QStringLiteral("uploadToken")).toString();
+            if (status != SocialCode::Ok) {
+                then(status, {});
                 return;
             }
             WebCall create;
@@ -149,7 +146,8 @@ void PhotosApi::upload(SNAccessJob* job, const Upload& upload, std::function<voi
                 done.path = (title.isEmpty() ? QString() : QLatin1Char('/') + title) + QLatin1Char('/') + upload.name;
                 then(code, done);
             });
-        });
+        };
+        GoogleResumable::run(m_client, job, open, upload, created, GoogleResumable::Dialect::UploadCommands);
     };
     if (title.isEmpty())
         job->later([withAlbum] { withAlbum(SocialCode::Ok, QString()); });

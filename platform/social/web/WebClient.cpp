@@ -172,6 +172,20 @@ int WebClient::retryDelayMs(const WebAnswer& answer, int attempt) const
     return capped + int(QRandomGenerator::global()->bounded(capped / 4 + 1));
 }
 
+bool WebClient::retryLater(SNAccessJob* job, const WebAnswer& answer, int* failures, std::function<void()> again) const
+{
+    ++*failures;
+    const int delay = retryDelayMs(answer, *failures);
+    if (*failures >= m_options.maxAttempts || delay < 0)
+        return false;
+    QPointer<SNAccessJob> guard(job);
+    QTimer::singleShot(delay, job, [guard, again = std::move(again)] {
+        if (guard)
+            again();
+    });
+    return true;
+}
+
 void WebClient::call(SNAccessJob* job, const WebCall& call, std::function<void(const WebAnswer&)> done)
 {
     auto run = std::make_shared<Run>();

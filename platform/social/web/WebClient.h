@@ -103,6 +103,11 @@ public:
     // Whether an answer is worth trying again (429, 5xx, a dropped
     // connection).
     static bool isTransient(const WebAnswer& answer);
+    // After a failure that may pass: counts it in `failures` and runs
+    // `again` after the back-off, while the job lives. Answers false, and
+    // runs nothing, when the attempts are used up or the service asks for a
+    // longer wait than this layer makes.
+    bool retryLater(SNAccessJob* job, const WebAnswer& answer, int* failures, std::function<void()> again) const;
 
 private:
     struct Run;

@@ -442,14 +442,31 @@ void TestSocialWeb::cutUploadResumes_data()
     QTest::addColumn<QString>("scriptPath");
     QTest::addColumn<QByteArray>("method");
     QTest::addColumn<bool>("laterRun");
+    // Sessions that keep only whole parts: the part size (0: the session
+    // keeps every byte before a cut).
+    QTest::addColumn<qint64>("partBytes");
+    // Requests to the same address before the bytes go (a session opened).
+    QTest::addColumn<int>("opening");
     const QString drive = "/www.googleapis.com/upload/drive/v3/files";
     const QString youtube = "/www.googleapis.com/upload/youtube/v3/videos";
     const QString dropbox = "/content.dropboxapi.com/2/files/upload_session/append_v2";
-    QTest::newRow("Drive, within the job") << QByteArray("googledrive") << drive << QByteArray("PUT") << false;
-    QTest::newRow("Drive, in a later run") << QByteArray("googledrive") << drive << QByteArray("PUT") << true;
-    QTest::newRow("YouTube, in a later run") << QByteArray("youtube") << youtube << QByteArray("PUT") << true;
-    QTest::newRow("Dropbox session, within the job") << QByteArray("dropboxOAuth") << dropbox << QByteArray() << false;
-    QTest::newRow("Dropbox session, in a later run") << QByteArray("dropboxOAuth") << dropbox << QByteArray() << true;
+    const QString photos = "/photoslibrary.googleapis.com/v1/uploads";
+    const QString facebook = "/graph-video.facebook.com/v19.0/1020304050/videos";
+    const qint64 dropboxPart = 256 * 1024; // uploadPartKiB in setUp
+    const qint64 facebookChunk = 1024 * 1024; // the chunks the stand-in asks for
+    QTest::newRow("Drive, within the job") << QByteArray("googledrive") << drive << QByteArray("PUT") << false << 0ll << 0;
+    QTest::newRow("Drive, in a later run") << QByteArray("googledrive") << drive << QByteArray("PUT") << true << 0ll << 0;
+    QTest::newRow("YouTube, in a later run") << QByteArray("youtube") << youtube << QByteArray("PUT") << true << 0ll << 0;
+    QTest::newRow("Dropbox session, within the job")
+        << QByteArray("dropboxOAuth") << dropbox << QByteArray() << false << dropboxPart << 0;
+    QTest::newRow("Dropbox session, in a later run")
+        << QByteArray("dropboxOAuth") << dropbox << QByteArray() << true << dropboxPart << 0;
+    QTest::newRow("Photos, within the job") << QByteArray("picasa") << photos << QByteArray("POST") << false << 0ll << 1;
+    QTest::newRow("Photos, in a later run") << QByteArray("picasa") << photos << QByteArray("POST") << true << 0ll << 1;
+    QTest::newRow("Facebook Page video, within the job")
+        << QByteArray("facebook") << facebook << QByteArray("POST") << false << facebookChunk << 1;
+    QTest::newRow("Facebook Page video, in a later run")
+        << QByteArray("facebook") << facebook << QByteArray("POST") << true << facebookChunk << 1;
 }
 
 void TestSocialWeb::cutUploadResumes()
@@ -458,21 +475,22 @@ void TestSocialWeb::cutUploadResumes()
     QFETCH(QString, scriptPath);
     QFETCH(QByteArray, method);
     QFETCH(bool, laterRun);
+    QFETCH(qint64, partBytes);
+    QFETCH(int, opening);
     SocialNetwork* n = network(service.constData());
     const QByteArray data = patterned(3 * 1024 * 1024 + 17, 11);
     const QString local = writeFile("cut.bin", data);
     // Dropbox: sessions from 1 MiB on, in parts of 256 KiB (setUp).
     n->setParameter("sessionFromKiB", "1024");
     const qint64 cutAt = qint64(data.size()) * 40 / 100;
-    constexpr qint64 Part = 256 * 1024;
     WebServiceStandIn::Script cut;
     cut.path = scriptPath;
     cut.method = method;
-    // Google's session keeps the bytes before the cut; a Dropbox part that
-    // is cut is dropped whole, so the cut falls inside the part holding the
-    // 40 % mark, after the parts before it went through.
-    cut.dropAfterBytes = service == "dropboxOAuth" ? cutAt % Part : cutAt;
-    cut.after = service == "dropboxOAuth" ? int(cutAt / Part) : 0;
+    // A session that keeps whole parts only drops a part that is cut, so
+    // the cut falls inside the part holding the 40 % mark, after the parts
+    // before it went through.
+    cut.dropAfterBytes = partBytes > 0 ? cutAt % partBytes : cutAt;
+    cut.after = opening + (partBytes > 0 ? int(cutAt / partBytes) : 0);
     const qint64 before = m_standIn.sessionBytes();
     const int offsetsBefore = m_standIn.sessionOffsets().size();
     m_standIn.script(cut);
@@ -480,10 +498,17 @@ void TestSocialWeb::cutUploadResumes()
         n->setParameter("attempts", "1");
     QMap<QString, QString> params;
     const QString remoteName = QString("cut-%1-%2.bin").arg(QString(service)).arg(laterRun);
+    // A folder of each site's own: the album site's albums and the other
+    // sites' folders share the stand-in's tree.
+    const QString folder = "Resume-" + QString(service);
+    // Facebook takes videos in sessions, photos in one request.
+    auto start = [&](UploadRecorder* r) {
+        if (service == "facebook")
+            return n->uploadVideoWithAccount(Placeholder, folder, local, remoteName, "", "", {}, params, nullptr, r);
+        return n->upload(Placeholder, folder, local, remoteName, remoteName, "", "", {}, params, nullptr, r);
+    };
     UploadRecorder first;
-    const int code = runUpload([&](UploadRecorder* r) {
-        return n->upload(Placeholder, "Resume", local, "Cut", remoteName, "", "", {}, params, nullptr, r);
-    }, first);
+    const int code = runUpload(start, first);
     n->setParameter("attempts", "5");
     n->setParameter("sessionFromKiB", "");
     QVERIFY(!first.sessions.isEmpty());
@@ -492,25 +517,27 @@ void TestSocialWeb::cutUploadResumes()
         // The queue hands the kept session back.
         params.insert("resumeSession", first.sessions.last());
         UploadRecorder second;
-        QCOMPARE(runUpload([&](UploadRecorder* r) {
-                     return n->upload(Placeholder, "Resume", local, "Cut", remoteName, "", "", {}, params, nullptr, r);
-                 }, second),
-                 0);
+        QCOMPARE(runUpload(start, second), 0);
     } else {
         QCOMPARE(code, 0);
     }
-    const QString remote = service == "youtube" ? QString("/YouTube/Cut") : "/Resume/" + remoteName;
+    // The video sites keep it by its title, the others by its name: both are
+    // `remoteName` here.
+    const QString remote = (service == "youtube" ? QString("/YouTube/")
+                                : service == "facebook" ? QString("/Page videos/")
+                                                        : "/" + folder + "/")
+        + remoteName;
     QCOMPARE(m_standIn.file(remote).size(), data.size());
     QVERIFY(m_standIn.file(remote) == data);
-    QCOMPARE(m_standIn.filesNamed(service == "youtube" ? QString("Cut") : remoteName), 1);
+    QCOMPARE(m_standIn.filesNamed(remoteName), 1);
     // Nothing acknowledged went twice, and the resumption did not start over.
     QCOMPARE(m_standIn.sessionBytes() - before, qint64(data.size()));
     const QList<qint64> offsets = m_standIn.sessionOffsets().mid(offsetsBefore);
     QVERIFY(offsets.size() >= 2);
     QCOMPARE(offsets.first(), 0);
     QVERIFY2(offsets.last() > 0, "the upload after the cut began at byte 0");
-    if (service == "youtube")
-        QVERIFY(m_standIn.uploadDetails(remote).value("title") == "Cut");
+    if (service == "youtube" || service == "facebook")
+        QCOMPARE(m_standIn.uploadDetails(remote).value("title").toString(), remoteName);
 }
 
 void TestSocialWeb::retryAfterIsHonoured()

@@ -310,18 +310,26 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
     if (!p.hasMatch() && !(s.size == 0 && range == "bytes */0"))
         return googleError(400, QStringLiteral("Content-Range missing or malformed"));
     const qint64 from = p.hasMatch() ? p.captured(1).toLongLong() : 0;
+    if (!takeSessionBytes(s, from, request))
+        return googleError(400, QStringLiteral("The upload does not go on from byte %1").arg(s.received));
+    if (request.cut)
+        return {};
+    return s.received >= s.size ? whole() : incomplete();
+}
+
+bool WebServiceStandIn::takeSessionBytes(Session& s, qint64 from, const StandInRequest& request)
+{
     if (from != s.received) {
         // Bytes the session already holds, or a gap: the stand-in refuses
-        // both, so a client sending anything twice is caught.
+        // both (dropping what this request appended), so a client sending
+        // anything twice is caught.
         QFile::resize(s.data, s.received);
-        return googleError(400, QStringLiteral("The upload does not go on from byte %1").arg(s.received));
+        return false;
     }
     m_sessionOffsets.append(from);
     s.received = QFileInfo(s.data).size();
     m_sessionBytes += request.bodySize;
-    if (request.cut)
-        return {};
-    return s.received >= s.size ? whole() : incomplete();
+    return true;
 }
 
 // --- Dropbox API v2 ------------------------------------------------------------
@@ -517,6 +525,28 @@ StandInAnswer WebServiceStandIn::photos(StandInRequest& request, const QString& 
                                 {{QStringLiteral("album"), true}}});
         return {200, json(album(id))};
     }
+    if (rest == QLatin1String("/v1/uploads") && request.method == "POST"
+        && request.header("x-goog-upload-protocol") == "resumable") {
+        const QByteArray size = request.header("x-goog-upload-raw-size");
+        if (request.header("x-goog-upload-command") != "start" || size.isEmpty() || size.toLongLong() < 0
+            || request.header("x-goog-upload-content-type").isEmpty())
+            return googleError(400, QStringLiteral("A resumable upload starts with X-Goog-Upload-Command start, "
+                                                   "X-Goog-Upload-Raw-Size and X-Goog-Upload-Content-Type"));
+        Session s;
+        s.kind = QStringLiteral("photos");
+        s.data = newDataFile();
+        QFile(s.data).open(QIODevice::WriteOnly);
+        s.size = size.toLongLong();
+        const QString id = QStringLiteral("up%1").arg(m_nextId++);
+        m_sessions.insert(id, s);
+        StandInAnswer answer(200, QByteArray());
+        answer.contentType = "text/plain";
+        answer.header({"X-Goog-Upload-Status", "active"});
+        answer.header({"X-Goog-Upload-URL", (baseUrl() + request.path + QStringLiteral("?upload_id=") + id
+                                             + QStringLiteral("&upload_protocol=resumable")).toUtf8()});
+        answer.header({"X-Goog-Upload-Chunk-Granularity", "262144"});
+        return answer;
+    }
     if (rest == QLatin1String("/v1/uploads") && request.method == "POST") {
         if (request.header("x-goog-upload-protocol") != "raw" || request.header("x-goog-upload-content-type").isEmpty())
             return googleError(400, QStringLiteral("X-Goog-Upload-Protocol raw and X-Goog-Upload-Content-Type are required"));
@@ -555,6 +585,43 @@ StandInAnswer WebServiceStandIn::photos(StandInRequest& request, const QString& 
         return {200, json({{QStringLiteral("newMediaItemResults"), results}})};
     }
     return googleError(404, QStringLiteral("Not Found"));
+}
+
+// The Photos Library API's resumable session: "upload[, finalize]" at an
+// offset, "query" for where it stands. Like Google's other sessions it
+// keeps what arrived before a cut, and refuses bytes it already holds.
+StandInAnswer WebServiceStandIn::photosSession(StandInRequest& request, Session& s)
+{
+    const QByteArray command = request.header("x-goog-upload-command");
+    auto state = [&s](const QByteArray& status) {
+        StandInAnswer answer(200, QByteArray());
+        answer.contentType = "text/plain";
+        answer.header({"X-Goog-Upload-Status", status});
+        answer.header({"X-Goog-Upload-Size-Received", QByteArray::number(s.received)});
+        if (s.done)
+            answer.body = s.resultId.toLatin1(); // the upload token
+        return answer;
+    };
+    if (command == "query")
+        return state(s.done ? "final" : "active");
+    if (s.done || !command.startsWith("upload")) {
+        QFile::resize(s.data, s.received);
+        return googleError(400, QStringLiteral("The session is finalized, or the command is unknown"));
+    }
+    const QByteArray offset = request.header("x-goog-upload-offset");
+    if (!takeSessionBytes(s, offset.isEmpty() ? -1 : offset.toLongLong(), request))
+        return googleError(400, QStringLiteral("The upload does not go on from byte %1").arg(s.received));
+    if (request.cut)
+        return {};
+    if (command.contains("finalize")) {
+        if (s.received != s.size)
+            return googleError(400, QStringLiteral("Finalized with %1 of %2 bytes").arg(s.received).arg(s.size));
+        s.done = true;
+        s.resultId = QStringLiteral("upload-token-%1").arg(m_nextId++);
+        m_uploadTokens.insert(s.resultId, s.data);
+        return state("final");
+    }
+    return state("active");
 }
 
 // --- Facebook Graph API: Pages ----------------------------------------------------
@@ -603,7 +670,9 @@ StandInAnswer WebServiceStandIn::facebook(StandInRequest& request, const QString
                                 {{QStringLiteral("facebookAlbum"), true}}});
         return {200, json({{QStringLiteral("id"), id}})};
     }
-    if ((edge == QLatin1String("photos") && !videoHost) || (edge == QLatin1String("videos") && videoHost)) {
+    if (edge == QLatin1String("videos") && videoHost && target == pageId)
+        return facebookVideo(request);
+    if (edge == QLatin1String("photos") && !videoHost) {
         const QString folder = target == pageId ? m_rootId : target;
         if (!m_nodes.contains(folder))
             return graphError(100, QStringLiteral("Unknown album"));
@@ -628,4 +697,92 @@ StandInAnswer WebServiceStandIn::facebook(StandInRequest& request, const QString
         return {200, json({{QStringLiteral("id"), id}, {QStringLiteral("post_id"), pageId + QLatin1Char('_') + id}})};
     }
     return graphError(100, QStringLiteral("Unsupported request"));
+}
+
+// The Page's resumable video upload: start, transfer (whole chunks of the
+// size the stand-in names; a chunk cut off is dropped), finish.
+StandInAnswer WebServiceStandIn::facebookVideo(StandInRequest& request)
+{
+    constexpr qint64 FacebookChunk = 1024 * 1024;
+    auto graphError = [](int code, const QString& message, const QJsonObject& data = {}) {
+        QJsonObject error{{QStringLiteral("message"), message},
+                          {QStringLiteral("type"), QStringLiteral("OAuthException")},
+                          {QStringLiteral("code"), code}};
+        if (!data.isEmpty())
+            error.insert(QStringLiteral("error_data"), data);
+        return StandInAnswer(400, json({{QStringLiteral("error"), error}}));
+    };
+    QHash<QString, QString> fields;
+    QByteArray chunk;
+    bool hasChunk = false;
+    if (request.header("content-type").startsWith("multipart/")) {
+        for (const Part& p : multipartOf(request)) {
+            if (p.name == "video_file_chunk") {
+                chunk = p.body;
+                hasChunk = true;
+            } else {
+                fields.insert(QString::fromUtf8(p.name), QString::fromUtf8(p.body));
+            }
+        }
+    } else {
+        const QUrlQuery form(QString::fromUtf8(request.body));
+        for (const auto& [key, value] : form.queryItems(QUrl::FullyDecoded))
+            fields.insert(key, value);
+    }
+    auto offsets = [](const Session& s) {
+        return QJsonObject{{QStringLiteral("start_offset"), QString::number(s.received)},
+                           {QStringLiteral("end_offset"), QString::number(qMin(s.size, s.received + FacebookChunk))}};
+    };
+    const QString phase = fields.value(QStringLiteral("upload_phase"));
+    if (phase == QLatin1String("start")) {
+        bool ok = false;
+        const qint64 size = fields.value(QStringLiteral("file_size")).toLongLong(&ok);
+        if (!ok || size <= 0)
+            return graphError(100, QStringLiteral("file_size is required"));
+        Session s;
+        s.kind = QStringLiteral("facebook");
+        s.data = newDataFile();
+        QFile(s.data).open(QIODevice::WriteOnly);
+        s.size = size;
+        s.resultId = QString::number(880000 + m_nextId++); // the video's id
+        const QString id = QString::number(990000 + m_nextId++);
+        m_sessions.insert(QStringLiteral("fb-") + id, s);
+        QJsonObject answer = offsets(s);
+        answer.insert(QStringLiteral("upload_session_id"), id);
+        answer.insert(QStringLiteral("video_id"), s.resultId);
+        return {200, json(answer)};
+    }
+    const QString key = QStringLiteral("fb-") + fields.value(QStringLiteral("upload_session_id"));
+    if (!m_sessions.contains(key))
+        return graphError(100, QStringLiteral("Unknown upload session"));
+    Session& s = m_sessions[key];
+    if (phase == QLatin1String("transfer")) {
+        const qint64 from = fields.value(QStringLiteral("start_offset"), QStringLiteral("-1")).toLongLong();
+        if (!hasChunk || s.done)
+            return graphError(100, QStringLiteral("video_file_chunk is required"));
+        if (from != s.received)
+            return graphError(1363037, QStringLiteral("The start offset is wrong"), offsets(s));
+        if (chunk.size() > FacebookChunk || from + chunk.size() > s.size)
+            return graphError(1363019, QStringLiteral("The chunk is larger than asked for"));
+        QFile into(s.data);
+        if (into.open(QIODevice::Append))
+            into.write(chunk);
+        m_sessionOffsets.append(from);
+        m_sessionBytes += chunk.size();
+        s.received += chunk.size();
+        return {200, json(offsets(s))};
+    }
+    if (phase == QLatin1String("finish")) {
+        if (s.received != s.size)
+            return graphError(1363030, QStringLiteral("The video is not whole"));
+        if (!s.done) {
+            s.done = true;
+            const QString title = fields.value(QStringLiteral("title"));
+            storeFile(ensureFolder(QStringLiteral("/Page videos")), title.isEmpty() ? s.resultId : title, s.data,
+                      s.size, {{QStringLiteral("title"), title},
+                               {QStringLiteral("description"), fields.value(QStringLiteral("description"))}});
+        }
+        return {200, json({{QStringLiteral("success"), true}})};
+    }
+    return graphError(100, QStringLiteral("upload_phase is required"));
 }

@@ -283,7 +283,7 @@ StandInPlan WebServiceStandIn::plan(const StandInRequest& request)
     const bool scripted = bool(plan.answer);
     // Session bytes go to disk as they come, so a cut keeps what arrived.
     const QString uploadId = request.query.value(QStringLiteral("upload_id"));
-    if (request.method == "PUT" && m_sessions.contains(uploadId)) {
+    if ((request.method == "PUT" || request.method == "POST") && m_sessions.contains(uploadId)) {
         Session& session = m_sessions[uploadId];
         auto sink = std::make_shared<QFile>(session.data);
         if (sink->open(QIODevice::Append)) {
@@ -336,8 +336,11 @@ StandInAnswer WebServiceStandIn::handle(StandInRequest& request)
     const QString host = path.mid(1, hostEnd - 1);
     const QString rest = hostEnd < 0 ? QString() : path.mid(hostEnd);
     // Session addresses are their own authorisation.
-    if (request.method == "PUT" && m_sessions.contains(request.query.value(QStringLiteral("upload_id"))))
+    const QString uploadId = request.query.value(QStringLiteral("upload_id"));
+    if (request.method == "PUT" && m_sessions.contains(uploadId))
         return googleUpload(request, QString());
+    if (request.method == "POST" && m_sessions.value(uploadId).kind == QLatin1String("photos"))
+        return photosSession(request, m_sessions[uploadId]);
     if (request.cut)
         return {};
     if (!bearerOk(request)) {

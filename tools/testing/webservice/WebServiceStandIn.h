@@ -143,7 +143,7 @@ private:
     };
     struct Session
     {
-        QString kind; // "drive", "youtube", "dropbox"
+        QString kind; // "drive", "youtube", "dropbox", "photos", "facebook"
         QString data;
         qint64 size = -1; // -1: not known yet (Dropbox)
         qint64 received = 0;
@@ -162,7 +162,12 @@ private:
     StandInAnswer googleUpload(StandInRequest& request, const QString& kind);
     StandInAnswer dropbox(StandInRequest& request, const QString& rest);
     StandInAnswer photos(StandInRequest& request, const QString& rest);
+    StandInAnswer photosSession(StandInRequest& request, Session& session);
+    // Keeps the bytes a Google session request appended to the session's
+    // file when they go on from where it stands (`from`); else drops them.
+    bool takeSessionBytes(Session& s, qint64 from, const StandInRequest& request);
     StandInAnswer facebook(StandInRequest& request, const QString& rest, bool videoHost);
+    StandInAnswer facebookVideo(StandInRequest& request);
 
     // The tree.
     QString newId();

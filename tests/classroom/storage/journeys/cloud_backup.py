@@ -6,47 +6,10 @@ the class is deleted, Restore brings it back and the page closes."""
 
 import os
 import re
-import stat
-import subprocess
 
 import classwin_common as cw
 import journey
-
-
-def start_web_standin(j):
-    """The web sites' stand-in over HTTPS; answers it, its address and the
-    file of its test certificate authority."""
-    authority = os.path.join(j.scratch, "standin-authority.pem")
-    standin = subprocess.Popen([j.program_path("kiru-webservice-standin"), "--app-key", "journey-app",
-                                "--ca-out", authority],
-                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    base = standin.stdout.readline().strip()
-    j.check(base.startswith("https://127.0.0.1:"), f"the web stand-in did not start: {base!r}")
-    return standin, base, authority
-
-
-def online_services_file(j, base, authority):
-    path = os.path.join(j.config, "online-services.ini")
-    with open(path, "w") as f:
-        f.write("[credentials]\ndriveClientId=journey-app\nstorageConsumerKey=journey-app\n\n"
-                f"[googledrive]\nbaseUrl={base}\ncaFile={authority}\n"
-                f"[dropboxOAuth]\nbaseUrl={base}\ncaFile={authority}\n")
-    return path
-
-
-def browser(j, authority):
-    """An xdg-open that plays the teacher's browser: it follows the consent
-    address to the program's loopback redirect, and ends within seconds so
-    that nothing of it outlives the journey."""
-    folder = os.path.join(j.scratch, "bin")
-    os.makedirs(folder, exist_ok=True)
-    opened = os.path.join(j.scratch, "opened.txt")
-    script = os.path.join(folder, "xdg-open")
-    with open(script, "w") as f:
-        f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{opened}'\n"
-                f"exec curl -s -L --cacert '{authority}' --max-time 10 -H 'Connection: close' -o /dev/null \"$1\"\n")
-    os.chmod(script, stat.S_IRWXU)
-    return folder, opened
+import online_services as online
 
 
 def rows(app, page):
@@ -54,10 +17,8 @@ def rows(app, page):
 
 
 def main(j):
-    standin, base, authority = start_web_standin(j)
-    bin_folder, opened = browser(j, authority)
-    env = {"KIRU_SOCIAL_CONFIG": online_services_file(j, base, authority), "KIRU_SOCIAL_KEYRING": "none",
-           "PATH": bin_folder + ":" + os.environ.get("PATH", "")}
+    standin, _, _, opened, env = online.start_web_sites(
+        j, {"driveClientId": "journey-app", "storageConsumerKey": "journey-app"}, ["googledrive", "dropboxOAuth"])
     try:
         app = j.start("corvik2", env=env)
         classes = cw.open_class_list(j, app)

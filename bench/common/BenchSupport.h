@@ -1,0 +1,31 @@
+#pragma once
+// Helpers the benchmarks share. Nothing here measures: each benchmark times
+// its own work and its anchor in the same run.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace BenchSupport {
+
+// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when unread.
+qint64 statusKb(const char* field);
+// Starts a new peak: the kernel sets VmHWM back to the current RSS.
+void resetPeak();
+// Runs the event loop until `done` holds or `ms` have passed; it sleeps
+// while no event comes, as the programs' own loop does, so the benchmark's
+// waiting takes no processor time from the work it measures.
+bool waitFor(const std::function<bool()>& done, int ms);
+
+// Starts kiru-webservice-standin (beside the benchmarks' build folder) with
+// `arguments`, its test authority written to `authority`; answers its base
+// address, or empty when it did not start.
+QString startWebStandIn(QProcess& standIn, const QString& authority, const QStringList& arguments = {});
+// Points the Google Drive site at the stand-in with client id `clientId`
+// and signs it in through a browser that follows the consent page to the
+// loopback redirect; answers whether the sign-in worked.
+bool signInDrive(const QString& base, const QString& authority, const QString& clientId);
+
+}
