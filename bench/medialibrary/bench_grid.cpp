@@ -91,10 +91,12 @@ int main(int argc, char** argv)
     MEFileManager* manager = MEFileManager::acquireInst();
     double firstScreenMs = -1;
     double firstBatchMs = -1;
+    // Once: a queued call per batch would wake the GUI thread a thousand
+    // times for the bench's own sake.
     QObject::connect(manager, &MEFileManager::reachFiles, qApp, [&] {
         if (firstBatchMs < 0)
             firstBatchMs = clock.nsecsElapsed() / 1e6;
-    }, Qt::QueuedConnection);
+    }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     qint64 worstLateMs = 0;
     QElapsedTimer beat;
     QTimer ticker;

@@ -31,7 +31,6 @@ QStringList sortedNames(QStringList names)
     return names;
 }
 
-constexpr QDir::Filters ListingFilter = QDir::NoSymLinks | QDir::NoDotAndDotDot;
 constexpr int FirstBatchAfter = 9;
 }
 
@@ -72,12 +71,12 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     if (!dir.exists() || stopBrowsing)
         return !stopBrowsing;
     // One pass over the folder; entry types come from the listing itself.
+    // The files are not looked at one by one: the monitor compares them with
+    // the moment the listing started.
+    monitor->noteListing(dir.absolutePath());
     const FolderListing::Entries entries = FolderListing::list(folder);
-    // Each batch is looked at here, on the way to the views, so that
-    // showing it asks the disk for nothing in the GUI thread.
     for (const QString& name : sortedNames(entries.folders)) {
         const QString path = dir.absoluteFilePath(name);
-        monitor->noteListed({path});
         emitReachFolders(QStringList{path});
         if (recursive && !listFolder(path, topFolder))
             return false;
@@ -90,7 +89,6 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     for (const QString& name : sortedNames(entries.files)) {
         batch.append(dir.absoluteFilePath(name));
         if (counter > FirstBatchAfter) {
-            monitor->noteListed(batch);
             emitReachFiles(batch);
             batch.clear();
             counter = 0;
@@ -99,11 +97,9 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
         if (stopBrowsing)
             break;
     }
-    if (!batch.isEmpty()) {
-        monitor->noteListed(batch);
+    if (!batch.isEmpty())
         emitReachFiles(batch);
-    }
-    monitor->monitorFolder(dir.absolutePath(), QDir::Dirs | QDir::Files | ListingFilter);
+    monitor->monitorListedFolder(dir.absolutePath(), entries.folders, entries.files);
     if (folder == topFolder)
         emitBrowsingComplete(currentFolder);
     return !stopBrowsing;
@@ -185,6 +181,11 @@ void MEFileManager::stopMonitorFolder(const QString& path)
 void MEFileManager::monitorFile(const QString& path)
 {
     d->monitor->monitorFile(path);
+}
+
+void MEFileManager::monitorFiles(const QStringList& paths)
+{
+    d->monitor->monitorFiles(paths);
 }
 
 void MEFileManager::stopMonitorFile(const QString& path)

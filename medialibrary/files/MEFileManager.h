@@ -55,6 +55,8 @@ public:
     void monitorFolder(const QString& path, QDir::Filters filters);
     void stopMonitorFolder(const QString& path);
     void monitorFile(const QString& path);
+    // monitorFile for each path, in one call (a listing's batch).
+    void monitorFiles(const QStringList& paths);
     void stopMonitorFile(const QString& path);
 
     // The lock is the file held open for reading and writing until

@@ -1,5 +1,6 @@
 #include "MEFileMonitor.h"
 
+#include "FolderListing.h"
 #include "FolderWatch.h"
 #include "MEFileManagerPrivate.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 // File systems whose changes made elsewhere inotify does not see.
@@ -43,11 +45,12 @@ MEFileMonitor::~MEFileMonitor()
 QString MEFileMonitor::key(const QString& path)
 {
     // Listings hand over clean absolute paths: those are taken as they are
-    // (a look at each character instead of cleanPath's rebuilding).
+    // (a look after each slash instead of cleanPath's rebuilding; a hidden
+    // name's "/." is cleaned the long way).
     bool clean = path.startsWith(QLatin1Char('/')) && (path.size() == 1 || !path.endsWith(QLatin1Char('/')));
-    for (qsizetype i = 1; clean && i < path.size(); ++i) {
-        if (path.at(i - 1) == QLatin1Char('/'))
-            clean = path.at(i) != QLatin1Char('/') && path.at(i) != QLatin1Char('.');
+    for (qsizetype slash = 0; clean && slash >= 0; slash = path.indexOf(QLatin1Char('/'), slash + 1)) {
+        const QChar next = slash + 1 < path.size() ? path.at(slash + 1) : QChar();
+        clean = next != QLatin1Char('/') && next != QLatin1Char('.');
     }
     return clean || path.isEmpty() ? path : QDir::cleanPath(path);
 }
@@ -62,8 +65,25 @@ QString MEFileMonitor::folderOf(const QString& file)
     return slash == 0 ? QStringLiteral("/") : file.left(slash);
 }
 
+QSet<QString> MEFileMonitor::listedEntries(const QString& folder, const QStringList& folders, const QStringList& files)
+{
+    QSet<QString> entries;
+    entries.reserve(folders.size() + files.size());
+    for (const QStringList* names : {&folders, &files}) {
+        for (const QString& name : *names)
+            entries.insert(entryPath(folder, name));
+    }
+    return entries;
+}
+
 QSet<QString> MEFileMonitor::listEntries(const QString& folder, QDir::Filters filters)
 {
+    // What a listing shows is read the listing's way, so that its snapshot
+    // and a later re-read agree entry for entry.
+    if (filters == ListingFilters) {
+        const FolderListing::Entries listed = FolderListing::list(folder);
+        return listedEntries(folder, listed.folders, listed.files);
+    }
     QSet<QString> entries;
     QDirIterator it(folder, filters);
     while (it.hasNext())
@@ -79,6 +99,7 @@ MEFileMonitor::Look MEFileMonitor::look(const QString& path)
         return found;
     found.folder = S_ISDIR(info.st_mode);
     found.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    found.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return found;
 }
 
@@ -102,6 +123,17 @@ void MEFileMonitor::monitorFolder(const QString& path, QDir::Filters filters)
     updateWanted(folder);
 }
 
+void MEFileMonitor::monitorListedFolder(const QString& path, const QStringList& folders, const QStringList& files)
+{
+    const QString folder = key(path);
+    if (folder.isEmpty())
+        return;
+    QSet<QString> entries = listedEntries(folder, folders, files);
+    QMutexLocker locker(&m_mutex);
+    m_folders.insert(folder, {folder, ListingFilters, std::move(entries)});
+    updateWanted(folder);
+}
+
 void MEFileMonitor::stopMonitorFolder(const QString& path)
 {
     const QString folder = key(path);
@@ -118,7 +150,7 @@ void MEFileMonitor::clearAll()
     const QStringList folders = m_folders.keys();
     m_folders.clear();
     m_dirtyFolders.clear();
-    m_listed.clear();
+    m_listings.clear();
     for (const QString& folder : folders)
         updateWanted(folder);
 }
@@ -129,7 +161,50 @@ void MEFileMonitor::monitorFile(const QString& path)
     monitorFileLocked(key(path));
 }
 
-void MEFileMonitor::monitorFileLocked(const QString& file)
+void MEFileMonitor::monitorFiles(const QStringList& paths)
+{
+    // monitorFileLocked for a batch: the files of one folder share its
+    // lookups and its count is raised once.
+    QMutexLocker locker(&m_mutex);
+    QString folder;
+    qint64 listedAt = -1;
+    int added = 0;
+    auto countAdded = [&] {
+        if (added == 0)
+            return;
+        int& count = m_fileCounts[folder];
+        count += added;
+        if (count == added)
+            updateWanted(folder);
+        added = 0;
+    };
+    for (const QString& path : paths) {
+        const QString file = key(path);
+        if (file.isEmpty())
+            continue;
+        WatchedFile& watched = m_files[file];
+        if (watched.references > 0) {
+            ++watched.references;
+            continue;
+        }
+        const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+        if (!(slash > 0 && slash == folder.size() && file.startsWith(folder))) {
+            countAdded();
+            folder = folderOf(file);
+            listedAt = m_listings.value(folder, -1);
+        }
+        qint64 modified = -1;
+        if (listedAt < 0 && (modified = look(file).modified) < 0) {
+            m_files.remove(file);
+            continue;
+        }
+        watched = {modified, 1, folder, listedAt};
+        ++added;
+    }
+    countAdded();
+}
+
+void MEFileMonitor::monitorFileLocked(const QString& file, bool look)
 {
     if (file.isEmpty())
         return;
@@ -138,37 +213,36 @@ void MEFileMonitor::monitorFileLocked(const QString& file)
         ++it->references;
         return;
     }
-    // A listed file was looked at by the listing; any other is looked at now.
-    qint64 modified = -1;
-    const auto listed = m_listed.constFind(file);
-    if (listed != m_listed.constEnd()) {
-        modified = listed.value();
-        m_listed.erase(listed);
-    } else {
-        modified = look(file).modified;
-    }
-    if (modified < 0)
-        return;
     // Files come folder by folder, so the folder's text is made once for them.
     const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
     if (!(slash > 0 && slash == m_lastFolder.size() && file.startsWith(m_lastFolder)))
         m_lastFolder = folderOf(file);
-    m_files.insert(file, {modified, 1, m_lastFolder});
+    // A file of a folder being listed is left to the first check; any other
+    // is looked at now.
+    qint64 modified = -1;
+    qint64 listedAt = -1;
+    const auto listing = look ? m_listings.constEnd() : m_listings.constFind(m_lastFolder);
+    if (listing != m_listings.constEnd())
+        listedAt = listing.value();
+    else
+        modified = MEFileMonitor::look(file).modified;
+    if (modified < 0 && listedAt < 0)
+        return;
+    m_files.insert(file, {modified, 1, m_lastFolder, listedAt});
     if (++m_fileCounts[m_lastFolder] == 1)
         updateWanted(m_lastFolder);
 }
 
-void MEFileMonitor::noteListed(const QStringList& files)
+void MEFileMonitor::noteListing(const QString& folder)
 {
-    QList<qint64> times;
-    times.reserve(files.size());
-    for (const QString& file : files)
-        times.append(look(key(file)).modified);
+    // The kernel stamps files with this clock, at most one tick behind (its
+    // coarse reading), so no change made before now carries a later time; a
+    // change within the tick after now may go unnoticed.
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const QString path = key(folder);
     QMutexLocker locker(&m_mutex);
-    for (int i = 0; i < files.size(); ++i) {
-        if (times.at(i) >= 0)
-            m_listed.insert(key(files.at(i)), times.at(i));
-    }
+    m_listings.insert(path, qint64(now.tv_sec) * 1000000000 + now.tv_nsec);
 }
 
 void MEFileMonitor::stopMonitorFile(const QString& path)
@@ -220,7 +294,8 @@ void MEFileMonitor::renameFile(const QString& oldPath, const QString& newPath)
     if (!m_files.contains(from))
         return;
     unwatchFileLocked(from);
-    monitorFileLocked(to);
+    // Renaming changed the file's status time: it is looked at afresh.
+    monitorFileLocked(to, true);
 }
 
 void MEFileMonitor::pauseMonitor()
@@ -562,10 +637,11 @@ void MEFileMonitor::runPass(bool everything)
         }
         if (found.folder)
             continue;
-        if (found.modified != it->modified) {
+        const bool changed = it->listedAt >= 0 ? found.changed > it->listedAt : found.modified != it->modified;
+        it->listedAt = -1;
+        it->modified = found.modified;
+        if (changed)
             changes.append({file, FileModified});
-            it->modified = found.modified;
-        }
     }
     // Reported under the lock: a pause waits for a pass that reports.
     for (const Change& change : std::as_const(changes))

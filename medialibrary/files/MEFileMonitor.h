@@ -15,9 +15,10 @@
 // on network file systems and folders the kernel refused (watch limit) or
 // whose watch ended (removed, renamed).
 //
-// A file registered is looked at once for the time to compare with; for the
-// files of a listing the listing's thread has done that (noteListed), so that
-// showing them asks the disk for nothing in the GUI thread.
+// A file registered is looked at once for the time to compare with, except
+// the files of a folder being listed (noteListing): those compare with the
+// moment the listing started, so that showing them asks the disk for
+// nothing, in the GUI thread or in the listing's.
 //
 // Paths are keys as given (cleaned); "A.jpg" and "a.jpg" are two files.
 // Registration operations may be called from any thread; reports are emitted
@@ -48,17 +49,27 @@ public:
     explicit MEFileMonitor(MEFileManagerPrivate* manager, QObject* parent = nullptr);
     ~MEFileMonitor() override;
 
+    // What a listing shows: folders and regular files, no hidden entries or links.
+    static constexpr QDir::Filters ListingFilters = QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+
     void monitorFolder(const QString& path, QDir::Filters filters);
+    // monitorFolder(path, ListingFilters) with the entry names a listing of
+    // it has just read (FolderListing), so that it is not read again.
+    void monitorListedFolder(const QString& path, const QStringList& folders, const QStringList& files);
     void stopMonitorFolder(const QString& path);
     // Stops watching every folder; watched files stay.
     void clearAll();
     // A missing file is not watched.
     void monitorFile(const QString& path);
+    // monitorFile for each path, under one lock.
+    void monitorFiles(const QStringList& paths);
     void stopMonitorFile(const QString& path);
-    // Looks at `files` (just listed, about to be shown) in the caller's
-    // thread; their registration then takes that look instead of its own.
+    // Called before `folder` is read for a listing. Its files registered
+    // from then on are not looked at: the first check of one reports it
+    // modified when it changed after this moment (its status change time,
+    // which a touch or write sets and no one can set to the future).
     // Forgotten by clearAll.
-    void noteListed(const QStringList& files);
+    void noteListing(const QString& folder);
     // Moves the watch of a renamed file to its new path.
     void renameFile(const QString& oldPath, const QString& newPath);
     // While paused nothing is reported; changes made meanwhile are reported
@@ -98,6 +109,9 @@ private:
         qint64 modified;
         int references;
         QString folder;
+        // Not looked at yet: the start of the listing that showed it (ns);
+        // -1 once looked at.
+        qint64 listedAt = -1;
     };
     struct Change
     {
@@ -107,6 +121,7 @@ private:
     struct Look
     {
         qint64 modified = -1; // -1: nothing at the path
+        qint64 changed = -1; // status change time (ns)
         bool folder = false;
     };
     enum class WatchOp { Add, Remove };
@@ -114,8 +129,10 @@ private:
     static QString key(const QString& path);
     static QString folderOf(const QString& file);
     static QSet<QString> listEntries(const QString& folder, QDir::Filters filters);
+    static QSet<QString> listedEntries(const QString& folder, const QStringList& folders, const QStringList& files);
     static Look look(const QString& path);
-    void monitorFileLocked(const QString& path);
+    // `look`: at the file now, also in a folder being listed.
+    void monitorFileLocked(const QString& path, bool look = false);
     void unwatchFileLocked(const QString& path);
     // Watches the folder natively or by polling as long as it is listed or
     // holds watched files.
@@ -142,8 +159,8 @@ private:
     QHash<QString, WatchedFile> m_files;
     // Watched files per folder.
     QHash<QString, int> m_fileCounts;
-    // Modification times of listed files not registered yet (noteListed).
-    QHash<QString, qint64> m_listed;
+    // Folders being listed and when each listing started (noteListing).
+    QHash<QString, qint64> m_listings;
     // The folder of the last file registered, shared by the next ones of it.
     QString m_lastFolder;
     QSet<QString> m_dirtyFolders;

@@ -64,6 +64,11 @@ UQGraphicsItem* UQViewWidget::findTwinLocked(UQGraphicsItem* probe, int* index) 
     const QString key = probe->identityKey();
     if (!key.isEmpty() && !m_keys.contains(key))
         return nullptr;
+    return scanForTwinLocked(probe, index);
+}
+
+UQGraphicsItem* UQViewWidget::scanForTwinLocked(UQGraphicsItem* probe, int* index) const
+{
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.at(i)->isEqual(probe)) {
             if (index)
@@ -85,15 +90,29 @@ int UQViewWidget::insertItem(UQGraphicsItem* item, int index)
         return -1;
     {
         QMutexLocker locker(&m_itemLock);
-        if (findTwinLocked(item))
-            return -1;
+        // One look at the key index both finds a possible twin and files the cell.
+        const QString key = item->identityKey();
+        if (key.isEmpty()) {
+            if (scanForTwinLocked(item))
+                return -1;
+        } else {
+            int& listed = m_keys[key];
+            if (listed > 0 && scanForTwinLocked(item))
+                return -1;
+            ++listed;
+        }
         // Out of range: prepended below 0, appended past the end.
-        m_items.insert(qBound(0, index, int(m_items.size())), item);
-        keyAdded(item);
+        index = qBound(0, index, int(m_items.size()));
+        m_items.insert(index, item);
         item->m_view = this;
     }
-    update();
-    m_deferredUpdate.start(DeferredUpdateMs);
+    // A cell placed after the visible ones moves none of them (a listing
+    // appends thousands): nothing on screen changes.
+    if (index <= m_lastVisible || intersectsView(index))
+        update();
+    // One size request for a burst of inserts, not one per cell.
+    if (!m_deferredUpdate.isActive())
+        m_deferredUpdate.start(DeferredUpdateMs);
     return 0;
 }
 
@@ -255,7 +274,7 @@ void UQViewWidget::validateVisibleRange()
         m_lastVisible = m_firstVisible;
 }
 
-void UQViewWidget::decideVisibleRegion()
+bool UQViewWidget::decideVisibleRegion()
 {
     const int n = count();
     const int columns = columnCount();
@@ -296,20 +315,26 @@ void UQViewWidget::decideVisibleRegion()
         }
     }
     const QSet<UQGraphicsItem*> before = std::exchange(m_visibleCells, shown);
+    bool changed = false;
     for (UQGraphicsItem* cell : before) {
-        if (!shown.contains(cell))
+        if (!shown.contains(cell)) {
             cell->setVisible(false);
+            changed = true;
+        }
     }
     for (UQGraphicsItem* cell : std::as_const(shown)) {
-        if (!before.contains(cell))
+        if (!before.contains(cell)) {
             cell->setVisible(true);
+            changed = true;
+        }
     }
+    return changed;
 }
 
-void UQViewWidget::updateVisibleRegion()
+void UQViewWidget::updateVisibleRegion(bool repaintUnchanged)
 {
-    decideVisibleRegion();
-    update();
+    if (decideVisibleRegion() || repaintUnchanged)
+        update();
     m_deferredUpdate.start(DeferredUpdateMs);
 }
 

@@ -53,9 +53,12 @@ public:
     // The cell under `point`, -1 for none.
     int hitTest(const QPoint& point) const;
     void validateVisibleRange();
-    void decideVisibleRegion();
+    // Answers whether a cell entered or left the visible range.
+    bool decideVisibleRegion();
     // Visible range, repaint, and the coalesced size request 100 ms later.
-    void updateVisibleRegion();
+    // `repaintUnchanged` false: no repaint when the same cells stay in view
+    // (for callers whose changes repaint by themselves).
+    void updateVisibleRegion(bool repaintUnchanged = true);
     // Single selection: only `index` selected; -1 selects nothing.
     void selectItem(int index);
 
@@ -96,6 +99,8 @@ protected:
     // The first cell of the list that `probe` declares equal, or null.
     // Callers hold the item lock.
     UQGraphicsItem* findTwinLocked(UQGraphicsItem* probe, int* index = nullptr) const;
+    // The same without asking the key index first.
+    UQGraphicsItem* scanForTwinLocked(UQGraphicsItem* probe, int* index = nullptr) const;
 
     QList<UQGraphicsItem*> m_items;
     mutable QMutex m_itemLock;

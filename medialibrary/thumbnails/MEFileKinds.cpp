@@ -48,7 +48,40 @@ int kindOfFile(const QString& path)
 {
     if (path.isEmpty())
         return Other;
-    const QString suffix = QFileInfo(path).suffix();
+    // QFileInfo::suffix, without building a file info for each listed file.
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0)
+        return Other;
+    const QStringView suffix = QStringView(path).mid(dot + 1);
+    // The known suffixes are short and ASCII: an ASCII suffix is lowered by
+    // hand and looked up in a table made once from the lists; any other goes
+    // through Qt's case folding.
+    static const QList<QPair<QByteArray, int>> table = [] {
+        QList<QPair<QByteArray, int>> kinds;
+        for (const QString& known : videosSuffix())
+            kinds.append({known.toLower().toLatin1(), Video});
+        for (const QString& known : imagesSuffix())
+            kinds.append({known.toLower().toLatin1(), Image});
+        return kinds;
+    }();
+    constexpr qsizetype Longest = 8;
+    if (suffix.size() <= Longest) {
+        char lowered[Longest];
+        bool ascii = true;
+        for (qsizetype i = 0; ascii && i < suffix.size(); ++i) {
+            const char16_t c = suffix.at(i).unicode();
+            ascii = c < 0x80;
+            lowered[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        if (ascii) {
+            const QByteArrayView text(lowered, suffix.size());
+            for (const auto& [known, kind] : table) {
+                if (known == text)
+                    return kind;
+            }
+            return Other;
+        }
+    }
     if (videosSuffix().contains(suffix, Qt::CaseInsensitive))
         return Video;
     if (imagesSuffix().contains(suffix, Qt::CaseInsensitive))

@@ -50,8 +50,9 @@ int FileReportHub::pending() const
 void FileReportHub::post(Report report)
 {
     QMutexLocker locker(&m_mutex);
+    const bool complete = report.kind == Report::Complete;
     m_queue.enqueue(std::move(report));
-    if (m_drainAsked)
+    if (m_drainAsked && !(complete && m_gathering))
         return;
     m_drainAsked = true;
     QMetaObject::invokeMethod(this, &FileReportHub::drain, Qt::QueuedConnection);
@@ -62,26 +63,35 @@ void FileReportHub::drain()
     QElapsedTimer slice;
     slice.start();
     bool more = true;
+    bool delivered = false;
     while (slice.elapsed() < SliceMs) {
         Report report;
         {
             QMutexLocker locker(&m_mutex);
             if (m_queue.isEmpty()) {
-                m_drainAsked = false;
+                // Reports just came: more may follow, and are looked for
+                // shortly; a look that found none ends the stream.
+                m_gathering = delivered;
+                m_drainAsked = delivered;
                 more = false;
                 break;
             }
             report = m_queue.dequeue();
         }
+        delivered = true;
         // A receiver may be removed (its view deleted) by another's report.
         for (Receiver* receiver : QList<Receiver*>(m_receivers))
             if (m_receivers.contains(receiver))
                 receiver->receiveReport(report);
     }
-    for (Receiver* receiver : QList<Receiver*>(m_receivers))
-        if (m_receivers.contains(receiver))
-            receiver->reportsApplied();
-    // A timer, not a posted call: input and paint come first.
+    if (delivered) {
+        for (Receiver* receiver : QList<Receiver*>(m_receivers))
+            if (m_receivers.contains(receiver))
+                receiver->reportsApplied();
+    }
+    // Timers, not posted calls: input and paint come first.
     if (more)
         QTimer::singleShot(0, this, &FileReportHub::drain);
+    else if (delivered)
+        QTimer::singleShot(GatherMs, Qt::PreciseTimer, this, &FileReportHub::drain);
 }

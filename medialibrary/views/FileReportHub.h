@@ -20,6 +20,11 @@ class FileReportHub : public QObject
     Q_OBJECT
 public:
     static constexpr int SliceMs = 8;
+    // The first report after a pause is delivered at once. While reports
+    // keep coming (a listing's thousand batches), the hub looks for them
+    // every GatherMs instead of waking the event loop, and laying out the
+    // views, once per batch; a completion is delivered at once.
+    static constexpr int GatherMs = 2;
 
     struct Report
     {
@@ -54,5 +59,7 @@ private:
     mutable QMutex m_mutex;
     QQueue<Report> m_queue;
     bool m_drainAsked = false;
+    // A look in GatherMs is due, after a drain that delivered reports.
+    bool m_gathering = false;
     QList<Receiver*> m_receivers;
 };

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 const QSize MEBaseGraphicsItem::GraphicAreaSize(110, 75);
@@ -22,6 +23,22 @@ QImage fitted(const QImage& image, const QSize& box)
     if (image.isNull() || image.width() == box.width() || image.height() == box.height())
         return image;
     return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The default pictures are shared by every cell of a kind: fitted once per
+// picture (by its cache key), not once per cell. GUI thread.
+QImage fittedShared(const QImage& image, const QSize& box)
+{
+    constexpr int Budget = 16;
+    static QHash<qint64, QImage> fittedByKey;
+    const auto found = fittedByKey.constFind(image.cacheKey());
+    if (found != fittedByKey.constEnd())
+        return found.value();
+    if (fittedByKey.size() >= Budget)
+        fittedByKey.clear();
+    const QImage result = fitted(image, box);
+    fittedByKey.insert(image.cacheKey(), result);
+    return result;
 }
 
 QRect centredOn(const QSize& size, const QPoint& centre)
@@ -63,9 +80,23 @@ MEBaseGraphicsItem::MEBaseGraphicsItem(const QString& path, Entry entry)
     MEFileManager::acquireInst()->monitorFile(m_path);
 }
 
+MEBaseGraphicsItem::MEBaseGraphicsItem(const QString& path, int kind, Registration)
+    : MultiSelectGraphicsItem(kind, nullptr)
+    , m_path(path)
+    , m_kind(kind)
+{
+}
+
+void MEBaseGraphicsItem::releaseUnregistered()
+{
+    m_registered = false;
+    release();
+}
+
 MEBaseGraphicsItem::~MEBaseGraphicsItem()
 {
-    MEFileManager::acquireInst()->stopMonitorFile(m_path);
+    if (m_registered)
+        MEFileManager::acquireInst()->stopMonitorFile(m_path);
     disconnectCache();
 }
 
@@ -131,14 +162,14 @@ void MEBaseGraphicsItem::requestThumbnail()
     METhumbnailManager* cache = METhumbnailManager::acquireInst();
     const unsigned int bit = typeBit();
     if (m_kind != MEFileKinds::Image && m_kind != MEFileKinds::Video) {
-        m_thumbnail = cache->getDefaultThumbnail(bit);
+        m_thumbnail = fittedShared(cache->getDefaultThumbnail(bit), ThumbnailSize);
         return;
     }
     if (cache->hasThumbnail(m_path)) {
         m_thumbnail = cache->getThumbnail(m_path, bit);
         return;
     }
-    m_thumbnail = cache->getDefaultThumbnail(bit);
+    m_thumbnail = fittedShared(cache->getDefaultThumbnail(bit), ThumbnailSize);
     connect(cache, &METhumbnailManager::thumbnailCreated, this, &MEBaseGraphicsItem::revThumbnailCompleted,
             Qt::UniqueConnection);
     connect(cache, &METhumbnailManager::thumbnailCreateFailed, this, &MEBaseGraphicsItem::revThumbnailFailed,
@@ -195,9 +226,15 @@ void MEBaseGraphicsItem::paint(QPainter* painter)
     }
 
     const QRect nameRect = centredOn(QSize(NameStripWidth, 25), QPoint(54, 86));
-    const QString name = shownName(fileName(), painter->fontMetrics());
+    // Eliding is text layout: done again only for another name or font.
+    const QString name = fileName();
+    if (name != m_nameShown || painter->font() != m_nameFont) {
+        m_nameShown = name;
+        m_nameFont = painter->font();
+        m_elidedName = shownName(name, painter->fontMetrics());
+    }
     painter->setPen(Qt::white);
-    painter->drawText(nameRect, Qt::AlignCenter, name);
+    painter->drawText(nameRect, Qt::AlignCenter, m_elidedName);
 
     if (m_cover) {
         painter->setPen(MarkColour);

@@ -7,6 +7,7 @@
 
 #include "MultiSelectGraphicsItem.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QSize>
@@ -28,6 +29,13 @@ public:
     // is taken from the suffix without asking the disk.
     enum class Entry { Unknown, File };
     MEBaseGraphicsItem(const QString& path, Entry entry);
+    // A file cell of a known kind (MEFileKinds::Kind) whose path the caller
+    // registers with the file manager (monitorFiles, one call for a batch of
+    // cells); the cell still ends the registration when it goes. A cell
+    // that was never registered goes with releaseUnregistered().
+    enum class Registration { ByCaller };
+    MEBaseGraphicsItem(const QString& path, int kind, Registration);
+    void releaseUnregistered();
     ~MEBaseGraphicsItem() override;
 
     QString getFilePath() const { return m_path; }
@@ -71,4 +79,9 @@ private:
     QString m_path;
     int m_kind = 4;
     bool m_requested = false;
+    bool m_registered = true;
+    // The name strip as last painted, and what it was elided from.
+    QString m_nameShown;
+    QFont m_nameFont;
+    QString m_elidedName;
 };

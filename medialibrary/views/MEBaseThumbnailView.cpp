@@ -61,7 +61,9 @@ void MEBaseThumbnailView::layoutAfterChange()
     m_layoutPending = false;
     if (!m_viewWidget)
         return;
-    m_viewWidget->updateVisibleRegion();
+    // Cells that change repaint by themselves; the rest of a long listing
+    // lands below the screen and needs no repaint.
+    m_viewWidget->updateVisibleRegion(false);
     syncSize();
     updateAccessibleSummary();
 }
@@ -104,21 +106,32 @@ void MEBaseThumbnailView::addPaths(const QStringList& paths, bool folders)
 {
     if (!m_scrollArea || !m_viewWidget)
         return;
+    // A reached file is a file: its kind comes from its suffix, and a file
+    // the filter leaves out costs no cell.
+    const unsigned int fileBits = m_filter & (MEFileKinds::VideoBit | MEFileKinds::ImageBit | MEFileKinds::OtherBit);
+    QStringList shown;
     for (const QString& path : paths) {
-        // A reached file is a file: its kind comes from its suffix.
-        auto* cell = folders ? new MEBaseGraphicsItem(path) : new MEBaseGraphicsItem(path, MEBaseGraphicsItem::Entry::File);
-        const int kind = cell->getFileType();
-        bool wanted = false;
-        if (folders)
-            wanted = ((m_filter & MEFileKinds::FolderBit) && kind == MEFileKinds::Folder)
-                     || ((m_filter & MEFileKinds::DriveBit) && kind == MEFileKinds::Drive);
+        if (folders) {
+            auto* cell = new MEBaseGraphicsItem(path);
+            const int kind = cell->getFileType();
+            const bool wanted = ((m_filter & MEFileKinds::FolderBit) && kind == MEFileKinds::Folder)
+                                || ((m_filter & MEFileKinds::DriveBit) && kind == MEFileKinds::Drive);
+            if (!wanted || m_viewWidget->addItem(cell) != 0)
+                cell->release();
+            continue;
+        }
+        const int kind = MEFileKinds::kindOfFile(path);
+        if (!(fileBits & MEFileKinds::typeBit(kind)))
+            continue;
+        auto* cell = new MEBaseGraphicsItem(path, kind, MEBaseGraphicsItem::Registration::ByCaller);
+        if (m_viewWidget->addItem(cell) == 0)
+            shown.append(path);
         else
-            wanted = ((m_filter & MEFileKinds::VideoBit) && kind == MEFileKinds::Video)
-                     || ((m_filter & MEFileKinds::ImageBit) && kind == MEFileKinds::Image)
-                     || ((m_filter & MEFileKinds::OtherBit) && kind == MEFileKinds::Other);
-        if (!wanted || m_viewWidget->addItem(cell) != 0)
-            cell->release();
+            cell->releaseUnregistered();
     }
+    // One registration for the batch: the cells' paths are watched from here on.
+    if (!shown.isEmpty())
+        m_manager->monitorFiles(shown);
     layoutAfterChange();
 }
 

@@ -51,8 +51,8 @@ private slots:
     void pauseHoldsReportsUntilResume();
     void clearAllKeepsFileWatches();
     void watchesFoldersNotFiles();
-    void registrationTakesTheListingsLook_data();
-    void registrationTakesTheListingsLook();
+    void registrationComparesWithTheListingsStart_data();
+    void registrationComparesWithTheListingsStart();
     void reportsChangesToShownFilesOfUnlistedFolders_data();
     void reportsChangesToShownFilesOfUnlistedFolders();
     void managerCarriesTheReports();
@@ -292,28 +292,33 @@ void TestFileMonitor::watchesFoldersNotFiles()
     QCOMPARE(spy->size(), 0);
 }
 
-void TestFileMonitor::registrationTakesTheListingsLook_data()
+void TestFileMonitor::registrationComparesWithTheListingsStart_data()
 {
     QTest::addColumn<QString>("between");
     QTest::addColumn<int>("kind");
     QTest::newRow("changed after its listing") << "touch" << int(MEFileMonitor::FileModified);
     QTest::newRow("removed after its listing") << "remove" << int(MEFileMonitor::FileRemoved);
     QTest::newRow("listing forgotten by clearAll") << "clear and touch" << 0;
+    // A camera's clock may run ahead: a time in the future is no change.
+    QTest::newRow("dated ahead before its listing") << "nothing" << 0;
 }
 
-void TestFileMonitor::registrationTakesTheListingsLook()
+void TestFileMonitor::registrationComparesWithTheListingsStart()
 {
-    // What the listing saw is what a registration compares with, so a
-    // change between the listing and the registration is reported too.
+    // A registration compares with the start of the listing, so a change
+    // between the listing and the registration is reported too.
     QFETCH(QString, between);
     QFETCH(int, kind);
     const QString file = dir->path() + "/listed.jpg";
     QVERIFY(writeFile(file));
+    QVERIFY(shiftModified(file, 3600));
     startMonitor(true);
-    monitor->noteListed({file});
+    monitor->noteListing(dir->path());
+    // A change in the listing's own clock tick may go unnoticed; later ones may not.
+    QTest::qWait(20);
     if (between == QLatin1String("remove")) {
         QVERIFY(QFile::remove(file));
-    } else {
+    } else if (between != QLatin1String("nothing")) {
         if (between.startsWith(QLatin1String("clear")))
             monitor->clearAll();
         QVERIFY(shiftModified(file, 30));

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace MediaTest;
 
 namespace {
@@ -89,6 +91,8 @@ private slots:
     void cleanup();
     void panelsFilterByType_data();
     void panelsFilterByType();
+    void listingShowsNamesOrderAndKinds_data();
+    void listingShowsNamesOrderAndKinds();
     void newFileInTheFolderOnShowAppears();
     void renameThroughTheEditor_data();
     void renameThroughTheEditor();
@@ -182,6 +186,69 @@ void TestViews::panelsFilterByType()
     for (int i = 0; i < grid->count(); ++i)
         names.append(QFileInfo(static_cast<MEBaseGraphicsItem*>(grid->itemAt(i))->getFilePath()).fileName());
     QCOMPARE(names, shown);
+}
+
+void TestViews::listingShowsNamesOrderAndKinds_data()
+{
+    // Shown as "name kind" (0 folder, 1 image, 2 video, 4 other), grid order.
+    QTest::addColumn<unsigned int>("filter");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList folders{"Album 0", "beta 0"};
+    const QStringList images{"A.jpg 1", "a.jpg 1", "b.JPEG 1", "c.jiff 1", "d.tif 1", "e.TIFF 1", "f.png 1",
+                             "g.gif 1", "h.bmp 1", "Élève.png 1"};
+    QTest::newRow("everything") << 0xFFFFFFFFu
+                                << folders + QStringList{"A.jpg 1", "a.jpg 1", "archive.tar.gz 4", "b.JPEG 1",
+                                                         "c.jiff 1", "clip.mov 2", "Clip2.MOV 2", "clip3.mp4 4",
+                                                         "d.tif 1", "e.TIFF 1", "f.png 1", "g.gif 1", "h.bmp 1",
+                                                         "notes.txt 4", "photo.jpg.txt 4", "README 4", "trailing. 4",
+                                                         "Élève.png 1"};
+    QTest::newRow("image page") << (MEFileKinds::FolderBit | MEFileKinds::ImageBit) << folders + images;
+    QTest::newRow("video page") << (MEFileKinds::FolderBit | MEFileKinds::VideoBit)
+                                << folders + QStringList{"clip.mov 2", "Clip2.MOV 2"};
+    QTest::newRow("images alone") << unsigned(MEFileKinds::ImageBit) << images;
+    QTest::newRow("other files alone") << unsigned(MEFileKinds::OtherBit)
+                                       << QStringList{"archive.tar.gz 4", "clip3.mp4 4", "notes.txt 4",
+                                                      "photo.jpg.txt 4", "README 4", "trailing. 4"};
+}
+
+// A folder with every sort of entry a teacher's folder may hold, listed into
+// a grid: which entries are shown, in which order, as which kind, and the
+// same names on the accessibility bus.
+void TestViews::listingShowsNamesOrderAndKinds()
+{
+    QFETCH(unsigned int, filter);
+    QFETCH(QStringList, shown);
+    for (const char* name : {"a.jpg", "A.jpg", "b.JPEG", "c.jiff", "d.tif", "e.TIFF", "f.png", "g.gif", "h.bmp",
+                             "clip.mov", "Clip2.MOV", "clip3.mp4", "notes.txt", "README", "photo.jpg.txt",
+                             "archive.tar.gz", "trailing.", "Élève.png", ".hidden.jpg", ".hidden folder/x.jpg",
+                             "Album/inside.jpg", "beta/inside.mov"})
+        QVERIFY(writeFile(path(QString::fromUtf8(name))));
+    // Links are not followed and special files are no files here.
+    QVERIFY(QFile::link(path("a.jpg"), path("link.jpg")));
+    QVERIFY(QFile::link(path("Album"), path("link to Album")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
+
+    METhumbnailView view;
+    view.setFileTypeFilters(filter);
+    view.resize(330, 300);
+    view.show();
+    list(dir->path());
+    MEViewWidget* grid = canvasOf(view);
+    QTRY_COMPARE(grid->count(), shown.size());
+    QAccessibleInterface* bus = QAccessible::queryAccessibleInterface(grid);
+    QStringList cells;
+    QStringList fileNames;
+    QStringList spoken;
+    for (int i = 0; i < grid->count(); ++i) {
+        auto* cell = qobject_cast<MEBaseGraphicsItem*>(grid->itemAt(i));
+        QVERIFY(cell);
+        QCOMPARE(cell->getFilePath(), path(cell->fileName()));
+        cells.append(QStringLiteral("%1 %2").arg(cell->fileName()).arg(cell->getFileType()));
+        fileNames.append(cell->fileName());
+        spoken.append(bus->child(i)->text(QAccessible::Name));
+    }
+    QCOMPARE(cells, shown);
+    QCOMPARE(spoken, fileNames);
 }
 
 void TestViews::newFileInTheFolderOnShowAppears()
