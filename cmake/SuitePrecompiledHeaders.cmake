@@ -39,8 +39,8 @@ set(SUITE_PCH_WIDGETS_HEADERS
 # CORE or NONE, from the targets whose usage requirements reach its compile
 # (its own links, then their public links; $<LINK_ONLY:x> reaches only the
 # link). SKIP when one of them is an outside library that adds compile
-# definitions or options of its own (pkg-config's -D_REENTRANT, say): GCC
-# refuses a precompiled header made without them.
+# definitions or options of its own (pkg-config's -D_REENTRANT, OpenMP's
+# -fopenmp): GCC refuses a precompiled header made without them.
 function(suite_qt_level target out)
   set(seen)
   get_target_property(todo ${target} LINK_LIBRARIES)
@@ -59,13 +59,17 @@ function(suite_qt_level target out)
       list(APPEND todo ${group})
       continue()
     endif()
-    # pkg-config's imported targets belong to the folder that made them; their
-    # flags are in the cache.
+    # Imported targets belong to the folder that found them, so they are not
+    # seen from here: pkg-config's flags are in the cache; OpenMP's are
+    # -fopenmp, which defines _OPENMP.
     if(current MATCHES "^PkgConfig::(.*)$")
       if(${CMAKE_MATCH_1}_CFLAGS_OTHER)
         set(${out} SKIP PARENT_SCOPE)
         return()
       endif()
+    elseif(current MATCHES "^OpenMP::")
+      set(${out} SKIP PARENT_SCOPE)
+      return()
     endif()
     if(current MATCHES "\\$<" OR current IN_LIST seen OR NOT TARGET ${current})
       continue()
