@@ -3,7 +3,7 @@
 # build-asan (or $BUILD_DIR) and runs the whole test suite there; any report
 # fails the run. Arguments go to ctest (e.g. -R camera for the camera tests).
 # TARGETS="test_a test_b" builds only those test programs (and what they
-# need) and runs only those tests.
+# need) and runs only those tests. KIRU_BUILD_DEBUG_INFO as in build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-asan}"
@@ -13,6 +13,7 @@ bash scripts/deps.sh
 TIMEOUT_SCALE="${TIMEOUT_SCALE:-4}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON \
   -DSUITE_TIMEOUT_SCALE="$TIMEOUT_SCALE" \
+  ${KIRU_BUILD_DEBUG_INFO:+-DSUITE_DEBUG_INFO=$KIRU_BUILD_DEBUG_INFO} \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
 TARGETS="${TARGETS:-}"
 selection=()

@@ -31,6 +31,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
@@ -42,6 +43,8 @@ INSIDE = "KIRU_JOURNEY_INSIDE"
 # "wayland": the journey runs on a real headless Wayland desktop
 # (wayland_session.py) instead of Xvfb.
 SESSION = os.environ.get("KIRU_JOURNEY_SESSION", "x11")
+# Longest runtime folder path kept inside the scratch folder (see _outer()).
+RUNTIME_PATH_LIMIT = 64
 DEFAULT_WAIT_S = 30.0
 POLL_S = 0.05
 SCREEN = "1280x800x24"
@@ -267,6 +270,13 @@ def _outer(script):
     folders = _scratch_folders(scratch)
     for path in folders.values():
         os.makedirs(path, exist_ok=True)
+    # The session's and the programs' sockets live in the runtime folder, and
+    # a socket's path holds at most 107 bytes (sway's is
+    # <runtime>/sway-ipc.<uid>.<pid>.sock): a deep build folder gets a short
+    # runtime folder of its own, removed at the end.
+    short_runtime = None
+    if len(folders["runtime"]) > RUNTIME_PATH_LIMIT:
+        short_runtime = folders["runtime"] = tempfile.mkdtemp(prefix="kiru-journey-")
     os.chmod(folders["runtime"], 0o700)
 
     _become_subreaper()
@@ -305,7 +315,7 @@ def _outer(script):
                     raise JourneyFailed(f"the Wayland session runs as the user nobody (sway refuses root), who "
                                         f"cannot reach {blocked} and it could not be granted (setfacl, Debian "
                                         f"package acl): give it o+x (folders) or o+r (files)")
-                wayland_session.hand_over([scratch])
+                wayland_session.hand_over([scratch] + ([short_runtime] if short_runtime else []))
                 command = wayland_session.unprivileged(command)
             else:
                 xvfb, display = _start_xvfb(xlog)
@@ -336,6 +346,8 @@ def _outer(script):
                 print("JOURNEY FAILED: processes were left running and have been ended:\n  "
                       + "\n  ".join(stray))
                 result = result or 1
+            if short_runtime:
+                shutil.rmtree(short_runtime, ignore_errors=True)
     if result != 0:
         _attach_logs(scratch)
     return result

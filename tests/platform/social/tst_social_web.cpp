@@ -22,13 +22,25 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstddef>
+// The sanitizer runtime's count of live heap bytes (GCC ships no header
+// that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 const SocialNetworkAccount Placeholder{"", "account", ""};
 const char* const Services[] = {"youtube", "facebook", "dropboxOAuth", "picasa", "googledrive"};
 
-// Resident memory of this process, in bytes.
+// Resident memory of this process, in bytes. Under AddressSanitizer the
+// resident size also holds the freed blocks it keeps in quarantine (256 MB
+// by default) and their shadow, so there the heap's live bytes stand for it.
 qint64 residentBytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -37,6 +49,7 @@ qint64 residentBytes()
             return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return -1;
+#endif
 }
 
 QByteArray patterned(int size, int seed)
