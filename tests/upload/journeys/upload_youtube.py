@@ -10,6 +10,8 @@ import os
 import re
 import subprocess
 
+import pyatspi
+
 import journey
 import online_services as online
 
@@ -36,8 +38,11 @@ def type_keys(j, node, text):
     """Types `text` key by key into the focused `node`, as a teacher does (the
     window takes a title from the keys, not from text set from outside)."""
     j.click(node)
+    # A key sent before the click has given the field its focus is lost.
+    j.wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), "the field to take the focus")
     for c in text:
         j.key("space" if c == " " else c)
+    j.wait_for(lambda: journey.text_of(node) == text, f"the field to read {text!r}")
 
 
 def main(j):
