@@ -284,6 +284,18 @@ QList<CodeWindow> codeWindows()
          false,
          {},
          [](QWidget*, const QString&) { settle(); }},
+        // The main window gives the library no less than 256 px (its
+        // splitter's least), which is what a small screen leaves it.
+        {QStringLiteral("MediaLibraryWidget-narrowest"),
+         [](const QString&) {
+             static MediaLibraryIntf* module = acquireMediaLibraryImpl();
+             auto panel = std::make_unique<MediaLibraryWidget>(*static_cast<MediaLibraryImpl*>(module));
+             panel->setFixedSize(256, 468);
+             return std::unique_ptr<QWidget>(std::move(panel));
+         },
+         false,
+         {},
+         [](QWidget*, const QString&) { settle(); }},
         {QStringLiteral("Tunewell"),
          [](const QString& code) {
              setSuiteLanguage(code);
