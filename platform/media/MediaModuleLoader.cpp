@@ -12,23 +12,8 @@ namespace MediaModule {
 
 const MediaModuleOperations* operations(QString* error)
 {
-    struct Loaded
-    {
-        const MediaModuleOperations* table = nullptr;
-        QString error;
-    };
-    static const Loaded loaded = [] {
-        const SuiteModules::Entry entry = SuiteModules::resolve(Name, Entry);
-        Loaded result;
-        if (!entry.function) {
-            result.error = entry.error;
-        } else {
-            const MediaModuleOperations* table = reinterpret_cast<EntryFunction>(entry.function)();
-            if (table && table->version == MediaModuleOperations::CurrentVersion)
-                result.table = table;
-            else
-                result.error = QStringLiteral("%1 belongs to another build").arg(SuiteModules::fileName(Name));
-        }
+    static const SuiteModules::LoadedTable<MediaModuleOperations> loaded = [] {
+        SuiteModules::LoadedTable<MediaModuleOperations> result = SuiteModules::loadTable<MediaModuleOperations>(Name, Entry);
         if (!result.table)
             qWarning("media: %s", qPrintable(result.error));
         return result;

@@ -10,19 +10,11 @@ namespace RecordingModule {
 const RecordingModuleOperations* operations()
 {
     static const RecordingModuleOperations* const loaded = [] {
-        const SuiteModules::Entry entry = SuiteModules::resolve(Name, Entry);
-        const RecordingModuleOperations* table = nullptr;
-        QString error = entry.error;
-        if (entry.function) {
-            table = reinterpret_cast<EntryFunction>(entry.function)();
-            if (!table || table->version != RecordingModuleOperations::CurrentVersion) {
-                table = nullptr;
-                error = QStringLiteral("%1 belongs to another build").arg(SuiteModules::fileName(Name));
-            }
-        }
-        if (!table)
-            _RecordingLog::log(2, "no movie writer: %s", qUtf8Printable(error));
-        return table;
+        const SuiteModules::LoadedTable<RecordingModuleOperations> loaded =
+            SuiteModules::loadTable<RecordingModuleOperations>(Name, Entry);
+        if (!loaded.table)
+            _RecordingLog::log(2, "no movie writer: %s", qUtf8Printable(loaded.error));
+        return loaded.table;
     }();
     return loaded;
 }

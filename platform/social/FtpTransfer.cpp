@@ -36,23 +36,8 @@ namespace FtpModule {
 
 const FtpModuleOperations* operations(QString* error)
 {
-    struct Loaded
-    {
-        const FtpModuleOperations* table = nullptr;
-        QString error;
-    };
-    static const Loaded loaded = [] {
-        const SuiteModules::Entry entry = SuiteModules::resolve(Name, Entry);
-        Loaded result;
-        if (!entry.function) {
-            result.error = entry.error;
-        } else {
-            const FtpModuleOperations* table = reinterpret_cast<EntryFunction>(entry.function)();
-            if (table && table->version == FtpModuleOperations::CurrentVersion)
-                result.table = table;
-            else
-                result.error = QStringLiteral("%1 belongs to another build").arg(SuiteModules::fileName(Name));
-        }
+    static const SuiteModules::LoadedTable<FtpModuleOperations> loaded = [] {
+        SuiteModules::LoadedTable<FtpModuleOperations> result = SuiteModules::loadTable<FtpModuleOperations>(Name, Entry);
         if (!result.table)
             SocialLog::log(2, "no FTP: %s", qUtf8Printable(result.error));
         return result;

@@ -28,4 +28,32 @@ Entry resolve(const char* module, const char* symbol);
 // The module's file name: "libkiru_<module>.so".
 QString fileName(const char* module);
 
+// A module whose entry answers a table of operations with a `version`.
+template<typename Table>
+struct LoadedTable
+{
+    const Table* table = nullptr; // null on failure
+    QString error;                // what failed
+};
+
+// Loads the module and takes its table when the table is of this build's
+// version (Table::CurrentVersion).
+template<typename Table>
+LoadedTable<Table> loadTable(const char* module, const char* symbol)
+{
+    LoadedTable<Table> result;
+    const Entry entry = resolve(module, symbol);
+    if (!entry.function) {
+        result.error = entry.error;
+        return result;
+    }
+    using EntryFunction = const Table* (*)();
+    const Table* table = reinterpret_cast<EntryFunction>(entry.function)();
+    if (table && table->version == Table::CurrentVersion)
+        result.table = table;
+    else
+        result.error = QStringLiteral("%1 belongs to another build").arg(fileName(module));
+    return result;
+}
+
 }
