@@ -2,6 +2,8 @@
 // Helpers the benchmarks share. Nothing here measures: each benchmark times
 // its own work and its anchor in the same run.
 
+#include "BenchMemory.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -10,10 +12,6 @@
 
 namespace BenchSupport {
 
-// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when unread.
-qint64 statusKb(const char* field);
-// Starts a new peak: the kernel sets VmHWM back to the current RSS.
-void resetPeak();
 // Runs the event loop until `done` holds or `ms` have passed; it sleeps
 // while no event comes, as the programs' own loop does, so the benchmark's
 // waiting takes no processor time from the work it measures.

@@ -7,6 +7,8 @@
 // costs over 10 s (goal < 1 % of a core). Peak memory goal: under 300 MB;
 // GUI stall goal: none over 50 ms. Prints its figures, asserts nothing.
 // Argument: the number of photos (default 1000).
+#include "BenchMemory.h"
+
 #include "MEFileKinds.h"
 #include "METhumbnailManager.h"
 #include "TestClip.h"
@@ -33,26 +35,6 @@ double cpuSeconds()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Resets the kernel's peak-RSS mark of this process (Linux 4.0 and later).
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-double peakMemoryMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 // A photo-like picture: gradients and shapes, so that JPEG has work to do.
@@ -197,10 +179,10 @@ int main(int argc, char** argv)
     }
 
     METhumbnailManager::acquireInst();
-    resetPeakMemory();
-    const double baseline = peakMemoryMb();
+    BenchSupport::resetPeak();
+    const double baseline = (BenchSupport::statusKb("VmHWM:") / 1024.0);
     const Round images = makeThumbnails(photoPaths, MEFileKinds::ImageBit);
-    const double peak = peakMemoryMb();
+    const double peak = (BenchSupport::statusKb("VmHWM:") / 1024.0);
     std::printf("photos: %d made, %d failed in %.0f ms (%.2f ms each); vipsthumbnail %.0f ms; speed ratio %.2f "
                 "(goal >= 1.0)\n", images.created, images.failed, images.ms, images.ms / photoPaths.size(), vipsMs,
                 vipsMs > 0 ? vipsMs / images.ms : -1.0);
@@ -220,11 +202,11 @@ int main(int argc, char** argv)
                                QStringLiteral("-y"), out + QLatin1Char('/') + QFileInfo(input).completeBaseName() + QStringLiteral(".jpg")};
         }, clipPaths, true);
     }
-    resetPeakMemory();
+    BenchSupport::resetPeak();
     const Round videos = makeThumbnails(clipPaths, MEFileKinds::VideoBit);
     std::printf("clips: %d made, %d failed in %.0f ms; ffmpeg %.0f ms; ratio %.2f (goal <= 1.2); worst GUI stall %lld ms; "
                 "peak memory %.0f MB\n", videos.created, videos.failed, videos.ms, ffmpegMs,
-                ffmpegMs > 0 ? videos.ms / ffmpegMs : -1.0, videos.worstStallMs, peakMemoryMb());
+                ffmpegMs > 0 ? videos.ms / ffmpegMs : -1.0, videos.worstStallMs, (BenchSupport::statusKb("VmHWM:") / 1024.0));
 
     const double before = cpuSeconds();
     QElapsedTimer clock;

@@ -10,6 +10,8 @@
 //      after (goal: under 20 MB more), then one more student checks in.
 // Arguments: [minutes] [devices] [idle sockets]. Runs with its own HOME and
 // XDG folders and a class database of its own.
+#include "BenchMemory.h"
+
 #include "ClassCmdServer.h"
 #include "ClassCmdServerReports.h"
 #include "KiruVisionClassDBManagerIntf.h"
@@ -31,17 +33,6 @@
 #include <cstdio>
 
 namespace {
-
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 struct Counting : ClassCmdServerReports
 {
@@ -203,7 +194,7 @@ int main(int argc, char** argv)
                 lags.isEmpty() ? 0.0 : lags.last() / 1000.0);
 
     // 4. Idle sockets.
-    const qint64 before = residentKiB();
+    const qint64 before = BenchSupport::statusKb("VmRSS:");
     QList<StudentDevice*> idle;
     onDevices(&devicesContext, [&] {
         for (int n = 0; n < idleCount; ++n) {
@@ -215,7 +206,7 @@ int main(int argc, char** argv)
         }
     });
     serveUntil([&] { return server->waitingCount() >= std::min(idleCount, config.maxWaitingPerAddress); }, 30000);
-    const qint64 after = residentKiB();
+    const qint64 after = BenchSupport::statusKb("VmRSS:");
     std::printf("idle: %d sockets opened, %d waiting (cap %d per address); RSS %lld KiB before, %lld KiB after, "
                 "growth %.1f MB (goal under 20 MB)\n",
                 idleCount, server->waitingCount(), config.maxWaitingPerAddress, before, after, (after - before) / 1024.0);

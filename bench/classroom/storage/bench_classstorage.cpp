@@ -6,6 +6,8 @@
 // an empty database) beside `unzip` of the same package (goal: at most 1.5
 // times).
 
+#include "BenchMemory.h"
+
 #include "ClassStorageInstall.h"
 #include "KiruVisionClassDBManagerIntf.h"
 #include "PhotoStore.h"
@@ -41,18 +43,6 @@ double timeMs(const std::function<void()>& work)
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e6;
-}
-
-qint64 residentKb(const char* field = "VmRSS:")
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 // A photo as heavy as a camera's head shot: a valid PNG followed by noise,
@@ -160,9 +150,9 @@ int main(int argc, char* argv[])
         << " MB); ratio " << QString::number(exportMs / zipMs, 'f', 2) << " (goal <= 1.20)\n";
     out.flush();
 
-    const qint64 rssBeforeLoad = residentKb();
+    const qint64 rssBeforeLoad = BenchSupport::statusKb("VmRSS:");
     const double loadMs = timeMs([&] { result = db->loadBackupPackageFromLocal(package); });
-    const qint64 rssAfterLoad = residentKb();
+    const qint64 rssAfterLoad = BenchSupport::statusKb("VmRSS:");
     out << "load: " << QString::number(loadMs, 'f', 0) << " ms (result " << result << "), RSS +"
         << (rssAfterLoad - rssBeforeLoad) / 1024 << " MB\n";
     out.flush();
@@ -174,11 +164,11 @@ int main(int argc, char* argv[])
             query.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     }
     QDir(classPhotoFolder()).removeRecursively();
-    const qint64 rssBeforeRestore = residentKb();
+    const qint64 rssBeforeRestore = BenchSupport::statusKb("VmRSS:");
     const double restoreMs = timeMs([&] { result = db->restoreFromBackup({}); });
-    const qint64 rssAfterRestore = residentKb();
+    const qint64 rssAfterRestore = BenchSupport::statusKb("VmRSS:");
     out << "restore: " << QString::number(restoreMs, 'f', 0) << " ms (result " << result << "), RSS +"
-        << (rssAfterRestore - rssBeforeRestore) / 1024 << " MB; peak RSS " << residentKb("VmHWM:") / 1024
+        << (rssAfterRestore - rssBeforeRestore) / 1024 << " MB; peak RSS " << BenchSupport::statusKb("VmHWM:") / 1024
         << " MB\n";
     out.flush();
 
