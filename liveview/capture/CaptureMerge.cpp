@@ -1,9 +1,55 @@
 #include "CaptureMerge.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPainter>
 
 #include <algorithm>
+
+namespace {
+
+// Keeps the items of one render from their device caches, and gives the
+// caches back afterwards. Through its cache an item is first painted into a
+// transparent pixmap of its size at the picture's scale, kept in the
+// application's pixmap cache, and then blended onto the picture: at 4K a
+// page's strokes soon outgrow that cache's budget, so each capture made,
+// blended and threw away a pixmap per stroke, and pushed the other pixmaps
+// out of the cache. Painted straight onto the picture, each stroke is
+// rasterised once and blended once.
+class WithoutDeviceCaches
+{
+public:
+    explicit WithoutDeviceCaches(const QList<QGraphicsItem*>& items)
+    {
+        for (QGraphicsItem* item : items) {
+            if (item->cacheMode() == QGraphicsItem::DeviceCoordinateCache) {
+                item->setCacheMode(QGraphicsItem::NoCache);
+                m_items.append(item);
+            }
+        }
+    }
+    ~WithoutDeviceCaches()
+    {
+        // Between these two modes Qt schedules no repaint.
+        for (QGraphicsItem* item : std::as_const(m_items))
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+    WithoutDeviceCaches(const WithoutDeviceCaches&) = delete;
+    WithoutDeviceCaches& operator=(const WithoutDeviceCaches&) = delete;
+
+private:
+    QList<QGraphicsItem*> m_items;
+};
+
+// The items QGraphicsView::render draws for `source` (viewport coordinates).
+QList<QGraphicsItem*> renderedItems(const QGraphicsView& view, const QRect& source)
+{
+    if (!view.scene())
+        return {};
+    return view.scene()->items(view.mapToScene(source.adjusted(-1, -1, 1, 1)), Qt::IntersectsItemBoundingRect);
+}
+
+} // namespace
 
 namespace CaptureMerge {
 
@@ -64,6 +110,7 @@ void paintLayers(QImage& picture, const Layers& layers, bool keepAspect)
         painter.setClipRect(target);
         // Smooth edges as the view draws them on screen.
         painter.setRenderHints(view->renderHints(), true);
+        const WithoutDeviceCaches direct(renderedItems(*view, source));
         view->render(&painter, viewportTarget(view->size(), source.size(), target), source, Qt::IgnoreAspectRatio);
         painter.restore();
     } else if (!layers.canvas.isNull()) {
