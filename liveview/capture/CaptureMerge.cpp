@@ -13,7 +13,7 @@ namespace {
 // pixmap of its size at the render's scale, kept in the application's pixmap
 // cache, and then blended onto the picture. Where all the rendered items'
 // pixmaps fit the cache's budget, the next capture of the same strokes only
-// blends them. Where they do not, as soon at 4K with a page of strokes, the
+// blends them. Where they do not (at 4K a page of strokes is enough), the
 // cache forgets the oldest first and a render asks for them in the same
 // order each time, so every capture made and threw away a pixmap per item
 // and pushed the program's other pixmaps out: those items are painted
