@@ -108,6 +108,8 @@ private:
     OverlappedWidget* stage() const { return page->overlappedWidget; }
     LiveStageFeatures* features() const { return dynamic_cast<LiveStageFeatures*>(stage()->features.get()); }
     void makePage(QSize size = QSize(1024, 768));
+    // A new page that knows the picture's size, with a red pen of `width`.
+    void penOnNewPage(int width);
     QImage frame();
     void setCapture(bool alwaysSave, bool openViewer, const QString& format = QStringLiteral("jpg"));
     QStringList files(const QString& folder) const;
@@ -181,6 +183,20 @@ void CaptureTest::makePage(QSize size)
     stage()->visionConnect(QString());
     QVERIFY(features());
     QVERIFY(stage()->canvasWidget);
+}
+
+void CaptureTest::penOnNewPage(int width)
+{
+    makePage();
+    // Strokes drawn before the stage learns the picture's size are cleared;
+    // it is told here (a later report of the same size changes nothing).
+    const QImage first = frame();
+    QVERIFY(!first.isNull());
+    stage()->onVisionResolutionChanged(first.width(), first.height());
+    AnnotationIntf* annotation = stage()->annotation;
+    annotation->setFreehandColor(Qt::red);
+    annotation->setFreehandWidth(width);
+    annotation->switchToFreehand();
 }
 
 QImage CaptureTest::frame()
@@ -577,16 +593,8 @@ void CaptureTest::mergeIsAsSharpAsTheSnapshotMerge()
 {
     QFETCH(QSize, pictureSize);
     QFETCH(bool, keepAspect);
-    makePage();
-    // Strokes drawn before the stage learns the picture's size are cleared;
-    // it is told here (a later report of the same size changes nothing).
-    const QImage first = frame();
-    QVERIFY(!first.isNull());
-    stage()->onVisionResolutionChanged(first.width(), first.height());
+    penOnNewPage(6);
     AnnotationIntf* annotation = stage()->annotation;
-    annotation->setFreehandColor(Qt::red);
-    annotation->setFreehandWidth(6);
-    annotation->switchToFreehand();
     QWidget* surface = stage()->canvasWidget;
     const int w = surface->width();
     const int h = surface->height();
@@ -650,14 +658,8 @@ void CaptureTest::mergeKeepsTheCachedRendersPixels()
 {
     QFETCH(QSize, pictureSize);
     QFETCH(bool, highlighter);
-    makePage();
-    const QImage first = frame();
-    QVERIFY(!first.isNull());
-    stage()->onVisionResolutionChanged(first.width(), first.height());
+    penOnNewPage(8);
     AnnotationIntf* annotation = stage()->annotation;
-    annotation->setFreehandColor(Qt::red);
-    annotation->setFreehandWidth(8);
-    annotation->switchToFreehand();
     auto* view = qobject_cast<QGraphicsView*>(stage()->canvasWidget);
     QVERIFY(view);
     const int w = view->width();
