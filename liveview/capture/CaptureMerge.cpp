@@ -1,9 +1,69 @@
 #include "CaptureMerge.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <algorithm>
+
+namespace {
+
+// Through its device cache an item is first painted into a transparent
+// pixmap of its size at the render's scale, kept in the application's pixmap
+// cache, and then blended onto the picture. Where all the rendered items'
+// pixmaps fit the cache's budget, the next capture of the same strokes only
+// blends them. Where they do not (at 4K a page of strokes is enough), the
+// cache forgets the oldest first and a render asks for them in the same
+// order each time, so every capture made and threw away a pixmap per item
+// and pushed the program's other pixmaps out: those items are painted
+// straight onto the picture instead (the raster engine rounds both ways
+// alike, so the pixels are the same).
+class WithoutDeviceCaches
+{
+public:
+    // `scale`: device pixels of the render per viewport pixel, both ways.
+    WithoutDeviceCaches(const QGraphicsView& view, const QList<QGraphicsItem*>& items, const QSizeF& scale)
+    {
+        const QTransform toViewport = view.viewportTransform();
+        double bytes = 0;
+        for (QGraphicsItem* item : items) {
+            if (item->cacheMode() != QGraphicsItem::DeviceCoordinateCache)
+                continue;
+            m_items.append(item);
+            const QRectF box = item->deviceTransform(toViewport).mapRect(item->boundingRect());
+            // The cache pixmap is a pixel larger all round; 4 bytes a pixel.
+            bytes += (box.width() * scale.width() + 2) * (box.height() * scale.height() + 2) * 4;
+        }
+        if (bytes <= QPixmapCache::cacheLimit() * 1024.0) {
+            m_items.clear();
+            return;
+        }
+        for (QGraphicsItem* item : std::as_const(m_items))
+            item->setCacheMode(QGraphicsItem::NoCache);
+    }
+    ~WithoutDeviceCaches()
+    {
+        // Between these two modes Qt schedules no repaint.
+        for (QGraphicsItem* item : std::as_const(m_items))
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+    WithoutDeviceCaches(const WithoutDeviceCaches&) = delete;
+    WithoutDeviceCaches& operator=(const WithoutDeviceCaches&) = delete;
+
+private:
+    QList<QGraphicsItem*> m_items;
+};
+
+// The items QGraphicsView::render draws for `source` (viewport coordinates).
+QList<QGraphicsItem*> renderedItems(const QGraphicsView& view, const QRect& source)
+{
+    if (!view.scene())
+        return {};
+    return view.scene()->items(view.mapToScene(source.adjusted(-1, -1, 1, 1)), Qt::IntersectsItemBoundingRect);
+}
+
+} // namespace
 
 namespace CaptureMerge {
 
@@ -64,7 +124,10 @@ void paintLayers(QImage& picture, const Layers& layers, bool keepAspect)
         painter.setClipRect(target);
         // Smooth edges as the view draws them on screen.
         painter.setRenderHints(view->renderHints(), true);
-        view->render(&painter, viewportTarget(view->size(), source.size(), target), source, Qt::IgnoreAspectRatio);
+        const QRectF placed = viewportTarget(view->size(), source.size(), target);
+        const WithoutDeviceCaches direct(*view, renderedItems(*view, source),
+                                         QSizeF(placed.width() / source.width(), placed.height() / source.height()));
+        view->render(&painter, placed, source, Qt::IgnoreAspectRatio);
         painter.restore();
     } else if (!layers.canvas.isNull()) {
         painter.drawImage(layerTarget(layers.canvas.size(), picture.size(), keepAspect), layers.canvas);

@@ -23,7 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QGraphicsItem>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -98,12 +100,16 @@ private slots:
     void mergeFromOtherThreadIsOneLate();
     void mergeIsAsSharpAsTheSnapshotMerge_data();
     void mergeIsAsSharpAsTheSnapshotMerge();
+    void mergeKeepsTheCachedRendersPixels_data();
+    void mergeKeepsTheCachedRendersPixels();
     void originalSizeKeepsVisiblePart();
 
 private:
     OverlappedWidget* stage() const { return page->overlappedWidget; }
     LiveStageFeatures* features() const { return dynamic_cast<LiveStageFeatures*>(stage()->features.get()); }
     void makePage(QSize size = QSize(1024, 768));
+    // A new page that knows the picture's size, with a red pen of `width`.
+    void penOnNewPage(int width);
     QImage frame();
     void setCapture(bool alwaysSave, bool openViewer, const QString& format = QStringLiteral("jpg"));
     QStringList files(const QString& folder) const;
@@ -177,6 +183,20 @@ void CaptureTest::makePage(QSize size)
     stage()->visionConnect(QString());
     QVERIFY(features());
     QVERIFY(stage()->canvasWidget);
+}
+
+void CaptureTest::penOnNewPage(int width)
+{
+    makePage();
+    // Strokes drawn before the stage learns the picture's size are cleared;
+    // it is told here (a later report of the same size changes nothing).
+    const QImage first = frame();
+    QVERIFY(!first.isNull());
+    stage()->onVisionResolutionChanged(first.width(), first.height());
+    AnnotationIntf* annotation = stage()->annotation;
+    annotation->setFreehandColor(Qt::red);
+    annotation->setFreehandWidth(width);
+    annotation->switchToFreehand();
 }
 
 QImage CaptureTest::frame()
@@ -573,16 +593,8 @@ void CaptureTest::mergeIsAsSharpAsTheSnapshotMerge()
 {
     QFETCH(QSize, pictureSize);
     QFETCH(bool, keepAspect);
-    makePage();
-    // Strokes drawn before the stage learns the picture's size are cleared;
-    // it is told here (a later report of the same size changes nothing).
-    const QImage first = frame();
-    QVERIFY(!first.isNull());
-    stage()->onVisionResolutionChanged(first.width(), first.height());
+    penOnNewPage(6);
     AnnotationIntf* annotation = stage()->annotation;
-    annotation->setFreehandColor(Qt::red);
-    annotation->setFreehandWidth(6);
-    annotation->switchToFreehand();
     QWidget* surface = stage()->canvasWidget;
     const int w = surface->width();
     const int h = surface->height();
@@ -629,6 +641,86 @@ void CaptureTest::mergeIsAsSharpAsTheSnapshotMerge()
         QVERIFY2(softNow <= softBefore,
                  qPrintable(QStringLiteral("%1 soft pixels, %2 before").arg(softNow).arg(softBefore)));
     }
+}
+
+void CaptureTest::mergeKeepsTheCachedRendersPixels_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<bool>("highlighter");
+    // At 4K the strokes' cached pixmaps outgrow the pixmap cache; at the
+    // surface's size they fit and are painted from it.
+    QTest::newRow("4K, pen") << QSize(3840, 2160) << false;
+    QTest::newRow("4K, highlighter over pen") << QSize(3840, 2160) << true;
+    QTest::newRow("surface's size, pen") << QSize(1024, 768) << false;
+}
+
+void CaptureTest::mergeKeepsTheCachedRendersPixels()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, highlighter);
+    penOnNewPage(8);
+    AnnotationIntf* annotation = stage()->annotation;
+    auto* view = qobject_cast<QGraphicsView*>(stage()->canvasWidget);
+    QVERIFY(view);
+    const int w = view->width();
+    const int h = view->height();
+    for (int i = 1; i < 8; ++i)
+        drawStroke(view, QPoint(w / 16, i * h / 8), QPoint(15 * w / 16, i * h / 8 + h / 20));
+    drawStroke(view, QPoint(w / 8, h / 8), QPoint(7 * w / 8, 7 * h / 8));
+    if (highlighter) {
+        annotation->setHighlighterWidth(30);
+        annotation->switchToHighlighter();
+        drawStroke(view, QPoint(w / 8, 7 * h / 8), QPoint(7 * w / 8, h / 8));
+    }
+    annotation->switchToNone();
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    QVERIFY(items.size() >= 8);
+    for (const QGraphicsItem* item : items)
+        QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+
+    // A picture whose every pixel differs from its neighbours, so that a
+    // blend rounded otherwise shows.
+    QImage picture(pictureSize, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = qRgb((x * 7 + y * 3) & 0xff, (x * 5 + y * 11) & 0xff, (x ^ y) & 0xff);
+    }
+    // The merge as the view's render made it with the items' caches.
+    QImage before = picture.copy();
+    {
+        QPainter painter(&before);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QRect target = CaptureMerge::layerTarget(view->size(), before.size(), false);
+        const QRect source = view->viewport()->rect();
+        painter.setClipRect(target);
+        painter.setRenderHints(view->renderHints(), true);
+        view->render(&painter, CaptureMerge::viewportTarget(view->size(), source.size(), target), source,
+                     Qt::IgnoreAspectRatio);
+    }
+    const QImage merged = features()->overlayImageWithCanvas(picture, false);
+    QCOMPARE(merged.size(), pictureSize);
+
+    // Painted straight onto the picture, not first into a transparent
+    // pixmap blended onto it: the raster engine rounds both ways alike, so
+    // the file's pixels stay what they were.
+    int differing = 0;
+    QPoint firstAt;
+    for (int y = 0; y < pictureSize.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(merged.constScanLine(y));
+        for (int x = 0; x < pictureSize.width(); ++x) {
+            if (a[x] != b[x] && differing++ == 0)
+                firstAt = QPoint(x, y);
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                                            .arg(differing)
+                                            .arg(firstAt.x())
+                                            .arg(firstAt.y())));
+    // The items keep their caches for the views.
+    for (const QGraphicsItem* item : items)
+        QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 }
 
 void CaptureTest::originalSizeKeepsVisiblePart()
