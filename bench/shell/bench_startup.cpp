@@ -6,7 +6,9 @@
 // screen (where the centred window shows the live picture) until the
 // synthetic camera's paper is there, or, without a camera, until the window
 // is drawn (and the program's CPU time by then, which load stretches less
-// than the wall time); then waits at rest and reads VmRSS. Prints each run,
+// than the wall time); then waits at rest and reads VmRSS. A grey backdrop
+// of the bench's own covers the screen, so that a window drawn black (the
+// live view without a camera) differs from what was there before. Prints each run,
 // the medians and the ratios. Arguments: the number of runs (default 3), the seconds at
 // rest (default 3).
 #include <QCoreApplication>
@@ -17,7 +19,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPainter>
 #include <QProcess>
+#include <QRasterWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
@@ -127,10 +131,25 @@ Start startOnce(const QString& program, const QString& backend, int restSeconds)
         process.kill();
         process.waitForFinished(5000);
     }
-    // The screen goes back to the root before the next start.
-    QThread::msleep(300);
+    // The screen goes back to the backdrop (which repaints what the window
+    // covered) before the next start.
+    QDeadlineTimer back(300);
+    while (!back.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
     return result;
 }
+
+// Mid grey: neither the black of an empty view nor the camera's paper.
+class Backdrop : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(QRect(QPoint(), size()), QColor(128, 128, 128));
+    }
+};
 
 double median(std::vector<double> v)
 {
@@ -155,6 +174,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no %s\n", qPrintable(program));
         return 1;
     }
+    Backdrop backdrop;
+    backdrop.setFlags(Qt::FramelessWindowHint);
+    backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    backdrop.show();
+    QDeadlineTimer drawn(5000);
+    while (!drawn.hasExpired() && !backdrop.isExposed()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+
     std::vector<double> shown, cpu, mb, bareShown, bareCpu, bareMb;
     std::printf("corvik2, synthetic 1920x1080 camera (the default), %d runs, %d s at rest\n", runs, rest);
     std::printf("(wall s / the program's CPU s by then; MB resident at rest)\n");

@@ -238,6 +238,9 @@ void VisionDatabaseManager::startUp()
     }
 
     QSqlDatabase db = QSqlDatabase::database();
+    // One transaction for the whole schema: a new file is then written and
+    // synced once, not once per table and index.
+    const bool inOneTransaction = db.transaction();
     createClassTable(db);
     createStudentTable(db);
     createStudentNoteTable(db);
@@ -267,6 +270,9 @@ void VisionDatabaseManager::startUp()
             _KCDBLog::log(1, "DatabaseManager - Can't create the %s index: %s", index.what,
                           qUtf8Printable(query.lastError().text()));
     }
+    query.finish();
+    if (inOneTransaction && !db.commit())
+        _KCDBLog::log(1, "DatabaseManager - Can't commit the schema: %s", qUtf8Printable(db.lastError().text()));
 }
 
 void VisionDatabaseManager::rotateBackup(const QString& startupCopy)

@@ -23,8 +23,10 @@ VisionMainWidget::VisionMainWidget(VisionMainIntf* visionController, QWidget* pa
     _visionWidgetLog::log(7, "VisionMainWidget()");
     setupUi(this);
     cameraBase = acquireKiruVisionCameraBaseImpl(QString());
-    overlappedWidget->constructWidget(controller);
+    // Before the stage's children exist: each is styled once as it is made,
+    // rather than the whole tree polished again afterwards.
     overlappedWidget->setStyleSheet(QString::fromLatin1(toolBtnStyleSheet));
+    overlappedWidget->constructWidget(controller);
     if (cameraBase)
         cameraBase->init();
 }

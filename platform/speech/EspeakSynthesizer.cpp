@@ -1,13 +1,10 @@
 #include "EspeakSynthesizer.h"
 #include "SpeechUtterance.h"
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include "SuiteModules.h"
 
 #include <QLoggingCategory>
 #include <QMutex>
-
-#include <string>
 
 namespace {
 
@@ -17,57 +14,8 @@ constexpr int NormalWordsPerMinute = 175;
 constexpr double FasterPerStep = 15.0; // speed 10: 325 words per minute
 constexpr double SlowerPerStep = 7.5;  // speed -10: 100 words per minute
 constexpr int SpeedLimit = 10;
-const QByteArray FirstVoiceLanguage = QByteArrayLiteral("en-us");
 
-struct Synthesis
-{
-    SpeechUtterance* utterance = nullptr;
-    const std::vector<int>* positions = nullptr;
-    int lastPosition = 0;
-};
-
-// espeak-ng calls back on the synthesis thread, inside espeak_ng_Synthesize.
-thread_local Synthesis* t_current = nullptr;
-
-int onSynthesised(short* wav, int samples, espeak_EVENT* events)
-{
-    Synthesis* synthesis = t_current;
-    if (!synthesis)
-        return 1;
-    if (synthesis->utterance->cancelled)
-        return 1; // abort
-    if (wav && samples > 0)
-        synthesis->utterance->appendAudio(reinterpret_cast<const char*>(wav), qint64(samples) * 2);
-    for (espeak_EVENT* event = events; event && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
-        if (event->type != espeakEVENT_WORD)
-            continue;
-        // espeak-ng counts from 1; it also ends some texts with an empty
-        // word pointing back into the text, which is no word to speak.
-        const int position = event->text_position - 1;
-        if (event->length <= 0 || position < synthesis->lastPosition || position < 0
-            || position >= int(synthesis->positions->size()) - 1)
-            continue;
-        synthesis->lastPosition = position + 1;
-        SpeechUtterance::WordMark mark;
-        mark.audioUs = qint64(event->audio_position) * 1000;
-        mark.index = synthesis->positions->at(size_t(position));
-        synthesis->utterance->appendWord(mark);
-    }
-    return 0;
-}
-
-QLocale localeOf(const char* languages)
-{
-    // `languages` is a list of (priority byte, name, NUL); the first counts.
-    if (!languages || !languages[0])
-        return QLocale::c();
-    const QList<QByteArray> parts = QByteArray(languages + 1).split('-');
-    QString name = QString::fromLatin1(parts.value(0));
-    if (parts.size() > 1 && parts.at(1).size() == 2)
-        name += QLatin1Char('_') + QString::fromLatin1(parts.at(1)).toUpper();
-    return QLocale(name);
-}
-
+const SpeechModuleOperations* g_module = nullptr;
 QList<EspeakSynthesizer::Voice> g_voices;
 int g_sampleRate = 0;
 QMutex g_initMutex;
@@ -79,35 +27,20 @@ int EspeakSynthesizer::initialise()
     QMutexLocker lock(&g_initMutex);
     if (g_sampleRate > 0)
         return g_sampleRate;
-    espeak_ng_InitializePath(nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    if (espeak_ng_Initialize(&context) != ENS_OK) {
-        espeak_ng_ClearErrorContext(&context);
-        qCWarning(lcSpeech, "espeak-ng could not be initialised");
-        return 0;
+    if (!g_module) {
+        const auto loaded = SuiteModules::loadTable<SpeechModuleOperations>(SpeechModule::Name, SpeechModule::Entry);
+        if (!loaded.table) {
+            qCWarning(lcSpeech, "no speech: %s", qPrintable(loaded.error));
+            return 0;
+        }
+        g_module = loaded.table;
     }
-    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        qCWarning(lcSpeech, "espeak-ng output could not be initialised");
-        return 0;
-    }
-    espeak_SetSynthCallback(onSynthesised);
-
     QList<Voice> voices;
-    int first = -1;
-    for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
-        Voice entry{QString::fromUtf8((*voice)->name), QByteArray((*voice)->identifier), localeOf((*voice)->languages)};
-        if (first < 0 && (*voice)->languages && QByteArray((*voice)->languages + 1) == FirstVoiceLanguage)
-            first = int(voices.size());
-        voices << entry;
-    }
-    if (voices.isEmpty()) {
-        qCWarning(lcSpeech, "espeak-ng has no voices");
+    const int sampleRate = g_module->initialise(&voices);
+    if (sampleRate <= 0)
         return 0;
-    }
-    if (first > 0)
-        voices.move(first, 0);
     g_voices = voices;
-    g_sampleRate = espeak_ng_GetSampleRate();
+    g_sampleRate = sampleRate;
     return g_sampleRate;
 }
 
@@ -138,31 +71,12 @@ std::vector<int> EspeakSynthesizer::utf16Positions(const QString& text)
 
 void EspeakSynthesizer::synthesize(std::shared_ptr<SpeechUtterance> utterance, int voice, int speed)
 {
-    if (utterance->cancelled) {
-        utterance->finish(false);
+    if (utterance->cancelled || !g_module) {
+        utterance->finish(!utterance->cancelled);
         return;
     }
     const QList<Voice>& list = voices();
     const Voice& chosen = list.at(voice >= 0 && voice < list.size() ? voice : 0);
-    if (espeak_SetVoiceByName(chosen.identifier.constData()) != EE_OK) {
-        qCWarning(lcSpeech, "voice %s refused", chosen.identifier.constData());
-        utterance->finish(true);
-        return;
-    }
-    espeak_SetParameter(espeakRATE, wordsPerMinute(speed), 0);
-
-    // wchar_t is UTF-32 here, so espeak-ng's positions are code points.
-    const std::wstring wide = utterance->text.toStdWString();
-    const std::vector<int> positions = utf16Positions(utterance->text);
-    Synthesis synthesis;
-    synthesis.utterance = utterance.get();
-    synthesis.positions = &positions;
-    t_current = &synthesis;
-    const espeak_ng_STATUS status = espeak_ng_Synthesize(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t), 0,
-                                                         POS_CHARACTER, 0, espeakCHARS_WCHAR, nullptr, nullptr);
-    t_current = nullptr;
-    const bool failed = status != ENS_OK && !utterance->cancelled;
-    if (failed)
-        qCWarning(lcSpeech, "synthesis failed: %d", int(status));
-    utterance->finish(failed);
+    g_module->synthesize(utterance.get(), chosen.identifier, wordsPerMinute(speed),
+                         utf16Positions(utterance->text));
 }

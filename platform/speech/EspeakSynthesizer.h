@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpeechModule.h"
+
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -10,22 +12,19 @@
 
 class SpeechUtterance;
 
-// espeak-ng behind the speech engine. initialise() runs once per process
-// before the synthesis thread starts; synthesize() then runs only on that
-// thread, as espeak-ng is one global state.
+// espeak-ng behind the speech engine, reached through the speech module
+// (SpeechModule.h) loaded by the first initialise(). initialise() runs once
+// per process before the synthesis thread starts; synthesize() then runs
+// only on that thread, as espeak-ng is one global state.
 class EspeakSynthesizer : public QObject
 {
     Q_OBJECT
 
 public:
-    struct Voice
-    {
-        QString name;
-        QByteArray identifier;
-        QLocale language;
-    };
+    using Voice = SpeechVoice;
 
-    // Sample rate of the synthesised audio, or 0 when espeak-ng cannot start.
+    // Sample rate of the synthesised audio, or 0 when espeak-ng (or the
+    // module) cannot start.
     static int initialise();
     // The voices by number: 0 is American English, then espeak-ng's list.
     static const QList<Voice>& voices();

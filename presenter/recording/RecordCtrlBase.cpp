@@ -59,7 +59,9 @@ RecordCtrlBase::RecordCtrlBase(QWidget* parent, QWidget* liveViewWidget, Service
     connect(link, &VelorRecorderConnector::pauseRecRequest, this, &RecordCtrlBase::recvPauseRecRequest);
     connect(link, &VelorRecorderConnector::triggerPauseStatusChanged, this, &RecordCtrlBase::recvPauseStatusChanged);
     connect(link, &VelorRecorderConnector::triggerStopTimer, this, &StageRecordPage::stopTimer);
-    link->launchServer();
+    recorderLaunch.setSingleShot(true);
+    connect(&recorderLaunch, &QTimer::timeout, this, &RecordCtrlBase::launchRecorderNow);
+    launchRecorderWithin(RecorderLaunchFallbackMs);
 
     // 5.
     connect(btnRecordStop, &QAbstractButton::clicked, this, &RecordCtrlBase::clickRecord);
@@ -172,6 +174,7 @@ void RecordCtrlBase::clickRecord(bool checked)
 
 void RecordCtrlBase::startCameraRecording()
 {
+    launchRecorderNow();
     if (cameraBase && cameraBase->isTimeLapseHQCaptureRunning())
         Prompt::information(nullptr, QCoreApplication::applicationName(),
                             tr("Warning: The recording quality is reduced because HQ continuous capture is "
@@ -329,6 +332,22 @@ void RecordCtrlBase::reLaunchServer()
     recorderLink->launchServer();
 }
 
+void RecordCtrlBase::launchRecorderWithin(int ms)
+{
+    if (recorderLaunched || (recorderLaunch.isActive() && recorderLaunch.remainingTime() <= ms))
+        return;
+    recorderLaunch.start(ms);
+}
+
+void RecordCtrlBase::launchRecorderNow()
+{
+    recorderLaunch.stop();
+    if (recorderLaunched)
+        return;
+    recorderLaunched = true;
+    recorderLink->launchServer();
+}
+
 void RecordCtrlBase::recordStatusChanged(bool on)
 {
     if (!on) {
@@ -399,6 +418,7 @@ QList<QRect> RecordCtrlBase::screenGeometries() const
 
 void RecordCtrlBase::startFullScreenRecording()
 {
+    launchRecorderNow();
     if (recorderLink->state() != KiruTrellis::LocalConnector::Connected) {
         // The recorder program is missing or gone: the teacher hears of it,
         // and the next request tries to start it again.
@@ -448,6 +468,7 @@ void RecordCtrlBase::updateUIWithDoccamConnect(QString)
         return;
     cameraUsable = true;
     setButtonsCheckable(true);
+    launchRecorderWithin(RecorderLaunchAfterCameraMs);
 }
 
 void RecordCtrlBase::updateUIWithDoccamDisconnect(QString)

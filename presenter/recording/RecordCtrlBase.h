@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,14 @@ class RecordCtrlBase : public StageRecordPage, public Ui_RecordCtrlBase
     Q_OBJECT
 public:
     using Services = RecordPageServices;
+
+    // The recorder program is not needed for the first picture, and starting
+    // it (a fork of this large process) would compete with it: it is started
+    // this long after the main camera is usable, after
+    // RecorderLaunchFallbackMs when no camera is, or at once by a request
+    // that needs it (a recording or a screen recording).
+    static constexpr int RecorderLaunchAfterCameraMs = 300;
+    static constexpr int RecorderLaunchFallbackMs = 1500;
 
     RecordCtrlBase(QWidget* parent, QWidget* liveViewWidget, Services services = {});
     ~RecordCtrlBase() override;
@@ -88,6 +97,10 @@ private:
     void undoRefusedStart(long result);
     CameraObjectIntf* mainCamera() const;
     QList<QRect> screenGeometries() const;
+    // Starts the recorder program within `ms` (sooner if already due).
+    void launchRecorderWithin(int ms);
+    // Starts it now, unless it was started before.
+    void launchRecorderNow();
 
     HeldService<KiruVisionCameraBase> cameraBase;
     HeldService<VisionMainIntf> visionMain;
@@ -97,6 +110,8 @@ private:
     std::unique_ptr<DocCamFrameSource> source;
     VelorRecorder* videoRecorder = nullptr;
     std::function<QList<QRect>()> screensOverride;
+    QTimer recorderLaunch;
+    bool recorderLaunched = false;
 
     // The recorder program's status as loaded last.
     bool busyOne = false;

@@ -267,7 +267,6 @@ void CompositeWidget::initChildWidgets()
     m_cameraBase = acquireKiruVisionCameraBaseImpl(QString());
 
     m_setting = acquireSettingImpl();
-    m_upload = acquireUploadImpl();
 
     m_dongleProgress = new DongleProgressWidget(this);
     m_dongleProgress->hide();
@@ -311,6 +310,11 @@ void CompositeWidget::buildDeferredModules()
     if (m_deferredBuilt || !m_childrenBuilt)
         return;
     m_deferredBuilt = true;
+    // The upload module builds its (hidden) window and reads its queue when
+    // acquired; queued uploads go on from here, just after the first picture.
+    m_upload = acquireUploadImpl();
+    if (m_upload)
+        m_upload->enableScheduledUpload(true);
     if (m_mediaLibrary) {
         m_mediaLibraryChild = m_mediaLibrary->allocateMediaLibraryWidget(ui->mediaLibraryWidget);
         if (m_mediaLibraryChild) {
@@ -411,9 +415,6 @@ void CompositeWidget::initWidgetsAndLanguage()
         disableResolutionMenus();
     else
         setUpFormatMenus(camera);
-
-    if (m_upload)
-        m_upload->enableScheduledUpload(true);
 
     updateCurrentLanguage();
 }

@@ -39,8 +39,8 @@ public:
     ~CompositeWidget() override;
 
     static constexpr int FrameWidth = 8;
-    // The media library panel is not needed for the first picture: it is
-    // built this long after the main camera's first frame (time for it to
+    // The media library panel and the upload module are not needed for the
+    // first picture: they are built this long after the main camera's first frame (time for it to
     // be painted), after FirstPictureFallbackMs when no frame comes, or at
     // once when the panel is asked for.
     static constexpr int AfterFirstPictureMs = 100;
@@ -50,11 +50,12 @@ public:
     bool exitAPCheck();
     void updateString();
     // Acquires the modules and places the live view; runs once. The media
-    // library panel follows with buildDeferredModules; the comparison and
+    // library panel and the upload module follow with buildDeferredModules; the comparison and
     // whiteboard screens are placed when their mode first starts (the
     // modules ask for them through their screen providers).
     void initChildWidgets();
-    // Places the media library panel; runs once, after initChildWidgets.
+    // Acquires the upload module and places the media library panel; runs
+    // once, after initChildWidgets.
     void buildDeferredModules();
     bool deferredModulesBuilt() const { return m_deferredBuilt; }
     // Loads the broker's current language.

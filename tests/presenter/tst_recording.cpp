@@ -76,6 +76,8 @@ private slots:
     void recordingOfAnotherProgram();
     void screenRecordingRequests();
     void missingProgramRefusesScreenRecordingOnly();
+    void recorderStartsAfterTheCameraOrWhenAsked_data();
+    void recorderStartsAfterTheCameraOrWhenAsked();
     void refusedStartIsUndone();
     void engineErrorStopsOnceInTheGuiThread();
     void lostCameraEndsTheRecordingOnce();
@@ -545,7 +547,7 @@ void RecordingTest::missingProgramRefusesScreenRecordingOnly()
 {
     RecordingLauncher launcher;
     makePage(false);
-    QCOMPARE(page->connector()->state(), int(KiruTrellis::LocalConnector::LaunchFailed));
+    QTRY_COMPARE(page->connector()->state(), int(KiruTrellis::LocalConnector::LaunchFailed));
     page->startFullScreenRecording();
     QCOMPARE(prompt->asked.size(), 1);
     QVERIFY(prompt->asked.first().message.text.contains(scratch->filePath(QStringLiteral("no-recorder-here"))));
@@ -560,6 +562,38 @@ void RecordingTest::missingProgramRefusesScreenRecordingOnly()
     QVERIFY(!page->recorder()->isRecording());
     QCOMPARE(timerStops.size(), 1);
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.mov")}, QDir::Files).size(), 1);
+}
+
+// The page does not start the recorder program while it is made (the first
+// picture comes first), but soon after the camera is usable, and at once
+// when something needs it; never twice.
+void RecordingTest::recorderStartsAfterTheCameraOrWhenAsked_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("nothing asked") << QString();
+    QTest::newRow("screen recording") << QStringLiteral("screen");
+    QTest::newRow("camera recording") << QStringLiteral("camera");
+}
+
+void RecordingTest::recorderStartsAfterTheCameraOrWhenAsked()
+{
+    QFETCH(QString, request);
+    RecordingLauncher launcher;
+    makePage(false);
+    QCOMPARE(page->connector()->state(), int(KiruTrellis::LocalConnector::NotConnected));
+    if (request == QLatin1String("screen"))
+        page->startFullScreenRecording();
+    else if (request == QLatin1String("camera"))
+        page->btnRecordStop->click();
+    if (!request.isEmpty())
+        QCOMPARE(page->connector()->state(), int(KiruTrellis::LocalConnector::LaunchFailed));
+    QTRY_COMPARE(page->connector()->state(), int(KiruTrellis::LocalConnector::LaunchFailed));
+    // The delay passing starts nothing again.
+    page->connector()->setState(KiruTrellis::LocalConnector::NotConnected);
+    QTest::qWait(RecordCtrlBase::RecorderLaunchAfterCameraMs + 200);
+    QCOMPARE(page->connector()->state(), int(KiruTrellis::LocalConnector::NotConnected));
+    if (page->recorder()->isRecording())
+        page->btnRecordStop->click();
 }
 
 void RecordingTest::refusedStartIsUndone()

@@ -253,24 +253,25 @@ private slots:
         auto window = std::make_unique<KiruVision>();
         QVERIFY(window->host()->childrenBuilt());
         QVERIFY(window->host()->cameraBase());
-        // What the first picture needs comes first; the media library's
-        // panel follows (here without a camera, after the fallback time),
-        // the mode screens when their modes first start.
+        // What the first picture needs comes first; the upload module and
+        // the media library's panel follow (here without a camera, after the
+        // fallback time), the mode screens when their modes first start.
         const QStringList first{"acquire MediaLibrary", "acquire ImageComparsion", "acquire WhiteboardUI",
                                 "acquire ClassManagement", "acquire VisionMain", "allocate VisionMain",
-                                "acquire Setting", "acquire Upload"};
+                                "acquire Setting"};
         QCOMPARE(eventsStartingWith({"acquire", "allocate"}), forRecordingModules(first));
         QVERIFY(!window->host()->deferredModulesBuilt());
+        QVERIFY(!PlaceholderLog::events().contains(QStringLiteral("enableScheduledUpload on")));
         QTRY_VERIFY(window->host()->deferredModulesBuilt());
         QCOMPARE(eventsStartingWith({"acquire", "allocate"}),
-                 forRecordingModules(first + QStringList{"allocate MediaLibrary"}));
+                 forRecordingModules(first + QStringList{"acquire Upload", "allocate MediaLibrary"}));
         QVERIFY(PlaceholderLog::events().contains(QStringLiteral("enableScheduledUpload on")));
         ModuleInstance<PlaceholderImageComparsion>::instance()->startTwoCamComparison();
         ModuleInstance<PlaceholderWhiteboardUI>::instance()->startWhiteboardMode(WhiteboardUIIntf::FromLiveView);
         QCOMPARE(eventsStartingWith({"acquire", "allocate"}),
                  forRecordingModules(first
-                                     + QStringList{"allocate MediaLibrary", "allocate ImageComparsion",
-                                                   "allocate WhiteboardUI"}));
+                                     + QStringList{"acquire Upload", "allocate MediaLibrary",
+                                                   "allocate ImageComparsion", "allocate WhiteboardUI"}));
 
         PlaceholderLog::clear();
         window->show();
@@ -373,6 +374,9 @@ private slots:
         VelorDataManager::releaseReadiness();
         QTRY_VERIFY(window->host()->childrenBuilt());
         QTRY_COMPARE(m_launcher->calls.size(), 1);
+        // The upload module comes with the deferred modules.
+        QCOMPARE(eventsStartingWith({"acquire"}).size(), 6);
+        QTRY_VERIFY(window->host()->deferredModulesBuilt());
         QCOMPARE(eventsStartingWith({"acquire"}).size(), 7);
         QCOMPARE(window->languageMenu()->actions().size(), 4);
         // A second announcement builds nothing twice.
@@ -560,6 +564,9 @@ private slots:
         KiruVisionCameraBase* base = acquireKiruVisionCameraBaseImpl(QString());
         auto window = std::make_unique<KiruVision>();
         window->show();
+        // The upload module comes after the first picture; an upload can
+        // only be under way once it is there.
+        window->host()->buildDeferredModules();
         if (recording)
             base->beginVisionRecording();
         upload()->uploading = uploading;

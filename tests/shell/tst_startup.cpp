@@ -56,7 +56,7 @@ private slots:
     void heavyLibrariesStayOutOfTheStart_data()
     {
         QTest::addColumn<QString>("library");
-        for (const char* name : {"libavformat", "libavcodec", "libswscale", "libtesseract", "libcurl"})
+        for (const char* name : {"libavformat", "libavcodec", "libswscale", "libtesseract", "libcurl", "libespeak-ng"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void heavyLibrariesStayOutOfTheStart()
