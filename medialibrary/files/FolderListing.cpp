@@ -2,11 +2,39 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 namespace FolderListing {
+
+namespace {
+bool isAscii(const char* name, size_t* length)
+{
+    unsigned char any = 0;
+    size_t n = 0;
+    for (; name[n]; ++n)
+        any |= static_cast<unsigned char>(name[n]);
+    *length = n;
+    return any < 0x80;
+}
+
+bool isAscii(QStringView name)
+{
+    char16_t any = 0;
+    for (const QChar c : name)
+        any |= c.unicode();
+    return any < 0x80;
+}
+
+// QString::toLower of an ASCII character.
+constexpr char16_t foldAscii(char16_t c)
+{
+    return unsigned(c - u'A') < 26u ? char16_t(c + (u'a' - u'A')) : c;
+}
+}
 
 Entries list(const QString& folder)
 {
@@ -30,14 +58,87 @@ Entries list(const QString& folder)
         // Links are not followed; FIFOs, sockets and devices are no files here.
         if (type != DT_DIR && type != DT_REG)
             continue;
-        const QByteArray raw(name);
-        const QString decoded = QFile::decodeName(raw);
-        if (QFile::encodeName(decoded) != raw)
-            continue;
+        size_t length = 0;
+        QString decoded;
+        if (isAscii(name, &length)) {
+            // Any ASCII name decodes and encodes back unchanged.
+            decoded = QString::fromLatin1(name, qsizetype(length));
+        } else {
+            const QByteArray raw(name, qsizetype(length));
+            decoded = QFile::decodeName(raw);
+            if (QFile::encodeName(decoded) != raw)
+                continue;
+        }
         (type == DT_DIR ? entries.folders : entries.files).append(decoded);
     }
     ::closedir(dir);
     return entries;
+}
+
+// --- the listing order -------------------------------------------------------------
+
+NameOrder::NameOrder(QStringList names)
+{
+    m_entries.reserve(names.size());
+    for (QString& name : names)
+        m_entries.append(entryOf(std::move(name)));
+}
+
+NameOrder::Entry NameOrder::entryOf(QString name)
+{
+    Entry entry;
+    if (!isAscii(name))
+        entry.lowered = name.toLower();
+    entry.name = std::move(name);
+    return entry;
+}
+
+bool NameOrder::less(const Entry& a, const Entry& b)
+{
+    // The lower-case forms first: an ASCII name's is its own text with A-Z
+    // folded as it is read, any other name's was made once.
+    const bool foldA = a.lowered.isNull();
+    const bool foldB = b.lowered.isNull();
+    const QStringView keyA = foldA ? QStringView(a.name) : QStringView(a.lowered);
+    const QStringView keyB = foldB ? QStringView(b.name) : QStringView(b.lowered);
+    const qsizetype common = std::min(keyA.size(), keyB.size());
+    const QChar* pa = keyA.data();
+    const QChar* pb = keyB.data();
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t ca = pa[i].unicode();
+        char16_t cb = pb[i].unicode();
+        if (ca == cb && foldA == foldB)
+            continue;
+        if (foldA)
+            ca = foldAscii(ca);
+        if (foldB)
+            cb = foldAscii(cb);
+        if (ca != cb)
+            return ca < cb;
+    }
+    if (keyA.size() != keyB.size())
+        return keyA.size() < keyB.size();
+    return a.name < b.name;
+}
+
+QStringList NameOrder::next(qsizetype count)
+{
+    QStringList slice;
+    const qsizetype left = m_entries.size() - m_taken;
+    count = std::clamp(count, qsizetype(0), left);
+    if (count == 0)
+        return slice;
+    const auto from = m_entries.begin() + m_taken;
+    const auto until = from + count;
+    // Only the slice is sorted: the names after it are just kept after it.
+    if (until != m_entries.end())
+        std::nth_element(from, until - 1, m_entries.end(), less);
+    std::sort(from, until, less);
+    slice.reserve(count);
+    for (auto it = from; it != until; ++it)
+        slice.append(std::move(it->name));
+    m_taken += count;
+    return slice;
 }
 
 }
