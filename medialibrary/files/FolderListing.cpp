@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -104,7 +105,20 @@ bool NameOrder::less(const Entry& a, const Entry& b)
     const qsizetype common = std::min(keyA.size(), keyB.size());
     const QChar* pa = keyA.data();
     const QChar* pb = keyB.data();
-    for (qsizetype i = 0; i < common; ++i) {
+    qsizetype i = 0;
+    if (foldA == foldB) {
+        // Equal text is equal in lower case too: the shared start of two
+        // names (a camera's "Capture_000") is passed four characters at a time.
+        for (; i + 4 <= common; i += 4) {
+            quint64 wordA;
+            quint64 wordB;
+            std::memcpy(&wordA, pa + i, sizeof wordA);
+            std::memcpy(&wordB, pb + i, sizeof wordB);
+            if (wordA != wordB)
+                break;
+        }
+    }
+    for (; i < common; ++i) {
         char16_t ca = pa[i].unicode();
         char16_t cb = pb[i].unicode();
         if (ca == cb && foldA == foldB)
@@ -124,20 +138,40 @@ bool NameOrder::less(const Entry& a, const Entry& b)
 QStringList NameOrder::next(qsizetype count)
 {
     QStringList slice;
-    const qsizetype left = m_entries.size() - m_taken;
-    count = std::clamp(count, qsizetype(0), left);
-    if (count == 0)
-        return slice;
-    const auto from = m_entries.begin() + m_taken;
-    const auto until = from + count;
-    // Only the slice is sorted: the names after it are just kept after it.
-    if (until != m_entries.end())
-        std::nth_element(from, until - 1, m_entries.end(), less);
-    std::sort(from, until, less);
-    slice.reserve(count);
-    for (auto it = from; it != until; ++it)
+    const qsizetype size = m_entries.size();
+    const qsizetype until = m_taken + std::clamp(count, qsizetype(0), size - m_taken);
+    // A quicksort taken from its left end: the leftmost range is split
+    // until it is small, then sorted and handed out, so names leave after
+    // work proportional to them, and the whole order costs one sort.
+    const auto begin = m_entries.begin();
+    while (m_sorted < until) {
+        const qsizetype end = m_bounds.isEmpty() ? size : m_bounds.last();
+        if (end - m_sorted <= SmallRange) {
+            std::sort(begin + m_sorted, begin + end, less);
+            m_sorted = end;
+            if (!m_bounds.isEmpty())
+                m_bounds.removeLast();
+            continue;
+        }
+        // The median of the first, middle and last names, moved to the end.
+        auto first = begin + m_sorted;
+        auto last = begin + end - 1;
+        auto middle = first + (last - first) / 2;
+        if (less(*middle, *first))
+            std::iter_swap(middle, first);
+        if (less(*last, *first))
+            std::iter_swap(last, first);
+        if (less(*middle, *last))
+            std::iter_swap(middle, last);
+        const auto split = std::partition(first, last, [&](const Entry& entry) { return less(entry, *last); });
+        std::iter_swap(split, last);
+        // The pivot is now in its place, after every name on its left.
+        m_bounds.append(qsizetype(split - begin) + 1);
+    }
+    slice.reserve(until - m_taken);
+    for (auto it = begin + m_taken; it != begin + until; ++it)
         slice.append(std::move(it->name));
-    m_taken += count;
+    m_taken = until;
     return slice;
 }
 

@@ -28,9 +28,10 @@ Entries list(const QString& folder);
 //
 // The lower-case form of a name of ASCII characters is made character by
 // character while comparing, without a new string; only other names get one,
-// made once. The names come out in slices (next()), and a slice is in its
-// final place before the rest is sorted, so the top of a listing can be shown
-// while the rest is still being put in order.
+// made once. The names come out in slices (next()), each put in its final
+// place with work in proportion to it, so the top of a listing can be shown
+// while the rest is still being put in order; all slices together cost one
+// sort.
 class NameOrder
 {
 public:
@@ -50,8 +51,16 @@ private:
     static Entry entryOf(QString name);
     static bool less(const Entry& a, const Entry& b);
 
+    // Ranges this long are sorted at once rather than split.
+    static constexpr qsizetype SmallRange = 32;
+
     QList<Entry> m_entries;
     qsizetype m_taken = 0;
+    // Names before this index are in their final place.
+    qsizetype m_sorted = 0;
+    // Ends of the ranges still to split, the nearest last: every name before
+    // such an end comes before every name after it.
+    QList<qsizetype> m_bounds;
 };
 
 }

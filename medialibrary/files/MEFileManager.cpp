@@ -17,9 +17,9 @@
 
 namespace {
 constexpr int FirstBatchAfter = 9;
-// Files put in order before the first batch leaves: more than a large
-// screen's first rows of cells. The others are sorted after they have gone.
-constexpr qsizetype FirstSorted = 256;
+// Files put in order at a time: the first slice is more than a large
+// screen's first rows of cells, and leaves before the others are sorted.
+constexpr qsizetype SortedSlice = 256;
 }
 
 // --- private part ---------------------------------------------------------------
@@ -78,8 +78,8 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     QStringList batch;
     int counter = 0;
     FolderListing::NameOrder files(entries.files);
-    for (qsizetype slice = FirstSorted; !files.atEnd() && !stopBrowsing; slice = entries.files.size()) {
-        for (const QString& name : files.next(slice)) {
+    while (!files.atEnd() && !stopBrowsing) {
+        for (const QString& name : files.next(SortedSlice)) {
             batch.append(prefix + name);
             if (counter > FirstBatchAfter) {
                 emitReachFiles(batch);
