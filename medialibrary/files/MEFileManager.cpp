@@ -63,6 +63,7 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     // the moment the listing started.
     monitor->noteListing(dir.absolutePath());
     const FolderListing::Entries entries = FolderListing::list(folder);
+    monitor->expectFiles(entries.files.size());
     const QString absolute = dir.absolutePath();
     const QString prefix = absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
     FolderListing::NameOrder folders(entries.folders);
