@@ -141,8 +141,8 @@ QStringList NameOrder::next(qsizetype count)
     const qsizetype size = m_entries.size();
     const qsizetype until = m_taken + std::clamp(count, qsizetype(0), size - m_taken);
     // A quicksort taken from its left end: the leftmost range is split
-    // until it is small, then sorted and handed out, so names leave after
-    // work proportional to them, and the whole order costs one sort.
+    // until it is small, then sorted and handed out, so the first names
+    // leave long before the last are in order, and the whole costs one sort.
     const auto begin = m_entries.begin();
     while (m_sorted < until) {
         const qsizetype end = m_bounds.isEmpty() ? size : m_bounds.last();

@@ -28,10 +28,9 @@ Entries list(const QString& folder);
 //
 // The lower-case form of a name of ASCII characters is made character by
 // character while comparing, without a new string; only other names get one,
-// made once. The names come out in slices (next()), each put in its final
-// place with work in proportion to it, so the top of a listing can be shown
-// while the rest is still being put in order; all slices together cost one
-// sort.
+// made once. The names come out in slices (next()): the first after about
+// two passes over the names, so the top of a listing can be shown while the
+// rest is still being put in order; all slices together cost one sort.
 class NameOrder
 {
 public:
