@@ -16,22 +16,10 @@
 #include <algorithm>
 
 namespace {
-// Names in lower case first, then exactly, so that "A.jpg" and "a.jpg" keep
-// one order from listing to listing.
-QStringList sortedNames(QStringList names)
-{
-    QList<QPair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (const QString& name : std::as_const(names))
-        keyed.append({name.toLower(), name});
-    std::sort(keyed.begin(), keyed.end());
-    names.clear();
-    for (const auto& pair : std::as_const(keyed))
-        names.append(pair.second);
-    return names;
-}
-
 constexpr int FirstBatchAfter = 9;
+// Files put in order at a time: the first slice is more than a large
+// screen's first rows of cells, and leaves before the others are sorted.
+constexpr qsizetype SortedSlice = 256;
 }
 
 // --- private part ---------------------------------------------------------------
@@ -75,8 +63,12 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     // the moment the listing started.
     monitor->noteListing(dir.absolutePath());
     const FolderListing::Entries entries = FolderListing::list(folder);
-    for (const QString& name : sortedNames(entries.folders)) {
-        const QString path = dir.absoluteFilePath(name);
+    monitor->expectFiles(entries.files.size());
+    const QString absolute = dir.absolutePath();
+    const QString prefix = absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
+    FolderListing::NameOrder folders(entries.folders);
+    for (const QString& name : folders.next(entries.folders.size())) {
+        const QString path = prefix + name;
         emitReachFolders(QStringList{path});
         if (recursive && !listFolder(path, topFolder))
             return false;
@@ -86,16 +78,19 @@ bool MEFileManagerPrivate::listFolder(const QString& folder, const QString& topF
     // Batches of 11, then 10: the counter is compared before it is raised.
     QStringList batch;
     int counter = 0;
-    for (const QString& name : sortedNames(entries.files)) {
-        batch.append(dir.absoluteFilePath(name));
-        if (counter > FirstBatchAfter) {
-            emitReachFiles(batch);
-            batch.clear();
-            counter = 0;
+    FolderListing::NameOrder files(entries.files);
+    while (!files.atEnd() && !stopBrowsing) {
+        for (const QString& name : files.next(SortedSlice)) {
+            batch.append(prefix + name);
+            if (counter > FirstBatchAfter) {
+                emitReachFiles(batch);
+                batch.clear();
+                counter = 0;
+            }
+            ++counter;
+            if (stopBrowsing)
+                break;
         }
-        ++counter;
-        if (stopBrowsing)
-            break;
     }
     if (!batch.isEmpty())
         emitReachFiles(batch);

@@ -179,7 +179,13 @@ void MEFileMonitor::monitorFiles(const QStringList& paths)
         added = 0;
     };
     for (const QString& path : paths) {
-        const QString file = key(path);
+        // A path in the (clean) folder of the one before is clean when its
+        // name is: only the name is looked at.
+        const qsizetype nameAt = folder.size() + 1;
+        const bool sameFolder = folder.size() > 1 && path.size() > nameAt && path.at(nameAt - 1) == QLatin1Char('/')
+                                && path.at(nameAt) != QLatin1Char('.') && path.startsWith(folder)
+                                && path.indexOf(QLatin1Char('/'), nameAt) < 0;
+        const QString file = sameFolder ? path : key(path);
         if (file.isEmpty())
             continue;
         WatchedFile& watched = m_files[file];
@@ -187,8 +193,8 @@ void MEFileMonitor::monitorFiles(const QStringList& paths)
             ++watched.references;
             continue;
         }
-        const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
-        if (!(slash > 0 && slash == folder.size() && file.startsWith(folder))) {
+        const qsizetype slash = sameFolder ? folder.size() : file.lastIndexOf(QLatin1Char('/'));
+        if (!(slash > 0 && slash == folder.size() && (sameFolder || file.startsWith(folder)))) {
             countAdded();
             folder = folderOf(file);
             listedAt = m_listings.value(folder, -1);
@@ -243,6 +249,14 @@ void MEFileMonitor::noteListing(const QString& folder)
     const QString path = key(folder);
     QMutexLocker locker(&m_mutex);
     m_listings.insert(path, qint64(now.tv_sec) * 1000000000 + now.tv_nsec);
+}
+
+void MEFileMonitor::expectFiles(qsizetype count)
+{
+    QMutexLocker locker(&m_mutex);
+    const qsizetype needed = m_files.size() + count;
+    if (needed > m_files.capacity())
+        m_files.reserve(needed);
 }
 
 void MEFileMonitor::stopMonitorFile(const QString& path)

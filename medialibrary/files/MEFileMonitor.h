@@ -70,6 +70,9 @@ public:
     // which a touch or write sets and no one can set to the future).
     // Forgotten by clearAll.
     void noteListing(const QString& folder);
+    // Room for `count` more watched files, asked once by a listing that
+    // knows how many it found, so their registrations do not regrow the table.
+    void expectFiles(qsizetype count);
     // Moves the watch of a renamed file to its new path.
     void renameFile(const QString& oldPath, const QString& newPath);
     // While paused nothing is reported; changes made meanwhile are reported

@@ -9,6 +9,7 @@
 #include "UQScrollArea.h"
 
 #include <QEvent>
+#include <QTimer>
 
 MEBaseThumbnailView::MEBaseThumbnailView(QWidget* parent)
     : MEBaseThumbnailView(true, parent)
@@ -64,8 +65,27 @@ void MEBaseThumbnailView::layoutAfterChange()
     // Cells that change repaint by themselves; the rest of a long listing
     // lands below the screen and needs no repaint.
     m_viewWidget->updateVisibleRegion(false);
-    syncSize();
+    syncSizeSoon();
     updateAccessibleSummary();
+}
+
+void MEBaseThumbnailView::syncSizeSoon()
+{
+    if (m_sizeSyncPending)
+        return;
+    const qint64 since = m_sizeSynced.isValid() ? m_sizeSynced.elapsed() : SizeSyncMs;
+    if (since >= SizeSyncMs) {
+        syncSize();
+        m_sizeSynced.start();
+        return;
+    }
+    // The last change of a burst is synchronised at most SizeSyncMs later.
+    m_sizeSyncPending = true;
+    QTimer::singleShot(SizeSyncMs - since, this, [this] {
+        m_sizeSyncPending = false;
+        syncSize();
+        m_sizeSynced.start();
+    });
 }
 
 void MEBaseThumbnailView::initWidgets()

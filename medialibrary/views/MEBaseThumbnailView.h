@@ -6,6 +6,7 @@
 #include "FileReportHub.h"
 #include "MultiSelectThumbnailView.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QStringList>
@@ -58,6 +59,13 @@ protected:
     unsigned int m_filter = 0xFFFFFFFF;
 
 private:
+    // The scroll range follows a long listing a few times a second rather
+    // than after every slice: each new range repaints the scroll bar.
+    static constexpr int SizeSyncMs = 50;
+    void syncSizeSoon();
+
     bool m_draining = false;
     bool m_layoutPending = false;
+    bool m_sizeSyncPending = false;
+    QElapsedTimer m_sizeSynced;
 };

@@ -1,16 +1,51 @@
 // The file manager: listing order and batches, missing folders, locks,
 // renames, search batches and duplicates, file records.
 
+#include "FolderListing.h"
 #include "MEFileInfo.h"
 #include "MEFileManager.h"
 #include "MediaTestSupport.h"
 #include "Unprivileged.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace MediaTest;
+
+namespace {
+// The listing order as it was first defined: each name lowered into a new
+// string, pairs of (lowered, name) sorted.
+QStringList referenceOrder(const QStringList& names)
+{
+    QList<QPair<QString, QString>> keyed;
+    for (const QString& name : names)
+        keyed.append({name.toLower(), name});
+    std::sort(keyed.begin(), keyed.end());
+    QStringList sorted;
+    for (const auto& pair : std::as_const(keyed))
+        sorted.append(pair.second);
+    return sorted;
+}
+
+// Seeded names from a small alphabet that makes twins, shared prefixes and
+// ASCII against non-ASCII likely.
+QStringList seededNames(int count, quint32 seed)
+{
+    const QString alphabet = QStringLiteral("aAbB_[z.Z0\u00e9\u00c9\u0130\u212a\u00df");
+    QRandomGenerator random(seed);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        const int length = 1 + random.bounded(6);
+        for (int c = 0; c < length; ++c)
+            name.append(alphabet.at(random.bounded(int(alphabet.size()))));
+        names.append(name);
+    }
+    return names;
+}
+}
 
 class TestFileManager : public QObject
 {
@@ -19,6 +54,9 @@ class TestFileManager : public QObject
 private slots:
     void init();
     void listsFoldersThenFilesInBatches();
+    void namesComeInTheListingOrder_data();
+    void namesComeInTheListingOrder();
+    void longListingKeepsTheOrderAcrossItsSlices();
     void recursiveListingCompletesOnceForTheTop();
     void missingFolderAnswersItsCode();
     void locks();
@@ -84,6 +122,73 @@ void TestFileManager::listsFoldersThenFilesInBatches()
     QVERIFY(!listed.contains(".hidden.jpg"));
     for (int i = 1; i < listed.size(); ++i)
         QVERIFY2(listed.at(i - 1).toLower() <= listed.at(i).toLower(), qPrintable(listed.join(',')));
+}
+
+void TestFileManager::namesComeInTheListingOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("mixed-case twins and suffixes")
+        << QStringList{"b.JPG", "a.jpg", "B.jpg", "A.jpg", "A.JPG", "a.JPG", "Zeta", "zeta", "zetA", "a", "A", "a."};
+    // '[' to '`' lie between 'Z' and 'a': "_a" comes before "B" only when
+    // "B" is compared in lower case.
+    QTest::newRow("punctuation between the cases")
+        << QStringList{"B", "_a", "[x", "`", "a", "Z", "^", "]", "\\", "@", "{"};
+    QTest::newRow("non-ASCII beside ASCII")
+        << QStringList{QString::fromUtf8("\u00c9l\u00e8ve.png"), QString::fromUtf8("\u00e9l\u00e8ve.png"), "Eleve.png",
+                       "eleve.png", QString::fromUtf8("\u00c9L\u00c8VE.png"), QString::fromUtf8("\u0130stanbul.jpg"),
+                       "istanbul.jpg", "Istanbul.jpg", QString::fromUtf8("Stra\u00dfe.jpg"), "STRASSE.jpg",
+                       QString::fromUtf8("\u212a.jpg"), "k.jpg", "K.jpg", QString::fromUtf8("\u2126.jpg"),
+                       QString::fromUtf8("\u03c9.jpg"), QString::fromUtf8("\U00010400.jpg"),
+                       QString::fromUtf8("\U00010428.jpg"), QString::fromUtf8("\uff21.jpg"),
+                       QString::fromUtf8("\u4e2d\u6587.jpg"), "zz.jpg"};
+    QTest::newRow("prefixes and numbers")
+        << QStringList{"Capture_10.jpg", "capture_2.jpg", "Capture_1.jpg", "capture_1.jpg", "Capture_",
+                       "capture", "Capture_1.jpg.txt", "capture_1.JPG"};
+    QTest::newRow("seeded, 2,000 names") << seededNames(2000, 57);
+}
+
+// The names in the order of the first definition, whatever the slices they
+// are taken in.
+void TestFileManager::namesComeInTheListingOrder()
+{
+    QFETCH(QStringList, names);
+    const QStringList expected = referenceOrder(names);
+    for (const qsizetype slice : {qsizetype(1), qsizetype(3), qsizetype(256), names.size()}) {
+        FolderListing::NameOrder order(names);
+        QStringList taken;
+        while (!order.atEnd()) {
+            const QStringList next = order.next(slice);
+            QVERIFY(!next.isEmpty() && next.size() <= slice);
+            taken += next;
+        }
+        QVERIFY(order.next(slice).isEmpty());
+        QVERIFY2(taken == expected, qPrintable(QStringLiteral("slices of %1: %2").arg(slice).arg(taken.join(' '))));
+    }
+}
+
+// A listing longer than the first sorted slice: the batches together hold
+// every file once, in the listing order, ten at a time after the first.
+void TestFileManager::longListingKeepsTheOrderAcrossItsSlices()
+{
+    QStringList files;
+    QRandomGenerator random(7);
+    for (int i = 0; i < 700; ++i)
+        files.append(QStringLiteral("%1mage_%2.jpg").arg(random.bounded(2) ? 'I' : 'i').arg(random.bounded(100000)));
+    files.removeDuplicates();
+    for (const QString& name : std::as_const(files))
+        QVERIFY(writeFile(dir->path() + QLatin1Char('/') + name));
+    QSignalSpy batches(manager, &MEFileManager::reachFiles);
+    QSignalSpy complete(manager, &MEFileManager::browsingComplete);
+    QCOMPARE(manager->startBrowseFolder(dir->path(), false), 0);
+    QTRY_COMPARE(complete.size(), 1);
+    QStringList listed;
+    for (int i = 0; i < batches.size(); ++i) {
+        const QStringList batch = batches.at(i).first().toStringList();
+        if (i > 0 && i + 1 < batches.size())
+            QCOMPARE(batch.size(), 10);
+        listed += names(batch);
+    }
+    QCOMPARE(listed, referenceOrder(files));
 }
 
 void TestFileManager::recursiveListingCompletesOnceForTheTop()
