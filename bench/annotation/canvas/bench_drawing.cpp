@@ -13,6 +13,11 @@
 // `perf record --delay=-1 --control=fifo:...` and KIRU_BENCH_PERF_STROKES
 // "FROM-TO" (1-based), only those strokes are recorded, so that the first
 // and the last strokes of a long run can be profiled apart.
+// Also printed per surface: the mean time of one stroke over the first and the
+// last SpanStrokes strokes, and how much of it went to the scene's deferred
+// bookkeeping (the calls a QGraphicsScene queues to itself, such as its pass
+// over the items marked for repaint, and its index's timer), the part of the
+// work that grows with the number of items on the page.
 
 #include "Canvas.h"
 #include "CanvasEditor.h"
@@ -30,6 +35,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +51,50 @@ namespace {
 constexpr QSize SurfaceSize(1920, 1080);
 constexpr int PointsPerStroke = 200;
 constexpr int ToolRounds = 300;
+constexpr int SpanStrokes = 40;
+
+// Sums the GUI thread's time in events that a scene queued to itself
+// (QEvent::MetaCall) and in its index's timer events. The scene's pass over
+// its dirty items ends by painting its views' windows at once; that paint
+// would come in the same round anyway and is left out.
+class TimingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_depth > 0 && event->type() == QEvent::UpdateRequest) {
+            const double start = StrokeBench::threadCpuMs();
+            const bool done = QApplication::notify(receiver, event);
+            m_paintedInside += StrokeBench::threadCpuMs() - start;
+            return done;
+        }
+        if (m_depth > 0 || !isSceneBookkeeping(receiver, event))
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        const double paintedBefore = m_paintedInside;
+        const double start = StrokeBench::threadCpuMs();
+        const bool done = QApplication::notify(receiver, event);
+        m_sceneMs += StrokeBench::threadCpuMs() - start - (m_paintedInside - paintedBefore);
+        --m_depth;
+        return done;
+    }
+    double sceneMs() const { return m_sceneMs; }
+
+private:
+    static bool isSceneBookkeeping(QObject* receiver, QEvent* event)
+    {
+        if (event->type() == QEvent::MetaCall)
+            return qobject_cast<QGraphicsScene*>(receiver);
+        return event->type() == QEvent::Timer && receiver->parent()
+            && qobject_cast<QGraphicsScene*>(receiver->parent());
+    }
+
+    int m_depth = 0;
+    double m_sceneMs = 0;
+    double m_paintedInside = 0;
+};
 
 void send(QWidget* port, QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -76,7 +126,7 @@ Spread spread(std::vector<double> values)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     const int strokeCount = argc > 1 ? std::max(100, QByteArray(argv[1]).toInt()) : 2000;
     const std::vector<QPolygonF> strokes = StrokeBench::seededStrokes(strokeCount, PointsPerStroke, SurfaceSize);
 
@@ -119,6 +169,7 @@ int main(int argc, char** argv)
         CanvasView* view = nullptr;
         std::unique_ptr<StrokeBench::Driver> driver;
         std::vector<double> times;
+        std::vector<double> sceneTimes;
     };
     Subject subjects[] = {{"drawing surface", nullptr}, {"over the live picture", cameraView},
                           {"on the whiteboard", &board}};
@@ -159,8 +210,11 @@ int main(int argc, char** argv)
         if (strokeNumber == profileFrom)
             perf("enable\n");
         anchorTimes.push_back(anchorDriver.drawStroke(stroke));
-        for (Subject& subject : subjects)
+        for (Subject& subject : subjects) {
+            const double sceneBefore = app.sceneMs();
             subject.times.push_back(subject.driver->drawStroke(stroke));
+            subject.sceneTimes.push_back(app.sceneMs() - sceneBefore);
+        }
         if (strokeNumber == profileTo)
             perf("disable\n");
     }
@@ -173,6 +227,24 @@ int main(int argc, char** argv)
         StrokeBench::printAgainst(subject.name, a, StrokeBench::summarize(subject.times));
         std::printf("%-34s %d paints, %lld items\n", "", subject.driver->paints(),
                     qlonglong(subject.view->scene()->items().size()));
+    }
+    // Per stroke, first strokes against last strokes.
+    const auto meanOf = [](const std::vector<double>& values, size_t from, size_t count) {
+        double sum = 0;
+        for (size_t i = from; i < from + count; ++i)
+            sum += values[i];
+        return count ? sum / double(count) : 0.0;
+    };
+    const size_t span = std::min<size_t>(SpanStrokes, strokes.size());
+    const size_t lastFrom = strokes.size() - span;
+    std::printf("per stroke, strokes 1-%zu against %zu-%zu (scene bookkeeping in brackets):\n", span, lastFrom + 1,
+                strokes.size());
+    std::printf("%-34s %6.3f ms  %6.3f ms\n", "plain whiteboard (anchor)", meanOf(anchorTimes, 0, span),
+                meanOf(anchorTimes, lastFrom, span));
+    for (const Subject& subject : subjects) {
+        std::printf("%-34s %6.3f ms (%.3f)  %6.3f ms (%.3f)\n", subject.name, meanOf(subject.times, 0, span),
+                    meanOf(subject.sceneTimes, 0, span), meanOf(subject.times, lastFrom, span),
+                    meanOf(subject.sceneTimes, lastFrom, span));
     }
 
     CanvasEditor& editor = subjects[0].editor;
