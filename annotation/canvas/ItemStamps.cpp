@@ -296,6 +296,36 @@ void ItemStamps::lay(QImage& piece, const QRect& rect, QImage& target, Pieces& p
     }
 }
 
+void ItemStamps::lay(const quint8* coverage, const QRect& rect, quint32 colour, QImage& target, Pieces& pieces)
+{
+    if (rect.isEmpty())
+        return;
+    pieces.m_rects.append(rect);
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    const int width = rect.width();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const quint8* from = coverage + size_t(y - rect.top()) * size_t(width) - rect.left();
+        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
+        int x = rect.left();
+        while (x <= rect.right()) {
+            if (!from[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            const auto at = quint32(pieces.m_pixels.size());
+            for (; x <= rect.right() && from[x]; ++x) {
+                const quint32 a = from[x];
+                const quint32 p = a == 255 ? colour : byteMul(colour, a);
+                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
+                pieces.m_pixels.push_back(p);
+            }
+            pieces.m_runs.push_back({start, y, x - start, at});
+        }
+    }
+}
+
 bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
                             QPainter::RenderHints hints)
 {

@@ -133,6 +133,11 @@ public:
     // the piece. Blended over `target` rounding as the raster paint engine
     // does, the piece gives the bytes of painting it there.
     static void lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces);
+    // The same for a piece given as coverages of the opaque premultiplied
+    // `colour`: rows of `rect`'s width (row y at coverage + (y - top) x
+    // width), `rect` inside `target`. Blended as a painter's solid fill of
+    // that coverage blends.
+    static void lay(const quint8* coverage, const QRect& rect, quint32 colour, QImage& target, Pieces& pieces);
     // Takes as the stamp of `item` (its present pixels revision, device
     // transform through `viewTransform`, and opacity) its `pieces`, laid
     // into `layer` while it was drawn. Where two pieces cover a pixel (the
