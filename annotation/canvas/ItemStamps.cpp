@@ -304,6 +304,15 @@ void ItemStamps::lay(const quint8* coverage, const QRect& rect, quint32 colour, 
     uchar* const targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     const int width = rect.width();
+    // Room for every pixel of the piece at once, growing as a vector grows,
+    // so that the loop below writes without checks.
+    std::vector<quint32>& kept = pieces.m_pixels;
+    const size_t used = kept.size();
+    const size_t room = used + size_t(width) * size_t(rect.height());
+    if (kept.capacity() < room)
+        kept.reserve(std::max(room, 2 * kept.capacity()));
+    kept.resize(room);
+    quint32* out = kept.data() + used;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const quint8* from = coverage + size_t(y - rect.top()) * size_t(width) - rect.left();
         auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
@@ -314,16 +323,22 @@ void ItemStamps::lay(const quint8* coverage, const QRect& rect, quint32 colour, 
                 continue;
             }
             const int start = x;
-            const auto at = quint32(pieces.m_pixels.size());
+            const auto at = quint32(out - kept.data());
             for (; x <= rect.right() && from[x]; ++x) {
                 const quint32 a = from[x];
-                const quint32 p = a == 255 ? colour : byteMul(colour, a);
-                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
-                pieces.m_pixels.push_back(p);
+                if (a == 255) {
+                    to[x] = colour;
+                    *out++ = colour;
+                } else {
+                    const quint32 p = byteMul(colour, a);
+                    to[x] = p + byteMul(to[x], 255u - a);
+                    *out++ = p;
+                }
             }
             pieces.m_runs.push_back({start, y, x - start, at});
         }
     }
+    kept.resize(size_t(out - kept.data()));
 }
 
 bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,
