@@ -261,84 +261,70 @@ bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTr
     return true;
 }
 
+template <typename Source>
+void ItemStamps::layRows(const QRect& r, QImage& target, Pieces& pieces, Source pixel)
+{
+    pieces.m_rects.append(r);
+    // The bits once: each scanLine() of a raster that is not const checks
+    // whether it must detach.
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    // Room for every pixel of the piece at once, growing as a vector grows,
+    // so that the loop below writes without checks.
+    std::vector<quint32>& kept = pieces.m_pixels;
+    const size_t used = kept.size();
+    const size_t room = used + size_t(r.width()) * size_t(r.height());
+    if (kept.capacity() < room)
+        kept.reserve(std::max(room, 2 * kept.capacity()));
+    kept.resize(room);
+    quint32* out = kept.data() + used;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
+        int x = r.left();
+        while (x <= r.right()) {
+            quint32 p = pixel(x, y);
+            if (!p) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            const auto at = quint32(out - kept.data());
+            for (; p; p = ++x <= r.right() ? pixel(x, y) : 0) {
+                const quint32 a = alphaOf(p);
+                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
+                *out++ = p;
+            }
+            pieces.m_runs.push_back({start, y, x - start, at});
+        }
+    }
+    kept.resize(size_t(out - kept.data()));
+}
+
 void ItemStamps::lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces)
 {
     const QRect r = rect & target.rect();
     if (r.isEmpty())
         return;
-    pieces.m_rects.append(r);
-    // The bits once: each scanLine() of a raster that is not const checks
-    // whether it must detach.
     uchar* const pieceBits = piece.bits();
-    uchar* const targetBits = target.bits();
     const qsizetype pieceStride = piece.bytesPerLine();
-    const qsizetype targetStride = target.bytesPerLine();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* from = reinterpret_cast<quint32*>(pieceBits + (y - rect.top()) * pieceStride) - rect.left();
-        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
-        int x = r.left();
-        while (x <= r.right()) {
-            if (!from[x]) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            const auto at = quint32(pieces.m_pixels.size());
-            for (; x <= r.right() && from[x]; ++x) {
-                const quint32 p = from[x];
-                from[x] = 0;
-                const quint32 a = alphaOf(p);
-                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
-                pieces.m_pixels.push_back(p);
-            }
-            pieces.m_runs.push_back({start, y, x - start, at});
-        }
-    }
+    layRows(r, target, pieces, [&](int x, int y) {
+        // Taken and cleared: the piece is transparent again afterwards.
+        auto& from = reinterpret_cast<quint32*>(pieceBits + (y - rect.top()) * pieceStride)[x - rect.left()];
+        const quint32 p = from;
+        from = 0;
+        return p;
+    });
 }
 
 void ItemStamps::lay(const quint8* coverage, const QRect& rect, quint32 colour, QImage& target, Pieces& pieces)
 {
     if (rect.isEmpty())
         return;
-    pieces.m_rects.append(rect);
-    uchar* const targetBits = target.bits();
-    const qsizetype targetStride = target.bytesPerLine();
     const int width = rect.width();
-    // Room for every pixel of the piece at once, growing as a vector grows,
-    // so that the loop below writes without checks.
-    std::vector<quint32>& kept = pieces.m_pixels;
-    const size_t used = kept.size();
-    const size_t room = used + size_t(width) * size_t(rect.height());
-    if (kept.capacity() < room)
-        kept.reserve(std::max(room, 2 * kept.capacity()));
-    kept.resize(room);
-    quint32* out = kept.data() + used;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const quint8* from = coverage + size_t(y - rect.top()) * size_t(width) - rect.left();
-        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
-        int x = rect.left();
-        while (x <= rect.right()) {
-            if (!from[x]) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            const auto at = quint32(out - kept.data());
-            for (; x <= rect.right() && from[x]; ++x) {
-                const quint32 a = from[x];
-                if (a == 255) {
-                    to[x] = colour;
-                    *out++ = colour;
-                } else {
-                    const quint32 p = byteMul(colour, a);
-                    to[x] = p + byteMul(to[x], 255u - a);
-                    *out++ = p;
-                }
-            }
-            pieces.m_runs.push_back({start, y, x - start, at});
-        }
-    }
-    kept.resize(size_t(out - kept.data()));
+    layRows(rect, target, pieces, [&](int x, int y) {
+        const quint32 a = coverage[size_t(y - rect.top()) * size_t(width) + size_t(x - rect.left())];
+        return a == 255 ? colour : a ? byteMul(colour, a) : 0u;
+    });
 }
 
 bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,

@@ -220,6 +220,10 @@ private:
     // .. to, exclusive, sorted and apart, inside the stamp).
     static void blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, int top, int bottom,
                           const std::vector<std::pair<int, int>>& ranges);
+    // Blends the non-zero pixels `pixel(x, y)` returns within `r` (of
+    // `target`) over `target` and keeps them in `pieces` (see lay()).
+    template <typename Source>
+    static void layRows(const QRect& r, QImage& target, Pieces& pieces, Source pixel);
     // What trim() brings the stamps down to, three quarters of the budget,
     // so that the next stamps fit without another pass.
     qint64 keptBytes() const { return m_budget / 4 * 3; }
