@@ -193,19 +193,24 @@ bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTr
     stamp.device = item.deviceTransform(viewTransform);
     stamp.opacity = opacity;
     const QRect box = boxOf(layer, item, stamp.device);
-    if (box.width() > 0xffff)
+    // Runs and coordinates beyond what the sort below packs in its keys.
+    if (box.width() > 0xffff || pieces.m_runs.size() >= (size_t(1) << 24) || layer.width() > (1 << 20)
+        || layer.height() > (1 << 20))
         return false;
     if (place(stamp, box)) {
         // The runs row by row, left to right; runs that overlap or lie a
         // few pixels apart make one span, overlapping pixels keeping the
         // larger coverage.
         const std::vector<Pieces::Run>& runs = pieces.m_runs;
+        // Sorted as one key each, row, column and index packed (the runs lie
+        // in the layer), without a look at the runs per comparison.
+        std::vector<quint64> keys(runs.size());
+        for (size_t i = 0; i < runs.size(); ++i)
+            keys[i] = quint64(quint32(runs[i].y)) << 44 | quint64(quint32(runs[i].x)) << 24 | quint64(i);
+        std::sort(keys.begin(), keys.end());
         std::vector<quint32> order(runs.size());
-        for (quint32 i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [&runs](quint32 a, quint32 b) {
-            return runs[a].y != runs[b].y ? runs[a].y < runs[b].y : runs[a].x < runs[b].x;
-        });
+        for (size_t i = 0; i < keys.size(); ++i)
+            order[i] = quint32(keys[i] & 0xffffff);
         const int cellBit = stamp.cellWord * 64;
         Seen seen;
         int spanLeft = 0;
