@@ -284,6 +284,11 @@ QList<QRectF> BaseGraphic::paintedParts() const
 
 void BaseGraphic::paintGrowth(QPainter&, GrowthMark&) const {}
 
+bool BaseGraphic::takeGrowth(GrowthMark&, QPolygonF&) const
+{
+    return false;
+}
+
 QRectF BaseGraphic::growthRect(const GrowthMark&) const
 {
     return {};

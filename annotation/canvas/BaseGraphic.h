@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QSizeF>
 #include <QString>
 #include <QVector2D>
@@ -119,6 +120,12 @@ public:
     // A box (item coordinates) that holds what paintGrowth() would paint
     // after `mark`, antialiasing aside; empty when nothing (the default).
     virtual QRectF growthRect(const GrowthMark& mark) const;
+    // For an item whose growth is a polyline stroked with strokePen(): the
+    // points (item coordinates) paintGrowth() would stroke after `mark`,
+    // none when nothing was added, with `mark` moved on as paintGrowth()
+    // moves it, so that a view may stroke them itself. False (the default)
+    // when the growth is not such a polyline: paintGrowth() paints it.
+    virtual bool takeGrowth(GrowthMark& mark, QPolygonF& points) const;
 
     // Whether the item shows its selection only as a frame painted over it
     // (paintSelectionFrame), so a view may paint the item unselected and the

@@ -236,7 +236,19 @@ void CanvasLayer::paintGrowth(QGraphicsView& view, QGraphicsItem& item)
         return;
     }
     const int k = int(m_image.devicePixelRatio());
-    const QRect piece = (device * QTransform::fromScale(k, k)).mapRect(graphic->growthRect(mark)).toAlignedRect()
+    const QTransform raster = device * QTransform::fromScale(k, k);
+    const QPen pen = graphic->strokePen();
+    if ((view.renderHints() & QPainter::Antialiasing) && RoundStroke::takes(pen, raster)
+        && graphic->takeGrowth(mark, m_growth)) {
+        if (m_growth.isEmpty())
+            return;
+        m_round.cover(raster.map(m_growth), RoundStroke::radiusThrough(pen, raster), m_image.rect());
+        const QRect& box = m_round.box();
+        if (!box.isEmpty())
+            ItemStamps::lay(m_round.row(box.top()), box, qPremultiply(pen.color().rgba()), m_image, m_gathering.pieces);
+        return;
+    }
+    const QRect piece = raster.mapRect(graphic->growthRect(mark)).toAlignedRect()
                             .adjusted(-1, -1, 1, 1)
         & m_image.rect();
     if (piece.isEmpty()) {

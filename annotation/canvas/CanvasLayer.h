@@ -19,6 +19,7 @@
 
 #include "BaseGraphic.h"
 #include "ItemStamps.h"
+#include "RoundStroke.h"
 
 #include <QHash>
 #include <QImage>
@@ -153,4 +154,8 @@ private:
     };
     Gathering m_gathering;
     QImage m_piece;
+    // A piece of a round solid pen is stroked without a painter (RoundStroke)
+    // and laid from its coverage.
+    RoundStroke m_round;
+    QPolygonF m_growth;
 };

@@ -348,21 +348,30 @@ QRectF FreehandGraphic::growthRect(const GrowthMark& mark) const
     return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-m, -m, m, m);
 }
 
-void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
+bool FreehandGraphic::takeGrowth(GrowthMark& mark, QPolygonF& points) const
 {
+    points.clear();
     const int n = m_strokePath.elementCount();
     const int from = growthStart(mark);
     if (from >= 0) {
-        QPolygonF piece;
-        piece.reserve(n - from);
+        points.reserve(n - from);
         for (int i = from; i < n; ++i)
-            piece << QPointF(m_strokePath.elementAt(i));
-        painter.setPen(pen());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolyline(piece);
+            points << QPointF(m_strokePath.elementAt(i));
     }
     mark.restarts = m_restarts;
     mark.elements = n;
+    return true;
+}
+
+void FreehandGraphic::paintGrowth(QPainter& painter, GrowthMark& mark) const
+{
+    QPolygonF piece;
+    takeGrowth(mark, piece);
+    if (piece.isEmpty())
+        return;
+    painter.setPen(pen());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(piece);
 }
 
 void FreehandGraphic::paintSelectionFrame(QPainter& painter, const QStyleOptionGraphicsItem& option) const

@@ -64,6 +64,7 @@ public:
     bool growsInPlace() const override;
     void paintGrowth(QPainter& painter, GrowthMark& mark) const override;
     QRectF growthRect(const GrowthMark& mark) const override;
+    bool takeGrowth(GrowthMark& mark, QPolygonF& points) const override;
     // A finished solid stroke without heads paints a small exposed part from
     // the segments there, and its pixels lie within paintedParts().
     bool paintsInParts() const override;

@@ -193,19 +193,24 @@ bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTr
     stamp.device = item.deviceTransform(viewTransform);
     stamp.opacity = opacity;
     const QRect box = boxOf(layer, item, stamp.device);
-    if (box.width() > 0xffff)
+    // Runs and coordinates beyond what the sort below packs in its keys.
+    if (box.width() > 0xffff || pieces.m_runs.size() >= (size_t(1) << 24) || layer.width() > (1 << 20)
+        || layer.height() > (1 << 20))
         return false;
     if (place(stamp, box)) {
         // The runs row by row, left to right; runs that overlap or lie a
         // few pixels apart make one span, overlapping pixels keeping the
         // larger coverage.
         const std::vector<Pieces::Run>& runs = pieces.m_runs;
+        // Sorted as one key each, row, column and index packed (the runs lie
+        // in the layer), without a look at the runs per comparison.
+        std::vector<quint64> keys(runs.size());
+        for (size_t i = 0; i < runs.size(); ++i)
+            keys[i] = quint64(quint32(runs[i].y)) << 44 | quint64(quint32(runs[i].x)) << 24 | quint64(i);
+        std::sort(keys.begin(), keys.end());
         std::vector<quint32> order(runs.size());
-        for (quint32 i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [&runs](quint32 a, quint32 b) {
-            return runs[a].y != runs[b].y ? runs[a].y < runs[b].y : runs[a].x < runs[b].x;
-        });
+        for (size_t i = 0; i < keys.size(); ++i)
+            order[i] = quint32(keys[i] & 0xffffff);
         const int cellBit = stamp.cellWord * 64;
         Seen seen;
         int spanLeft = 0;
@@ -261,39 +266,70 @@ bool ItemStamps::adopt(const QImage& layer, const QGraphicsItem& item, const QTr
     return true;
 }
 
+template <typename Source>
+void ItemStamps::layRows(const QRect& r, QImage& target, Pieces& pieces, Source pixel)
+{
+    pieces.m_rects.append(r);
+    // The bits once: each scanLine() of a raster that is not const checks
+    // whether it must detach.
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    // Room for every pixel of the piece at once, growing as a vector grows,
+    // so that the loop below writes without checks.
+    std::vector<quint32>& kept = pieces.m_pixels;
+    const size_t used = kept.size();
+    const size_t room = used + size_t(r.width()) * size_t(r.height());
+    if (kept.capacity() < room)
+        kept.reserve(std::max(room, 2 * kept.capacity()));
+    kept.resize(room);
+    quint32* out = kept.data() + used;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
+        int x = r.left();
+        while (x <= r.right()) {
+            quint32 p = pixel(x, y);
+            if (!p) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            const auto at = quint32(out - kept.data());
+            for (; p; p = ++x <= r.right() ? pixel(x, y) : 0) {
+                const quint32 a = alphaOf(p);
+                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
+                *out++ = p;
+            }
+            pieces.m_runs.push_back({start, y, x - start, at});
+        }
+    }
+    kept.resize(size_t(out - kept.data()));
+}
+
 void ItemStamps::lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces)
 {
     const QRect r = rect & target.rect();
     if (r.isEmpty())
         return;
-    pieces.m_rects.append(r);
-    // The bits once: each scanLine() of a raster that is not const checks
-    // whether it must detach.
     uchar* const pieceBits = piece.bits();
-    uchar* const targetBits = target.bits();
     const qsizetype pieceStride = piece.bytesPerLine();
-    const qsizetype targetStride = target.bytesPerLine();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* from = reinterpret_cast<quint32*>(pieceBits + (y - rect.top()) * pieceStride) - rect.left();
-        auto* to = reinterpret_cast<quint32*>(targetBits + y * targetStride);
-        int x = r.left();
-        while (x <= r.right()) {
-            if (!from[x]) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            const auto at = quint32(pieces.m_pixels.size());
-            for (; x <= r.right() && from[x]; ++x) {
-                const quint32 p = from[x];
-                from[x] = 0;
-                const quint32 a = alphaOf(p);
-                to[x] = a == 255 ? p : p + byteMul(to[x], 255u - a);
-                pieces.m_pixels.push_back(p);
-            }
-            pieces.m_runs.push_back({start, y, x - start, at});
-        }
-    }
+    layRows(r, target, pieces, [&](int x, int y) {
+        // Taken and cleared: the piece is transparent again afterwards.
+        auto& from = reinterpret_cast<quint32*>(pieceBits + (y - rect.top()) * pieceStride)[x - rect.left()];
+        const quint32 p = from;
+        from = 0;
+        return p;
+    });
+}
+
+void ItemStamps::lay(const quint8* coverage, const QRect& rect, quint32 colour, QImage& target, Pieces& pieces)
+{
+    if (rect.isEmpty())
+        return;
+    const int width = rect.width();
+    layRows(rect, target, pieces, [&](int x, int y) {
+        const quint32 a = coverage[size_t(y - rect.top()) * size_t(width) + size_t(x - rect.left())];
+        return a == 255 ? colour : a ? byteMul(colour, a) : 0u;
+    });
 }
 
 bool ItemStamps::stampAhead(const QImage& layer, QGraphicsItem& item, const QTransform& viewTransform, QWidget* widget,

@@ -133,6 +133,11 @@ public:
     // the piece. Blended over `target` rounding as the raster paint engine
     // does, the piece gives the bytes of painting it there.
     static void lay(QImage& piece, const QRect& rect, QImage& target, Pieces& pieces);
+    // The same for a piece given as coverages of the opaque premultiplied
+    // `colour`: rows of `rect`'s width (row y at coverage + (y - top) x
+    // width), `rect` inside `target`. Blended as a painter's solid fill of
+    // that coverage blends.
+    static void lay(const quint8* coverage, const QRect& rect, quint32 colour, QImage& target, Pieces& pieces);
     // Takes as the stamp of `item` (its present pixels revision, device
     // transform through `viewTransform`, and opacity) its `pieces`, laid
     // into `layer` while it was drawn. Where two pieces cover a pixel (the
@@ -215,6 +220,10 @@ private:
     // .. to, exclusive, sorted and apart, inside the stamp).
     static void blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, int top, int bottom,
                           const std::vector<std::pair<int, int>>& ranges);
+    // Blends the non-zero pixels `pixel(x, y)` returns within `r` (of
+    // `target`) over `target` and keeps them in `pieces` (see lay()).
+    template <typename Source>
+    static void layRows(const QRect& r, QImage& target, Pieces& pieces, Source pixel);
     // What trim() brings the stamps down to, three quarters of the budget,
     // so that the next stamps fit without another pass.
     qint64 keptBytes() const { return m_budget / 4 * 3; }
