@@ -189,6 +189,45 @@ ColumnBlender columnBlender(int pairs)
     }
 }
 
+
+// Halving both sides, the weights are 128 + 128 across the rows and 32768 +
+// 32768 along them, so the general passes give exactly (a + b + c + d + 2)
+// / 4 of each channel's four source values: ((a + b) x 128 x 32768 >> 16 =
+// (a + b) x 64, and (s x 64 + 128) >> 8 = (s + 2) >> 2). Done so directly
+// it reads each source row once with no sums kept in between.
+void halve(const QImage& source, QImage& out)
+{
+    const int width = out.width();
+    for (int y = 0; y < out.height(); ++y) {
+        const uchar* a = source.constScanLine(2 * y);
+        const uchar* b = source.constScanLine(2 * y + 1);
+        uchar* line = out.scanLine(y);
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i two = _mm_set1_epi16(2);
+        // Four target pixels from eight source pixels of each row.
+        auto pairSums = [&](int at) {
+            const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+            const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+            const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero));
+            const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero));
+            // lo holds source pixels 0 and 1, hi 2 and 3: add each pair.
+            const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(lo, hi), _mm_unpackhi_epi64(lo, hi));
+            return _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
+        };
+        for (; i + 4 <= width; i += 4) {
+            const __m128i first = pairSums(8 * i);
+            const __m128i second = pairSums(8 * i + 16);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 4 * i), _mm_packus_epi16(first, second));
+        }
+#endif
+        for (; i < width; ++i)
+            for (int c = 0; c < 4; ++c)
+                line[4 * i + c] = uchar((a[8 * i + c] + a[8 * i + 4 + c] + b[8 * i + c] + b[8 * i + 4 + c] + 2) >> 2);
+    }
+}
+
 } // namespace
 
 bool AreaScaler::serves(const QSize& from, const QSize& to)
@@ -249,6 +288,10 @@ QImage AreaScaler::scaled(const QImage& image, QImage reuse) const
         out = QImage(m_to, source.format());
     if (out.isNull())
         return QImage(); // out of memory
+    if (m_from == 2 * m_to) {
+        halve(source, out);
+        return out;
+    }
 
     // One pixel more than the source so that an odd number of taps can read
     // its pair's second half (weighted zero).
