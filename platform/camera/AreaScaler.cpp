@@ -189,12 +189,11 @@ ColumnBlender columnBlender(int pairs)
     }
 }
 
-
-// Halving both sides, the weights are 128 + 128 across the rows and 32768 +
-// 32768 along them, so the general passes give exactly (a + b + c + d + 2)
-// / 4 of each channel's four source values: ((a + b) x 128 x 32768 >> 16 =
-// (a + b) x 64, and (s x 64 + 128) >> 8 = (s + 2) >> 2). Done so directly
-// it reads each source row once with no sums kept in between.
+// Halving both sides, each of the two source rows weighs 128 and each of the
+// two columns 32768, so the general passes give exactly (a + b + c + d + 2)
+// >> 2 of each channel's four source values: (a + b) x 128 x 32768 >> 16 is
+// (a + b) x 64, and (s x 64 + 128) >> 8 is (s + 2) >> 2. Done so directly,
+// each source row is read once and no sums are kept in between.
 void halve(const QImage& source, QImage& out)
 {
     const int width = out.width();
@@ -288,7 +287,7 @@ QImage AreaScaler::scaled(const QImage& image, QImage reuse) const
         out = QImage(m_to, source.format());
     if (out.isNull())
         return QImage(); // out of memory
-    if (m_from == 2 * m_to) {
+    if (m_from.width() == 2 * m_to.width() && m_from.height() == 2 * m_to.height()) {
         halve(source, out);
         return out;
     }
