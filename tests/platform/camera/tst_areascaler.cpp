@@ -234,6 +234,13 @@ void TestAreaScaler::keepsItsPictures_data()
                                  << QByteArray("94833e37a2a48e07595ab9deff7c6fd0");
     QTest::newRow("halved across only") << QSize(1920, 600) << QSize(960, 600) << rgb
                                  << QByteArray("d2a1c22bfb6985a7cc19eeb33b74e3b5");
+    // So has two thirds of both sides (the 1080p to 720p row above).
+    QTest::newRow("two thirds, width not a multiple of eight") << QSize(1926, 300) << QSize(1284, 200) << rgb
+                                 << QByteArray("e2fb2f3bc4dba70911a73bc98d8ca71f");
+    QTest::newRow("two thirds, premultiplied") << QSize(1365, 768) << QSize(910, 512) << pre
+                                 << QByteArray("c7b629d4268991955829e5359d474083");
+    QTest::newRow("two thirds across only") << QSize(1920, 600) << QSize(1280, 600) << rgb
+                                 << QByteArray("5bf5da867ea3d2a17320ee4054403ff4");
 }
 
 // The view's pictures stay what they are: the scaler's output for seeded
