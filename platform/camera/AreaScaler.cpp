@@ -189,6 +189,132 @@ ColumnBlender columnBlender(int pairs)
     }
 }
 
+// Halving both sides, each of the two source rows weighs 128 and each of the
+// two columns 32768, so the general passes give exactly (a + b + c + d + 2)
+// >> 2 of each channel's four source values: (a + b) x 128 x 32768 >> 16 is
+// (a + b) x 64, and (s x 64 + 128) >> 8 is (s + 2) >> 2. Done so directly,
+// each source row is read once and no sums are kept in between.
+void halve(const QImage& source, QImage& out)
+{
+    const int width = out.width();
+    for (int y = 0; y < out.height(); ++y) {
+        const uchar* a = source.constScanLine(2 * y);
+        const uchar* b = source.constScanLine(2 * y + 1);
+        uchar* line = out.scanLine(y);
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i two = _mm_set1_epi16(2);
+        // Four target pixels from eight source pixels of each row.
+        auto pairSums = [&](int at) {
+            const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+            const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+            const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero));
+            const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero));
+            // lo holds source pixels 0 and 1, hi 2 and 3: add each pair.
+            const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(lo, hi), _mm_unpackhi_epi64(lo, hi));
+            return _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
+        };
+        for (; i + 4 <= width; i += 4) {
+            const __m128i first = pairSums(8 * i);
+            const __m128i second = pairSums(8 * i + 16);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 4 * i), _mm_packus_epi16(first, second));
+        }
+#endif
+        for (; i < width; ++i)
+            for (int c = 0; c < 4; ++c)
+                line[4 * i + c] = uchar((a[8 * i + c] + a[8 * i + 4 + c] + b[8 * i + c] + b[8 * i + 4 + c] + 2) >> 2);
+    }
+}
+
+
+// Two thirds of both sides (1080p in a 720p view): for any such pair of
+// sizes the tables hold the same weights, 171 and 85 of 256 for the two
+// rows of a target row (in turn 171, 85 and 85, 171) and 43691 and 21845
+// of 65536 for its two columns (in turn), with no rounding correction. So
+// three source rows make two target rows with those weights in registers,
+// the same arithmetic as the general passes without their sums and weight
+// tables in memory.
+constexpr quint16 RowMajor = 171;
+constexpr quint16 RowMinor = 85;
+constexpr quint16 ColumnMajor = 43691;
+constexpr quint16 ColumnMinor = 21845;
+
+#if defined(__SSE2__)
+// The pixel of `x`'s upper half and the one of `y`'s lower half.
+inline __m128i straddle(__m128i x, __m128i y)
+{
+    return _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(x), _mm_castsi128_pd(y), 1));
+}
+
+// Two target pixels from the partial sums of each (as in blendColumns).
+inline __m128i finish(__m128i a, __m128i b)
+{
+    const __m128i two = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+    return _mm_srli_epi16(_mm_add_epi16(two, _mm_set1_epi16(128)), 8);
+}
+#endif
+
+void twoThirds(const QImage& source, QImage& out)
+{
+    const int width = out.width();
+    for (int y = 0; y < out.height(); ++y) {
+        // Target rows 2k and 2k + 1 read source rows 3k, 3k + 1 and 3k + 1, 3k + 2.
+        const int odd = y & 1;
+        const uchar* top = source.constScanLine(3 * (y / 2) + odd);
+        const uchar* bottom = source.constScanLine(3 * (y / 2) + odd + 1);
+        const quint32 topWeight = odd ? RowMinor : RowMajor;
+        const quint32 bottomWeight = odd ? RowMajor : RowMinor;
+        uchar* line = out.scanLine(y);
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i wTop = _mm_set1_epi16(short(topWeight));
+        const __m128i wBottom = _mm_set1_epi16(short(bottomWeight));
+        const __m128i majorFirst = _mm_set_epi16(ColumnMinor, ColumnMinor, ColumnMinor, ColumnMinor, short(ColumnMajor),
+                                                 short(ColumnMajor), short(ColumnMajor), short(ColumnMajor));
+        const __m128i minorFirst = _mm_set_epi16(short(ColumnMajor), short(ColumnMajor), short(ColumnMajor),
+                                                 short(ColumnMajor), ColumnMinor, ColumnMinor, ColumnMinor, ColumnMinor);
+        // Eight target pixels from twelve source pixels: the row sums of
+        // two source pixels a register, then target pixel 2j from source
+        // pixels 3j, 3j + 1 and 2j + 1 from 3j + 1, 3j + 2.
+        for (; i + 8 <= width; i += 8) {
+            __m128i sums[6];
+            const int at = 6 * i;
+            for (int k = 0; k < 3; ++k) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + at + 16 * k));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + at + 16 * k));
+                sums[2 * k] = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wTop),
+                                            _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wBottom));
+                sums[2 * k + 1] = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wTop),
+                                                _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wBottom));
+            }
+            const __m128i t0 = _mm_mulhi_epu16(sums[0], majorFirst);
+            const __m128i t1 = _mm_mulhi_epu16(straddle(sums[0], sums[1]), minorFirst);
+            const __m128i t2 = _mm_mulhi_epu16(straddle(sums[1], sums[2]), majorFirst);
+            const __m128i t3 = _mm_mulhi_epu16(sums[2], minorFirst);
+            const __m128i t4 = _mm_mulhi_epu16(sums[3], majorFirst);
+            const __m128i t5 = _mm_mulhi_epu16(straddle(sums[3], sums[4]), minorFirst);
+            const __m128i t6 = _mm_mulhi_epu16(straddle(sums[4], sums[5]), majorFirst);
+            const __m128i t7 = _mm_mulhi_epu16(sums[5], minorFirst);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 4 * i), _mm_packus_epi16(finish(t0, t1), finish(t2, t3)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 4 * i + 16),
+                             _mm_packus_epi16(finish(t4, t5), finish(t6, t7)));
+        }
+#endif
+        for (; i < width; ++i) {
+            const int from = 3 * (i / 2) + (i & 1);
+            const quint32 left = (i & 1) ? ColumnMinor : ColumnMajor;
+            const quint32 right = (i & 1) ? ColumnMajor : ColumnMinor;
+            for (int c = 0; c < 4; ++c) {
+                const quint32 p = quint16(top[4 * from + c] * topWeight + bottom[4 * from + c] * bottomWeight);
+                const quint32 q = quint16(top[4 * from + 4 + c] * topWeight + bottom[4 * from + 4 + c] * bottomWeight);
+                line[4 * i + c] = uchar((((p * left) >> 16) + ((q * right) >> 16) + 128) >> 8);
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool AreaScaler::serves(const QSize& from, const QSize& to)
@@ -249,6 +375,14 @@ QImage AreaScaler::scaled(const QImage& image, QImage reuse) const
         out = QImage(m_to, source.format());
     if (out.isNull())
         return QImage(); // out of memory
+    if (m_from.width() == 2 * m_to.width() && m_from.height() == 2 * m_to.height()) {
+        halve(source, out);
+        return out;
+    }
+    if (2 * m_from.width() == 3 * m_to.width() && 2 * m_from.height() == 3 * m_to.height()) {
+        twoThirds(source, out);
+        return out;
+    }
 
     // One pixel more than the source so that an odd number of taps can read
     // its pair's second half (weighted zero).

@@ -10,7 +10,9 @@
 // grey in proportion to their area instead of flickering in and out as
 // sampling filters make them do. It is built for a frame a thirtieth of a
 // second: the weights are worked out once per pair of sizes, then one pass
-// over the rows and one over the columns in fixed point, vectorised.
+// over the rows and one over the columns in fixed point, vectorised (a
+// frame halved or taken to two thirds both ways, such as 4K in a 1080p view
+// or 1080p in a 720p one, in one pass with the same result).
 class AreaScaler
 {
 public:

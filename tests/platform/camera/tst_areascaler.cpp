@@ -227,6 +227,20 @@ void TestAreaScaler::keepsItsPictures_data()
                                  << QByteArray("9e2b4b10c0ed40ea99a652be8ebaa433");
     QTest::newRow("premultiplied") << QSize(1366, 768) << QSize(517, 301) << pre
                                  << QByteArray("fe62931743c92cd8dc1a72d43370c90a");
+    // Halving both sides has a pass of its own; one side halved does not.
+    QTest::newRow("halved, width not a multiple of four") << QSize(2006, 300) << QSize(1003, 150) << rgb
+                                 << QByteArray("5840a08f362ada94a22bb5f14ecdfb3e");
+    QTest::newRow("halved, premultiplied") << QSize(1366, 768) << QSize(683, 384) << pre
+                                 << QByteArray("94833e37a2a48e07595ab9deff7c6fd0");
+    QTest::newRow("halved across only") << QSize(1920, 600) << QSize(960, 600) << rgb
+                                 << QByteArray("d2a1c22bfb6985a7cc19eeb33b74e3b5");
+    // So has two thirds of both sides (the 1080p to 720p row above).
+    QTest::newRow("two thirds, width not a multiple of eight") << QSize(1926, 300) << QSize(1284, 200) << rgb
+                                 << QByteArray("e2fb2f3bc4dba70911a73bc98d8ca71f");
+    QTest::newRow("two thirds, premultiplied") << QSize(1365, 768) << QSize(910, 512) << pre
+                                 << QByteArray("c7b629d4268991955829e5359d474083");
+    QTest::newRow("two thirds across only") << QSize(1920, 600) << QSize(1280, 600) << rgb
+                                 << QByteArray("5bf5da867ea3d2a17320ee4054403ff4");
 }
 
 // The view's pictures stay what they are: the scaler's output for seeded
