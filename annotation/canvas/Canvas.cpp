@@ -296,7 +296,18 @@ void Canvas::mousePressEvent(QGraphicsSceneMouseEvent* e)
 
 void Canvas::mouseMoveEvent(QGraphicsSceneMouseEvent* e)
 {
+    const auto* view = e->widget() ? dynamic_cast<const CanvasView*>(e->widget()->parentWidget()) : nullptr;
+    if (view && view->replaysStaleMove()) {
+        e->accept();
+        return;
+    }
     relay(e, &CanvasEditor::mouseMoveEvent, [this](auto* ev) { QGraphicsScene::mouseMoveEvent(ev); });
+}
+
+bool Canvas::relayToolMove(QGraphicsSceneMouseEvent* e)
+{
+    relay(e, &CanvasEditor::mouseMoveEvent, [](auto*) {});
+    return e->isAccepted();
 }
 
 void Canvas::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)

@@ -85,6 +85,10 @@ public:
     // from its paint event so that the scene's update bookkeeping resets as
     // after a paint; nothing is drawn.
     void viewPainted(QPainter* painter, QWidget* viewport);
+    // A move of a press that a tool took, from a view that skips its own
+    // dispatch (CanvasView::mouseMoveEvent): the editors see it as from the
+    // scene; the scene's own handling does not run. Whether a tool took it.
+    bool relayToolMove(QGraphicsSceneMouseEvent* event);
 
 protected:
     // Renders (QGraphicsScene::render, QGraphicsView::render) come here:

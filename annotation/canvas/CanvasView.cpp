@@ -7,6 +7,7 @@
 #include "GeometryHelpers.h"
 
 #include <QContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -109,11 +110,13 @@ void CanvasView::helperTransform(double zoom, double angle, bool mirror)
     }
     if (sx * sy < 0)
         a = -angle;
+    ++m_shifting;
     setTransform(QTransform().scale(sx, sy).rotate(a));
     if (scene()) {
         const QRectF r = scene()->sceneRect();
         centerOn(r.x() + r.width() / 2, r.y() + r.height() / 2);
     }
+    --m_shifting;
 }
 
 void CanvasView::setMirror(bool mirrored)
@@ -158,7 +161,9 @@ void CanvasView::resetCanvasTx()
     m_zoomRatio = 1.0;
     m_angle = 0.0;
     m_mirrored = false;
+    ++m_shifting;
     resetTransform();
+    --m_shifting;
 }
 
 void CanvasView::fitInView()
@@ -418,7 +423,61 @@ void CanvasView::mousePressEvent(QMouseEvent* event)
 {
     if (m_editor)
         m_editor->setView(this);
+    m_pressScenePos = mapToScene(event->position().toPoint());
+    m_pressScreenPos = event->globalPosition().toPoint();
+    m_lastScenePos = m_pressScenePos;
+    m_lastScreenPos = m_pressScreenPos;
+    m_movesRelayed = false;
     QGraphicsView::mousePressEvent(event);
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event)
+{
+    // While a tool draws out an item it takes every move of its press, and
+    // QGraphicsView would only copy the event and pass it through the
+    // application to the scene: the move goes to the scene's editors here.
+    auto* canvas = dynamic_cast<Canvas*>(scene());
+    if (!canvas || !m_editor || !m_editor->activeTool() || !m_editor->activeTool()->isBusy() || !isInteractive()
+        || dragMode() != NoDrag || event->buttons() == Qt::NoButton) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+    move.setWidget(viewport());
+    move.setButtonDownScenePos(Qt::LeftButton, m_pressScenePos);
+    move.setButtonDownScreenPos(Qt::LeftButton, m_pressScreenPos);
+    const QPoint at = event->position().toPoint();
+    move.setScenePos(mapToScene(at));
+    move.setScreenPos(event->globalPosition().toPoint());
+    move.setLastScenePos(m_lastScenePos);
+    move.setLastScreenPos(m_lastScreenPos);
+    move.setButtons(event->buttons());
+    move.setButton(event->button());
+    move.setModifiers(event->modifiers());
+    move.setSource(event->source());
+    move.setFlags(event->flags());
+    move.setTimestamp(event->timestamp());
+    m_lastScenePos = move.scenePos();
+    m_lastScreenPos = move.screenPos();
+    if (canvas->relayToolMove(&move)) {
+        m_movesRelayed = true;
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_movesRelayed = false;
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void CanvasView::scrollContentsBy(int dx, int dy)
+{
+    ++m_shifting;
+    QGraphicsView::scrollContentsBy(dx, dy);
+    --m_shifting;
 }
 
 void CanvasView::contextMenuEvent(QContextMenuEvent* event)

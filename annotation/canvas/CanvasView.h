@@ -73,10 +73,18 @@ public:
     // Idle work: makes the layer's kept pixels of `item` if it misses
     // them (CanvasLayer::stampAhead).
     void stampAhead(QGraphicsItem& item);
+    // QGraphicsView sends its last stored mouse event to the scene again
+    // when it scrolls or changes its transform. While a tool's moves skip
+    // QGraphicsView (mouseMoveEvent), what it stored is the press: true
+    // while such a stale move is on its way, which the scene drops.
+    bool replaysStaleMove() const { return m_movesRelayed && m_shifting > 0; }
 
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +117,13 @@ private:
     bool m_baseMirror = false;
     bool m_following = false;
     QRegion m_lastPaintRegion;
+    // The press and the last move a tool's drag goes from.
+    QPointF m_pressScenePos;
+    QPoint m_pressScreenPos;
+    QPointF m_lastScenePos;
+    QPoint m_lastScreenPos;
+    bool m_movesRelayed = false;
+    int m_shifting = 0;
     bool m_firstResizePending = true;
 };
 
