@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -58,6 +59,7 @@ private slots:
     void insertNothing();
     void switchMidStroke();
     void strokeShownWhileDrawn();
+    void strokeKeepsItsPointsWhenViewMoves();
     void outlinesMadeWhenIdle();
     void stampsMadeWhenIdle_data();
     void stampsMadeWhenIdle();
@@ -288,6 +290,31 @@ void TestEditor::strokeShownWhileDrawn()
     QCOMPARE(s.canvas->items().size(), 2);
     for (const QGraphicsItem* item : s.canvas->items())
         QVERIFY(item->isVisible());
+}
+
+// A view that scrolls or changes its transform mid-stroke sends its last
+// stored mouse event to the scene again; the stroke's moves skip that store,
+// so the replay would add the press's spot mapped through the new view.
+void TestEditor::strokeKeepsItsPointsWhenViewMoves()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    s.canvas->setSceneRect(0, 0, 800, 600);
+    editor.toolFreehand();
+    Pointer pointer(s.view);
+    pointer.press({100, 100});
+    pointer.move({200, 100});
+    s.view->helperTransform(1.5, 0, false);
+    pointer.move({300, 100});
+    QVERIFY(s.view->horizontalScrollBar()->maximum() > 0);
+    s.view->horizontalScrollBar()->setValue(s.view->horizontalScrollBar()->value() - 40);
+    pointer.move({400, 100});
+    pointer.release({400, 100});
+    QCOMPARE(s.canvas->items().size(), 1);
+    const QRectF drawn = s.canvas->items().constFirst()->sceneBoundingRect();
+    // Points on one level line: as high as the pen is wide, with its margin.
+    QVERIFY2(drawn.height() < 3 * editor.currentPen().widthF() + 4, qPrintable(QString::number(drawn.height())));
+    QVERIFY(drawn.left() < 100 && drawn.right() > 400);
 }
 
 // Outlines left for later are made once input pauses, never for a stroke
