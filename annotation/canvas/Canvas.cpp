@@ -301,6 +301,10 @@ void Canvas::mouseMoveEvent(QGraphicsSceneMouseEvent* e)
         e->accept();
         return;
     }
+    if (view && view->passesRelayedMove()) {
+        QGraphicsScene::mouseMoveEvent(e);
+        return;
+    }
     relay(e, &CanvasEditor::mouseMoveEvent, [this](auto* ev) { QGraphicsScene::mouseMoveEvent(ev); });
 }
 

@@ -464,7 +464,9 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    m_passing = true;
     QGraphicsView::mouseMoveEvent(event);
+    m_passing = false;
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event)

@@ -78,6 +78,9 @@ public:
     // QGraphicsView (mouseMoveEvent), what it stored is the press: true
     // while such a stale move is on its way, which the scene drops.
     bool replaysStaleMove() const { return m_movesRelayed && m_shifting > 0; }
+    // True while a move that the editors saw and left untaken goes through
+    // QGraphicsView after all: the scene's own handling alone is left to run.
+    bool passesRelayedMove() const { return m_passing; }
 
 protected:
     bool event(QEvent* event) override;
@@ -124,6 +127,7 @@ private:
     QPoint m_lastScreenPos;
     bool m_movesRelayed = false;
     int m_shifting = 0;
+    bool m_passing = false;
     bool m_firstResizePending = true;
 };
 
