@@ -14,7 +14,34 @@
 #include <QTransform>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The box a scene lookup tests an item by: its bounding rectangle, a hair
+// wide where it has no width or height, in the scene.
+QRectF lookupBox(const QGraphicsItem& item)
+{
+    QRectF box = item.boundingRect();
+    constexpr qreal hair = 0.00001;
+    if (!box.width())
+        box.adjust(-hair, 0, hair, 0);
+    if (!box.height())
+        box.adjust(0, -hair, 0, hair);
+    return item.sceneTransform().mapRect(box);
+}
+
+bool ignoresTransformations(const QGraphicsItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->flags() & QGraphicsItem::ItemIgnoresTransformations)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 EraserTool::EraserTool(QObject* editor)
     : BaseTool(editor)
@@ -66,9 +93,17 @@ void EraserTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
     // One lookup by box, then the shapes from the top down, as the scene
     // tests them for a shape query: the first item whose shape the sweep
-    // meets is erased.
-    const QList<QGraphicsItem*> boxes =
-        canvas->items(sweep, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform());
+    // meets is erased. The scene is asked for the boxes that meet the
+    // sweep's own box (a rectangle test per candidate instead of a path
+    // test); those the sweep itself misses are left out here, with the test
+    // a path lookup makes.
+    // An item drawn at a fixed size on screen takes the scene's own test.
+    QList<QGraphicsItem*> boxes = canvas->items(sweep.controlPointRect().adjusted(-1, -1, 1, 1),
+                                                Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform());
+    if (std::any_of(boxes.cbegin(), boxes.cend(), ignoresTransformations))
+        boxes = canvas->items(sweep, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform());
+    else
+        boxes.removeIf([&sweep](const QGraphicsItem* item) { return !sweep.intersects(lookupBox(*item)); });
     if (!boxes.isEmpty() && boxes.first()->type() == QGraphicsLineItem::Type
         && dynamic_cast<BaseGraphic*>(boxes.first())) {
         // A zero-length line has no shape to hit: its box decides.

@@ -70,6 +70,7 @@ private slots:
     void textEscape();
     void textReedit();
     void eraserPassAndZeroLine();
+    void eraserSweepPastABox();
     void eraserCommitsOnSwitch();
     void erasedStrokeLeavesNoPixel_data();
     void erasedStrokeLeavesNoPixel();
@@ -597,6 +598,27 @@ void TestEditor::eraserPassAndZeroLine()
     editor.editUndo();
     editor.editUndo();
     QCOMPARE(s.canvas->items().size(), 4);
+}
+
+// A dot line on top whose box lies inside the box of a slanted sweep, away
+// from the sweep itself: the sweep erases the stroke it crosses below, not
+// the dot its box alone would take.
+void TestEditor::eraserSweepPastABox()
+{
+    CanvasEditor editor;
+    Surface s(editor);
+    Pointer pointer(s.view);
+    editor.toolFreehand();
+    pointer.drag(strokePoints({200, 300}, {10, 0}, 20));
+    editor.toolLine();
+    pointer.click({335, 335});
+    QCOMPARE(s.canvas->items().size(), 2);
+    QGraphicsItem* dot = s.canvas->items(Qt::DescendingOrder).first();
+    QCOMPARE(dot->type(), int(QGraphicsLineItem::Type));
+
+    editor.toolEraser();
+    pointer.drag({{260, 340}, {340, 260}});
+    QCOMPARE(s.canvas->items(), QList<QGraphicsItem*>{dot});
 }
 
 void TestEditor::erasedStrokeLeavesNoPixel_data()
