@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcBroker, "kiru.broker")
 
 namespace {
@@ -411,7 +413,18 @@ BrokerStore::BatchResult BrokerStore::writeBatch(const QList<Edit>& batch)
 bool BrokerStore::takeLock(QLockFile& lock, int timeoutMs) const
 {
     lock.setStaleLockTime(StaleLockMs);
-    return lock.tryLock(timeoutMs);
+    // Asked again every few milliseconds rather than through QLockFile's own
+    // wait, whose pauses double up to seconds: a writer in another process
+    // that writes again at once would hold the lock at almost every one of
+    // those rare looks, and this process would wait for ever.
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(std::min<qint64>(LockPollMs, deadline.remainingTime()));
+    }
 }
 
 void BrokerStore::watch()

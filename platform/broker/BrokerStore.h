@@ -70,6 +70,8 @@ public:
 
     // How long a writer waits for another process's lock.
     static constexpr int LockTimeoutMs = 5000;
+    // How often a waiting writer looks at the lock again.
+    static constexpr int LockPollMs = 3;
     // A lock whose holder died is taken over at once when its file names the
     // dead process; a lock file left empty by a writer killed while taking it
     // names nobody and is taken over once it is this old. A write holds the
