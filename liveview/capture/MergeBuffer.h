@@ -1,0 +1,44 @@
+#pragma once
+// The picture a merge paints on: a copy of the captured frame, which the
+// camera and the view still share. At 4K a fresh copy is 33 MB of new memory
+// per capture, and touching it for the first time (page faults) costs more
+// than copying the pixels. So the last merged pictures are kept, and the next
+// frame is copied into the memory of one that nothing else holds any more.
+//
+// The newest merged pictures are usually still held (the stage's last merge,
+// the clipboard, a recorder's last frame) while older ones have been let go,
+// so up to three are kept: repeated captures alternate between two buffers,
+// and captures mixed with other merges (print, recording) between three.
+// Of the kept pictures at most one is held by nothing else, so the memory
+// kept beyond what the holders use anyway is one picture's at most.
+
+#include <QImage>
+
+#include <array>
+
+class MergeBuffer
+{
+public:
+    // A copy of `frame` that shares its pixels with no other picture, so that
+    // painting on it never detaches. It is made in the memory of a kept
+    // picture that nothing else holds (QImage::isDetached) and whose size,
+    // format and text keys are the frame's; otherwise it is a fresh copy.
+    // Pixels, dots per metre, offset, device pixel ratio, colour space and
+    // texts are the frame's either way. A null frame gives a null picture.
+    QImage copyOf(const QImage& frame);
+
+    // Keeps `merged` for a later copyOf; the oldest kept picture is let go,
+    // and so is any kept picture but the newest that nothing else holds.
+    // `merged` must be a picture that copyOf made (the merge may have painted
+    // on it or converted it): only memory the capture allocated is reused.
+    void keep(const QImage& merged);
+
+    // Lets every kept picture go.
+    void release();
+    int keptCount() const;
+
+private:
+    bool reusableFor(const QImage& kept, const QImage& frame) const;
+
+    std::array<QImage, 3> kept; // oldest first
+};
