@@ -5,46 +5,79 @@
 #include <algorithm>
 #include <cstring>
 
+MergeBuffer::MergeBuffer()
+{
+    copiers.setMaxThreadCount(CopyBands - 1);
+}
+
+MergeBuffer::~MergeBuffer() = default;
+
 bool MergeBuffer::reusableFor(const QImage& picture, const QImage& frame) const
 {
     // Only this object holds a detached picture, and nobody can take a new
     // reference to it but through this object, so writing into it is seen by
-    // no one else. Frames with a colour table are converted by the merge and
-    // never copied here.
+    // no one else. (Were it shared after all, QImage would copy it before the
+    // first write: holders are safe either way, the check saves that copy.)
     return !picture.isNull() && picture.isDetached() && picture.size() == frame.size()
-        && picture.format() == frame.format() && picture.colorCount() == 0 && frame.colorCount() == 0 && picture.textKeys() == frame.textKeys();
+        && picture.format() == frame.format() && picture.colorCount() == 0 && picture.textKeys() == frame.textKeys();
+}
+
+void MergeBuffer::copyPixels(const QImage& frame, uchar* target, qsizetype targetBytesPerLine)
+{
+    const uchar* source = frame.constBits();
+    const qsizetype sourceBytesPerLine = frame.bytesPerLine();
+    const size_t row = (size_t(frame.width()) * size_t(frame.depth()) + 7) / 8;
+    const auto copyRows = [=](int top, int bottom) {
+        if (sourceBytesPerLine == targetBytesPerLine) {
+            std::memcpy(target + top * targetBytesPerLine, source + top * sourceBytesPerLine,
+                        size_t(bottom - top) * size_t(targetBytesPerLine));
+            return;
+        }
+        // A camera buffer's rows may lie further apart than its pixels.
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(target + y * targetBytesPerLine, source + y * sourceBytesPerLine, row);
+    };
+    const int height = frame.height();
+    const int bands = frame.sizeInBytes() >= ParallelCopyBytes ? CopyBands : 1;
+    for (int band = 1; band < bands; ++band)
+        copiers.start([=] { copyRows(height * band / bands, height * (band + 1) / bands); });
+    copyRows(0, height / bands);
+    copiers.waitForDone();
 }
 
 QImage MergeBuffer::copyOf(const QImage& frame)
 {
     if (frame.isNull())
         return QImage();
+    // Frames with a colour table are converted by the merge anyway.
+    if (frame.colorCount() != 0)
+        return frame.copy();
+    QImage target;
     for (QImage& candidate : kept) {
-        if (!reusableFor(candidate, frame))
-            continue;
-        // Taken out, so that the copy has one holder and painting on it
-        // does not detach it again.
-        QImage target = std::move(candidate);
-        candidate = QImage();
-        if (target.bytesPerLine() == frame.bytesPerLine()) {
-            std::memcpy(target.bits(), frame.constBits(), size_t(frame.sizeInBytes()));
-        } else {
-            // A camera buffer's rows may lie further apart than its pixels.
-            const size_t row = (size_t(frame.width()) * size_t(frame.depth()) + 7) / 8;
-            for (int y = 0; y < frame.height(); ++y)
-                std::memcpy(target.scanLine(y), frame.constScanLine(y), row);
+        if (reusableFor(candidate, frame)) {
+            // Taken out, so that the copy has one holder and painting on it
+            // does not detach it again.
+            target = std::move(candidate);
+            candidate = QImage();
+            break;
         }
-        // What QImage::copy carries besides the pixels.
-        target.setDotsPerMeterX(frame.dotsPerMeterX());
-        target.setDotsPerMeterY(frame.dotsPerMeterY());
-        target.setOffset(frame.offset());
-        target.setDevicePixelRatio(frame.devicePixelRatio());
-        target.setColorSpace(frame.colorSpace());
-        for (const QString& key : frame.textKeys())
-            target.setText(key, frame.text(key));
-        return target;
     }
-    return frame.copy();
+    if (target.isNull()) {
+        target = QImage(frame.size(), frame.format());
+        if (target.isNull())
+            return QImage(); // no memory for it
+    }
+    // bits() once here: the copying threads must not detach the picture.
+    copyPixels(frame, target.bits(), target.bytesPerLine());
+    // What QImage::copy carries besides the pixels.
+    target.setDotsPerMeterX(frame.dotsPerMeterX());
+    target.setDotsPerMeterY(frame.dotsPerMeterY());
+    target.setOffset(frame.offset());
+    target.setDevicePixelRatio(frame.devicePixelRatio());
+    target.setColorSpace(frame.colorSpace());
+    for (const QString& key : frame.textKeys())
+        target.setText(key, frame.text(key));
+    return target;
 }
 
 void MergeBuffer::keep(const QImage& merged)

@@ -1,9 +1,10 @@
 #pragma once
 // The picture a merge paints on: a copy of the captured frame, which the
-// camera and the view still share. At 4K a fresh copy is 33 MB of new memory
-// per capture, and touching it for the first time (page faults) costs more
-// than copying the pixels. So the last merged pictures are kept, and the next
-// frame is copied into the memory of one that nothing else holds any more.
+// camera and the view still share. At 4K a copy is 33 MB, and where the
+// allocator hands out fresh memory for it, touching that memory for the first
+// time (page faults) costs more than copying the pixels. So the last merged
+// pictures are kept, and the next frame is copied into the memory of one that
+// nothing else holds any more.
 //
 // The newest merged pictures are usually still held (the stage's last merge,
 // the clipboard, a recorder's last frame) while older ones have been let go,
@@ -11,14 +12,28 @@
 // and captures mixed with other merges (print, recording) between three.
 // Of the kept pictures at most one is held by nothing else, so the memory
 // kept beyond what the holders use anyway is one picture's at most.
+//
+// One thread copies a 4K frame at a fraction of what the memory can move, so
+// large frames are copied in bands of rows on a few threads.
 
 #include <QImage>
+#include <QThreadPool>
 
 #include <array>
 
 class MergeBuffer
 {
 public:
+    // Frames of this size or more are copied in CopyBands bands, one on the
+    // calling thread and the others on the buffer's own threads.
+    static constexpr qsizetype ParallelCopyBytes = qsizetype(4) << 20;
+    static constexpr int CopyBands = 4;
+
+    MergeBuffer();
+    ~MergeBuffer();
+    MergeBuffer(const MergeBuffer&) = delete;
+    MergeBuffer& operator=(const MergeBuffer&) = delete;
+
     // A copy of `frame` that shares its pixels with no other picture, so that
     // painting on it never detaches. It is made in the memory of a kept
     // picture that nothing else holds (QImage::isDetached) and whose size,
@@ -39,6 +54,8 @@ public:
 
 private:
     bool reusableFor(const QImage& kept, const QImage& frame) const;
+    void copyPixels(const QImage& frame, uchar* target, qsizetype targetBytesPerLine);
 
     std::array<QImage, 3> kept; // oldest first
+    QThreadPool copiers;
 };

@@ -418,6 +418,19 @@ void paintStroke(QImage& picture, const QColor& colour)
 }
 }
 
+namespace {
+// `picture` as a camera hands it over: rows `bytesPerLine` apart in memory
+// the picture does not own.
+QImage cameraBuffer(const QImage& picture, int bytesPerLine, QByteArray& memory)
+{
+    memory = QByteArray(bytesPerLine * picture.height(), '\x7f');
+    for (int y = 0; y < picture.height(); ++y)
+        memcpy(memory.data() + y * bytesPerLine, picture.constScanLine(y), size_t(picture.width()) * 4);
+    return QImage(reinterpret_cast<const uchar*>(memory.constData()), picture.width(), picture.height(), bytesPerLine,
+                  QImage::Format_RGB32);
+}
+}
+
 void CaptureFileTest::mergeBufferReuse_data()
 {
     QTest::addColumn<QImage>("first");
@@ -435,12 +448,15 @@ void CaptureFileTest::mergeBufferReuse_data()
                                                 << busyPicture(size, QImage::Format_RGB888).mirrored() << false
                                                 << true;
     // A camera buffer whose rows lie further apart than its pixels.
-    static QByteArray cameraMemory(256 * 4 * size.height(), '\x7f');
-    for (int y = 0; y < size.height(); ++y)
-        memcpy(cameraMemory.data() + y * 1024, b.constScanLine(y), size_t(size.width()) * 4);
-    const QImage strided(reinterpret_cast<const uchar*>(cameraMemory.constData()), size.width(), size.height(), 1024,
-                         QImage::Format_RGB32);
-    QTest::newRow("camera buffer's wide stride") << a << strided << false << true;
+    static QByteArray cameraMemory;
+    QTest::newRow("camera buffer's wide stride") << a << cameraBuffer(b, 1024, cameraMemory) << false << true;
+    // Frames of a few megabytes and more are copied in bands on threads.
+    const QImage large = busyPicture(QSize(1920, 1080), QImage::Format_RGB32);
+    QVERIFY(large.sizeInBytes() >= MergeBuffer::ParallelCopyBytes);
+    static QByteArray largeCameraMemory;
+    QTest::newRow("large, in bands") << large.mirrored() << large << false << true;
+    QTest::newRow("large camera buffer, in bands")
+        << large.mirrored() << cameraBuffer(large, 1920 * 4 + 64, largeCameraMemory) << false << true;
     // Resolution, colour space, offset, ratio and texts are the new frame's.
     QImage tagged = b.copy();
     tagged.setDotsPerMeterX(5000);
