@@ -1,6 +1,7 @@
 #include "MergeBuffer.h"
 
 #include <QColorSpace>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -38,7 +39,8 @@ void MergeBuffer::copyPixels(const QImage& frame, uchar* target, qsizetype targe
             std::memcpy(target + y * targetBytesPerLine, source + y * sourceBytesPerLine, row);
     };
     const int height = frame.height();
-    const int bands = frame.sizeInBytes() >= ParallelCopyBytes ? CopyBands : 1;
+    const int bands =
+        frame.sizeInBytes() >= ParallelCopyBytes ? std::clamp(QThread::idealThreadCount(), 1, CopyBands) : 1;
     for (int band = 1; band < bands; ++band)
         copiers.start([=] { copyRows(height * band / bands, height * (band + 1) / bands); });
     copyRows(0, height / bands);

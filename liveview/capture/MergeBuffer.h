@@ -24,8 +24,9 @@
 class MergeBuffer
 {
 public:
-    // Frames of this size or more are copied in CopyBands bands, one on the
-    // calling thread and the others on the buffer's own threads.
+    // Frames of this size or more are copied in up to CopyBands bands (no
+    // more than the machine has cores), one on the calling thread and the
+    // others on the buffer's own threads.
     static constexpr qsizetype ParallelCopyBytes = qsizetype(4) << 20;
     static constexpr int CopyBands = 4;
 
