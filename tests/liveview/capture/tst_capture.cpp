@@ -63,6 +63,19 @@ void drawStroke(QWidget* surface, QPoint from, QPoint to)
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
+// A frame whose every pixel differs from its neighbours, so that a blend
+// rounded otherwise, or a row copied from elsewhere, shows.
+QImage busyFrame(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = qRgb((x * 7 + y * 3) & 0xff, (x * 5 + y * 11) & 0xff, (x ^ y) & 0xff);
+    }
+    return picture;
+}
+
 int pdfPages(const QString& path)
 {
     QFile file(path);
@@ -680,14 +693,7 @@ void CaptureTest::mergeKeepsTheCachedRendersPixels()
     for (const QGraphicsItem* item : items)
         QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 
-    // A picture whose every pixel differs from its neighbours, so that a
-    // blend rounded otherwise shows.
-    QImage picture(pictureSize, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            row[x] = qRgb((x * 7 + y * 3) & 0xff, (x * 5 + y * 11) & 0xff, (x ^ y) & 0xff);
-    }
+    const QImage picture = busyFrame(pictureSize);
     // The merge as the view's render made it with the items' caches.
     QImage before = picture.copy();
     {
@@ -760,12 +766,7 @@ void CaptureTest::capturesReuseMergeMemory()
     const int w = surface->width();
     const int h = surface->height();
     drawStroke(surface, QPoint(w / 8, h / 4), QPoint(7 * w / 8, h / 3));
-    QImage picture(1280, 960, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            row[x] = qRgb((x * 7 + y * 3) & 0xff, (x * 5 + y * 11) & 0xff, (x ^ y) & 0xff);
-    }
+    const QImage picture = busyFrame(QSize(1280, 960));
     QImage first = features()->overlayImageWithCanvas(picture, false);
     const QImage firstPixels = first.copy();
     const uchar* firstMemory = first.constBits();
