@@ -54,7 +54,7 @@ public:
     int keptCount() const;
 
 private:
-    bool reusableFor(const QImage& kept, const QImage& frame) const;
+    bool reusableFor(const QImage& picture, const QImage& frame) const;
     void copyPixels(const QImage& frame, uchar* target, qsizetype targetBytesPerLine);
 
     std::array<QImage, 3> kept; // oldest first
