@@ -1,14 +1,18 @@
 #include "MergeBuffer.h"
 
 #include <QColorSpace>
+#include <QSemaphore>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 MergeBuffer::MergeBuffer()
 {
-    copiers.setMaxThreadCount(CopyBands - 1);
+    copiers.setMaxThreadCount(CopyThreads - 1);
 }
 
 MergeBuffer::~MergeBuffer() = default;
@@ -21,6 +25,27 @@ bool MergeBuffer::reusableFor(const QImage& picture, const QImage& frame) const
     // first write: holders are safe either way, the check saves that copy.)
     return !picture.isNull() && picture.isDetached() && picture.size() == frame.size()
         && picture.format() == frame.format() && picture.colorCount() == 0 && picture.textKeys() == frame.textKeys();
+}
+
+namespace {
+// One copy shared out in chunks of rows: whoever runs takes the next chunk,
+// the caller too, so a helper the system has not scheduled yet delays
+// nothing; a helper that starts after the last chunk finds none and stops.
+struct ChunkedCopy
+{
+    std::function<void(int)> copyChunk;
+    int chunks = 0;
+    std::atomic_int next{0};
+    QSemaphore done;
+
+    void work()
+    {
+        for (int chunk = next.fetch_add(1); chunk < chunks; chunk = next.fetch_add(1)) {
+            copyChunk(chunk);
+            done.release();
+        }
+    }
+};
 }
 
 void MergeBuffer::copyPixels(const QImage& frame, uchar* target, qsizetype targetBytesPerLine)
@@ -39,12 +64,22 @@ void MergeBuffer::copyPixels(const QImage& frame, uchar* target, qsizetype targe
             std::memcpy(target + y * targetBytesPerLine, source + y * sourceBytesPerLine, row);
     };
     const int height = frame.height();
-    const int bands =
-        frame.sizeInBytes() >= ParallelCopyBytes ? std::clamp(QThread::idealThreadCount(), 1, CopyBands) : 1;
-    for (int band = 1; band < bands; ++band)
-        copiers.start([=] { copyRows(height * band / bands, height * (band + 1) / bands); });
-    copyRows(0, height / bands);
-    copiers.waitForDone();
+    const int threads =
+        frame.sizeInBytes() >= ParallelCopyBytes ? std::clamp(QThread::idealThreadCount(), 1, CopyThreads) : 1;
+    if (threads == 1) {
+        copyRows(0, height);
+        return;
+    }
+    auto job = std::make_shared<ChunkedCopy>();
+    job->chunks = std::min(height, threads * ChunksPerThread);
+    job->copyChunk = [=, chunks = job->chunks](int chunk) {
+        copyRows(height * chunk / chunks, height * (chunk + 1) / chunks);
+    };
+    for (int helper = 1; helper < threads; ++helper)
+        copiers.start([job] { job->work(); });
+    job->work();
+    // Every chunk copied; helpers still starting hold the job, not the rows.
+    job->done.acquire(job->chunks);
 }
 
 QImage MergeBuffer::copyOf(const QImage& frame)

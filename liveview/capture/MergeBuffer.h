@@ -14,7 +14,9 @@
 // kept beyond what the holders use anyway is one picture's at most.
 //
 // One thread copies a 4K frame at a fraction of what the memory can move, so
-// large frames are copied in bands of rows on a few threads.
+// large frames are copied in chunks of rows on a few threads. The calling
+// thread copies chunks as well and never waits for a helper that has not
+// started: on a busy machine it does the whole copy itself, as before.
 
 #include <QImage>
 #include <QThreadPool>
@@ -24,11 +26,12 @@
 class MergeBuffer
 {
 public:
-    // Frames of this size or more are copied in up to CopyBands bands (no
-    // more than the machine has cores), one on the calling thread and the
-    // others on the buffer's own threads.
+    // Frames of this size or more are copied on up to CopyThreads threads
+    // (no more than the machine has cores): the calling thread and the
+    // buffer's own, ChunksPerThread chunks of rows each.
     static constexpr qsizetype ParallelCopyBytes = qsizetype(4) << 20;
-    static constexpr int CopyBands = 4;
+    static constexpr int CopyThreads = 4;
+    static constexpr int ChunksPerThread = 4;
 
     MergeBuffer();
     ~MergeBuffer();
