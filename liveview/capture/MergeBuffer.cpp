@@ -91,16 +91,13 @@ QImage MergeBuffer::copyOf(const QImage& frame)
         return frame.copy();
     QImage target;
     for (QImage& candidate : kept) {
-        if (!reusableFor(candidate, frame))
-            continue;
-        if (target.isNull()) {
+        if (reusableFor(candidate, frame)) {
             // Taken out, so that the copy has one holder and painting on it
             // does not detach it again.
             target = std::move(candidate);
+            candidate = QImage();
+            break;
         }
-        // Another free one of the same kind would only hold memory: the
-        // pictures this merge replaces free up in time for the next one.
-        candidate = QImage();
     }
     if (target.isNull()) {
         target = QImage(frame.size(), frame.format());

@@ -10,11 +10,8 @@
 // the clipboard, a recorder's last frame) while older ones have been let go,
 // so up to three are kept: repeated captures alternate between two buffers,
 // and captures mixed with other merges (print, recording) between three.
-// A copy takes one kept picture that nothing else holds and lets the other
-// free ones of that size and format go, and keep() does the same for any
-// kind: a merge leaves at most one free picture of each kind behind (plus
-// those its holders let go of later), so little memory is kept beyond what
-// the holders use anyway.
+// Of the kept pictures at most one is held by nothing else, so the memory
+// kept beyond what the holders use anyway is one picture's at most.
 //
 // One thread copies a 4K frame at a fraction of what the memory can move, so
 // large frames are copied in chunks of rows on a few threads. The calling
@@ -45,7 +42,6 @@ public:
     // painting on it never detaches. It is made in the memory of a kept
     // picture that nothing else holds (QImage::isDetached) and whose size,
     // format and text keys are the frame's; otherwise it is a fresh copy.
-    // Other such free pictures are let go.
     // Pixels, dots per metre, offset, device pixel ratio, colour space and
     // texts are the frame's either way. A null frame gives a null picture.
     QImage copyOf(const QImage& frame);

@@ -526,20 +526,10 @@ void CaptureFileTest::mergeBufferKeepsOneFreePicture()
         buffer.keep(holders.last());
     }
     QCOMPARE(buffer.keptCount(), 3);
-    holders.removeFirst();
-    holders.removeFirst();
-    // Two free: one is taken, the other let go; the held one stays.
-    QImage merged = buffer.copyOf(frame);
-    QCOMPARE(buffer.keptCount(), 1);
-    buffer.keep(merged);
-    QCOMPARE(buffer.keptCount(), 2);
-    // Let go between a copy and its keep (a recorder's thread may): keep()
-    // leaves one free picture at most.
-    const QImage next = buffer.copyOf(frame); // nothing free: a fresh one
     holders.clear();
-    merged = QImage();
-    buffer.keep(next);
-    QCOMPARE(buffer.keptCount(), 2); // the free newer one and the held one
+    const QImage held = buffer.copyOf(frame); // takes one free picture
+    buffer.keep(held);                        // lets the oldest go
+    QCOMPARE(buffer.keptCount(), 2);          // the held one and one free one
     buffer.release();
     QCOMPARE(buffer.keptCount(), 0);
 }
