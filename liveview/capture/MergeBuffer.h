@@ -10,8 +10,12 @@
 // the clipboard, a recorder's last frame) while older ones have been let go,
 // so up to three are kept: repeated captures alternate between two buffers,
 // and captures mixed with other merges (print, recording) between three.
-// Of the kept pictures at most one is held by nothing else, so the memory
-// kept beyond what the holders use anyway is one picture's at most.
+// keep() leaves at most one kept picture that nothing else holds; the
+// pictures whose holders let go after it (the clipboard taking the next
+// capture) add to that until the next merge uses one, or until all are let go
+// after a while without merges (see LiveStageFeatures). A copy does not drop
+// the other free ones: with other merges between captures they are what the
+// next capture reuses.
 //
 // One thread copies a 4K frame at a fraction of what the memory can move, so
 // large frames are copied in chunks of rows on a few threads. The calling
