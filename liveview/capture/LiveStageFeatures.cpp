@@ -49,6 +49,9 @@ LiveStageFeatures::LiveStageFeatures(OverlappedWidget* stage)
         _visionWidgetLog::log(3, "Push picture did not arrive; push cancelled.");
         cancelPush();
     });
+    mergeBufferIdle.setSingleShot(true);
+    mergeBufferIdle.setInterval(KeptMergesIdleMs);
+    connect(&mergeBufferIdle, &QTimer::timeout, this, [this] { mergeBuffer.release(); });
     if (!stage)
         return;
     // Merges asked for from other threads come back here through the stage,
@@ -108,7 +111,12 @@ void LiveStageFeatures::overlayImageWithCanvasInMainThread(QImage picture, bool 
         if (layers.spotlight.isNull())
             _visionWidgetLog::log(5, "Spotlight image is null, skip spotlight layer!");
     }
+    // The frame is shared with the camera and the view: painted on a copy,
+    // made in memory an earlier merge left free where there is some.
+    picture = mergeBuffer.copyOf(picture);
     CaptureMerge::paintLayers(picture, layers, keepAspect);
+    mergeBuffer.keep(picture);
+    mergeBufferIdle.start();
 
     QMutexLocker lock(&stage->overlayMutex);
     stage->lastOverlayImage = picture;

@@ -5,6 +5,7 @@
 // print, push to the class, and (through ReadAloudController) read aloud.
 // Made by the stage's parts factory, one per stage.
 
+#include "MergeBuffer.h"
 #include "StagePartsFactory.h"
 
 #include <QImage>
@@ -28,6 +29,10 @@ public:
     // A push whose picture has not come after this time is dropped, so that
     // the next capture is saved instead of being sent to the students.
     static constexpr int PushPendingTimeoutMs = 5000;
+    // The merge's kept pictures (see MergeBuffer) are let go after this long
+    // without a merge: a series or a recording merges far more often, and
+    // a capture now and then needs no memory held between.
+    static constexpr int KeptMergesIdleMs = 10000;
 
     // Why saveImageAndView did not write.
     enum class SaveResult {
@@ -107,6 +112,8 @@ private:
     std::unique_ptr<ReadAloudController> reader;
     std::function<void(const QImage&)> printer;
     QTimer pushTimeout;
+    MergeBuffer mergeBuffer;
+    QTimer mergeBufferIdle;
     QString lastSaved;
     // A merge asked for from another thread waits in the GUI thread's queue.
     std::atomic_bool mergeQueued{false};

@@ -1,8 +1,9 @@
 # Capture and save of the live picture, area capture, print and push: the
-# stage's features object, the layer merge, file naming and writing, the
-# area-capture overlay and the capture sound.
+# stage's features object, the layer merge and its reused buffers, file
+# naming and writing, the area-capture overlay and the capture sound.
 target_sources(liveview PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CaptureMerge.h ${CMAKE_CURRENT_LIST_DIR}/CaptureMerge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MergeBuffer.h ${CMAKE_CURRENT_LIST_DIR}/MergeBuffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureFile.h ${CMAKE_CURRENT_LIST_DIR}/CaptureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureJpeg.h ${CMAKE_CURRENT_LIST_DIR}/CaptureJpeg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaptureSound.h ${CMAKE_CURRENT_LIST_DIR}/CaptureSound.cpp

@@ -63,6 +63,19 @@ void drawStroke(QWidget* surface, QPoint from, QPoint to)
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
+// A frame whose every pixel differs from its neighbours, so that a blend
+// rounded otherwise, or a row copied from elsewhere, shows.
+QImage busyFrame(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = qRgb((x * 7 + y * 3) & 0xff, (x * 5 + y * 11) & 0xff, (x ^ y) & 0xff);
+    }
+    return picture;
+}
+
 int pdfPages(const QString& path)
 {
     QFile file(path);
@@ -103,6 +116,8 @@ private slots:
     void mergeKeepsTheCachedRendersPixels_data();
     void mergeKeepsTheCachedRendersPixels();
     void originalSizeKeepsVisiblePart();
+    void capturesReuseMergeMemory_data();
+    void capturesReuseMergeMemory();
 
 private:
     OverlappedWidget* stage() const { return page->overlappedWidget; }
@@ -678,14 +693,7 @@ void CaptureTest::mergeKeepsTheCachedRendersPixels()
     for (const QGraphicsItem* item : items)
         QCOMPARE(item->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 
-    // A picture whose every pixel differs from its neighbours, so that a
-    // blend rounded otherwise shows.
-    QImage picture(pictureSize, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            row[x] = qRgb((x * 7 + y * 3) & 0xff, (x * 5 + y * 11) & 0xff, (x ^ y) & 0xff);
-    }
+    const QImage picture = busyFrame(pictureSize);
     // The merge as the view's render made it with the items' caches.
     QImage before = picture.copy();
     {
@@ -738,6 +746,58 @@ void CaptureTest::originalSizeKeepsVisiblePart()
     // High-quality pictures keep the whole frame.
     stage()->saveHQOverlayImage(picture, false);
     QCOMPARE(QImage(features()->lastSavedPath()).size(), picture.size());
+}
+
+void CaptureTest::capturesReuseMergeMemory_data()
+{
+    QTest::addColumn<bool>("holdFirst");
+    QTest::newRow("first merge let go") << false;
+    QTest::newRow("first merge still held") << true;
+}
+
+// Captures one after the other paint in memory an earlier capture let go;
+// a merge someone still holds keeps its pixels, and a capture made in kept
+// memory writes the file a fresh one writes.
+void CaptureTest::capturesReuseMergeMemory()
+{
+    QFETCH(bool, holdFirst);
+    penOnNewPage(8);
+    QWidget* surface = stage()->canvasWidget;
+    const int w = surface->width();
+    const int h = surface->height();
+    drawStroke(surface, QPoint(w / 8, h / 4), QPoint(7 * w / 8, h / 3));
+    const QImage picture = busyFrame(QSize(1280, 960));
+    QImage first = features()->overlayImageWithCanvas(picture, false);
+    const QImage firstPixels = first.copy();
+    const uchar* firstMemory = first.constBits();
+    if (!holdFirst)
+        first = QImage();
+    drawStroke(surface, QPoint(w / 8, 3 * h / 4), QPoint(7 * w / 8, h / 2));
+    stage()->annotation->switchToNone();
+
+    // The second capture's merge is fresh: the first is still the stage's
+    // last merge. The third finds the first let go, unless it is held.
+    stage()->saveOverlayImage(picture, false);
+    const QString second = features()->lastSavedPath();
+    stage()->saveOverlayImage(picture, false);
+    const QString third = features()->lastSavedPath();
+    QVERIFY(!second.isEmpty() && !third.isEmpty() && second != third);
+    QImage last;
+    {
+        QMutexLocker lock(&stage()->overlayMutex);
+        last = stage()->lastOverlayImage;
+    }
+    QCOMPARE(last.constBits() == firstMemory, !holdFirst);
+    if (holdFirst)
+        QVERIFY2(first == firstPixels, "a held capture changed");
+    QVERIFY(last != firstPixels); // the second stroke is in
+
+    QFile a(second);
+    QFile b(third);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray secondBytes = a.readAll();
+    QVERIFY(!secondBytes.isEmpty());
+    QVERIFY2(secondBytes == b.readAll(), "the capture made in kept memory wrote another file");
 }
 
 QTEST_MAIN(CaptureTest)

@@ -3,6 +3,7 @@
 #include "CaptureFile.h"
 #include "CaptureJpeg.h"
 #include "CaptureMerge.h"
+#include "MergeBuffer.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -27,6 +28,9 @@ private slots:
     void layersStackInOrder();
     void strokeLandsScaled();
     void indexedFrameIsPainted();
+    void mergeBufferReuse_data();
+    void mergeBufferReuse();
+    void mergeBufferKeepsOneFreePicture();
 
     void captureFileName_data();
     void captureFileName();
@@ -390,6 +394,144 @@ void CaptureFileTest::tooWideForJpegWritesNothing()
     QCOMPARE(CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/w.jpg"), QStringLiteral("jpg"), nullptr),
              CaptureFile::WriteResult::EncodeFailed);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+namespace {
+QByteArray jpegFile(const QImage& picture)
+{
+    QTemporaryDir dir;
+    QString used;
+    if (CaptureFile::writeExclusive(picture, dir.path() + QStringLiteral("/f.jpg"), QStringLiteral("jpg"), &used)
+        != CaptureFile::WriteResult::Written)
+        return QByteArray();
+    QFile file(used);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a merge does to its copy: a stroke over part of the frame.
+void paintStroke(QImage& picture, const QColor& colour)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(3, 4, picture.width() - 7, picture.height() / 2);
+}
+}
+
+namespace {
+// `picture` as a camera hands it over: rows `bytesPerLine` apart in memory
+// the picture does not own.
+QImage cameraBuffer(const QImage& picture, int bytesPerLine, QByteArray& memory)
+{
+    memory = QByteArray(bytesPerLine * picture.height(), '\x7f');
+    for (int y = 0; y < picture.height(); ++y)
+        memcpy(memory.data() + y * bytesPerLine, picture.constScanLine(y), size_t(picture.width()) * 4);
+    return QImage(reinterpret_cast<const uchar*>(memory.constData()), picture.width(), picture.height(), bytesPerLine,
+                  QImage::Format_RGB32);
+}
+}
+
+void CaptureFileTest::mergeBufferReuse_data()
+{
+    QTest::addColumn<QImage>("first");
+    QTest::addColumn<QImage>("second");
+    QTest::addColumn<bool>("holdFirst"); // someone still holds the first merge
+    QTest::addColumn<bool>("reused");
+    const QSize size(211, 97);
+    const QImage a = busyPicture(size, QImage::Format_RGB32);
+    const QImage b = busyPicture(size, QImage::Format_RGB32).mirrored(true, false);
+    QTest::newRow("let go: its memory, the new frame's pixels") << a << b << false << true;
+    QTest::newRow("still held: a fresh copy, the held one unchanged") << a << b << true << false;
+    QTest::newRow("other size") << a << busyPicture(QSize(212, 97), QImage::Format_RGB32) << false << false;
+    QTest::newRow("other format") << a << busyPicture(size, QImage::Format_ARGB32_Premultiplied) << false << false;
+    QTest::newRow("rows with padding (RGB888)") << busyPicture(size, QImage::Format_RGB888)
+                                                << busyPicture(size, QImage::Format_RGB888).mirrored() << false
+                                                << true;
+    // A camera buffer whose rows lie further apart than its pixels.
+    static QByteArray cameraMemory;
+    QTest::newRow("camera buffer's wide stride") << a << cameraBuffer(b, 1024, cameraMemory) << false << true;
+    // Frames of a few megabytes and more are copied in bands on threads.
+    const QImage large = busyPicture(QSize(1920, 1080), QImage::Format_RGB32);
+    QVERIFY(large.sizeInBytes() >= MergeBuffer::ParallelCopyBytes);
+    static QByteArray largeCameraMemory;
+    QTest::newRow("large, in bands") << large.mirrored() << large << false << true;
+    QTest::newRow("large camera buffer, in bands")
+        << large.mirrored() << cameraBuffer(large, 1920 * 4 + 64, largeCameraMemory) << false << true;
+    // Resolution, colour space, offset, ratio and texts are the new frame's.
+    QImage tagged = b.copy();
+    tagged.setDotsPerMeterX(5000);
+    tagged.setDotsPerMeterY(4000);
+    tagged.setColorSpace(QColorSpace::SRgb);
+    tagged.setOffset(QPoint(3, 4));
+    tagged.setDevicePixelRatio(2);
+    tagged.setText(QStringLiteral("Title"), QStringLiteral("Lesson 2"));
+    QImage titled = a.copy();
+    titled.setText(QStringLiteral("Title"), QStringLiteral("Lesson 1"));
+    QTest::newRow("the new frame's tags") << titled << tagged << false << true;
+    // A text key cannot be taken off a picture again.
+    QTest::newRow("other text keys") << a << tagged << false << false;
+}
+
+// A merge paints on a copy of the frame; where an earlier merge's picture is
+// let go, the copy is made in its memory. The result is what a fresh copy
+// gives, to the file's last byte, and a picture someone holds never changes.
+void CaptureFileTest::mergeBufferReuse()
+{
+    QFETCH(QImage, first);
+    QFETCH(QImage, second);
+    QFETCH(bool, holdFirst);
+    QFETCH(bool, reused);
+    MergeBuffer buffer;
+    QImage merged = buffer.copyOf(first);
+    paintStroke(merged, Qt::red);
+    buffer.keep(merged);
+    const QImage mergedPixels = merged.copy();
+    const uchar* memory = merged.constBits();
+    if (!holdFirst)
+        merged = QImage();
+
+    QImage next = buffer.copyOf(second);
+    QCOMPARE(next.constBits() == memory, reused);
+    const uchar* nextMemory = next.constBits();
+    paintStroke(next, Qt::blue);
+    QVERIFY2(next.constBits() == nextMemory, "painting on the copy copied it again");
+    QCOMPARE(second.constBits() == nextMemory, false);
+    if (holdFirst)
+        QVERIFY(merged == mergedPixels);
+
+    QImage fresh = second.copy();
+    paintStroke(fresh, Qt::blue);
+    QVERIFY(next == fresh);
+    QCOMPARE(next.dotsPerMeterX(), fresh.dotsPerMeterX());
+    QCOMPARE(next.dotsPerMeterY(), fresh.dotsPerMeterY());
+    QCOMPARE(next.colorSpace(), fresh.colorSpace());
+    QCOMPARE(next.offset(), fresh.offset());
+    QCOMPARE(next.devicePixelRatio(), fresh.devicePixelRatio());
+    QCOMPARE(next.textKeys(), fresh.textKeys());
+    QCOMPARE(next.text(), fresh.text());
+    const QByteArray file = jpegFile(next);
+    QVERIFY(!file.isEmpty());
+    QVERIFY(file == jpegFile(fresh));
+}
+
+// Kept pictures that nothing else holds are memory nobody uses: one is
+// enough for the next copy.
+void CaptureFileTest::mergeBufferKeepsOneFreePicture()
+{
+    const QImage frame = busyPicture(QSize(64, 48), QImage::Format_RGB32);
+    MergeBuffer buffer;
+    QList<QImage> holders;
+    for (int i = 0; i < 3; ++i) {
+        holders << buffer.copyOf(frame);
+        buffer.keep(holders.last());
+    }
+    QCOMPARE(buffer.keptCount(), 3);
+    holders.clear();
+    const QImage held = buffer.copyOf(frame); // takes one free picture
+    buffer.keep(held);                        // lets the oldest go
+    QCOMPARE(buffer.keptCount(), 2);          // the held one and one free one
+    buffer.release();
+    QCOMPARE(buffer.keptCount(), 0);
 }
 
 void CaptureFileTest::modeFollowsTheUmask_data()
