@@ -96,7 +96,9 @@ void Canvas::liveArea(const QGraphicsItem& item, const QRectF& sceneRect, bool r
     // drawing surface takes the area at once, without the scene's queued
     // update of all its views (once per new segment, that adds up).
     bool otherViews = false;
-    for (QGraphicsView* v : views()) {
+    // Kept const: a loop over the list views() returns would copy it.
+    const QList<QGraphicsView*> all = views();
+    for (QGraphicsView* v : all) {
         auto* view = dynamic_cast<CanvasView*>(v);
         if (!view) {
             otherViews = true;

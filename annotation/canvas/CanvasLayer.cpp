@@ -90,19 +90,22 @@ void CanvasLayer::follow(const QSize& size, qreal pixelRatio, const QTransform& 
     m_gathering = Gathering();
 }
 
+bool CanvasLayer::boxTakes(const QRect& box, const QRect& area)
+{
+    if (!box.intersects(area))
+        return false;
+    const QRect both = box.united(area);
+    const qint64 sum = qint64(box.width()) * box.height() + qint64(area.width()) * area.height();
+    return qint64(both.width()) * both.height() <= 2 * sum;
+}
+
 void CanvasLayer::explain(const QRect& area)
 {
     if (area.isEmpty())
         return;
-    if (m_explaining.intersects(area)) {
-        // Overlapping areas of a few segments: their common box is little
-        // more than the two together.
-        const QRect both = m_explaining.united(area);
-        const qint64 sum = qint64(m_explaining.width()) * m_explaining.height() + qint64(area.width()) * area.height();
-        if (qint64(both.width()) * both.height() <= 2 * sum) {
-            m_explaining = both;
-            return;
-        }
+    if (boxTakes(m_explaining, area)) {
+        m_explaining = m_explaining.united(area);
+        return;
     }
     if (!m_explaining.isEmpty())
         m_explained += m_explaining;

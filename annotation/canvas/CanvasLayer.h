@@ -44,6 +44,9 @@ public:
     // rectangle by rectangle at a cost that grows with its size).
     static QRegion regionOf(const QList<QRect>& rects);
     void explain(const QRect& area);
+    // Whether `area` joins `box` in one box: they meet, and their common box
+    // is little more than the two together (a few segments of a stroke).
+    static bool boxTakes(const QRect& box, const QRect& area);
     // An item that stopped being drawn: painted over the layer at the next
     // paint when nothing lies above it.
     void settle(QGraphicsItem* item);

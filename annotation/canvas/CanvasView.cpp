@@ -205,7 +205,11 @@ void CanvasView::repaintArea(const QRectF& sceneRect)
 {
     // As QGraphicsView widens a scene update for antialiasing.
     const int margin = optimizationFlags().testFlag(DontAdjustForAntialiasing) ? 1 : 2;
-    viewport()->update(viewportTransform().mapRect(sceneRect).toAlignedRect().adjusted(-margin, -margin, margin, margin));
+    const QRect area = viewportTransform().mapRect(sceneRect).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    if (m_repaintBox.contains(area))
+        return;
+    m_repaintBox = CanvasLayer::boxTakes(m_repaintBox, area) ? m_repaintBox.united(area) : area;
+    viewport()->update(m_repaintBox);
 }
 
 void CanvasView::noteChangedArea(const QRectF& sceneRect)
@@ -263,6 +267,7 @@ bool CanvasView::layerUsable(const Canvas& canvas) const
 
 void CanvasView::paintEvent(QPaintEvent* event)
 {
+    m_repaintBox = QRect();
     m_lastPaintRegion = event->region();
     auto* canvas = dynamic_cast<Canvas*>(scene());
     if (!canvas || !layerUsable(*canvas)) {

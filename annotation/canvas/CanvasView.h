@@ -57,7 +57,10 @@ public:
     // area repainted with the finished items unchanged, an area where they
     // changed, an item drawn to its end, an item leaving the scene.
     void noteLiveArea(const QRectF& sceneRect);
-    // Repaints the viewport where a scene update of `sceneRect` would.
+    // Repaints the viewport where a scene update of `sceneRect` would. Areas
+    // asked for between two paints that lie close together are asked for as
+    // their common box (CanvasLayer::boxTakes), as the layer explains them:
+    // one box growing takes no region merge in the window's bookkeeping.
     void repaintArea(const QRectF& sceneRect);
     void noteChangedArea(const QRectF& sceneRect);
     // Areas that together hold every pixel of a change (antialiasing
@@ -129,6 +132,8 @@ private:
     int m_shifting = 0;
     bool m_passing = false;
     bool m_firstResizePending = true;
+    // The box repaintArea() asked for last since the last paint.
+    QRect m_repaintBox;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(CanvasView::ViewStyles)

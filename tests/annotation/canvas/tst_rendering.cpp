@@ -12,6 +12,7 @@
 #include "FreehandGraphic.h"
 #include "ImageCompare.h"
 
+#include <QBackingStore>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -161,6 +162,30 @@ void paintPending()
     QCoreApplication::processEvents();
 }
 
+// A render of the view as the screen composes it, over the window's
+// background (the viewport fills none of its own).
+QImage renderOverWindow(QWidget* surface)
+{
+    QImage image(static_cast<CanvasView*>(surface)->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(surface->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.drawImage(0, 0, renderLikeScreen(surface));
+    return image;
+}
+
+// What the window's paints have left on the screen where the viewport is: the
+// areas each paint was asked for, not a paint of the whole viewport.
+QImage flushedToScreen(QWidget* surface)
+{
+    auto* view = static_cast<CanvasView*>(surface);
+    paintPending();
+    const auto* screen = dynamic_cast<const QImage*>(view->window()->backingStore()->paintDevice());
+    if (!screen)
+        return {};
+    const QRect port(view->viewport()->mapTo(view->window(), QPoint(0, 0)), view->viewport()->size());
+    return screen->copy(port).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 // What the viewport shows, through its own paint event.
 QImage onScreen(QWidget* surface)
 {
@@ -182,6 +207,8 @@ private slots:
     void sameFile();
     void screenFollowsChanges_data();
     void screenFollowsChanges();
+    void screenShowsStrokeAsDrawn_data();
+    void screenShowsStrokeAsDrawn();
 
 private:
     QImage picture(const QString& which);
@@ -420,6 +447,64 @@ void TestRendering::screenFollowsChanges()
         rendered.save(m_dir->filePath(QStringLiteral("rendered.png")));
     }
     QVERIFY2(r.equal, qPrintable(QStringLiteral("%1 (%2 pixels differ)").arg(r.firstFault).arg(r.differing)));
+}
+
+void TestRendering::screenShowsStrokeAsDrawn_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("paintedBetween");
+    QTest::newRow("opaque, into the view's raster") << QColor(200, 0, 0) << int(AnnotationIntf::StylePlain) << false;
+    QTest::newRow("translucent, over it") << QColor(255, 0, 0, 160) << int(AnnotationIntf::StylePlain) << false;
+    QTest::newRow("with heads") << QColor(0, 0, 200) << int(AnnotationIntf::StyleDoubleArrow) << false;
+    QTest::newRow("painted at once between moves") << QColor(200, 0, 0) << int(AnnotationIntf::StylePlain) << true;
+}
+
+// While a stroke is drawn the viewport repaints only the areas asked for;
+// shown every few points and at its end, the screen holds what a render does.
+// An opaque pen goes into the view's raster from its own coverage, whose edge
+// differs from a painter's where the stroke crosses others by a few dozen
+// levels: the slack lets those pass, not a segment left unpainted (its core
+// pixels differ by the whole pen colour).
+void TestRendering::screenShowsStrokeAsDrawn()
+{
+    constexpr int EdgeSlack = 48;
+    QFETCH(QColor, colour);
+    QFETCH(int, style);
+    QFETCH(bool, paintedBetween);
+    AnnotationImpl* s = service();
+    auto* view = static_cast<CanvasView*>(m_surface);
+    Pointer pointer(view);
+    const QImage before = flushedToScreen(m_surface);
+    QVERIFY2(!before.isNull(), "no raster backing store");
+    QVERIFY(ImageCompare::withinAntialiasing(before, renderOverWindow(m_surface)).equal);
+
+    s->setFreehandColor(colour);
+    s->setFreehandWidth(7);
+    s->setFreehandStyle(AnnotationIntf::STYLE(style));
+    s->switchToFreehand();
+    QRandomGenerator random(31);
+    const QList<QPointF> stroke = walk(random, QPointF(400, 300), 120);
+    pointer.press(stroke.first());
+    for (int i = 1; i < stroke.size(); ++i) {
+        pointer.move(stroke.at(i));
+        if (paintedBetween && i % 5 == 2)
+            view->viewport()->repaint(QRect(0, 0, 4, 4));
+        if (i % 4 == 0) {
+            const QImage shown = flushedToScreen(m_surface);
+            const ImageCompare::Result r = ImageCompare::withinAntialiasing(shown, renderOverWindow(m_surface), EdgeSlack);
+            QVERIFY2(r.equal, qPrintable(QStringLiteral("after point %1: %2 (%3 pixels differ)")
+                                             .arg(i)
+                                             .arg(r.firstFault)
+                                             .arg(r.differing)));
+        }
+    }
+    pointer.release(stroke.last());
+    const QImage shown = flushedToScreen(m_surface);
+    const ImageCompare::Result r = ImageCompare::withinAntialiasing(shown, renderOverWindow(m_surface), EdgeSlack);
+    if (!r.equal)
+        shown.save(m_dir->filePath(QStringLiteral("shown.png")));
+    QVERIFY2(r.equal, qPrintable(QStringLiteral("finished: %1 (%2 pixels differ)").arg(r.firstFault).arg(r.differing)));
 }
 
 QTEST_MAIN(TestRendering)
