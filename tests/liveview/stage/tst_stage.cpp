@@ -726,7 +726,7 @@ void StageTest::firstRowSlidesPages()
     FirstLayerWidget* row = s->firstLayer;
     s->showHideWidget(OverlappedWidget::CameraControls, true);
     QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(0, 0));
-    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase);
+    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase.get());
     // The page on show again: no animation.
     row->iniWidget(FirstLayerWidget::CameraControls);
     QVERIFY(row->findChildren<QAbstractAnimation*>().isEmpty());
@@ -741,7 +741,7 @@ void StageTest::firstRowSlidesPages()
     StagePanels::button(row->imgAdjustPanel, QStringLiteral("btnReturn"))->click();
     QVERIFY(!s->secondLayer->isVisible());
     QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(0, 0));
-    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase);
+    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase.get());
 }
 
 void StageTest::annotationPageHidesDragOverlay()
