@@ -112,8 +112,10 @@ void FirstLayerWidget::settlePage(QWidget* page)
 {
     if (!page)
         return;
-    // Pages wait just left of the row, where the row clips them away.
+    // Pages wait just left of the row, where the row clips them away; one
+    // made while the row is on screen is shown like those made before.
     page->move(-page->width(), 0);
+    page->show();
     StagePanels::placeInRowFocusChain(this, page);
     connectPanelTracking(page, this);
 }

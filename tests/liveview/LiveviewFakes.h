@@ -183,6 +183,11 @@ public:
     int getNumberOfCameras() override;
 };
 
+// What a panel shows: each of its widgets' kind, name, enabled and visible
+// state, check state, value, choice and text, and the panel's size. Two
+// panels of a kind that show the same give equal lists.
+QStringList panelShownState(QWidget* panel);
+
 // Records every call on the annotation service that the stage makes.
 class FakeAnnotation : public AnnotationIntf
 {

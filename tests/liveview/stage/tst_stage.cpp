@@ -729,6 +729,7 @@ void StageTest::firstRowSlidesPages()
     s->showHideWidget(OverlappedWidget::CameraControls, true);
     QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(0, 0));
     QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase.get());
+    QVERIFY(row->docCamCtrlBase->isVisible());
     // The page on show again: no animation.
     row->iniWidget(FirstLayerWidget::CameraControls);
     QVERIFY(row->findChildren<QAbstractAnimation*>().isEmpty());
@@ -736,6 +737,7 @@ void StageTest::firstRowSlidesPages()
     // The image-adjustment button slides its menu in and the bar out.
     StagePanels::button(row->docCamCtrlBase, QStringLiteral("btnImageAdjust"))->click();
     QTRY_COMPARE(row->imgAdjustPanel->pos(), QPoint(0, 0));
+    QVERIFY(row->imgAdjustPanel->isVisible());
     QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(-row->width(), 0));
     s->showSubBrightness();
     QVERIFY(s->secondLayer->isVisible());

@@ -19,38 +19,12 @@
 #include "KiruVisionCameraBase.h"
 
 #include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QComboBox>
-#include <QLabel>
 #include <QtTest>
 
 namespace {
 // Rows of the first panel row's pages: the widget ids, and the menu the
 // camera control bar opens.
 constexpr int ImageAdjustMenu = 100;
-
-// What a panel shows: each of its widgets' kind, name, enabled and visible
-// state, check state, value, choice and text, and the panel's size.
-QStringList shownState(QWidget* panel)
-{
-    QStringList state{QStringLiteral("size %1x%2").arg(panel->width()).arg(panel->height())};
-    for (QWidget* w : panel->findChildren<QWidget*>()) {
-        QString line = QStringLiteral("%1 %2 enabled %3 visible %4")
-                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                           .arg(w->isEnabled())
-                           .arg(w->isVisibleTo(panel));
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            line += QStringLiteral(" checked %1").arg(b->isChecked());
-        if (auto* s = qobject_cast<QAbstractSlider*>(w))
-            line += QStringLiteral(" value %1").arg(s->value());
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            line += QStringLiteral(" index %1").arg(c->currentIndex());
-        if (auto* l = qobject_cast<QLabel*>(w))
-            line += QStringLiteral(" text ") + l->text();
-        state << line;
-    }
-    return state;
-}
 }
 
 class StageLiveTest : public QObject
@@ -212,7 +186,7 @@ void StageLiveTest::panelMadeLateShowsWhatOneMadeAtStartShows()
     QWidget* earlyPanel = panelOf(earlyFirst.get(), earlySecond.get());
     QVERIFY(earlyPanel);
     QVERIFY(!madeOf(lateFirst.get(), lateSecond.get()));
-    const QStringList atStart = shownState(earlyPanel);
+    const QStringList atStart = panelShownState(earlyPanel);
 
     base->setMainCamera(camera);
     QVERIFY(base->announcedState().hasMainCamera);
@@ -235,13 +209,13 @@ void StageLiveTest::panelMadeLateShowsWhatOneMadeAtStartShows()
     QTRY_COMPARE(base->announcedState().whiteBalanceLevel, CameraObjectIntf::LEVEL_3);
     QTRY_VERIFY(!base->announcedState().autoExposure);
     QTRY_COMPARE(base->announcedState().deskewDegrees, 7);
-    QVERIFY2(shownState(earlyPanel) != atStart, "the changes must show on the panel made at start");
+    QVERIFY2(panelShownState(earlyPanel) != atStart, "the changes must show on the panel made at start");
 
     QWidget* latePanel = panelOf(lateFirst.get(), lateSecond.get());
     QVERIFY(latePanel);
     QCOMPARE(panelOf(lateFirst.get(), lateSecond.get()), latePanel);
     // Once the camera has settled after the changes.
-    QTRY_COMPARE(shownState(latePanel), shownState(earlyPanel));
+    QTRY_COMPARE(panelShownState(latePanel), panelShownState(earlyPanel));
 
     earlyFirst.reset();
     lateFirst.reset();
