@@ -50,15 +50,13 @@ FirstLayerWidget::FirstLayerWidget(QWidget* secondRow, QWidget* parent, QWidget*
     docCamCtrlBase.maker = [this, factory] {
         QWidget* page = factory->createCameraControlBar(this);
         settlePage(page);
-        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnImageAdjust")))
-            connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlImgAdj);
+        linkButton(page, "btnImageAdjust", &FirstLayerWidget::showCtrlImgAdj);
         return page;
     };
     imgAdjustPanel.maker = [this, factory] {
         QWidget* page = factory->createImageAdjustMenu(this);
         settlePage(page);
-        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnReturn")))
-            connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlBase);
+        linkButton(page, "btnReturn", &FirstLayerWidget::showCtrlBase);
         return page;
     };
     annotationCtrl.maker = [this, factory] {
@@ -68,10 +66,8 @@ FirstLayerWidget::FirstLayerWidget(QWidget* secondRow, QWidget* parent, QWidget*
         // this), so that btnText first hides the second row and the stage
         // then opens the text panel in it.
         for (const char* name : {"btnEraser", "btnSelect", "btnFreehand", "btnHightLighter", "btnLine",
-                                 "btnRemoveAll", "btnText"}) {
-            if (QAbstractButton* b = StagePanels::button(page, QString::fromLatin1(name)))
-                connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::hideSubPanel);
-        }
+                                 "btnRemoveAll", "btnText"})
+            linkButton(page, name, &FirstLayerWidget::hideSubPanel);
         return page;
     };
     recordCtrl.maker = [this, factory, livePage] {
@@ -94,15 +90,13 @@ FirstLayerWidget::FirstLayerWidget(QWidget* secondRow, QWidget* parent, QWidget*
     ttsCtrl.maker = [this, factory] {
         StageSpeechPage* page = factory->createSpeechPage(this);
         settlePage(page);
-        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnReturn")))
-            connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlTeachToolBase);
+        linkButton(page, "btnReturn", &FirstLayerWidget::showCtrlTeachToolBase);
         return page;
     };
     teachToolCtrl.maker = [this, factory] {
         StageTeachToolPage* page = factory->createTeachToolPage(this);
         settlePage(page);
-        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnTTS")))
-            connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlTTS);
+        linkButton(page, "btnTTS", &FirstLayerWidget::showCtrlTTS);
         return page;
     };
     recordCtrl.get();
@@ -118,6 +112,12 @@ void FirstLayerWidget::settlePage(QWidget* page)
     page->show();
     StagePanels::placeInRowFocusChain(this, page);
     connectPanelTracking(page, this);
+}
+
+void FirstLayerWidget::linkButton(QWidget* page, const char* name, void (FirstLayerWidget::*slot)())
+{
+    if (QAbstractButton* b = StagePanels::button(page, QString::fromLatin1(name)))
+        connect(b, &QAbstractButton::clicked, this, slot);
 }
 
 QList<QWidget*> FirstLayerWidget::madePages() const
