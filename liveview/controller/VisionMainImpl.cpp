@@ -73,8 +73,6 @@ VisionMainImpl::VisionMainImpl()
     else
         connect(dataManager, &VelorDataManager::serverReady, this, &VisionMainImpl::dataManagerReady);
 
-    wifiDialog = new WifiConnectionDialog(nullptr);
-    connect(wifiDialog, &WifiConnectionDialog::connectionCanceled, this, &VisionMainImpl::connectionCanceled);
     connect(cameraBase, &KiruVisionCameraBase::searchByIpResult, this, &VisionMainImpl::searchByIpResult);
 
     QTimer::singleShot(g_searchByIpDelayMs, this, &VisionMainImpl::doSearchIp);
@@ -524,9 +522,9 @@ bool VisionMainImpl::connectCamera(CameraObjectIntf* camera, int priority)
         if (userRequested) {
             userRequested = false;
             stealTipShown = true;
-            wifiDialog->startWithStealTip(true);
+            connectionDialog()->startWithStealTip(true);
             // Shown from the event loop, after the module lock is given back.
-            QMetaObject::invokeMethod(wifiDialog, "show", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(connectionDialog(), "show", Qt::QueuedConnection);
         } else {
             const int held = slotOf(camera);
             if (held >= 0)
@@ -918,7 +916,8 @@ void VisionMainImpl::updatePadlensOwnStatus(QString id)
             // Case A: the camera we asked for became free.
             if (camera->getConnectStatus() == KiruCamera::ConnectFree) {
                 stealTipShown = false;
-                wifiDialog->endStealTip();
+                if (wifiDialog)
+                    wifiDialog->endStealTip();
                 _visionWidgetLog::log(4, "%s start streaming in updatePadlensOwnStatus1", name.constData());
                 const int result = camera->startStreaming();
                 if (result == KiruCamera::StartTryLater) {
@@ -985,11 +984,21 @@ void VisionMainImpl::wifiPasswordChanged(QString id, QString)
         connectCamera(main, MainCamera);
 }
 
+WifiConnectionDialog* VisionMainImpl::connectionDialog()
+{
+    if (!wifiDialog) {
+        wifiDialog = new WifiConnectionDialog(nullptr);
+        connect(wifiDialog, &WifiConnectionDialog::connectionCanceled, this, &VisionMainImpl::connectionCanceled);
+    }
+    return wifiDialog;
+}
+
 void VisionMainImpl::connectionCanceled()
 {
     if (stealTipShown)
         emit showPipMode(false);
-    wifiDialog->hide();
+    if (wifiDialog)
+        wifiDialog->hide();
     // The teacher gave up on this camera: it must not start by itself later.
     requestedCamera = nullptr;
     for (Slot& s : cameraSlots)

@@ -68,7 +68,9 @@ public:
     // For tests and diagnostics.
     int retryCount(VisionMainIntf::CameraPriority priority) const;
     int lastStreamResult(VisionMainIntf::CameraPriority priority) const;
-    WifiConnectionDialog* connectionDialog() const { return wifiDialog; }
+    // The box shown while a wireless camera is taken over, made when first
+    // needed.
+    WifiConnectionDialog* connectionDialog();
 
 public slots:
     void showViewBarSelected(bool show);

@@ -62,3 +62,8 @@ void DocCamCtrlBrightness::updateBrightnessValue(int value)
         }
     }
 }
+
+void DocCamCtrlBrightness::applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state)
+{
+    updateBrightnessValue(state.brightness);
+}

@@ -56,3 +56,8 @@ void DocCamCtrlContrast::updateContrastValue(unsigned int value)
     if (value < unsigned(m_levels.size()))
         m_levels.at(int(value))->setChecked(true);
 }
+
+void DocCamCtrlContrast::applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state)
+{
+    updateContrastValue(state.contrast);
+}

@@ -36,4 +36,7 @@ public slots:
 private:
     void sendLevel(int index);
     QList<QToolButton*> m_levels;
+
+protected:
+    void applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state) override;
 };

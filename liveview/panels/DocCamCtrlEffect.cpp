@@ -61,3 +61,8 @@ void DocCamCtrlEffect::updateColorEffectChange(int effect)
         break;
     }
 }
+
+void DocCamCtrlEffect::applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state)
+{
+    updateColorEffectChange(state.colorEffect);
+}

@@ -24,4 +24,7 @@ public slots:
     void clickBlackWhite();
     // The camera's reported effect checks its button; other values change nothing.
     void updateColorEffectChange(int effect);
+
+protected:
+    void applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state) override;
 };

@@ -43,3 +43,8 @@ void DocCamCtrlExposure::getAutoExposure(bool on)
 {
     ui->checkAuto->setChecked(on);
 }
+
+void DocCamCtrlExposure::applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state)
+{
+    getAutoExposure(state.autoExposure);
+}

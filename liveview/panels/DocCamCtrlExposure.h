@@ -25,4 +25,7 @@ public slots:
     void setAutoExposure(bool on);
     // The camera reports automatic exposure.
     void getAutoExposure(bool on);
+
+protected:
+    void applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state) override;
 };

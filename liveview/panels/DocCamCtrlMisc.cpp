@@ -80,3 +80,17 @@ void DocCamCtrlMisc::updateButtonEnable(bool changing)
     for (const ModeButton& m : std::as_const(m_modes))
         m.button->setEnabled(!changing);
 }
+
+void DocCamCtrlMisc::applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state)
+{
+    updateModeChange(state.docCamMode);
+}
+
+void DocCamCtrlMisc::applyAnnouncedState()
+{
+    DocCamCtrlPanel::applyAnnouncedState();
+    // A mode change under way was announced after the status word that
+    // enabled the buttons, so it comes last here too.
+    if (cameraBase() && cameraBase()->announcedState().docCamModeChanging)
+        updateButtonEnable(true);
+}

@@ -41,4 +41,10 @@ private:
     };
     void clickMode(QToolButton* button, int mode);
     QList<ModeButton> m_modes;
+
+public:
+    void applyAnnouncedState() override;
+
+protected:
+    void applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state) override;
 };

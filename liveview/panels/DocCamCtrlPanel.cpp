@@ -4,6 +4,8 @@
 #include "PanelResources.h"
 #include "VisionMainIntf.h"
 
+#include <memory>
+
 DocCamCtrlPanel::DocCamCtrlPanel(QWidget* parent, VisionMainIntf* controller)
     : BaseBehaviorPanel(parent)
     , m_cameraBase(acquireKiruVisionCameraBaseImpl(QString()))
@@ -30,6 +32,33 @@ DocCamCtrlPanel::~DocCamCtrlPanel()
 void DocCamCtrlPanel::updateUIWithActionStatus(uint status)
 {
     enableByStatus(status);
+}
+
+void DocCamCtrlPanel::applyAnnouncedState()
+{
+    if (!m_cameraBase)
+        return;
+    const KiruVisionCameraBase::AnnouncedState state = m_cameraBase->announcedState();
+    if (state.hasMainCamera)
+        applyAnnouncedValues(state);
+    if (state.statusAnnounced)
+        updateUIWithActionStatus(state.actionStatus);
+    // Panels size themselves by the status word only while the camera is
+    // settled (not tuning, not changing mode); made while it adjusts, the
+    // panel takes the word again once it settles, as a panel made earlier
+    // took it before.
+    if (state.hasMainCamera && !mainCameraSettled()) {
+        auto ends = std::make_shared<QList<QMetaObject::Connection>>();
+        const auto whenSettled = [this, ends](bool adjusting) {
+            if (adjusting || !mainCameraSettled())
+                return;
+            for (const QMetaObject::Connection& c : std::as_const(*ends))
+                disconnect(c);
+            updateUIWithActionStatus(m_cameraBase->announcedState().actionStatus);
+        };
+        *ends << connect(m_cameraBase, &KiruVisionCameraBase::isTuningParameters, this, whenSettled)
+              << connect(m_cameraBase, &KiruVisionCameraBase::docCamModeChanging, this, whenSettled);
+    }
 }
 
 void DocCamCtrlPanel::addStatusControl(QWidget* control, int bit)

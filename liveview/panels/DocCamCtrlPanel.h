@@ -5,6 +5,7 @@
 // asked at that moment, and enables its controls from the status word.
 
 #include "BaseBehaviorPanel.h"
+#include "KiruVisionCameraBase.h"
 
 #include <QList>
 
@@ -20,6 +21,11 @@ public:
 
     // Re-translates the form; called by the panel's host on a language change.
     virtual void updateString() = 0;
+
+    // Takes the state the camera base has announced so far, as the signals
+    // would have brought it had the panel been there: the values first, then
+    // the status word. A panel made after the camera connected calls it once.
+    virtual void applyAnnouncedState();
 
 public slots:
     // Applies an action status word: each registered control is enabled
@@ -60,6 +66,10 @@ protected:
         if (CameraObjectIntf* camera = mainCamera())
             command(camera);
     }
+
+    // The page's own value reports out of `state` (only called while the
+    // state has a main camera); nothing by default.
+    virtual void applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state) { Q_UNUSED(state) }
 
     KiruVisionCameraBase* cameraBase() const { return m_cameraBase; }
     VisionMainIntf* controller() const { return m_controller; }

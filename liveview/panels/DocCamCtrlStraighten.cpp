@@ -55,3 +55,8 @@ void DocCamCtrlStraighten::updateDeskweDegree(int degrees)
     m_lastAngle = degrees;
     ui->angleSlider->setValue(degrees);
 }
+
+void DocCamCtrlStraighten::applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state)
+{
+    updateDeskweDegree(state.deskewDegrees);
+}

@@ -28,4 +28,7 @@ public slots:
 
 private:
     int m_lastAngle = 0;
+
+protected:
+    void applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state) override;
 };

@@ -134,3 +134,9 @@ void DocCamCtrlWhiteBalance::updateWBLevelValue(CameraObjectIntf::TUNELEVEL leve
         break;
     }
 }
+
+void DocCamCtrlWhiteBalance::applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state)
+{
+    getAutowhiteBalance(state.autoWhiteBalance);
+    updateWBLevelValue(state.whiteBalanceLevel);
+}

@@ -47,4 +47,7 @@ private:
     void disarmLevelButtons();
     void checkLevelButton(QToolButton* button);
     QList<QToolButton*> m_levels; // btnW1 .. btnW5
+
+protected:
+    void applyAnnouncedValues(const KiruVisionCameraBase::AnnouncedState& state) override;
 };

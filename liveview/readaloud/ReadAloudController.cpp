@@ -119,7 +119,7 @@ void ReadAloudController::connectSpeechEngine()
             ttsEngine->setSpeed(speed);
         }
     }
-    QObject* page = stage && stage->firstLayer ? stage->firstLayer->ttsCtrl : nullptr;
+    QObject* page = stage && stage->firstLayer ? stage->firstLayer->ttsCtrl.get() : nullptr;
     if (page) {
         connect(ttsEngine, &VelorTTSIntf::actionStatusChanged, page,
                 [page](uint status) { callPage<uint>(page, "ttsStatusChanged", "uint", status); });
@@ -285,7 +285,7 @@ void ReadAloudController::resetTts()
         v->clearSelection();
         v->clearHighlights();
     }
-    if (stage && stage->firstLayer && stage->firstLayer->ttsCtrl)
+    if (stage && stage->firstLayer && stage->firstLayer->ttsCtrl.madeOrNull())
         stage->firstLayer->ttsCtrl->setSpeechText(QString());
     synthWords.clear();
     ocrImage = QImage();

@@ -45,49 +45,94 @@ FirstLayerWidget::FirstLayerWidget(QWidget* secondRow, QWidget* parent, QWidget*
     }
     btnPin->show();
 
+    // The factory outlives the rows made while it is in force.
     StagePartsFactory* factory = StagePartsFactory::instance();
-    docCamCtrlBase = factory->createCameraControlBar(this);
-    imgAdjustPanel = factory->createImageAdjustMenu(this);
-    annotationCtrl = factory->createAnnotationBar(this);
-    recordCtrl = factory->createRecordPage(this, livePage);
-    captureCtrl = factory->createCapturePage(this);
-    ttsCtrl = factory->createSpeechPage(this);
-    teachToolCtrl = factory->createTeachToolPage(this);
+    docCamCtrlBase.maker = [this, factory] {
+        QWidget* page = factory->createCameraControlBar(this);
+        settlePage(page);
+        linkButton(page, "btnImageAdjust", &FirstLayerWidget::showCtrlImgAdj);
+        return page;
+    };
+    imgAdjustPanel.maker = [this, factory] {
+        QWidget* page = factory->createImageAdjustMenu(this);
+        settlePage(page);
+        linkButton(page, "btnReturn", &FirstLayerWidget::showCtrlBase);
+        return page;
+    };
+    annotationCtrl.maker = [this, factory] {
+        StageAnnotationBar* page = factory->createAnnotationBar(this);
+        settlePage(page);
+        // Made before the stage's own connections (its hooks run after
+        // this), so that btnText first hides the second row and the stage
+        // then opens the text panel in it.
+        for (const char* name : {"btnEraser", "btnSelect", "btnFreehand", "btnHightLighter", "btnLine",
+                                 "btnRemoveAll", "btnText"})
+            linkButton(page, name, &FirstLayerWidget::hideSubPanel);
+        return page;
+    };
+    recordCtrl.maker = [this, factory, livePage] {
+        StageRecordPage* page = factory->createRecordPage(this, livePage);
+        settlePage(page);
+        if (page) {
+            connect(page, &StageRecordPage::startRecTimer, this, &FirstLayerWidget::startRecTimerBaseTimer);
+            connect(page, &StageRecordPage::stopTimer, this, &FirstLayerWidget::stopTimerBaseTimer);
+            connect(page, &StageRecordPage::pauseTimer, this, &FirstLayerWidget::pauseTimerBaseTimer);
+            connect(page, &StageRecordPage::recordingStarted, this, &FirstLayerWidget::recordingStarted,
+                    Qt::DirectConnection);
+        }
+        return page;
+    };
+    captureCtrl.maker = [this, factory] {
+        StageCapturePage* page = factory->createCapturePage(this);
+        settlePage(page);
+        return page;
+    };
+    ttsCtrl.maker = [this, factory] {
+        StageSpeechPage* page = factory->createSpeechPage(this);
+        settlePage(page);
+        linkButton(page, "btnReturn", &FirstLayerWidget::showCtrlTeachToolBase);
+        return page;
+    };
+    teachToolCtrl.maker = [this, factory] {
+        StageTeachToolPage* page = factory->createTeachToolPage(this);
+        settlePage(page);
+        linkButton(page, "btnTTS", &FirstLayerWidget::showCtrlTTS);
+        return page;
+    };
+    recordCtrl.get();
+}
 
-    const QList<QWidget*> pages = {docCamCtrlBase, imgAdjustPanel, annotationCtrl, recordCtrl,
-                                   captureCtrl,    ttsCtrl,        teachToolCtrl};
-    for (QWidget* page : pages) {
-        if (!page)
-            continue;
-        // Pages wait just left of the row, where the row clips them away.
-        page->move(-page->width(), 0);
-        connectPanelTracking(page, this);
+void FirstLayerWidget::settlePage(QWidget* page)
+{
+    if (!page)
+        return;
+    // Pages wait just left of the row, where the row clips them away; one
+    // made while the row is on screen is shown like those made before.
+    page->move(-page->width(), 0);
+    page->show();
+    StagePanels::placeInRowFocusChain(this, page);
+    connectPanelTracking(page, this);
+}
+
+void FirstLayerWidget::linkButton(QWidget* page, const char* name, void (FirstLayerWidget::*slot)())
+{
+    if (QAbstractButton* b = StagePanels::button(page, QString::fromLatin1(name)))
+        connect(b, &QAbstractButton::clicked, this, slot);
+}
+
+QList<QWidget*> FirstLayerWidget::madePages() const
+{
+    QList<QWidget*> pages;
+    for (QWidget* page : {docCamCtrlBase.madeOrNull(), imgAdjustPanel.madeOrNull(),
+                          static_cast<QWidget*>(annotationCtrl.madeOrNull()),
+                          static_cast<QWidget*>(recordCtrl.madeOrNull()),
+                          static_cast<QWidget*>(captureCtrl.madeOrNull()),
+                          static_cast<QWidget*>(ttsCtrl.madeOrNull()),
+                          static_cast<QWidget*>(teachToolCtrl.madeOrNull())}) {
+        if (page)
+            pages << page;
     }
-
-    if (QAbstractButton* b = StagePanels::button(docCamCtrlBase, QStringLiteral("btnImageAdjust")))
-        connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlImgAdj);
-    if (QAbstractButton* b = StagePanels::button(imgAdjustPanel, QStringLiteral("btnReturn")))
-        connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlBase);
-    if (QAbstractButton* b = StagePanels::button(teachToolCtrl, QStringLiteral("btnTTS")))
-        connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlTTS);
-    if (QAbstractButton* b = StagePanels::button(ttsCtrl, QStringLiteral("btnReturn")))
-        connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::showCtrlTeachToolBase);
-
-    // Made before the stage's own connections, so that btnText first hides
-    // the second row and the stage then opens the text panel in it.
-    for (const char* name : {"btnEraser", "btnSelect", "btnFreehand", "btnHightLighter", "btnLine", "btnRemoveAll",
-                             "btnText"}) {
-        if (QAbstractButton* b = StagePanels::button(annotationCtrl, QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, &FirstLayerWidget::hideSubPanel);
-    }
-
-    if (recordCtrl) {
-        connect(recordCtrl, &StageRecordPage::startRecTimer, this, &FirstLayerWidget::startRecTimerBaseTimer);
-        connect(recordCtrl, &StageRecordPage::stopTimer, this, &FirstLayerWidget::stopTimerBaseTimer);
-        connect(recordCtrl, &StageRecordPage::pauseTimer, this, &FirstLayerWidget::pauseTimerBaseTimer);
-        connect(recordCtrl, &StageRecordPage::recordingStarted, this, &FirstLayerWidget::recordingStarted,
-                Qt::DirectConnection);
-    }
+    return pages;
 }
 
 FirstLayerWidget::~FirstLayerWidget()
@@ -198,16 +243,18 @@ void FirstLayerWidget::hideSubPanel()
 void FirstLayerWidget::updateString()
 {
     retranslateUi(this);
-    for (QWidget* page : {docCamCtrlBase, imgAdjustPanel, static_cast<QWidget*>(annotationCtrl),
-                          static_cast<QWidget*>(recordCtrl), static_cast<QWidget*>(captureCtrl),
-                          static_cast<QWidget*>(teachToolCtrl), static_cast<QWidget*>(ttsCtrl)})
+    // Pages made later are made in the language then in force.
+    for (QWidget* page : madePages())
         StagePanels::updateString(page);
 }
 
 void FirstLayerWidget::macOpenUrlPatch()
 {
-    const QList<QPointer<QWidget>> pages = {docCamCtrlBase, imgAdjustPanel, annotationCtrl,
-                                            recordCtrl,     captureCtrl,    teachToolCtrl};
+    QList<QPointer<QWidget>> pages;
+    for (QWidget* page : madePages()) {
+        if (page != ttsCtrl.madeOrNull())
+            pages << page;
+    }
     QTimer::singleShot(MacPatchDelayMs, this, [pages] {
         for (const QPointer<QWidget>& page : pages)
             StagePanels::macOpenUrlPatch(page);

@@ -84,6 +84,7 @@ LiveStylePanel::LiveStylePanel(int index, QWidget* parent)
     case SecondLayerWidget::AnnoColor: {
         auto* p = new AnnoCtrlColor(this);
         tie = [p](AnnotationBaseCtrl* b) { p->setFirstLayerWidget(b); };
+        follow = [p](int tool) { p->updateWhenChangeTool(tool); };
         popup = p;
         break;
     }
@@ -102,6 +103,7 @@ LiveStylePanel::LiveStylePanel(int index, QWidget* parent)
     default: {
         auto* p = new AnnoCtrlLineStyle(this);
         tie = [p](AnnotationBaseCtrl* b) { p->setFirstLayerWidget(b); };
+        follow = [p](int tool) { p->updateWhenChangeTool(tool); };
         popup = p;
         break;
     }
@@ -138,6 +140,12 @@ void LiveStylePanel::syncFontComboBox()
 bool LiveStylePanel::isListOpen() const
 {
     return text && text->listOpen();
+}
+
+void LiveStylePanel::followAnnouncedTool(int tool)
+{
+    if (follow)
+        follow(tool);
 }
 
 void LiveStylePanel::updateString()

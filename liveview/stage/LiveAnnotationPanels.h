@@ -51,6 +51,7 @@ public:
     void setDefaultShape() override;
     void syncFontComboBox() override;
     bool isListOpen() const override;
+    void followAnnouncedTool(int tool) override;
     void updateString() override;
 
 private:
@@ -58,4 +59,6 @@ private:
     AnnoCtrlShape* shape = nullptr;
     AnnoCtrlText* text = nullptr;
     std::function<void(AnnotationBaseCtrl*)> tie;
+    // Null for the panels that do not follow the bar's tool.
+    std::function<void(int)> follow;
 };

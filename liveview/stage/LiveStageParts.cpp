@@ -37,17 +37,16 @@ void LiveStagePartsFactory::installFor(VisionMainImpl* visionController)
     StagePartsFactory::setInstance(factory);
 }
 
-QWidget* LiveStagePartsFactory::createCameraControlBar(QWidget* parent)
+namespace {
+// A panel may be made after the camera connected: it starts from what the
+// camera base has announced so far.
+DocCamCtrlPanel* withAnnouncedState(DocCamCtrlPanel* panel)
 {
-    return new DocCamCtrlBase(parent, controller);
+    panel->applyAnnouncedState();
+    return panel;
 }
 
-QWidget* LiveStagePartsFactory::createImageAdjustMenu(QWidget* parent)
-{
-    return new DocCamCtrlImgAdjustPanel(parent, controller);
-}
-
-QWidget* LiveStagePartsFactory::createAdjustmentPanel(int index, QWidget* parent)
+DocCamCtrlPanel* newAdjustmentPage(int index, QWidget* parent, VisionMainImpl* controller)
 {
     switch (SecondLayerWidget::WIDGET_INDEX(index)) {
     case SecondLayerWidget::Brightness: return new DocCamCtrlBrightness(parent, controller);
@@ -60,6 +59,24 @@ QWidget* LiveStagePartsFactory::createAdjustmentPanel(int index, QWidget* parent
     case SecondLayerWidget::Straighten: return new DocCamCtrlStraighten(parent, controller);
     default: break;
     }
+    return nullptr;
+}
+}
+
+QWidget* LiveStagePartsFactory::createCameraControlBar(QWidget* parent)
+{
+    return withAnnouncedState(new DocCamCtrlBase(parent, controller));
+}
+
+QWidget* LiveStagePartsFactory::createImageAdjustMenu(QWidget* parent)
+{
+    return withAnnouncedState(new DocCamCtrlImgAdjustPanel(parent, controller));
+}
+
+QWidget* LiveStagePartsFactory::createAdjustmentPanel(int index, QWidget* parent)
+{
+    if (DocCamCtrlPanel* page = newAdjustmentPage(index, parent, controller))
+        return withAnnouncedState(page);
     return StagePartsFactory::createAdjustmentPanel(index, parent);
 }
 

@@ -143,11 +143,15 @@ void OverlappedWidget::buildChildren()
     firstLayer = new FirstLayerWidget(secondLayer, this, parentWidget(), visionMain);
     firstLayer->hide();
 
-    if (firstLayer->annotationCtrl)
-        firstLayer->annotationCtrl->setCtrlCanvasWidget(canvasWidget);
-    if (firstLayer->teachToolCtrl)
-        firstLayer->teachToolCtrl->setVisorAndSpotlight(visorWidget, spotlightWidget);
-    secondLayer->setAnnoBase(firstLayer->annotationCtrl);
+    // The row makes its pages when they are first shown; these hooks run
+    // then.
+    firstLayer->annotationCtrl.whenMade([this](StageAnnotationBar* bar) {
+        bar->setCtrlCanvasWidget(canvasWidget);
+        secondLayer->setAnnoBase(bar);
+    });
+    firstLayer->teachToolCtrl.whenMade([this](StageTeachToolPage* page) {
+        page->setVisorAndSpotlight(visorWidget, spotlightWidget);
+    });
 
     const QString timerStyle = QLatin1String(TimerStyle) + QLatin1String(TimerTextStyle);
     timerBase = factory->createRecTimer(this);
@@ -567,8 +571,9 @@ void OverlappedWidget::updateString()
 
 void OverlappedWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && currentWidgetId == Annotation && firstLayer && firstLayer->annotationCtrl)
-        firstLayer->annotationCtrl->deleteSelectedAnnotation();
+    StageAnnotationBar* bar = firstLayer ? firstLayer->annotationCtrl.madeOrNull() : nullptr;
+    if (event->key() == Qt::Key_Delete && currentWidgetId == Annotation && bar)
+        bar->deleteSelectedAnnotation();
     QWidget::keyPressEvent(event);
 }
 

@@ -45,27 +45,33 @@ void OverlappedWidget::connectPanels()
         {"btnExposure", &OverlappedWidget::showSubExposure},
         {"btnStraighten", &OverlappedWidget::showSubStraighten},
     };
-    for (const auto& [name, slot] : adjustButtons) {
-        if (QAbstractButton* b = StagePanels::button(firstLayer->imgAdjustPanel, QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, slot);
-    }
+    // The first row's pages are made when first shown: each is wired then.
+    firstLayer->imgAdjustPanel.whenMade([this](QWidget* page) {
+        for (const auto& [name, slot] : adjustButtons) {
+            if (QAbstractButton* b = StagePanels::button(page, QString::fromLatin1(name)))
+                connect(b, &QAbstractButton::clicked, this, slot);
+        }
+    });
     static const std::pair<const char*, void (OverlappedWidget::*)()> annotationButtons[] = {
         {"btnColor", &OverlappedWidget::showSubAnnoColor},
         {"btnShape", &OverlappedWidget::showSubAnnoShape},
         {"btnText", &OverlappedWidget::showSubAnnoText},
         {"btnLineStyle", &OverlappedWidget::showSubAnnoLineStyle},
     };
-    for (const auto& [name, slot] : annotationButtons) {
-        if (QAbstractButton* b = StagePanels::button(firstLayer->annotationCtrl, QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, slot);
-    }
-    if (firstLayer->annotationCtrl)
-        connect(firstLayer->annotationCtrl, &StageAnnotationBar::changeAnnoTool, this,
-                &OverlappedWidget::inAnnotationPipHide);
-    if (QAbstractButton* b = StagePanels::button(firstLayer->captureCtrl, QStringLiteral("btnContCapture")))
-        connect(b, &QAbstractButton::clicked, this, &OverlappedWidget::showSubContCapture);
-    if (QAbstractButton* b = StagePanels::button(firstLayer->captureCtrl, QStringLiteral("btnAreaCapture")))
-        connect(b, &QAbstractButton::clicked, this, &OverlappedWidget::switchAreaCapture);
+    firstLayer->annotationCtrl.whenMade([this](StageAnnotationBar* bar) {
+        for (const auto& [name, slot] : annotationButtons) {
+            if (QAbstractButton* b = StagePanels::button(bar, QString::fromLatin1(name)))
+                connect(b, &QAbstractButton::clicked, this, slot);
+        }
+        connect(bar, &StageAnnotationBar::changeAnnoTool, this, &OverlappedWidget::inAnnotationPipHide);
+    });
+    firstLayer->captureCtrl.whenMade([this](StageCapturePage* page) {
+        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnContCapture")))
+            connect(b, &QAbstractButton::clicked, this, &OverlappedWidget::showSubContCapture);
+        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnAreaCapture")))
+            connect(b, &QAbstractButton::clicked, this, &OverlappedWidget::switchAreaCapture);
+        connect(page, &StageCapturePage::switchToNonAreaCapture, this, &OverlappedWidget::endAreaCapture);
+    });
     if (timerBase) {
         connect(firstLayer, &FirstLayerWidget::startRecTimerBaseTimer, timerBase, &StageRecTimer::startRecTimer);
         connect(firstLayer, &FirstLayerWidget::stopTimerBaseTimer, timerBase, &StageRecTimer::stopTimer);
@@ -73,15 +79,12 @@ void OverlappedWidget::connectPanels()
     }
     connect(firstLayer, &FirstLayerWidget::recordingStarted, this, &OverlappedWidget::resetLastOverlayImage,
             Qt::DirectConnection);
-    if (firstLayer->captureCtrl)
-        connect(firstLayer->captureCtrl, &StageCapturePage::switchToNonAreaCapture, this,
-                &OverlappedWidget::endAreaCapture);
-    if (StageSpeechPage* speech = firstLayer->ttsCtrl) {
+    firstLayer->ttsCtrl.whenMade([this](StageSpeechPage* speech) {
         connect(speech, &StageSpeechPage::fullVisionTTS, this, &OverlappedWidget::fullVisionTTS);
         connect(speech, &StageSpeechPage::areaTTS, this, &OverlappedWidget::areaTTS);
         connect(speech, &StageSpeechPage::showTTSOption, this, &OverlappedWidget::showTTSOptions);
         connect(speech, &StageSpeechPage::hideTTSOption, this, &OverlappedWidget::hideTTSOptions);
-    }
+    });
     connect(openTopLabel, &ClickLabel::clicked, this, &OverlappedWidget::showViewBarPanel);
     if (viewerBarPanel) {
         connect(viewerBarPanel, &StageViewBar::mouseEnterPanel, this, &OverlappedWidget::mouseEnterViewBarPanel);
@@ -383,7 +386,7 @@ void OverlappedWidget::visionRemoved(VisionMainIntf::CameraPriority priority)
 
 void OverlappedWidget::inAnnotationPipHide()
 {
-    StageAnnotationBar* bar = firstLayer ? firstLayer->annotationCtrl : nullptr;
+    StageAnnotationBar* bar = firstLayer ? firstLayer->annotationCtrl.madeOrNull() : nullptr;
     // While drawing, the pad is out of the way.
     pipBar->setVisible(bar && bar->currentTool() == StageAnnotationBar::SelectTool && pipShown);
 }
@@ -396,7 +399,8 @@ void OverlappedWidget::updateConnectStatus()
 
 void OverlappedWidget::onSwitchBackToVision()
 {
-    StageAnnotationBar* bar = firstLayer ? firstLayer->annotationCtrl : nullptr;
+    // The live bar takes the annotation state back (made now if need be).
+    StageAnnotationBar* bar = firstLayer ? firstLayer->annotationCtrl.get() : nullptr;
     if (bar)
         bar->registerStateUpdater();
     if (visionReady && currentWidgetId == Annotation && bar) {
@@ -441,7 +445,7 @@ void OverlappedWidget::visionDisconnect(QString)
     }
     if (areaCapture)
         endAreaCapture();
-    if (features && features->stopSpeech() && firstLayer->ttsCtrl)
+    if (features && features->stopSpeech() && firstLayer->ttsCtrl.madeOrNull())
         firstLayer->ttsCtrl->setSpeechText(QString());
     if (speechView) {
         speechView->hide();

@@ -21,31 +21,8 @@ SecondLayerWidget::SecondLayerWidget(QWidget* parent, VisionMainIntf* controller
         ownsVisionMain = true;
     }
 
-    StagePartsFactory* factory = StagePartsFactory::instance();
-    for (int i = Brightness; i <= Straighten; ++i)
-        panels << factory->createAdjustmentPanel(i, this);
-    for (int i = AnnoColor; i <= AnnoLineStyle; ++i)
-        panels << factory->createStylePanel(i, this);
-    StageContCapturePanel* contCapture = factory->createContCapturePanel(this);
-    panels << contCapture;
-    panels << factory->createTtsOptionsPanel(this);
-    for (QWidget* panel : std::as_const(panels)) {
-        if (panel)
-            panel->hide();
-    }
-
-    if (cameraBase && contCapture) {
-        connect(cameraBase, &KiruVisionCameraBase::timeLapseImageCaptureAborted, contCapture,
-                &StageContCapturePanel::endTimeLapseImageCapture);
-        connect(cameraBase, &KiruVisionCameraBase::timeLapseHQImageCaptureAborted, contCapture,
-                &StageContCapturePanel::endTimeLapseImageCapture);
-    }
-    for (QWidget* panel : std::as_const(panels)) {
-        if (auto* p = qobject_cast<BaseBehaviorPanel*>(panel)) {
-            connect(p, &BaseBehaviorPanel::enterPanel, this, &SecondLayerWidget::enterPanel);
-            connect(p, &BaseBehaviorPanel::leavePanel, this, &SecondLayerWidget::leavePanel);
-        }
-    }
+    // The factory outlives the rows made while it is in force.
+    factory = StagePartsFactory::instance();
 }
 
 SecondLayerWidget::~SecondLayerWidget()
@@ -58,29 +35,84 @@ SecondLayerWidget::~SecondLayerWidget()
     delete form;
 }
 
-QWidget* SecondLayerWidget::getWidget(WIDGET_INDEX index) const
+QWidget* SecondLayerWidget::getWidget(WIDGET_INDEX index)
 {
     if (index < Brightness || index > TtsOptions)
         return nullptr;
-    return panels.value(index);
+    if (!made[index]) {
+        made[index] = true;
+        panels[index] = makePanel(index);
+    }
+    return panels[index];
 }
 
-StageStylePanel* SecondLayerWidget::stylePanel(int index) const
+QWidget* SecondLayerWidget::madeWidget(WIDGET_INDEX index) const
 {
-    return qobject_cast<StageStylePanel*>(panels.value(index));
+    if (index < Brightness || index > TtsOptions)
+        return nullptr;
+    return panels[index];
+}
+
+QWidget* SecondLayerWidget::makePanel(int index)
+{
+    QWidget* panel = nullptr;
+    if (index <= Straighten) {
+        panel = factory->createAdjustmentPanel(index, this);
+    } else if (index <= AnnoLineStyle) {
+        StageStylePanel* style = factory->createStylePanel(index, this);
+        if (style && annotationBar) {
+            style->setFirstLayerWidget(annotationBar);
+            if (announcedTool >= 0)
+                style->followAnnouncedTool(announcedTool);
+        }
+        panel = style;
+    } else if (index == ContCapture) {
+        StageContCapturePanel* contCapture = factory->createContCapturePanel(this);
+        if (cameraBase && contCapture) {
+            connect(cameraBase, &KiruVisionCameraBase::timeLapseImageCaptureAborted, contCapture,
+                    &StageContCapturePanel::endTimeLapseImageCapture);
+            connect(cameraBase, &KiruVisionCameraBase::timeLapseHQImageCaptureAborted, contCapture,
+                    &StageContCapturePanel::endTimeLapseImageCapture);
+        }
+        panel = contCapture;
+    } else {
+        panel = factory->createTtsOptionsPanel(this);
+    }
+    if (!panel)
+        return nullptr;
+    panel->hide();
+    StagePanels::placeInRowFocusChain(this, panel);
+    if (auto* p = qobject_cast<BaseBehaviorPanel*>(panel)) {
+        connect(p, &BaseBehaviorPanel::enterPanel, this, &SecondLayerWidget::enterPanel);
+        connect(p, &BaseBehaviorPanel::leavePanel, this, &SecondLayerWidget::leavePanel);
+    }
+    return panel;
+}
+
+StageStylePanel* SecondLayerWidget::stylePanel(int index)
+{
+    return qobject_cast<StageStylePanel*>(getWidget(WIDGET_INDEX(index)));
 }
 
 void SecondLayerWidget::setAnnoBase(StageAnnotationBar* toolBar)
 {
+    annotationBar = toolBar;
+    announcedTool = -1;
     for (int i = AnnoColor; i <= AnnoLineStyle; ++i) {
-        if (StageStylePanel* p = stylePanel(i))
+        if (auto* p = qobject_cast<StageStylePanel*>(panels[i]))
             p->setFirstLayerWidget(toolBar);
     }
+    if (toolBar)
+        connect(toolBar, &StageAnnotationBar::changeAnnoTool, this, [this, toolBar](int tool) {
+            if (toolBar == annotationBar)
+                announcedTool = tool;
+        });
 }
 
 void SecondLayerWidget::updateString()
 {
-    for (QWidget* panel : std::as_const(panels))
+    // Panels made later are made in the language then in force.
+    for (QWidget* panel : panels)
         StagePanels::updateString(panel);
 }
 
@@ -152,7 +184,7 @@ void SecondLayerWidget::timerEvent(QTimerEvent* event)
     CameraObjectIntf* camera = visionMain ? visionMain->getCameraObject(VisionMainIntf::MainCamera) : nullptr;
     if (!camera)
         return;
-    StageStylePanel* text = stylePanel(AnnoText);
+    auto* text = qobject_cast<StageStylePanel*>(panels[AnnoText]);
     const bool listOpen = text && text->isListOpen();
     if (!listOpen && !camera->isAdjusting()) {
         leaveTimedOut = true;

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <array>
+
 class KiruVisionCameraBase;
+class StagePartsFactory;
 class VisionMainIntf;
 class StageAnnotationBar;
 class StageStylePanel;
@@ -16,6 +19,12 @@ class SecondLayerWidget;
 // speech options), the row sized to it. It times out LeaveDelayMs after the
 // pointer left it, re-arming while the main camera adjusts or a list of the
 // text panel is open.
+//
+// A panel is made when it is first asked for (shown, or reached through
+// getWidget), by the parts factory in force when the row was made; it then
+// starts from the state announced before it existed (the camera base's
+// announced state, the tool bar's last tool), so it shows what a panel made
+// with the row would show.
 class SecondLayerWidget : public QWidget
 {
     Q_OBJECT
@@ -36,6 +45,7 @@ public:
         ContCapture = 12,
         TtsOptions = 13,
     };
+    static constexpr int PanelCount = TtsOptions + 1;
     static constexpr int LeaveDelayMs = 3000;
     // Tests shorten the delay; the behaviour is the same.
     void setLeaveDelay(int ms) { leaveDelayMs = ms; }
@@ -46,7 +56,11 @@ public:
     ~SecondLayerWidget() override;
 
     void setWidgetIndex(WIDGET_INDEX index);
-    QWidget* getWidget(WIDGET_INDEX index) const;
+    // The panel, made now if it was not yet; null for an index out of range
+    // or when the factory makes none.
+    QWidget* getWidget(WIDGET_INDEX index);
+    // The panel if it has been made, else null; makes nothing.
+    QWidget* madeWidget(WIDGET_INDEX index) const;
     void setAnnoBase(StageAnnotationBar* toolBar);
     void updateString();
 
@@ -68,7 +82,8 @@ protected:
 private:
     void stopLeaveTimer();
     void restartLeaveTimer();
-    StageStylePanel* stylePanel(int index) const;
+    QWidget* makePanel(int index);
+    StageStylePanel* stylePanel(int index);
 
     Ui::SecondLayerWidget* form = nullptr;
     KiruVisionCameraBase* cameraBase = nullptr;
@@ -78,6 +93,12 @@ private:
     bool leaveTimedOut = true;
     bool ownsVisionMain = false;
     int leaveDelayMs = LeaveDelayMs;
-    // Panels in the order of WIDGET_INDEX; owned by the row as its children.
-    QList<QWidget*> panels;
+    StagePartsFactory* factory = nullptr;
+    StageAnnotationBar* annotationBar = nullptr;
+    // The tool the bar last announced; -1 before its first announcement.
+    int announcedTool = -1;
+    // Panels in the order of WIDGET_INDEX, null until made; owned by the row
+    // as its children.
+    std::array<QWidget*, PanelCount> panels{};
+    std::array<bool, PanelCount> made{};
 };

@@ -75,7 +75,9 @@ public:
 
     // The factory in force; never null.
     static StagePartsFactory* instance();
-    // Installs `factory` (not owned); null restores the default.
+    // Installs `factory` (not owned); null restores the default. A factory
+    // outlives the panel rows made while it is in force: they make their
+    // pages and panels with it when these are first shown.
     static void setInstance(StagePartsFactory* factory);
 
     // Camera pages and the speech options may be any widget: the rows reach

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int StandInButtonSize = 36;
 constexpr int RecTimerTickMs = 1000;
@@ -92,6 +94,42 @@ void addStandInButtons(QWidget* panel, const QStringList& names)
 // --- StagePanels ----------------------------------------------------------
 
 namespace StagePanels {
+void placeInRowFocusChain(QWidget* row, QWidget* panel)
+{
+    const auto focusable = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
+    // The row's part of the chain: the row and the descendants that follow
+    // it without a gap (the panel is elsewhere, at the window's end).
+    QWidget* anchor = nullptr;
+    for (QWidget* w = row; w == row || (row->isAncestorOf(w) && !panel->isAncestorOf(w) && w != panel);
+         w = w->nextInFocusChain()) {
+        if (focusable(w))
+            anchor = w;
+        if (w->nextInFocusChain() == row)
+            break;
+    }
+    // No focusable widget of the row's own: the last one before the row.
+    for (QWidget* w = row->previousInFocusChain(); !anchor && w != row; w = w->previousInFocusChain()) {
+        if (focusable(w) && w != panel && !panel->isAncestorOf(w))
+            anchor = w;
+    }
+    if (!anchor)
+        return;
+    QList<QWidget*> widgets;
+    if (focusable(panel))
+        widgets << panel;
+    for (QWidget* w = panel->nextInFocusChain(); panel->isAncestorOf(w); w = w->nextInFocusChain()) {
+        // setTabOrder moves a compound widget with its children.
+        const bool insideListed = std::any_of(widgets.cbegin(), widgets.cend(),
+                                              [w](QWidget* listed) { return listed->isAncestorOf(w); });
+        if (focusable(w) && !insideListed)
+            widgets << w;
+    }
+    for (QWidget* w : std::as_const(widgets)) {
+        QWidget::setTabOrder(anchor, w);
+        anchor = w;
+    }
+}
+
 void updateString(QWidget* panel)
 {
     if (panel)

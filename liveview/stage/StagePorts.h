@@ -33,6 +33,10 @@ void macOpenUrlPatch(QWidget* panel);
 void postLeaveToButtons(QWidget* panel);
 // The panel's button of that object name, null when there is none.
 QAbstractButton* button(const QWidget* panel, const QString& name);
+// A panel made after its row was made comes at the end of its window's
+// focus chain; this puts its focusable widgets back after the row's own
+// (the place they had when the row made every panel at once).
+void placeInRowFocusChain(QWidget* row, QWidget* panel);
 }
 
 // A page of the first row or a panel of the second row.
@@ -107,6 +111,9 @@ public:
     virtual void syncFontComboBox() {}
     // Text panel: true while its font or size list is open.
     virtual bool isListOpen() const { return false; }
+    // The panel was made after its bar announced `tool` (changeAnnoTool):
+    // it shows what it would show had it followed that announcement.
+    virtual void followAnnouncedTool(int tool) { Q_UNUSED(tool) }
 
 protected:
     StageAnnotationBar* annotationBar = nullptr;

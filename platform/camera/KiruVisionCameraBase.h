@@ -27,6 +27,28 @@ public:
     virtual void init() = 0;
     virtual void setLanguage(const QString& code) = 0;
 
+    // What the state signals below have announced so far, for a listener
+    // made later: it applies this once and follows the signals after that,
+    // and so shows what a listener made at start shows. `statusAnnounced`
+    // is false until the first actionStatusChanged, `hasMainCamera` false
+    // while the values are those of no camera (they were not announced).
+    struct AnnouncedState
+    {
+        bool statusAnnounced = false;
+        uint actionStatus = 0;
+        bool hasMainCamera = false;
+        int brightness = 0;
+        unsigned int contrast = 0;
+        int colorEffect = 0;
+        int docCamMode = 0;
+        bool docCamModeChanging = false;
+        bool autoWhiteBalance = false;
+        CameraObjectIntf::TUNELEVEL whiteBalanceLevel = CameraObjectIntf::TUNELEVEL(0);
+        bool autoExposure = false;
+        int deskewDegrees = 0;
+    };
+    virtual AnnouncedState announcedState() const { return {}; }
+
     // Cameras present of a kind (KiruCamera::CameraKind); 3 gives all. No
     // references are taken for the caller.
     virtual QList<CameraObjectIntf*> getCameraList(int kind) = 0;

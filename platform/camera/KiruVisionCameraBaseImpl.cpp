@@ -339,7 +339,30 @@ void KiruVisionCameraBaseImpl::emitActionStatus()
             status |= ActHQCaptureRunning;
     }
     m_lastStatus = status;
+    m_statusAnnounced = true;
     emit actionStatusChanged(status);
+}
+
+KiruVisionCameraBase::AnnouncedState KiruVisionCameraBaseImpl::announcedState() const
+{
+    AnnouncedState state;
+    state.statusAnnounced = m_statusAnnounced;
+    state.actionStatus = m_lastStatus;
+    if (!m_main)
+        return state;
+    // The values as emitAllMainReports and forwardReport send them.
+    const KiruCameraObject* c = m_main;
+    state.hasMainCamera = true;
+    state.brightness = c->brightness();
+    state.contrast = uint(c->contrast());
+    state.colorEffect = c->colorEffect();
+    state.docCamMode = c->docCamMode();
+    state.docCamModeChanging = c->isModeChanging();
+    state.autoWhiteBalance = c->isAutoWhiteBalance();
+    state.whiteBalanceLevel = c->whiteBalanceLevel();
+    state.autoExposure = c->isAutoExposure();
+    c->getDeskewDegree(state.deskewDegrees);
+    return state;
 }
 
 // ---- captures -------------------------------------------------------------

@@ -31,6 +31,7 @@ public:
     void release() override;
     void init() override;
     void setLanguage(const QString& code) override;
+    AnnouncedState announcedState() const override;
     QString language() const { return m_language; }
 
     QList<CameraObjectIntf*> getCameraList(int kind) override;
@@ -89,6 +90,7 @@ private:
     bool m_recording = false;
     bool m_hqRunning = false;
     quint32 m_lastStatus = 0;
+    bool m_statusAnnounced = false;
     int m_timeLapseUnitMs = 1000;
     std::unique_ptr<Series> m_series;
     std::unique_ptr<Series> m_hqSeries;

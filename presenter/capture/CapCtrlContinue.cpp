@@ -51,6 +51,13 @@ CapCtrlContinue::CapCtrlContinue(QWidget* parent, VisionMainIntf* controller, Ki
     }
     totalTimeChange(0);
     intervalChange(0);
+    // Made after the camera connected, the panel takes the status word
+    // announced so far (see KiruVisionCameraBase::announcedState).
+    if (cameraBase) {
+        const KiruVisionCameraBase::AnnouncedState state = cameraBase->announcedState();
+        if (state.statusAnnounced)
+            updateUIWithActionStatus(state.actionStatus);
+    }
 
     dataManager = std::make_unique<VelorDataManager>(QString());
     if (!dataManager->isReady())

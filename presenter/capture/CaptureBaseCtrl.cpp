@@ -18,9 +18,15 @@ CaptureBaseCtrl::CaptureBaseCtrl(QWidget* parent, VisionMainIntf* controller, Ki
     visionMain.hold(controller, [] { return acquireVisionMainImpl(); });
     dataManager = std::make_unique<VelorDataManager>(QString());
 
-    if (cameraBase)
+    if (cameraBase) {
         connect(cameraBase.get(), &KiruVisionCameraBase::actionStatusChanged, this,
                 &CaptureBaseCtrl::updateUIWithActionStatus);
+        // Made after the camera connected, the page takes the status word
+        // announced so far.
+        const KiruVisionCameraBase::AnnouncedState state = cameraBase->announcedState();
+        if (state.statusAnnounced)
+            updateUIWithActionStatus(state.actionStatus);
+    }
     connect(btnCapture, &QAbstractButton::clicked, this, &CaptureBaseCtrl::doCapture);
     connect(btnHqCapture, &QAbstractButton::clicked, this, &CaptureBaseCtrl::doHQCapture);
 }

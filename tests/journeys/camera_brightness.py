@@ -31,8 +31,12 @@ def main(j):
     j.wait_for(lambda: journey.is_checked(controls), "the camera controls to open")
     rest_on_row(controls)
     j.press(app.find("push button", "Image adjustment"))
-    steps = app.find_all("check box", "+40%", showing=False)
-    j.press(app.find("push button", "Brightness"))
+    # The page is made when first opened; its steps are looked up then, and
+    # the button pressed again should the lookup have outlasted the page.
+    brightness = app.find("push button", "Brightness")
+    j.press(brightness)
+    steps = j.wait_for(lambda: app.find_all("check box", "+40%", showing=False), "the brightness page to be made")
+    j.press(brightness)
     brightest = j.wait_for(lambda: next((s for s in steps if journey.is_showing(s)), None), "the brightness steps")
     j.press(brightest)
     j.wait_for(lambda: journey.mean_brightness(j.grab(desk)) > before + 40,

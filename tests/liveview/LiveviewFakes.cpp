@@ -3,6 +3,11 @@
 #include "KiruVisionCameraBase.h"
 #include "ModulePattern.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLabel>
+
 FakeCamera::FakeCamera(QString cameraName, QSize size)
     : id(QStringLiteral("fake-") + cameraName)
     , name(std::move(cameraName))
@@ -191,4 +196,25 @@ __attribute__((weak)) VisionMainIntf* acquireVisionMainImpl()
 {
     static FakeVisionMain unused;
     return &unused;
+}
+
+QStringList panelShownState(QWidget* panel)
+{
+    QStringList state{QStringLiteral("size %1x%2").arg(panel->width()).arg(panel->height())};
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        QString line = QStringLiteral("%1 %2 enabled %3 visible %4")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                           .arg(w->isEnabled())
+                           .arg(w->isVisibleTo(panel));
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            line += QStringLiteral(" checked %1").arg(b->isChecked());
+        if (auto* s = qobject_cast<QAbstractSlider*>(w))
+            line += QStringLiteral(" value %1").arg(s->value());
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            line += QStringLiteral(" index %1").arg(c->currentIndex());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            line += QStringLiteral(" text ") + l->text();
+        state << line;
+    }
+    return state;
 }

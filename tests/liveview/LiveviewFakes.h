@@ -183,6 +183,11 @@ public:
     int getNumberOfCameras() override;
 };
 
+// What a panel shows: each of its widgets' kind, name, enabled and visible
+// state, check state, value, choice and text, and the panel's size. Two
+// panels of a kind that show the same give equal lists.
+QStringList panelShownState(QWidget* panel);
+
 // Records every call on the annotation service that the stage makes.
 class FakeAnnotation : public AnnotationIntf
 {
@@ -254,10 +259,13 @@ public:
     void setFontBold(bool) override {}
     void setFontItalic(bool) override {}
     void setFontUnderline(bool) override {}
-    unsigned int getHighlighterWidth() override { return 1; }
-    void setHighlighterWidth(unsigned int) override {}
-    QColor getHighlighterColor() override { return {}; }
-    void setHighlighterColor(QColor) override {}
+    // The highlighter keeps its width and colour, for the style popups.
+    unsigned int getHighlighterWidth() override { return highlighterWidth; }
+    void setHighlighterWidth(unsigned int w) override { highlighterWidth = w; }
+    QColor getHighlighterColor() override { return highlighterColor; }
+    void setHighlighterColor(QColor c) override { highlighterColor = c; }
+    unsigned int highlighterWidth = 1;
+    QColor highlighterColor;
     void setHighlighterStyle(AnnotationIntf::STYLE) override {}
     AnnotationIntf::STYLE getHighlighterStyle() override { return StylePlain; }
     bool openFile(QWidget&, QString) override { return false; }

@@ -58,11 +58,14 @@ def main(j):
     # Continuous capture: one minute (the slider's start), every 20 s.
     presenter_journeys.open_page(j, app, "Capture")
     # The popup hides a few seconds after it opened unless the pointer comes
-    # onto it, as a teacher's does at once. Its slider is found before it
-    # opens (a search of the whole tree may take longer than that on a busy
-    # machine); the pointer goes where the popup settled.
+    # onto it, as a teacher's does at once. It is made when first opened; its
+    # slider is found then and the popup opened again (a search of the whole
+    # tree may take longer than its stay on a busy machine); the pointer goes
+    # where the popup settled.
+    continuous = app.find("push button", "Continuous capture")
+    j.press(continuous)
     interval = app.find("slider", "Interval", showing=False)
-    j.press(app.find("push button", "Continuous capture"))
+    j.press(continuous)
     places = []
 
     def settled():

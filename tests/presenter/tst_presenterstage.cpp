@@ -92,6 +92,7 @@ private slots:
     void continuousSeriesStoppedPartWay();
     void captureShowsVisorAndSpotlight();
     void readAloudFromTheSpeechPage();
+    void capturePagesMadeLateShowWhatEarlyOnesShow();
 
 private:
     OverlappedWidget* stage() const { return page->overlappedWidget; }
@@ -356,6 +357,25 @@ void PresenterStageTest::readAloudFromTheSpeechPage()
     stage()->features->stopSpeech();
     QTRY_COMPARE(speech->playState(), uint(VelorTTSIntf::StatusIdle));
     QCOMPARE(speech->playIconName(), QLatin1String(TTSBaseCtrl::PlayIcon));
+}
+
+// The capture page and the continuous-capture popup are made when first
+// shown; made after the camera announced its status, they show what pages
+// made before it show.
+void PresenterStageTest::capturePagesMadeLateShowWhatEarlyOnesShow()
+{
+    base->setMainCamera(nullptr);
+    makePage(); // makes the page's capture page and popup now
+    base->setMainCamera(camera);
+    QVERIFY(base->announcedState().statusAnnounced);
+    QTRY_VERIFY(!camera->isAdjusting());
+
+    SecondLayerWidget lateSecond(nullptr, controller.get());
+    FirstLayerWidget lateFirst(&lateSecond, nullptr, page.get(), controller.get());
+    QVERIFY(!lateFirst.captureCtrl.madeOrNull());
+    QVERIFY(!lateSecond.madeWidget(SecondLayerWidget::ContCapture));
+    QCOMPARE(panelShownState(lateFirst.captureCtrl), panelShownState(capturePage()));
+    QCOMPARE(panelShownState(lateSecond.getWidget(SecondLayerWidget::ContCapture)), panelShownState(contPopup()));
 }
 
 QTEST_MAIN(PresenterStageTest)

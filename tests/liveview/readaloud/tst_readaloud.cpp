@@ -11,6 +11,7 @@
 #include "OverlappedWidget.h"
 #include "ReadAloudController.h"
 #include "RecordingPrompt.h"
+#include "SecondLayerWidget.h"
 #include "HighlightItem.h"
 #include "SelectionFrame.h"
 #include "SpeechView.h"
@@ -99,6 +100,11 @@ private:
         return dynamic_cast<LiveStageFeatures*>(stage()->features.get())->readAloud();
     }
     SpeechView* view() const { return qobject_cast<SpeechView*>(stage()->speechView); }
+    // The row makes the options panel when it is first asked for.
+    SetOptions* options() const
+    {
+        return static_cast<SetOptions*>(stage()->secondLayer->getWidget(SecondLayerWidget::TtsOptions));
+    }
     bool waitForFrame();
     // Runs a reading to its end; records the spoken indexes and whether each
     // report's word was the one highlighted.
@@ -366,7 +372,7 @@ void ReadAloudTest::bulgeHighlightsWordPictures()
 {
     makePage();
     QVERIFY(waitForFrame());
-    factory->options->effect = TtsHighlightOptions::Bulge;
+    options()->effect = TtsHighlightOptions::Bulge;
     QImage frame;
     camera->getCurrentImage(frame);
     // An area away from the corner: boxes are moved by its top-left.

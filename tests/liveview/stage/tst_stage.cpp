@@ -18,6 +18,7 @@
 #include "VisionMainWidget.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -87,6 +88,7 @@ private slots:
     void dragOverlay();
     void visorRestacksUnderSecondRow();
     void firstRowSlidesPages();
+    void pagesMadeLateKeepTheirRowsPlaceInTheTabOrder();
     void annotationPageHidesDragOverlay();
     void recreatePageManyTimes();
     void viewGoesBeforeThePage();
@@ -726,7 +728,8 @@ void StageTest::firstRowSlidesPages()
     FirstLayerWidget* row = s->firstLayer;
     s->showHideWidget(OverlappedWidget::CameraControls, true);
     QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(0, 0));
-    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase);
+    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase.get());
+    QVERIFY(row->docCamCtrlBase->isVisible());
     // The page on show again: no animation.
     row->iniWidget(FirstLayerWidget::CameraControls);
     QVERIFY(row->findChildren<QAbstractAnimation*>().isEmpty());
@@ -734,6 +737,7 @@ void StageTest::firstRowSlidesPages()
     // The image-adjustment button slides its menu in and the bar out.
     StagePanels::button(row->docCamCtrlBase, QStringLiteral("btnImageAdjust"))->click();
     QTRY_COMPARE(row->imgAdjustPanel->pos(), QPoint(0, 0));
+    QVERIFY(row->imgAdjustPanel->isVisible());
     QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(-row->width(), 0));
     s->showSubBrightness();
     QVERIFY(s->secondLayer->isVisible());
@@ -741,7 +745,82 @@ void StageTest::firstRowSlidesPages()
     StagePanels::button(row->imgAdjustPanel, QStringLiteral("btnReturn"))->click();
     QVERIFY(!s->secondLayer->isVisible());
     QTRY_COMPARE(row->docCamCtrlBase->pos(), QPoint(0, 0));
-    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase);
+    QCOMPARE(row->currentPageWidget(), row->docCamCtrlBase.get());
+}
+
+namespace {
+// The widgets Tab reaches, in the window's focus chain from `window`.
+QList<QWidget*> tabChain(QWidget* window)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+    }
+    return chain;
+}
+
+// The row's widgets in the chain: in one run, the first at `first`.
+void checkRun(const QList<QWidget*>& chain, QWidget* row, QWidget* first)
+{
+    QList<int> at;
+    for (int i = 0; i < chain.size(); ++i) {
+        if (row->isAncestorOf(chain.at(i)))
+            at << i;
+    }
+    QVERIFY(!at.isEmpty());
+    QCOMPARE(at.last() - at.first() + 1, at.size());
+    QCOMPARE(chain.at(at.first()), first);
+}
+
+// Stand-ins whose buttons Tab reaches (the real panels have lists and
+// sliders that it does).
+class FocusableFactory : public RecordingFactory
+{
+public:
+    QWidget* createImageAdjustMenu(QWidget* parent) override
+    {
+        return focusable(RecordingFactory::createImageAdjustMenu(parent));
+    }
+    QWidget* createAdjustmentPanel(int index, QWidget* parent) override
+    {
+        return focusable(RecordingFactory::createAdjustmentPanel(index, parent));
+    }
+
+private:
+    static QWidget* focusable(QWidget* panel)
+    {
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            b->setFocusPolicy(Qt::TabFocus);
+        return panel;
+    }
+};
+}
+
+// Pages and panels are made when first shown, after the rest of the window:
+// they still come in the tab order where their row stands.
+void StageTest::pagesMadeLateKeepTheirRowsPlaceInTheTabOrder()
+{
+    FocusableFactory focusable;
+    StagePartsFactory::setInstance(&focusable);
+    makePage();
+    OverlappedWidget* s = stage();
+    FirstLayerWidget* row = s->firstLayer;
+    auto* after = new QPushButton(QStringLiteral("after the stage"), page.get());
+    QVERIFY(!row->imgAdjustPanel.madeOrNull());
+    QVERIFY(!s->secondLayer->madeWidget(SecondLayerWidget::Brightness));
+
+    s->showHideWidget(OverlappedWidget::CameraControls, true);
+    StagePanels::button(row->docCamCtrlBase, QStringLiteral("btnImageAdjust"))->click();
+    s->showSubBrightness();
+    QWidget* brightness = s->secondLayer->madeWidget(SecondLayerWidget::Brightness);
+    QVERIFY(brightness);
+    const QList<QWidget*> chain = tabChain(page.get());
+    checkRun(chain, row, StagePanels::button(row->imgAdjustPanel, QStringLiteral("btnReturn")));
+    checkRun(chain, s->secondLayer, StagePanels::button(brightness, QStringLiteral("btnDefault")));
+    QCOMPARE(chain.last(), after);
+    page.reset();
+    StagePartsFactory::setInstance(factory.get());
 }
 
 void StageTest::annotationPageHidesDragOverlay()

@@ -15,8 +15,17 @@
 #include "VisionMainImpl.h"
 #include "VisionMainWidget.h"
 
+#include "CameraConstants.h"
+#include "KiruVisionCameraBase.h"
+
 #include <QAbstractButton>
 #include <QtTest>
+
+namespace {
+// Rows of the first panel row's pages: the widget ids, and the menu the
+// camera control bar opens.
+constexpr int ImageAdjustMenu = 100;
+}
 
 class StageLiveTest : public QObject
 {
@@ -24,6 +33,8 @@ class StageLiveTest : public QObject
 private slots:
     void controllerPageCarriesLivePanels();
     void controllerRecreatesPages();
+    void panelMadeLateShowsWhatOneMadeAtStartShows_data();
+    void panelMadeLateShowsWhatOneMadeAtStartShows();
 };
 
 void StageLiveTest::controllerPageCarriesLivePanels()
@@ -108,6 +119,110 @@ void StageLiveTest::controllerRecreatesPages()
         QVERIFY(view->parentWidget() != stage);
         QVERIFY(view->findChildren<QWidget*>().isEmpty());
     }
+    controller->release();
+}
+
+void StageLiveTest::panelMadeLateShowsWhatOneMadeAtStartShows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("index");
+    QTest::newRow("camera control bar") << 1 << int(FirstLayerWidget::CameraControls);
+    QTest::newRow("image adjustment menu") << 1 << ImageAdjustMenu;
+    QTest::newRow("brightness") << 2 << int(SecondLayerWidget::Brightness);
+    QTest::newRow("contrast") << 2 << int(SecondLayerWidget::Contrast);
+    QTest::newRow("colour effect") << 2 << int(SecondLayerWidget::Effect);
+    QTest::newRow("manual focus") << 2 << int(SecondLayerWidget::ManualFocus);
+    QTest::newRow("camera mode") << 2 << int(SecondLayerWidget::Misc);
+    QTest::newRow("white balance") << 2 << int(SecondLayerWidget::WhiteBalance);
+    QTest::newRow("exposure") << 2 << int(SecondLayerWidget::Exposure);
+    QTest::newRow("straighten") << 2 << int(SecondLayerWidget::Straighten);
+    QTest::newRow("annotation colour") << 2 << int(SecondLayerWidget::AnnoColor);
+    QTest::newRow("annotation line style") << 2 << int(SecondLayerWidget::AnnoLineStyle);
+}
+
+// The rows make a page or panel when it is first asked for. One made after
+// the camera connected and settings changed shows what one made with its
+// row and fed by the signals since shows.
+void StageLiveTest::panelMadeLateShowsWhatOneMadeAtStartShows()
+{
+    QFETCH(int, row);
+    QFETCH(int, index);
+    FakeAnnotation::instance().highlighterColor = QColor();
+    FakeAnnotation::instance().highlighterWidth = 1;
+
+    VisionMainIntf* controller = acquireVisionMainImpl();
+    KiruVisionCameraBase* base = acquireKiruVisionCameraBaseImpl(QString());
+    QWidget host;
+    host.resize(1024, 768);
+    QWidget* page = controller->allocateVisionMainWidget(&host);
+    OverlappedWidget* stage = static_cast<VisionMainWidget*>(page)->overlappedWidget;
+    stage->showHideWidget(OverlappedWidget::Annotation, true);
+    StageAnnotationBar* bar = stage->firstLayer->annotationCtrl;
+    // The camera base lives on between rows: its main camera is taken away
+    // while the early panel is made, and its return announces everything.
+    QTRY_VERIFY(controller->getCameraObject(VisionMainIntf::MainCamera));
+    CameraObjectIntf* camera = controller->getCameraObject(VisionMainIntf::MainCamera);
+    base->setMainCamera(nullptr);
+    QVERIFY(!base->announcedState().hasMainCamera);
+
+    // Two rows of each kind beside the stage's: one asked for the panel at
+    // once, one later.
+    auto earlySecond = std::make_unique<SecondLayerWidget>(nullptr, controller);
+    auto lateSecond = std::make_unique<SecondLayerWidget>(nullptr, controller);
+    auto earlyFirst = std::make_unique<FirstLayerWidget>(earlySecond.get(), nullptr, page, controller);
+    auto lateFirst = std::make_unique<FirstLayerWidget>(lateSecond.get(), nullptr, page, controller);
+    earlySecond->setAnnoBase(bar);
+    lateSecond->setAnnoBase(bar);
+    const auto panelOf = [row, index](FirstLayerWidget* first, SecondLayerWidget* second) -> QWidget* {
+        if (row == 2)
+            return second->getWidget(SecondLayerWidget::WIDGET_INDEX(index));
+        return index == ImageAdjustMenu ? first->imgAdjustPanel.get() : first->docCamCtrlBase.get();
+    };
+    const auto madeOf = [row, index](FirstLayerWidget* first, SecondLayerWidget* second) -> QWidget* {
+        if (row == 2)
+            return second->madeWidget(SecondLayerWidget::WIDGET_INDEX(index));
+        return index == ImageAdjustMenu ? first->imgAdjustPanel.madeOrNull() : first->docCamCtrlBase.madeOrNull();
+    };
+    QWidget* earlyPanel = panelOf(earlyFirst.get(), earlySecond.get());
+    QVERIFY(earlyPanel);
+    QVERIFY(!madeOf(lateFirst.get(), lateSecond.get()));
+    const QStringList atStart = panelShownState(earlyPanel);
+
+    base->setMainCamera(camera);
+    QVERIFY(base->announcedState().hasMainCamera);
+    camera->setBrightness(30);
+    camera->setContrast(2);
+    camera->setColorEffect(KiruCamera::EffectNegative);
+    camera->setDocCamMode(KiruCamera::ModeMacro);
+    camera->setAutoWhiteBalance(false);
+    camera->setWhiteBalanceLevel(CameraObjectIntf::LEVEL_3);
+    camera->setAutoExposure(false);
+    camera->setDeskewDegree(7);
+    FakeAnnotation::instance().highlighterColor = QColor(Qt::blue);
+    FakeAnnotation::instance().highlighterWidth = 6;
+    StagePanels::button(bar, QStringLiteral("btnHightLighter"))->click();
+    QTRY_COMPARE(base->announcedState().brightness, 30);
+    QTRY_COMPARE(base->announcedState().contrast, 2u);
+    QTRY_COMPARE(base->announcedState().colorEffect, int(KiruCamera::EffectNegative));
+    QTRY_COMPARE(base->announcedState().docCamMode, int(KiruCamera::ModeMacro));
+    QTRY_VERIFY(!base->announcedState().autoWhiteBalance);
+    QTRY_COMPARE(base->announcedState().whiteBalanceLevel, CameraObjectIntf::LEVEL_3);
+    QTRY_VERIFY(!base->announcedState().autoExposure);
+    QTRY_COMPARE(base->announcedState().deskewDegrees, 7);
+    QVERIFY2(panelShownState(earlyPanel) != atStart, "the changes must show on the panel made at start");
+
+    QWidget* latePanel = panelOf(lateFirst.get(), lateSecond.get());
+    QVERIFY(latePanel);
+    QCOMPARE(panelOf(lateFirst.get(), lateSecond.get()), latePanel);
+    // Once the camera has settled after the changes.
+    QTRY_COMPARE(panelShownState(latePanel), panelShownState(earlyPanel));
+
+    earlyFirst.reset();
+    lateFirst.reset();
+    earlySecond.reset();
+    lateSecond.reset();
+    controller->releaseVisionMainWidget(page);
+    base->release();
     controller->release();
 }
 
