@@ -81,11 +81,7 @@ QList<int> numbers(const QList<QGraphicsItem*>& items)
 // index lists its items unsorted; a lookup sorts them).
 QList<int> stacked(const QGraphicsScene& page)
 {
-    QList<int> out;
-    for (const QGraphicsItem* item : page.items(QRectF(-1e4, -1e4, 2e4, 2e4), Qt::IntersectsItemBoundingRect,
-                                                Qt::DescendingOrder))
-        out << (item->data(0).isValid() ? item->data(0).toInt() : -1);
-    return out;
+    return numbers(page.items(QRectF(-1e4, -1e4, 2e4, 2e4), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder));
 }
 
 TextGraphic* focusedText(QGraphicsScene* scene)
