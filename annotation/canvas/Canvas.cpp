@@ -11,6 +11,8 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 const QSizeF Canvas::_defCanvasSize(1024, 768);
 
 namespace {
@@ -20,6 +22,17 @@ constexpr int SpotWrap = 400;
 // slices of about this many milliseconds.
 constexpr qint64 IdleAfterMs = 300;
 constexpr qint64 IdleSliceMs = 4;
+
+// The index depth for lookups by area on a page of `count` items: 2,000
+// strokes take 8 (256 parts of the page); at most as deep as the scene's
+// own choice for that count.
+int lookupDepth(qsizetype count)
+{
+    int log = 0;
+    while (log < 30 && (qsizetype(1) << log) < count)
+        ++log;
+    return std::clamp(log - 3, 0, 10);
+}
 
 QElapsedTimer& lastInput()
 {
@@ -58,10 +71,30 @@ void Canvas::liveBegan(QGraphicsItem& item, bool hiddenFromScene)
 {
     if (item.scene() != this || m_liveItems.contains(&item))
         return;
+    m_lookupsChecked = false;
+    if (m_drawingDepth >= 0) {
+        setBspTreeDepth(m_drawingDepth);
+        m_drawingDepth = -1;
+    }
     noteStacking(item);
     m_liveItems.append(&item);
     if (hiddenFromScene)
         m_hiddenLive.append(&item);
+}
+
+void Canvas::lookupsAhead()
+{
+    if (m_lookupsChecked || itemIndexMethod() != BspTreeIndex)
+        return;
+    m_lookupsChecked = true;
+    const int depth = bspTreeDepth();
+    const int finer = lookupDepth(items(Qt::AscendingOrder).size());
+    // 0: not laid out yet, which the next lookup does for the items there
+    // are now; a layout this fine or finer is kept.
+    if (depth == 0 || finer <= depth)
+        return;
+    m_drawingDepth = depth;
+    setBspTreeDepth(finer);
 }
 
 void Canvas::noteStacking(const QGraphicsItem& item)

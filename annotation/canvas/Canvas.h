@@ -81,6 +81,17 @@ public:
     // without a lookup: it alone took the highest stacking value seen so
     // far and has no children. False means "not known", not "covered".
     bool isKnownTopmost(const QGraphicsItem& item) const;
+    // A tool that looks items up by area (the eraser's sweep, a select
+    // click) is about to. The scene's index lays itself out once, at its
+    // first lookup, from the item count then: a page started empty gets the
+    // coarsest layout, and on a page grown to thousands of items each
+    // lookup then walks a large share of them. Here a page grown well past
+    // its layout is laid out finer (one rebuild, at the next lookup) until
+    // the next item is drawn (liveBegan()), which takes the layout back:
+    // a growing stroke is filed anew at each change of its box, which costs
+    // more in the finer one. What a lookup finds and its order are the same
+    // in either.
+    void lookupsAhead();
     // A view that painted without QGraphicsView::paintEvent() calls this
     // from its paint event so that the scene's update bookkeeping resets as
     // after a paint; nothing is drawn.
@@ -128,6 +139,10 @@ private:
     bool m_topSeen = false;
     bool m_topShared = false;
     bool m_resettingUpdates = false;
+    // Whether lookupsAhead() looked at the page since the last drawing, and
+    // the index depth it replaced (-1: none replaced).
+    bool m_lookupsChecked = false;
+    int m_drawingDepth = -1;
     double m_highZ = 0.0;
     double m_lowZ = 0.0;
     int m_spotX = 0;

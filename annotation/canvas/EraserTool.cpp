@@ -72,6 +72,7 @@ void EraserTool::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     commitPass();
+    canvas->lookupsAhead();
     QPainterPath spot;
     spot.addRect(QRectF(event->scenePos(), QSizeF(1, 1)));
     const QList<QGraphicsItem*> hits =

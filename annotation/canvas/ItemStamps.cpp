@@ -6,6 +6,10 @@
 #include <QGraphicsItem>
 #include <QPainter>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -30,6 +34,75 @@ inline quint32 byteMul(quint32 x, quint32 a)
 inline quint32 alphaOf(quint32 p)
 {
     return p >> 24;
+}
+
+// SourceOver of `n` pixels onto `dest`: of the opaque premultiplied `colour`
+// at the coverages `a` (coverageOver), or of the premultiplied `p`
+// (pixelsOver): d = s + d x (255 - alpha(s)) / 255, with s = colour x a for
+// a coverage, each product rounded as byteMul() rounds it. Written without a
+// branch per pixel, which gives the same bytes: a coverage of 255 gives the
+// colour, 0 leaves d as it is (byteMul(d, 255) == d), and likewise a pixel
+// of alpha 255 or 0. SSE2 (every x86-64) blends four pixels at once.
+#if defined(__SSE2__)
+// x x a / 255 in each 16-bit lane, rounded as byteMul().
+inline __m128i mulLanes(__m128i x, __m128i a)
+{
+    __m128i t = _mm_mullo_epi16(x, a);
+    t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(t, 8);
+}
+#endif
+
+void coverageOver(quint32* dest, const quint8* a, int n, quint32 colour)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+    for (; x + 4 <= n; x += 4) {
+        quint32 four;
+        std::memcpy(&four, a + x, 4);
+        // a0 a1 a2 a3 -> each coverage in the four lanes of its pixel.
+        __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+        cover = _mm_unpacklo_epi16(cover, cover);
+        const __m128i coverLo = _mm_unpacklo_epi32(cover, cover);
+        const __m128i coverHi = _mm_unpackhi_epi32(cover, cover);
+        auto* at = reinterpret_cast<__m128i*>(dest + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i lo = _mm_add_epi16(mulLanes(source, coverLo),
+                                         mulLanes(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, coverLo)));
+        const __m128i hi = _mm_add_epi16(mulLanes(source, coverHi),
+                                         mulLanes(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, coverHi)));
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x)
+        dest[x] = byteMul(colour, a[x]) + byteMul(dest[x], 255u - a[x]);
+}
+
+void pixelsOver(quint32* dest, const quint32* p, int n)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const __m128i sLo = _mm_unpacklo_epi8(s, zero);
+        const __m128i sHi = _mm_unpackhi_epi8(s, zero);
+        // 255 - alpha in the four lanes of each pixel.
+        const __m128i restLo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xff), 0xff));
+        const __m128i restHi = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xff), 0xff));
+        auto* at = reinterpret_cast<__m128i*>(dest + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i lo = _mm_add_epi16(sLo, mulLanes(_mm_unpacklo_epi8(d, zero), restLo));
+        const __m128i hi = _mm_add_epi16(sHi, mulLanes(_mm_unpackhi_epi8(d, zero), restHi));
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x)
+        dest[x] = p[x] + byteMul(dest[x], 255u - alphaOf(p[x]));
 }
 
 void setBits(quint64* words, int first, int last)
@@ -556,23 +629,10 @@ void ItemStamps::blendRows(const Stamp& stamp, uchar* bits, qsizetype stride, in
             const int to = std::min(right, ranges[k].second);
             if (from < to) {
                 const quint32 at = span.at + quint32(from - left);
-                if (covers) {
-                    const quint8* a = stamp.coverage.data() + at;
-                    for (int x = from; x < to; ++x, ++a) {
-                        if (*a == 255)
-                            dest[x] = colour;
-                        else if (*a)
-                            dest[x] = byteMul(colour, *a) + byteMul(dest[x], 255u - *a);
-                    }
-                } else {
-                    const quint32* p = stamp.argb.data() + at;
-                    for (int x = from; x < to; ++x, ++p) {
-                        if (alphaOf(*p) == 255)
-                            dest[x] = *p;
-                        else if (*p)
-                            dest[x] = *p + byteMul(dest[x], 255u - alphaOf(*p));
-                    }
-                }
+                if (covers)
+                    coverageOver(dest + from, stamp.coverage.data() + at, to - from, colour);
+                else
+                    pixelsOver(dest + from, stamp.argb.data() + at, to - from);
             }
             if (right <= ranges[k].second)
                 ++s;

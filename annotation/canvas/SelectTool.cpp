@@ -29,6 +29,7 @@ void SelectTool::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (Canvas* canvas = ToolSupport::currentCanvas(canvasEditor())) {
+        canvas->lookupsAhead();
         QGraphicsItem* hit = canvas->itemAt(event->scenePos(), QTransform());
         m_pressOnItem = hit && (hit->flags() & QGraphicsItem::ItemIsMovable);
     }
@@ -48,6 +49,7 @@ void SelectTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     // The cursor goes on the view, which the viewport follows: with a
     // cursor of its own, QGraphicsView hit-tests every item under the
     // pointer at each mouse release to restore it.
+    canvas->lookupsAhead();
     QGraphicsItem* hit = canvas->itemAt(event->scenePos(), QTransform());
     const Qt::CursorShape shape = hit ? Qt::SizeAllCursor : Qt::ArrowCursor;
     if (CanvasView* view = ed->view(); view && view->cursor().shape() != shape)

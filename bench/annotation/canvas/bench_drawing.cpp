@@ -7,7 +7,9 @@
 // of strokes drawn on the bare surface, right after the last stroke: eraser
 // moves and select clicks (goal under 2 ms each),
 // the idle work of a resting pen, a full repaint of the view and a snapshot of the canvas;
-// then eraser moves on the page of the whiteboard holder, rested until its idle work is done.
+// then eraser moves on the page of the whiteboard holder, rested until its idle work is done,
+// and the first stroke of the pen taken again there. Each eraser's first press
+// (the first lookup after the pen) is printed too.
 // Arguments: the number of strokes (default 2000); "draw" to stop after the
 // drawing. With KIRU_BENCH_PERF_FIFO naming the control fifo of
 // `perf record --delay=-1 --control=fifo:...` and KIRU_BENCH_PERF_STROKES
@@ -261,11 +263,15 @@ int main(int argc, char** argv)
         QWidget* input = subject.view->viewport();
         const QGraphicsScene* canvas = subject.view->scene();
         std::vector<double> eraserMoves;
+        double firstPress = 0;
         const qsizetype before = canvas->items().size();
         for (int round = 0; round < ToolRounds / 10; ++round) {
             QPointF at(random.bounded(SurfaceSize.width()), random.bounded(SurfaceSize.height()));
+            const double pressStart = StrokeBench::threadCpuMs();
             send(input, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
             StrokeBench::flush();
+            if (round == 0)
+                firstPress = StrokeBench::threadCpuMs() - pressStart;
             for (int i = 0; i < 10; ++i) {
                 at += QPointF(random.bounded(40) - 20, random.bounded(40) - 20);
                 const double start = StrokeBench::threadCpuMs();
@@ -279,6 +285,7 @@ int main(int argc, char** argv)
         const Spread erase = spread(eraserMoves);
         std::printf("%-35smean %.2f ms, 95th percentile %.2f ms (goal under 2 ms); %lld strokes erased\n", what,
                     erase.mean, erase.p95, qlonglong(before - canvas->items().size()));
+        std::printf("%-35s%.2f ms\n", "  its first press after the pen:", firstPress);
     };
     // Right after the last stroke, with no pause for idle work: the strokes
     // drawn keep their pixels from the drawing itself.
@@ -351,5 +358,13 @@ int main(int argc, char** argv)
     std::printf("%-35s %lld of %lld strokes after %.1f s more\n", "kept pixels on the rested page:",
                 qlonglong(rested.view->stampCount()), qlonglong(restedPage->items().size()), rest.elapsed() / 1000.0);
     eraserSweeps(rested, "eraser move after the pen rested:");
+
+    // The pen taken again after the eraser: its first stroke against the
+    // last strokes drawn on that page.
+    rested.editor.toolFreehand();
+    StrokeBench::flush();
+    const double afterEraser = rested.driver->drawStroke(strokes.front());
+    std::printf("%-35s %.2f ms (last %zu strokes drawn there: %.2f ms each)\n", "first stroke after the eraser:",
+                afterEraser, span, meanOf(rested.times, lastFrom, span));
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +38,50 @@ QList<QPointF> strokePoints(QPointF from, QPointF step, int count)
     for (int i = 0; i < count; ++i)
         points << from + step * i;
     return points;
+}
+
+// Adds `count` wandering strokes as the pen builds them, stacked on seven
+// values so that the order of addition decides between many of them; each
+// holds its number as data 0. The page's index is laid out with its first
+// stroke, as on a page drawn from empty.
+void fillPage(Canvas& page, int count, int first = 0)
+{
+    Canvas scratch;
+    QRandomGenerator random(quint32(77 + first));
+    for (int i = first; i < first + count; ++i) {
+        auto* item = new FreehandGraphic;
+        item->setStrokePen(QPen(Qt::red, 3));
+        item->setZValue(i % 7);
+        scratch.addItem(item);
+        QPointF at(random.bounded(800), random.bounded(600));
+        item->beginCreation(at);
+        for (int k = 0; k < 12; ++k) {
+            at += QPointF(random.bounded(60) - 30, random.bounded(60) - 30);
+            item->proceedCreation(at);
+        }
+        item->endCreation();
+        scratch.removeItem(item);
+        item->setData(0, i);
+        page.addItem(item);
+        if (i == 0)
+            page.items(page.sceneRect());
+    }
+}
+
+// The numbers of `items` in their order (-1 for an item drawn in the test).
+QList<int> numbers(const QList<QGraphicsItem*>& items)
+{
+    QList<int> out;
+    for (const QGraphicsItem* item : items)
+        out << (item->data(0).isValid() ? item->data(0).toInt() : -1);
+    return out;
+}
+
+// The numbers of the page's items from the top down (a page without an
+// index lists its items unsorted; a lookup sorts them).
+QList<int> stacked(const QGraphicsScene& page)
+{
+    return numbers(page.items(QRectF(-1e4, -1e4, 2e4, 2e4), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder));
 }
 
 TextGraphic* focusedText(QGraphicsScene* scene)
@@ -71,6 +116,8 @@ private slots:
     void textReedit();
     void eraserPassAndZeroLine();
     void eraserSweepPastABox();
+    void lookupsMatchAnUnindexedPage_data();
+    void lookupsMatchAnUnindexedPage();
     void eraserCommitsOnSwitch();
     void erasedStrokeLeavesNoPixel_data();
     void erasedStrokeLeavesNoPixel();
@@ -619,6 +666,80 @@ void TestEditor::eraserSweepPastABox()
     editor.toolEraser();
     pointer.drag({{260, 340}, {340, 260}});
     QCOMPARE(s.canvas->items(), QList<QGraphicsItem*>{dot});
+}
+
+void TestEditor::lookupsMatchAnUnindexedPage_data()
+{
+    // Steps: e an eraser pass, E one with strokes added while it is held,
+    // p a pen stroke, s select clicks.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("eraser after the pen") << "e";
+    QTest::newRow("pen and eraser in turns") << "epep";
+    QTest::newRow("strokes added while erasing") << "Ee";
+    QTest::newRow("select, eraser, select") << "ses";
+}
+
+void TestEditor::lookupsMatchAnUnindexedPage()
+{
+    // A page drawn from empty that the eraser and the select tool look up
+    // in must give what a page without an index gives: the same item hit
+    // at each event, the same stacking order.
+    QFETCH(QString, steps);
+    CanvasEditor editor;
+    CanvasEditor plainEditor;
+    Surface s(editor);
+    Surface plain(plainEditor);
+    plain.canvas->setItemIndexMethod(QGraphicsScene::NoIndex);
+    fillPage(*s.canvas, 600);
+    fillPage(*plain.canvas, 600);
+    const int drawnDepth = s.canvas->bspTreeDepth();
+    QCOMPARE(drawnDepth, 5);
+    Pointer pointer(s.view);
+    Pointer plainPointer(plain.view);
+    QRandomGenerator random(4711);
+    int added = 600;
+    for (const QChar step : steps) {
+        if (step == 'p') {
+            editor.toolFreehand();
+            plainEditor.toolFreehand();
+            const QList<QPointF> points = strokePoints(QPointF(random.bounded(700), random.bounded(500)), {6, 4}, 15);
+            pointer.drag(points);
+            plainPointer.drag(points);
+            QCOMPARE(s.canvas->bspTreeDepth(), drawnDepth);
+        } else if (step == 's') {
+            editor.toolSelect();
+            plainEditor.toolSelect();
+            for (int i = 0; i < 20; ++i) {
+                const QPointF at(random.bounded(800), random.bounded(600));
+                pointer.click(at);
+                plainPointer.click(at);
+                QCOMPARE(numbers(s.canvas->selectedItems()), numbers(plain.canvas->selectedItems()));
+            }
+        } else {
+            editor.toolEraser();
+            plainEditor.toolEraser();
+            for (int pass = 0; pass < 4; ++pass) {
+                QPointF at(random.bounded(800), random.bounded(600));
+                pointer.press(at);
+                plainPointer.press(at);
+                QVERIFY(s.canvas->bspTreeDepth() > drawnDepth);
+                for (int i = 0; i < 10; ++i) {
+                    if (step == 'E' && i == 5) {
+                        fillPage(*s.canvas, 20, added);
+                        fillPage(*plain.canvas, 20, added);
+                        added += 20;
+                    }
+                    at += QPointF(random.bounded(60) - 30, random.bounded(60) - 30);
+                    pointer.move(at);
+                    plainPointer.move(at);
+                    QCOMPARE(stacked(*s.canvas), stacked(*plain.canvas));
+                }
+                pointer.release(at);
+                plainPointer.release(at);
+            }
+        }
+    }
+    QVERIFY(s.canvas->items().size() < added);
 }
 
 void TestEditor::erasedStrokeLeavesNoPixel_data()
