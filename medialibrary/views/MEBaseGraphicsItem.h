@@ -80,7 +80,7 @@ private:
     int m_kind = 4;
     bool m_requested = false;
     bool m_registered = true;
-    // The name strip as last painted, and what it was elided from.
+    // The name strip as last painted, and the path it was elided from.
     QString m_nameShown;
     QFont m_nameFont;
     QString m_elidedName;
