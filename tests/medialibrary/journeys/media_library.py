@@ -119,8 +119,10 @@ def main(j):
     before = j.grab(journey.extents(grid)).tobytes()
     j.key("End")
     j.wait_for(lambda: j.grab(journey.extents(grid)).tobytes() != before, "the grid to scroll to its end")
-    j.wait_for(lambda: journey.count_pixels(j.grab(journey.extents(grid)), lambda p: p[:3] != (0, 0, 0)) > 20000,
-               "thumbnails painted at the end of the grid")
+    # The pictures' own colours, not the grey and green default picture.
+    j.wait_for(lambda: journey.count_pixels(j.grab(journey.extents(grid)),
+                                            lambda p: max(p[:3]) - min(p[:3]) > 80) > 10000,
+               "the pictures' thumbnails at the end of the grid")
     j.screenshot("media-library-end", window)
     app.quit()
 
