@@ -87,16 +87,9 @@ MEBaseGraphicsItem::MEBaseGraphicsItem(const QString& path, int kind, Registrati
 {
 }
 
-void MEBaseGraphicsItem::releaseUnregistered()
-{
-    m_registered = false;
-    release();
-}
-
 MEBaseGraphicsItem::~MEBaseGraphicsItem()
 {
-    if (m_registered)
-        MEFileManager::acquireInst()->stopMonitorFile(m_path);
+    MEFileManager::acquireInst()->stopMonitorFile(m_path);
     disconnectCache();
 }
 
