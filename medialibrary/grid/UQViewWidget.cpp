@@ -105,6 +105,11 @@ QStringList UQViewWidget::addUnmade(const QStringList& keys)
         QMutexLocker locker(&m_itemLock);
         if (m_unmadeKeys.isEmpty())
             m_unmadeKeys.resize(m_items.size());
+        // A listing comes in thousands of small batches: the key table grows
+        // four times at a step, so its keys are hashed again fewer times.
+        const qsizetype needed = m_keys.size() + keys.size();
+        if (needed > m_keys.capacity())
+            m_keys.reserve(needed * KeyTableGrowth);
         for (const QString& key : keys) {
             if (key.isEmpty())
                 continue;

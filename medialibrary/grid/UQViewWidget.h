@@ -145,6 +145,7 @@ private:
     int m_horizontalOffset = 0;
     int m_firstVisible = -1;
     int m_lastVisible = -1;
+    static constexpr int KeyTableGrowth = 4;
     // Identity keys of the listed cells, so a twin is found without a scan.
     QHash<QString, int> m_keys;
     // Cells whose visible flag this widget has set.
