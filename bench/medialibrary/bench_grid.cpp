@@ -25,8 +25,18 @@
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+// CPU time of the calling thread: set beside the wall time, it tells the
+// GUI thread's own work from its waiting for the listing or for a core.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 class PaintWatch : public QObject
 {
 public:
@@ -108,6 +118,7 @@ int main(int argc, char** argv)
     });
     ticker.start();
     clock.restart();
+    const double cpuAtStart = threadCpuMs();
     manager->startBrowseFolder(folder, false);
     // The first screen is the first paint of the grid that holds a screenful of cells.
     PaintWatch watch([&] {
@@ -115,16 +126,26 @@ int main(int argc, char** argv)
             firstScreenMs = clock.nsecsElapsed() / 1e6;
     });
     grid->installEventFilter(&watch);
+    // Blocks until an event comes, as the program's own loop does (the
+    // ticker wakes it every 10 ms): a loop that spins takes a core from the
+    // listing and the thumbnail threads.
     while (grid->count() < Files && clock.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double lastCellMs = clock.nsecsElapsed() / 1e6;
+    const double guiCpuMs = threadCpuMs() - cpuAtStart;
     ticker.stop();
-    std::printf("first batch in the GUI thread after %.1f ms; worst GUI stall while listing %lld ms\n", firstBatchMs,
-                worstLateMs);
+    std::printf("first batch in the GUI thread after %.1f ms; worst GUI stall while listing %lld ms; "
+                "GUI thread CPU until the last cell %.1f ms\n", firstBatchMs, worstLateMs, guiCpuMs);
     std::printf("%d pictures: first screen (%d cells) %.1f ms, last cell %.1f ms; QDirIterator %.1f ms (%d); "
                 "ratio %.1f (goal <= 2)\n", Files, screenful, firstScreenMs, lastCellMs, bareMs, listed,
                 lastCellMs / qMax(0.001, bareMs));
 
+    // The scroll range follows a listing at most every 50 ms: it is let
+    // settle before the scroll.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QScrollBar* bar = panel.thumbnailView()->scrollArea()->verticalBar();
     QList<double> frames;
     for (int value = 0; value <= bar->maximum(); value += 120) {

@@ -29,15 +29,7 @@ UQViewWidget::~UQViewWidget()
     m_deferredUpdate.stop();
     m_verticalOffset = m_horizontalOffset = 0;
     m_firstVisible = m_lastVisible = -1;
-    QList<UQGraphicsItem*> items;
-    {
-        QMutexLocker locker(&m_itemLock);
-        items.swap(m_items);
-        m_keys.clear();
-        m_visibleCells.clear();
-    }
-    for (UQGraphicsItem* item : std::as_const(items))
-        item->release();
+    disposeAll();
 }
 
 // --- the list -----------------------------------------------------------------
@@ -49,9 +41,8 @@ void UQViewWidget::keyAdded(UQGraphicsItem* item)
         ++m_keys[key];
 }
 
-void UQViewWidget::keyRemoved(UQGraphicsItem* item)
+void UQViewWidget::keyRemoved(const QString& key)
 {
-    const QString key = item->identityKey();
     if (key.isEmpty())
         return;
     auto it = m_keys.find(key);
@@ -69,14 +60,105 @@ UQGraphicsItem* UQViewWidget::findTwinLocked(UQGraphicsItem* probe, int* index) 
 
 UQGraphicsItem* UQViewWidget::scanForTwinLocked(UQGraphicsItem* probe, int* index) const
 {
+    // An unmade cell is its key: equal keys are equal cells.
+    const QString key = m_unmadeKeys.isEmpty() ? QString() : probe->identityKey();
     for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items.at(i)->isEqual(probe)) {
+        UQGraphicsItem* cell = m_items.at(i);
+        if (cell ? cell->isEqual(probe) : (!key.isEmpty() && m_unmadeKeys.at(i) == key)) {
             if (index)
                 *index = i;
-            return m_items.at(i);
+            return cellLocked(i);
         }
     }
     return nullptr;
+}
+
+UQGraphicsItem* UQViewWidget::cellLocked(int index) const
+{
+    UQGraphicsItem* cell = m_items.at(index);
+    if (cell)
+        return cell;
+    cell = m_maker.make(m_unmadeKeys.at(index));
+    if (!cell)
+        return nullptr;
+    m_unmadeKeys[index] = QString();
+    auto* self = const_cast<UQViewWidget*>(this);
+    m_items[index] = cell;
+    cell->m_view = self;
+    // Made inside the visible range: it takes the state its neighbours got
+    // from the last decision, and leaves it as they do.
+    if (index >= m_firstVisible && index <= m_lastVisible) {
+        cell->setVisible(true);
+        self->m_visibleCells.insert(cell);
+    }
+    return cell;
+}
+
+QStringList UQViewWidget::addUnmade(const QStringList& keys)
+{
+    QStringList taken;
+    if (!m_maker.make || !m_maker.drop)
+        return taken;
+    taken.reserve(keys.size());
+    int first = -1;
+    {
+        QMutexLocker locker(&m_itemLock);
+        if (m_unmadeKeys.isEmpty())
+            m_unmadeKeys.resize(m_items.size());
+        // A listing comes in thousands of small batches: the key table grows
+        // four times at a step, so its keys are hashed again fewer times.
+        const qsizetype needed = m_keys.size() + keys.size();
+        if (needed > m_keys.capacity())
+            m_keys.reserve(needed * KeyTableGrowth);
+        for (const QString& key : keys) {
+            if (key.isEmpty())
+                continue;
+            int& listed = m_keys[key];
+            if (listed > 0)
+                continue;
+            ++listed;
+            if (first < 0)
+                first = int(m_items.size());
+            m_items.append(nullptr);
+            m_unmadeKeys.append(key);
+            taken.append(key);
+        }
+    }
+    if (first < 0)
+        return taken;
+    if (first <= m_lastVisible || intersectsView(first))
+        update();
+    if (!m_deferredUpdate.isActive())
+        m_deferredUpdate.start(DeferredUpdateMs);
+    return taken;
+}
+
+bool UQViewWidget::isMade(int index) const
+{
+    QMutexLocker locker(&m_itemLock);
+    return index >= 0 && index < m_items.size() && m_items.at(index);
+}
+
+void UQViewWidget::disposeAll()
+{
+    QList<UQGraphicsItem*> items;
+    QList<QString> keys;
+    {
+        QMutexLocker locker(&m_itemLock);
+        items.swap(m_items);
+        keys.swap(m_unmadeKeys);
+        m_keys.clear();
+        m_visibleCells.clear();
+    }
+    QStringList unmade;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i))
+            items.at(i)->release();
+        else
+            unmade.append(keys.at(i));
+    }
+    if (!unmade.isEmpty())
+        m_maker.drop(unmade);
 }
 
 int UQViewWidget::addItem(UQGraphicsItem* item)
@@ -104,6 +186,8 @@ int UQViewWidget::insertItem(UQGraphicsItem* item, int index)
         // Out of range: prepended below 0, appended past the end.
         index = qBound(0, index, int(m_items.size()));
         m_items.insert(index, item);
+        if (!m_unmadeKeys.isEmpty())
+            m_unmadeKeys.insert(index, QString());
         item->m_view = this;
     }
     // A cell placed after the visible ones moves none of them (a listing
@@ -128,7 +212,7 @@ int UQViewWidget::modifyItem(UQGraphicsItem* oldItem, UQGraphicsItem* newItem)
         if (!replaced)
             return 1;
         m_items[index] = newItem;
-        keyRemoved(replaced);
+        keyRemoved(replaced->identityKey());
         keyAdded(newItem);
         newItem->m_view = this;
         replaced->m_view = nullptr;
@@ -154,7 +238,9 @@ int UQViewWidget::removeItem(UQGraphicsItem* item)
         if (!removed)
             return 1;
         m_items.removeAt(index);
-        keyRemoved(removed);
+        if (!m_unmadeKeys.isEmpty())
+            m_unmadeKeys.removeAt(index);
+        keyRemoved(removed->identityKey());
         removed->m_view = nullptr;
         m_visibleCells.remove(removed);
     }
@@ -166,15 +252,7 @@ int UQViewWidget::removeItem(UQGraphicsItem* item)
 
 void UQViewWidget::clearItems()
 {
-    QList<UQGraphicsItem*> items;
-    {
-        QMutexLocker locker(&m_itemLock);
-        items.swap(m_items);
-        m_keys.clear();
-        m_visibleCells.clear();
-    }
-    for (UQGraphicsItem* item : std::as_const(items))
-        item->release();
+    disposeAll();
     // Lets the next size synchronisation shrink the widget again.
     resize(0, 0);
 }
@@ -201,7 +279,7 @@ int UQViewWidget::count() const
 UQGraphicsItem* UQViewWidget::itemAt(int index) const
 {
     QMutexLocker locker(&m_itemLock);
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+    return index >= 0 && index < m_items.size() ? cellLocked(index) : nullptr;
 }
 
 int UQViewWidget::indexOf(UQGraphicsItem* item) const
@@ -311,7 +389,7 @@ bool UQViewWidget::decideVisibleRegion()
         QMutexLocker locker(&m_itemLock);
         if (!m_items.isEmpty() && m_lastVisible >= m_firstVisible) {
             for (int i = m_firstVisible; i <= m_lastVisible; ++i)
-                shown.insert(m_items.at(i));
+                shown.insert(cellLocked(i));
         }
     }
     const QSet<UQGraphicsItem*> before = std::exchange(m_visibleCells, shown);
@@ -349,7 +427,9 @@ void UQViewWidget::selectItem(int index)
     {
         QMutexLocker locker(&m_itemLock);
         for (int i = 0; i < m_items.size(); ++i) {
-            UQGraphicsItem* cell = m_items.at(i);
+            UQGraphicsItem* cell = i == index ? cellLocked(i) : m_items.at(i);
+            if (!cell)
+                continue;
             if (i != index && cell->isSelected())
                 cell->setSelected(false);
             else if (i == index && !cell->isSelected())

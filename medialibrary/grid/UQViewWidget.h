@@ -16,8 +16,11 @@
 #include <QMutex>
 #include <QRect>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class UQViewWidget : public QWidget
 {
@@ -27,6 +30,26 @@ public:
 
     explicit UQViewWidget(QWidget* parent = nullptr);
     ~UQViewWidget() override;
+
+    // Cells listed before they are made: a long listing hands the grid one
+    // identity key per cell, and the cell object is made by `make` the first
+    // time anything asks for it (itemAt, the visible range, a twin search or
+    // removal that meets it). `make` answers a cell whose identityKey() is
+    // the key; an unmade cell is unselected and uncovered. `drop` hears the
+    // keys of unmade cells that leave the grid unmade (cleared, destroyed).
+    // Both must outlive the grid and must not call back into it.
+    struct CellMaker
+    {
+        std::function<UQGraphicsItem*(const QString& key)> make;
+        std::function<void(const QStringList& keys)> drop;
+    };
+    void setCellMaker(CellMaker maker) { m_maker = std::move(maker); }
+    bool hasCellMaker() const { return bool(m_maker.make); }
+    // Appends unmade cells for the keys not listed yet (needs a maker; empty
+    // keys are refused) and answers the keys it took, in order.
+    QStringList addUnmade(const QStringList& keys);
+    // Whether the cell at `index` exists as an object yet (tests, benchmarks).
+    bool isMade(int index) const;
 
     virtual int addItem(UQGraphicsItem* item);
     virtual int insertItem(UQGraphicsItem* item, int index);
@@ -102,13 +125,19 @@ protected:
     // The same without asking the key index first.
     UQGraphicsItem* scanForTwinLocked(UQGraphicsItem* probe, int* index = nullptr) const;
 
-    QList<UQGraphicsItem*> m_items;
+    // Null where a cell is listed but not made yet (see CellMaker); loops over
+    // the list skip those, which are neither selected nor covered.
+    mutable QList<UQGraphicsItem*> m_items;
     mutable QMutex m_itemLock;
+    // The cell at `index`, made now if it was not; callers hold the item lock.
+    UQGraphicsItem* cellLocked(int index) const;
 
 private:
     bool intersectsView(int index) const;
     void keyAdded(UQGraphicsItem* item);
-    void keyRemoved(UQGraphicsItem* item);
+    void keyRemoved(const QString& key);
+    // Takes the list out for disposal: made cells released, unmade keys dropped.
+    void disposeAll();
     void forgetVisible(UQGraphicsItem* item) { m_visibleCells.remove(item); }
 
     QTimer m_deferredUpdate;
@@ -116,8 +145,13 @@ private:
     int m_horizontalOffset = 0;
     int m_firstVisible = -1;
     int m_lastVisible = -1;
+    static constexpr int KeyTableGrowth = 4;
     // Identity keys of the listed cells, so a twin is found without a scan.
     QHash<QString, int> m_keys;
     // Cells whose visible flag this widget has set.
     QSet<UQGraphicsItem*> m_visibleCells;
+    // Keys of the unmade cells by their index; empty for made ones. Kept the
+    // length of m_items while any cell is unmade, empty otherwise.
+    mutable QList<QString> m_unmadeKeys;
+    CellMaker m_maker;
 };

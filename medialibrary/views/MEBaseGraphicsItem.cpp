@@ -87,16 +87,9 @@ MEBaseGraphicsItem::MEBaseGraphicsItem(const QString& path, int kind, Registrati
 {
 }
 
-void MEBaseGraphicsItem::releaseUnregistered()
-{
-    m_registered = false;
-    release();
-}
-
 MEBaseGraphicsItem::~MEBaseGraphicsItem()
 {
-    if (m_registered)
-        MEFileManager::acquireInst()->stopMonitorFile(m_path);
+    MEFileManager::acquireInst()->stopMonitorFile(m_path);
     disconnectCache();
 }
 
@@ -226,12 +219,12 @@ void MEBaseGraphicsItem::paint(QPainter* painter)
     }
 
     const QRect nameRect = centredOn(QSize(NameStripWidth, 25), QPoint(54, 86));
-    // Eliding is text layout: done again only for another name or font.
-    const QString name = fileName();
-    if (name != m_nameShown || painter->font() != m_nameFont) {
-        m_nameShown = name;
+    // Eliding is text layout: done again only for another path or font (the
+    // name is not taken from the path on every paint either).
+    if (m_path != m_nameShown || painter->font() != m_nameFont) {
+        m_nameShown = m_path;
         m_nameFont = painter->font();
-        m_elidedName = shownName(name, painter->fontMetrics());
+        m_elidedName = shownName(fileName(), painter->fontMetrics());
     }
     painter->setPen(Qt::white);
     painter->drawText(nameRect, Qt::AlignCenter, m_elidedName);

@@ -30,12 +30,10 @@ public:
     enum class Entry { Unknown, File };
     MEBaseGraphicsItem(const QString& path, Entry entry);
     // A file cell of a known kind (MEFileKinds::Kind) whose path the caller
-    // registers with the file manager (monitorFiles, one call for a batch of
-    // cells); the cell still ends the registration when it goes. A cell
-    // that was never registered goes with releaseUnregistered().
+    // has registered with the file manager (monitorFiles, one call for a
+    // batch of listed files); the cell still ends the registration when it goes.
     enum class Registration { ByCaller };
     MEBaseGraphicsItem(const QString& path, int kind, Registration);
-    void releaseUnregistered();
     ~MEBaseGraphicsItem() override;
 
     QString getFilePath() const { return m_path; }
@@ -79,8 +77,7 @@ private:
     QString m_path;
     int m_kind = 4;
     bool m_requested = false;
-    bool m_registered = true;
-    // The name strip as last painted, and what it was elided from.
+    // The name strip as last painted, and the path it was elided from.
     QString m_nameShown;
     QFont m_nameFont;
     QString m_elidedName;

@@ -7,9 +7,23 @@
 #include "MEFileKinds.h"
 #include "MEFileManager.h"
 #include "UQScrollArea.h"
+#include "UQViewWidget.h"
 
 #include <QEvent>
 #include <QTimer>
+
+UQViewWidget::CellMaker MEBaseThumbnailView::fileCellMaker(MEFileManager* manager)
+{
+    // Only the manager, which outlives every grid, is captured.
+    return {[](const QString& path) -> UQGraphicsItem* {
+                return new MEBaseGraphicsItem(path, MEFileKinds::kindOfFile(path),
+                                              MEBaseGraphicsItem::Registration::ByCaller);
+            },
+            [manager](const QStringList& paths) {
+                for (const QString& path : paths)
+                    manager->stopMonitorFile(path);
+            }};
+}
 
 MEBaseThumbnailView::MEBaseThumbnailView(QWidget* parent)
     : MEBaseThumbnailView(true, parent)
@@ -129,7 +143,8 @@ void MEBaseThumbnailView::addPaths(const QStringList& paths, bool folders)
     // A reached file is a file: its kind comes from its suffix, and a file
     // the filter leaves out costs no cell.
     const unsigned int fileBits = m_filter & (MEFileKinds::VideoBit | MEFileKinds::ImageBit | MEFileKinds::OtherBit);
-    QStringList shown;
+    QStringList listed;
+    listed.reserve(paths.size());
     for (const QString& path : paths) {
         if (folders) {
             auto* cell = new MEBaseGraphicsItem(path);
@@ -140,18 +155,18 @@ void MEBaseThumbnailView::addPaths(const QStringList& paths, bool folders)
                 cell->release();
             continue;
         }
-        const int kind = MEFileKinds::kindOfFile(path);
-        if (!(fileBits & MEFileKinds::typeBit(kind)))
-            continue;
-        auto* cell = new MEBaseGraphicsItem(path, kind, MEBaseGraphicsItem::Registration::ByCaller);
-        if (m_viewWidget->addItem(cell) == 0)
-            shown.append(path);
-        else
-            cell->releaseUnregistered();
+        if (fileBits & MEFileKinds::typeBit(MEFileKinds::kindOfFile(path)))
+            listed.append(path);
     }
-    // One registration for the batch: the cells' paths are watched from here on.
-    if (!shown.isEmpty())
-        m_manager->monitorFiles(shown);
+    if (!listed.isEmpty()) {
+        // File cells are made when first shown or asked for; one
+        // registration for the batch: their paths are watched from here on.
+        if (!m_viewWidget->hasCellMaker())
+            m_viewWidget->setCellMaker(fileCellMaker(m_manager));
+        const QStringList shown = m_viewWidget->addUnmade(listed);
+        if (!shown.isEmpty())
+            m_manager->monitorFiles(shown);
+    }
     layoutAfterChange();
 }
 

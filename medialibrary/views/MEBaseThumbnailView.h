@@ -5,6 +5,7 @@
 
 #include "FileReportHub.h"
 #include "MultiSelectThumbnailView.h"
+#include "UQViewWidget.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -54,6 +55,9 @@ protected:
     // Visible range, sizes and the accessible summary after a change of the
     // cells; once per slice while the inbox drains.
     void layoutAfterChange();
+    // Makes the listed file cells a grid holds unmade (registered by the
+    // caller), and ends the registration of those that go unmade.
+    static UQViewWidget::CellMaker fileCellMaker(MEFileManager* manager);
 
     MEFileManager* m_manager = nullptr;
     unsigned int m_filter = 0xFFFFFFFF;

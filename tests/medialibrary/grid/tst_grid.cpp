@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 // A cell with an identity, as real cells have (a file path).
 class KeyCell : public MultiSelectGraphicsItem
@@ -32,6 +35,21 @@ public:
     }
     QString identityKey() const override { return key; }
     QString key;
+};
+
+// A keyed cell that notes its key in `ended` when it goes.
+class EndingCell : public KeyCell
+{
+public:
+    EndingCell(const QString& key, QStringList* ended)
+        : KeyCell(key)
+        , m_ended(ended)
+    {
+    }
+    ~EndingCell() override { m_ended->append(key); }
+
+private:
+    QStringList* m_ended;
 };
 
 // Records the drags it is asked to run.
@@ -87,6 +105,8 @@ private slots:
     void rightClickOnSelectionKeepsIt();
     void bandSelectsWhatItTouches();
     void dragCarriesSelectionAndPressedCell();
+    void unmadeCellsActAsMadeOnes_data();
+    void unmadeCellsActAsMadeOnes();
 };
 
 void TestGrid::cellGeometry_data()
@@ -331,6 +351,111 @@ void TestGrid::dragCarriesSelectionAndPressedCell()
     send(&grid, QEvent::MouseMove, from + QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
     send(&grid, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(grid.getSelectedItems(), QList<int>{4});
+}
+
+void TestGrid::unmadeCellsActAsMadeOnes_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("select a far cell") << "select";
+    QTest::newRow("shift range over cells not made") << "shift";
+    QTest::newRow("remove a far cell") << "remove";
+    QTest::newRow("replace a far cell (rename)") << "replace";
+    QTest::newRow("insert before cells not made") << "insert";
+    QTest::newRow("twin of a far cell refused") << "twin";
+}
+
+// The same listing and operation on a grid of made cells and on grids whose
+// cells are made on demand give the same list, results and selection; only
+// what is shown or met is made, and every cell ends once, made or not.
+void TestGrid::unmadeCellsActAsMadeOnes()
+{
+    QFETCH(QString, operation);
+    constexpr int Cells = 60;
+    QStringList keys;
+    for (int i = 0; i < Cells; ++i)
+        keys.append(QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0')));
+
+    QStringList ended;
+    QStringList made;
+    UQViewWidget::CellMaker maker{[&](const QString& key) -> UQGraphicsItem* {
+                                      made.append(key);
+                                      return new EndingCell(key, &ended);
+                                  },
+                                  [&](const QStringList& dropped) { ended.append(dropped); }};
+    // Runs the operation on a listed grid; answers its results, the count
+    // and then the selection.
+    auto run = [&](DragRecordingWidget& grid, bool early) {
+        if (early) {
+            for (const QString& key : keys)
+                grid.addItem(new EndingCell(key, &ended));
+        } else {
+            grid.setCellMaker(maker);
+            if (grid.addUnmade(keys + QStringList{QString(), "k03"}) != keys)
+                return QList<int>{-100};
+        }
+        grid.resize(330, 250);
+        grid.decideVisibleRegion();
+        QList<int> result;
+        KeyCell far("k50");
+        auto addOwned = [&](const QString& key, int at) {
+            auto* cell = new EndingCell(key, &ended);
+            const int code = grid.insertItem(cell, at);
+            if (code != 0)
+                delete cell;
+            return code;
+        };
+        if (operation == "select") {
+            grid.selectItem(50);
+        } else if (operation == "shift") {
+            click(&grid, centre(1));
+            grid.setOffset(1500, 0); // row 15 (cells 45 to 47) at the top
+            click(&grid, QPoint(55, 50), Qt::ShiftModifier);
+        } else if (operation == "remove") {
+            result << grid.removeItem(&far) << grid.removeItem(&far);
+        } else if (operation == "replace") {
+            result << grid.modifyItem(&far, new EndingCell("renamed", &ended)) << addOwned("renamed", Cells);
+        } else if (operation == "insert") {
+            result << addOwned("new", 20);
+        } else if (operation == "twin") {
+            result << addOwned("k50", Cells);
+        }
+        return result << grid.count() << grid.getSelectedItems();
+    };
+    auto keysOf = [](UQViewWidget& grid) {
+        QStringList listed;
+        for (int i = 0; i < grid.count(); ++i)
+            listed.append(static_cast<KeyCell*>(grid.itemAt(i))->key);
+        return listed;
+    };
+    auto endedBy = [&](std::unique_ptr<DragRecordingWidget> grid) {
+        ended.clear();
+        grid.reset();
+        std::sort(ended.begin(), ended.end());
+        return ended;
+    };
+
+    auto early = std::make_unique<DragRecordingWidget>();
+    auto lazy = std::make_unique<DragRecordingWidget>();
+    const QList<int> expected = run(*early, true);
+    QCOMPARE(run(*lazy, false), expected);
+    // Made: the visible range (cells 0 to 11) and what the operation met.
+    QVERIFY2(!lazy->isMade(Cells - 2) && made.size() < Cells - 2, qPrintable(made.join(' ')));
+    QCOMPARE(keysOf(*lazy), keysOf(*early));
+
+    // A second lazy grid, cleared with its far cells still unmade.
+    made.clear();
+    auto unmade = std::make_unique<DragRecordingWidget>();
+    QCOMPARE(run(*unmade, false), expected);
+    QVERIFY(made.size() < Cells - 2);
+    ended.clear();
+    unmade->clearItems();
+    QCOMPARE(unmade->count(), 0);
+    QStringList endedUnmade = ended;
+    std::sort(endedUnmade.begin(), endedUnmade.end());
+    const QStringList endedLazy = endedBy(std::move(lazy));
+    const QStringList endedEarly = endedBy(std::move(early));
+    QCOMPARE(endedLazy, endedEarly);
+    QCOMPARE(endedUnmade, endedEarly);
 }
 
 QTEST_MAIN(TestGrid)

@@ -113,6 +113,17 @@ def main(j):
         return urllib.parse.unquote(open(opened).read()) if os.path.exists(opened) else ""
     j.wait_for(lambda: pictures in handed(), "a capture handed to the viewer")
     j.check(gone not in handed(), f"the trashed {gone} was opened")
+
+    # To the end of the grid: the cells shown there for the first time are
+    # made with their names and thumbnails.
+    before = j.grab(journey.extents(grid)).tobytes()
+    j.key("End")
+    j.wait_for(lambda: j.grab(journey.extents(grid)).tobytes() != before, "the grid to scroll to its end")
+    # The pictures' own colours, not the grey and green default picture.
+    j.wait_for(lambda: journey.count_pixels(j.grab(journey.extents(grid)),
+                                            lambda p: max(p[:3]) - min(p[:3]) > 80) > 10000,
+               "the pictures' thumbnails at the end of the grid")
+    j.screenshot("media-library-end", window)
     app.quit()
 
 

@@ -98,6 +98,7 @@ private slots:
     void renameThroughTheEditor();
     void namesElideInTheMiddleWithTheWholeNameAsToolTip();
     void cellsAreAccessibleItemsWithTheirMenu();
+    void farCellsFollowTheFolderBeforeTheyAreShown();
     void menuFollowsSelection();
     void renameFromMenuEditsFirstSelected();
     void returnOpensFirstSelected();
@@ -340,6 +341,47 @@ void TestViews::namesElideInTheMiddleWithTheWholeNameAsToolTip()
 
 // A screen reader reaches one thumbnail, opens its context menu and renames
 // it, through the accessible interfaces alone.
+// A listing longer than the screen: the cells far below are made only when
+// asked for, yet the grid counts them, they are accessible, and a file
+// removed or renamed on disk leaves or changes its cell before it is shown.
+void TestViews::farCellsFollowTheFolderBeforeTheyAreShown()
+{
+    METhumbnailView view;
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names.append(QStringLiteral("Capture_%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    QVERIFY(showListed(view, names));
+    MEViewWidget* grid = canvasOf(view);
+    QVERIFY(!grid->isMade(290));
+    QCOMPARE(grid->accessibleDescription(), QStringLiteral("300 items"));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(list && list->childCount() >= 300);
+
+    QVERIFY(QFile::remove(path("Capture_280.jpg")));
+    QVERIFY(QFile::rename(path("Capture_290.jpg"), path("Later.jpg")));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->count(), 299, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(grid->accessibleDescription() == QStringLiteral("299 items"), 5000);
+    names.removeAll("Capture_280.jpg");
+    names.removeAll("Capture_290.jpg");
+    names.append("Later.jpg");
+    QStringList shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            shown.clear();
+            for (int i = 0; i < grid->count(); ++i)
+                shown.append(static_cast<MEBaseGraphicsItem*>(grid->itemAt(i))->fileName());
+            shown.sort();
+            return shown.contains("Later.jpg");
+        }(),
+        5000);
+    names.sort();
+    QCOMPARE(shown, names);
+    QAccessibleInterface* last = list->child(grid->count() - 1);
+    QVERIFY(last && last->isValid());
+    QCOMPARE(last->text(QAccessible::Name),
+             static_cast<MEBaseGraphicsItem*>(grid->itemAt(grid->count() - 1))->fileName());
+}
+
 void TestViews::cellsAreAccessibleItemsWithTheirMenu()
 {
     METhumbnailView view;
