@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <bit>
 
 const QSizeF Canvas::_defCanvasSize(1024, 768);
 
@@ -28,9 +29,8 @@ constexpr qint64 IdleSliceMs = 4;
 // own choice for that count.
 int lookupDepth(qsizetype count)
 {
-    int log = 0;
-    while (log < 30 && (qsizetype(1) << log) < count)
-        ++log;
+    // ceil(log2(count))
+    const int log = count > 1 ? int(std::bit_width(quint64(count - 1))) : 0;
     return std::clamp(log - 3, 0, 10);
 }
 

@@ -50,13 +50,13 @@ FirstLayerWidget::FirstLayerWidget(QWidget* secondRow, QWidget* parent, QWidget*
     docCamCtrlBase.maker = [this, factory] {
         QWidget* page = factory->createCameraControlBar(this);
         settlePage(page);
-        linkButton(page, "btnImageAdjust", &FirstLayerWidget::showCtrlImgAdj);
+        StagePanels::linkButton(page, "btnImageAdjust", this, &FirstLayerWidget::showCtrlImgAdj);
         return page;
     };
     imgAdjustPanel.maker = [this, factory] {
         QWidget* page = factory->createImageAdjustMenu(this);
         settlePage(page);
-        linkButton(page, "btnReturn", &FirstLayerWidget::showCtrlBase);
+        StagePanels::linkButton(page, "btnReturn", this, &FirstLayerWidget::showCtrlBase);
         return page;
     };
     annotationCtrl.maker = [this, factory] {
@@ -67,7 +67,7 @@ FirstLayerWidget::FirstLayerWidget(QWidget* secondRow, QWidget* parent, QWidget*
         // then opens the text panel in it.
         for (const char* name : {"btnEraser", "btnSelect", "btnFreehand", "btnHightLighter", "btnLine",
                                  "btnRemoveAll", "btnText"})
-            linkButton(page, name, &FirstLayerWidget::hideSubPanel);
+            StagePanels::linkButton(page, name, this, &FirstLayerWidget::hideSubPanel);
         return page;
     };
     recordCtrl.maker = [this, factory, livePage] {
@@ -90,13 +90,13 @@ FirstLayerWidget::FirstLayerWidget(QWidget* secondRow, QWidget* parent, QWidget*
     ttsCtrl.maker = [this, factory] {
         StageSpeechPage* page = factory->createSpeechPage(this);
         settlePage(page);
-        linkButton(page, "btnReturn", &FirstLayerWidget::showCtrlTeachToolBase);
+        StagePanels::linkButton(page, "btnReturn", this, &FirstLayerWidget::showCtrlTeachToolBase);
         return page;
     };
     teachToolCtrl.maker = [this, factory] {
         StageTeachToolPage* page = factory->createTeachToolPage(this);
         settlePage(page);
-        linkButton(page, "btnTTS", &FirstLayerWidget::showCtrlTTS);
+        StagePanels::linkButton(page, "btnTTS", this, &FirstLayerWidget::showCtrlTTS);
         return page;
     };
     recordCtrl.get();
@@ -112,12 +112,6 @@ void FirstLayerWidget::settlePage(QWidget* page)
     page->show();
     StagePanels::placeInRowFocusChain(this, page);
     connectPanelTracking(page, this);
-}
-
-void FirstLayerWidget::linkButton(QWidget* page, const char* name, void (FirstLayerWidget::*slot)())
-{
-    if (QAbstractButton* b = StagePanels::button(page, QString::fromLatin1(name)))
-        connect(b, &QAbstractButton::clicked, this, slot);
 }
 
 QList<QWidget*> FirstLayerWidget::madePages() const

@@ -135,8 +135,6 @@ private:
     QList<QWidget*> madePages() const;
     // What every page gets when it is made.
     void settlePage(QWidget* page);
-    // The page's button of that name, if any, runs `slot`.
-    void linkButton(QWidget* page, const char* name, void (FirstLayerWidget::*slot)());
     void doAnimation(QWidget* to);
     void slideAndRelease(QWidget* to, QWidget* askingButton);
     void stopLeaveTimer();

@@ -47,10 +47,8 @@ void OverlappedWidget::connectPanels()
     };
     // The first row's pages are made when first shown: each is wired then.
     firstLayer->imgAdjustPanel.whenMade([this](QWidget* page) {
-        for (const auto& [name, slot] : adjustButtons) {
-            if (QAbstractButton* b = StagePanels::button(page, QString::fromLatin1(name)))
-                connect(b, &QAbstractButton::clicked, this, slot);
-        }
+        for (const auto& [name, slot] : adjustButtons)
+            StagePanels::linkButton(page, name, this, slot);
     });
     static const std::pair<const char*, void (OverlappedWidget::*)()> annotationButtons[] = {
         {"btnColor", &OverlappedWidget::showSubAnnoColor},
@@ -59,17 +57,13 @@ void OverlappedWidget::connectPanels()
         {"btnLineStyle", &OverlappedWidget::showSubAnnoLineStyle},
     };
     firstLayer->annotationCtrl.whenMade([this](StageAnnotationBar* bar) {
-        for (const auto& [name, slot] : annotationButtons) {
-            if (QAbstractButton* b = StagePanels::button(bar, QString::fromLatin1(name)))
-                connect(b, &QAbstractButton::clicked, this, slot);
-        }
+        for (const auto& [name, slot] : annotationButtons)
+            StagePanels::linkButton(bar, name, this, slot);
         connect(bar, &StageAnnotationBar::changeAnnoTool, this, &OverlappedWidget::inAnnotationPipHide);
     });
     firstLayer->captureCtrl.whenMade([this](StageCapturePage* page) {
-        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnContCapture")))
-            connect(b, &QAbstractButton::clicked, this, &OverlappedWidget::showSubContCapture);
-        if (QAbstractButton* b = StagePanels::button(page, QStringLiteral("btnAreaCapture")))
-            connect(b, &QAbstractButton::clicked, this, &OverlappedWidget::switchAreaCapture);
+        StagePanels::linkButton(page, "btnContCapture", this, &OverlappedWidget::showSubContCapture);
+        StagePanels::linkButton(page, "btnAreaCapture", this, &OverlappedWidget::switchAreaCapture);
         connect(page, &StageCapturePage::switchToNonAreaCapture, this, &OverlappedWidget::endAreaCapture);
     });
     if (timerBase) {

@@ -14,13 +14,13 @@
 #include "BaseBehaviorPanel.h"
 #include "UpdateAnnoStateIntf.h"
 
+#include <QAbstractButton>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 
-class QAbstractButton;
 class QTimer;
 class AnnotationIntf;
 
@@ -33,6 +33,13 @@ void macOpenUrlPatch(QWidget* panel);
 void postLeaveToButtons(QWidget* panel);
 // The panel's button of that object name, null when there is none.
 QAbstractButton* button(const QWidget* panel, const QString& name);
+// The panel's button of that object name, if it has one, runs `slot`.
+template <class Receiver>
+void linkButton(const QWidget* panel, const char* name, Receiver* receiver, void (Receiver::*slot)())
+{
+    if (QAbstractButton* b = button(panel, QString::fromLatin1(name)))
+        QObject::connect(b, &QAbstractButton::clicked, receiver, slot);
+}
 // A panel made after its row was made comes at the end of its window's
 // focus chain; this puts its focusable widgets back after the row's own
 // (the place they had when the row made every panel at once).
