@@ -23,6 +23,8 @@ PACKAGES=(
   fonts-dejavu-core qt6-image-formats-plugins
   sqlite3 python3 python3-pyftpdlib python3-openssl openssl iproute2
   fonts-noto-cjk
+  # the layout check's desktop font set-ups (GNOME's Cantarell, KDE's Noto Sans)
+  fonts-cantarell fonts-noto-core
   # end-to-end journeys (tests/journeys): Xvfb, a private D-Bus session, AT-SPI
   xvfb dbus-daemon at-spi2-core python3-pyatspi python3-pil
   # online services in tests: a private keyring on the session bus
