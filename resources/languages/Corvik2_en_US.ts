@@ -4432,6 +4432,18 @@ Please contact your IT staff to update your Padlens.</translation>
         <source>Please enter the acess password for this Padlens:</source>
         <translation>Please enter the acess password for this Padlens:</translation>
     </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>The password was refused.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>This Padlens asks for a password.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</translation>
+    </message>
 </context>
 <context>
     <name>WaitValidateDialog</name>

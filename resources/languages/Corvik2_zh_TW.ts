@@ -4428,6 +4428,18 @@ Please contact your IT staff to update your Padlens.</source>
         <source>Please enter the acess password for this Padlens:</source>
         <translation>請輸入此 Padlens 的存取密碼：</translation>
     </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>密碼被拒絕。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>此 Padlens 需要密碼。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>此電腦沒有金鑰圈，無法記住密碼。密碼僅在此工作階段中使用。</translation>
+    </message>
 </context>
 <context>
     <name>WaitValidateDialog</name>

@@ -130,6 +130,18 @@
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>パスワードが拒否されました。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>この Padlens にはパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>このコンピューターにはキーリングがないため、パスワードを記憶できません。このセッションの間だけ使われます。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

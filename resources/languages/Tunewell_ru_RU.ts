@@ -130,6 +130,18 @@
         <source>Connected</source>
         <translation>Подключена</translation>
     </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>Пароль не принят.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>Этот Padlens запрашивает пароль.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>Пароль нельзя запомнить на этом компьютере: нет связки ключей. Он действует только в этом сеансе.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

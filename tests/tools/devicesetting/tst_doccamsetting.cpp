@@ -6,6 +6,7 @@
 #include "DeviceSettingTestSupport.h"
 #include "DocCamResult.h"
 #include "KiruWirelessDocCam.h"
+#include "MemorySecretStore.h"
 #include "camera/MyFavoriteCheckBox.h"
 #include "RecordingLauncher.h"
 #include "RecordingPrompt.h"
@@ -79,6 +80,8 @@ QString plug(const QString& name)
 class TestDocCamSetting : public QObject
 {
     Q_OBJECT
+    // The desktop keyring of these tests: the page's passwords are kept.
+    MemorySecretStore m_keyring;
 
 private slots:
     void init();
@@ -388,7 +391,12 @@ void TestDocCamSetting::wirelessConnectAsksForThePassword()
     QTRY_COMPARE_WITH_TIMEOUT(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection sucessful")},
                               10000);
     QCOMPARE(prompt.asked.first().message.title, QStringLiteral("Enter Padlens access password"));
-    QCOMPARE(prompt.asked.first().label, QStringLiteral("Please enter your acess password for this Padlens:"));
+    // The first question says that the camera asks; the second that the
+    // typed password was refused.
+    QCOMPARE(prompt.asked.at(0).label,
+             QStringLiteral("This Padlens asks for a password.\nPlease enter your acess password for this Padlens:"));
+    QCOMPARE(prompt.asked.at(1).label,
+             QStringLiteral("The password was refused.\nPlease enter your acess password for this Padlens:"));
     QCOMPARE(prompt.asked.size(), 3); // two passwords, one success
     QString stored;
     p.broker.getWifiVisionPasscode(RoomOneMac, stored);
