@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +208,33 @@ private slots:
         QVERIFY(dialog.findChild<QCheckBox*>("chkBoxRunAtStartup_3")->isChecked());
         button(dialog, "btnCancel_2")->click();
         QVERIFY(!broker.getIsOpenCheck4UpdateWhenOpenAP());
+    }
+
+    // Every button of every page takes a click anywhere on its face: no
+    // other control of the page (the text-less "Run at startup" boxes) lies
+    // over it.
+    void buttonsTakeClicksOnTheirWholeFace()
+    {
+        World w(QStringLiteral(SUITE_VERSION_STRING));
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), true, w.settings);
+        QStackedWidget* pages = dialog.findChild<QStackedWidget*>("stackedWidget");
+        QVERIFY(pages);
+        int buttons = 0;
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            for (QPushButton* b : page->findChildren<QPushButton*>()) {
+                ++buttons;
+                const QRect face = b->geometry();
+                for (const QPoint& at : {face.center(), QPoint(face.left() + 2, face.center().y()),
+                                         QPoint(face.right() - 2, face.center().y())})
+                    QVERIFY2(page->childAt(at) == b, qPrintable(QStringLiteral("%1 at %2,%3 is covered by %4")
+                                                                    .arg(b->objectName())
+                                                                    .arg(at.x())
+                                                                    .arg(at.y())
+                                                                    .arg(page->childAt(at) ? page->childAt(at)->objectName() : QStringLiteral("nothing"))));
+            }
+        }
+        QVERIFY(buttons >= 6);
     }
 
     // A broker that becomes ready late: until then OK stores nothing; at
