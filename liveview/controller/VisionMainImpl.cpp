@@ -893,7 +893,7 @@ void VisionMainImpl::passwordFailed(QString id)
     askingPassword = true;
     const QString password = Prompt::instance()->getText(
         nullptr, QCoreApplication::translate("VisionMainImpl", "Enter Padlens access password"),
-        why + QLatin1Char('\n') + QCoreApplication::translate("VisionMainImpl", "Please enter the acess password for this Padlens:"),
+        why + QLatin1Char('\n') + QCoreApplication::translate("VisionMainImpl", "Please enter the access password for this Padlens:"),
         QLineEdit::Password, QString(), &ok);
     askingPassword = false;
     if (!ok) {

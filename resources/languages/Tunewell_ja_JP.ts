@@ -115,7 +115,7 @@
         <translation>Padlens のアクセスパスワードを入力</translation>
     </message>
     <message>
-        <source>Please enter your acess password for this Padlens:</source>
+        <source>Please enter your access password for this Padlens:</source>
         <translation>この Padlens のアクセスパスワードを入力してください:</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>接続中...</translation>
     </message>
     <message>
-        <source>Connection sucessful</source>
+        <source>Connection successful</source>
         <translation>接続しました</translation>
     </message>
     <message>
@@ -227,7 +227,7 @@
         <translation>QL7 インタラクティブ生徒用ペン</translation>
     </message>
     <message>
-        <source>Student  pen USB dongle is not connected.</source>
+        <source>Student pen USB dongle is not connected.</source>
         <translation>生徒用ペンの USB ドングルが接続されていません。</translation>
     </message>
     <message>
@@ -306,7 +306,7 @@
         <translation>マウスモード</translation>
     </message>
     <message>
-        <source>Teacher  pen USB dongle is not connected.</source>
+        <source>Teacher pen USB dongle is not connected.</source>
         <translation>教師用ペンの USB ドングルが接続されていません。</translation>
     </message>
     <message>

@@ -115,7 +115,7 @@
         <translation>Пароль доступа к Padlens</translation>
     </message>
     <message>
-        <source>Please enter your acess password for this Padlens:</source>
+        <source>Please enter your access password for this Padlens:</source>
         <translation>Введите пароль доступа к этому устройству Padlens:</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Подключение...</translation>
     </message>
     <message>
-        <source>Connection sucessful</source>
+        <source>Connection successful</source>
         <translation>Подключение выполнено</translation>
     </message>
     <message>
@@ -227,7 +227,7 @@
         <translation>Интерактивное перо QL7</translation>
     </message>
     <message>
-        <source>Student  pen USB dongle is not connected.</source>
+        <source>Student pen USB dongle is not connected.</source>
         <translation>USB-приёмник перьев учеников не подключён.</translation>
     </message>
     <message>
@@ -306,7 +306,7 @@
         <translation>Режим мыши</translation>
     </message>
     <message>
-        <source>Teacher  pen USB dongle is not connected.</source>
+        <source>Teacher pen USB dongle is not connected.</source>
         <translation>USB-приёмник пера учителя не подключён.</translation>
     </message>
     <message>

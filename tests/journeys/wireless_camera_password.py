@@ -65,7 +65,7 @@ def main(j):
     j.type_text(tunewell.find("password text", within=question), PASSWORD)
     j.press(tunewell.find("push button", "OK", within=question))
     box = tunewell.window("Tunewell")
-    tunewell.find("label", re.compile(r"^Connection succ?essful$"), within=box)
+    tunewell.find("label", "Connection successful", within=box)
     j.press(tunewell.find("push button", "OK", within=box))
     tunewell.quit()
 

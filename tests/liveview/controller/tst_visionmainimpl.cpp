@@ -254,7 +254,7 @@ private slots:
         QVERIFY(prompt.asked.isEmpty()); // asked from the event loop, not inside the camera's call
         QTRY_COMPARE(prompt.asked.size(), 1);
         QCOMPARE(prompt.asked.at(0).label,
-                 QStringLiteral("This Padlens asks for a password.\nPlease enter the acess password for this Padlens:"));
+                 QStringLiteral("This Padlens asks for a password.\nPlease enter the access password for this Padlens:"));
         QCOMPARE(prompt.asked.at(0).message.title, QStringLiteral("Enter Padlens access password"));
         QCOMPARE(c->starts, 2);
         QVERIFY(c->isOccupied());

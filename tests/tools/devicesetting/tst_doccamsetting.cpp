@@ -388,15 +388,15 @@ void TestDocCamSetting::wirelessConnectAsksForThePassword()
     QCOMPARE(p.broker.getFavotiteDocCams(), QList<QString>{RoomOneMac});
     QVERIFY(p.page.isStillProcessing());
 
-    QTRY_COMPARE_WITH_TIMEOUT(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection sucessful")},
+    QTRY_COMPARE_WITH_TIMEOUT(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection successful")},
                               10000);
     QCOMPARE(prompt.asked.first().message.title, QStringLiteral("Enter Padlens access password"));
     // The first question says that the camera asks; the second that the
     // typed password was refused.
     QCOMPARE(prompt.asked.at(0).label,
-             QStringLiteral("This Padlens asks for a password.\nPlease enter your acess password for this Padlens:"));
+             QStringLiteral("This Padlens asks for a password.\nPlease enter your access password for this Padlens:"));
     QCOMPARE(prompt.asked.at(1).label,
-             QStringLiteral("The password was refused.\nPlease enter your acess password for this Padlens:"));
+             QStringLiteral("The password was refused.\nPlease enter your access password for this Padlens:"));
     QCOMPARE(prompt.asked.size(), 3); // two passwords, one success
     QString stored;
     p.broker.getWifiVisionPasscode(RoomOneMac, stored);
@@ -441,7 +441,7 @@ void TestDocCamSetting::takeOverOfACameraHeldElsewhere()
     QVERIFY(m_sim->command(QStringLiteral("press %1").arg(RoomTwo)));
     QTRY_VERIFY_WITH_TIMEOUT(!box->isStealTipStarted(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(rowLook(p.page.padlensTable, 0).status, QStringLiteral("Connected"), 10000);
-    QTRY_COMPARE(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection sucessful")});
+    QTRY_COMPARE(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection successful")});
 }
 
 void TestDocCamSetting::silentCameraFailsAfterTheTimeout()

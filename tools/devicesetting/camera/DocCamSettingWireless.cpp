@@ -164,7 +164,7 @@ bool DocCamSetting::askForPassword(QString* password, bool refused)
     bool ok = false;
     const QString why = refused ? tr("The password was refused.") : tr("This Padlens asks for a password.");
     *password = Prompt::instance()->getText(this, tr("Enter Padlens access password"),
-                                            why + QLatin1Char('\n') + tr("Please enter your acess password for this Padlens:"),
+                                            why + QLatin1Char('\n') + tr("Please enter your access password for this Padlens:"),
                                             QLineEdit::Password, QString(), &ok);
     return ok;
 }
@@ -324,7 +324,7 @@ void DocCamSetting::cameraConnected()
     connectionDialog->hide();
     requestedWifiCamera = nullptr;
     connectTimeoutTimer->stop();
-    showInformation(tr("Connection sucessful"));
+    showInformation(tr("Connection successful"));
 }
 
 void DocCamSetting::requireWifiPassword()
