@@ -300,9 +300,13 @@ void TestDocCamSetting::selectorShowsAndSaveApplies()
     QTRY_COMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
     QVERIFY(p.page.usbCamWidget->isVisibleTo(&p.page));
     QVERIFY(!p.page.wifiSettingFrame->isVisibleTo(&p.page));
+    // The anti-flicker choice is beside the connection type, for either kind.
+    QVERIFY(p.page.lowFlickerButton->isVisibleTo(&p.page));
+    QVERIFY(p.page.highFlickerButton->isVisibleTo(&p.page));
 
     p.page.connectionSelector_2->setCurrentIndex(1);
     QVERIFY(p.page.wifiSettingFrame->isVisibleTo(&p.page));
+    QVERIFY(p.page.lowFlickerButton->isVisibleTo(&p.page));
     QVERIFY(!p.page.usbCamWidget->isVisibleTo(&p.page));
     QVERIFY(p.page.msgNoWifiCam->isVisibleTo(&p.page));
     p.page.connectionSelector_2->setCurrentIndex(0);
@@ -310,7 +314,7 @@ void TestDocCamSetting::selectorShowsAndSaveApplies()
     QCOMPARE(storedMain(&id), VDM::VISION_DOCCAM); // switching stores nothing
     QCOMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
 
-    // The flicker changed on the wireless page and saved. With a wireless
+    // The flicker changed with the wireless list shown and saved. With a wireless
     // camera chosen before, that camera becomes the main one and the USB
     // mark goes; with none, the USB camera stays the main camera (never
     // "a wireless camera without an id"). Saving again changes nothing.
