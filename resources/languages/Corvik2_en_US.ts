@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -1306,8 +1310,8 @@
         <translation>Request token Failed!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
-        <translation>Request token Compelete!</translation>
+        <source>Request token Complete!</source>
+        <translation>Request token Complete!</translation>
     </message>
 </context>
 <context>
@@ -1377,8 +1381,8 @@
         <translation>Upload folder cannot be empty!</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
-        <translation>Link not shown  if non-public folder is selected.</translation>
+        <source>Link not shown if non-public folder is selected.</source>
+        <translation>Link not shown if non-public folder is selected.</translation>
     </message>
 </context>
 <context>
@@ -2989,20 +2993,20 @@ Do you want to replace it?</translation>
         <translation>Facebook folder</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Photos</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Picasa user name</translation>
+        <source>Google Photos user name</source>
+        <translation>Google Photos user name</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Picasa password</translation>
+        <source>Google Photos password</source>
+        <translation>Google Photos password</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>Clear Picasa information</translation>
+        <source>Clear Google Photos information</source>
+        <translation>Clear Google Photos information</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3799,8 +3803,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Upload to Dropbox</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>Upload to Picasa</translation>
+        <source>Upload to Google Photos</source>
+        <translation>Upload to Google Photos</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3870,8 +3874,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Photos</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3929,8 +3933,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Upload</translation>
     </message>
     <message>
-        <source>Spliting</source>
-        <translation>Spliting</translation>
+        <source>Splitting</source>
+        <translation>Splitting</translation>
     </message>
     <message>
         <source>Sign in to %1 again</source>
@@ -3948,8 +3952,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Photos</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4429,8 +4433,20 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Enter Padlens access password</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
-        <translation>Please enter the acess password for this Padlens:</translation>
+        <source>Please enter the access password for this Padlens:</source>
+        <translation>Please enter the access password for this Padlens:</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>The password was refused.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>This Padlens asks for a password.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -1305,7 +1309,7 @@
         <translation>トークンの要求に失敗しました。</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>トークンを取得しました。</translation>
     </message>
 </context>
@@ -1375,7 +1379,7 @@
         <translation>アップロード先のフォルダーを指定してください。</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
+        <source>Link not shown if non-public folder is selected.</source>
         <translation>非公開のフォルダーを選択した場合、リンクは表示されません。</translation>
     </message>
 </context>
@@ -2985,20 +2989,20 @@ Do you want to replace it?</source>
         <translation>Facebook のフォルダー</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google フォト</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Picasa のユーザー名</translation>
+        <source>Google Photos user name</source>
+        <translation>Google フォト のユーザー名</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Picasa のパスワード</translation>
+        <source>Google Photos password</source>
+        <translation>Google フォト のパスワード</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>Picasa の情報を消去</translation>
+        <source>Clear Google Photos information</source>
+        <translation>Google フォト の情報を消去</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3795,8 +3799,8 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Dropbox にアップロード</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>Picasa にアップロード</translation>
+        <source>Upload to Google Photos</source>
+        <translation>Google フォト にアップロード</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3866,8 +3870,8 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google フォト</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3925,7 +3929,7 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>アップロード</translation>
     </message>
     <message>
-        <source>Spliting</source>
+        <source>Splitting</source>
         <translation>分割中</translation>
     </message>
     <message>
@@ -3944,8 +3948,8 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google フォト</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4425,8 +4429,20 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Padlens のアクセスパスワードを入力</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
+        <source>Please enter the access password for this Padlens:</source>
         <translation>この Padlens のアクセスパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>パスワードが拒否されました。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>この Padlens にはパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>このコンピューターにはキーリングがないため、パスワードを記憶できません。このセッションの間だけ使われます。</translation>
     </message>
 </context>
 <context>

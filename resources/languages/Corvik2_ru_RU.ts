@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -1307,7 +1311,7 @@
         <translation>Не удалось получить токен!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Токен получен!</translation>
     </message>
 </context>
@@ -1379,7 +1383,7 @@
         <translation>Укажите папку для загрузки!</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
+        <source>Link not shown if non-public folder is selected.</source>
         <translation>Если выбрана закрытая папка, ссылка не показывается.</translation>
     </message>
 </context>
@@ -2993,20 +2997,20 @@ Do you want to replace it?</source>
         <translation>Папка на Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Фото</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Имя пользователя Picasa</translation>
+        <source>Google Photos user name</source>
+        <translation>Имя пользователя Google Фото</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Пароль Picasa</translation>
+        <source>Google Photos password</source>
+        <translation>Пароль Google Фото</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>Удалить данные Picasa</translation>
+        <source>Clear Google Photos information</source>
+        <translation>Удалить данные Google Фото</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3803,8 +3807,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Загрузка в Dropbox</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>Загрузка в Picasa</translation>
+        <source>Upload to Google Photos</source>
+        <translation>Загрузка в Google Фото</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3874,8 +3878,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Фото</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3933,7 +3937,7 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Загрузить</translation>
     </message>
     <message>
-        <source>Spliting</source>
+        <source>Splitting</source>
         <translation>Разделение</translation>
     </message>
     <message>
@@ -3952,8 +3956,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Фото</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4433,8 +4437,20 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Пароль доступа к Padlens</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
+        <source>Please enter the access password for this Padlens:</source>
         <translation>Введите пароль доступа к этому устройству Padlens:</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>Пароль не принят.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>Этот Padlens запрашивает пароль.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>Пароль нельзя запомнить на этом компьютере: нет связки ключей. Он действует только в этом сеансе.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -1305,7 +1309,7 @@
         <translation>要求權杖失敗！</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>已取得權杖！</translation>
     </message>
 </context>
@@ -1375,7 +1379,7 @@
         <translation>上傳資料夾不能空白！</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
+        <source>Link not shown if non-public folder is selected.</source>
         <translation>若選取非公開資料夾，將不會顯示連結。</translation>
     </message>
 </context>
@@ -2985,20 +2989,20 @@ Do you want to replace it?</source>
         <translation>Facebook 資料夾</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google 相簿</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Picasa 使用者名稱</translation>
+        <source>Google Photos user name</source>
+        <translation>Google 相簿 使用者名稱</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Picasa 密碼</translation>
+        <source>Google Photos password</source>
+        <translation>Google 相簿 密碼</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>清除 Picasa 資訊</translation>
+        <source>Clear Google Photos information</source>
+        <translation>清除 Google 相簿 資訊</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3795,8 +3799,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>上傳到 Dropbox</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>上傳到 Picasa</translation>
+        <source>Upload to Google Photos</source>
+        <translation>上傳到 Google 相簿</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3866,8 +3870,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google 相簿</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3925,7 +3929,7 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>上傳</translation>
     </message>
     <message>
-        <source>Spliting</source>
+        <source>Splitting</source>
         <translation>分割中</translation>
     </message>
     <message>
@@ -3944,8 +3948,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google 相簿</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4425,8 +4429,20 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>輸入 Padlens 存取密碼</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
+        <source>Please enter the access password for this Padlens:</source>
         <translation>請輸入此 Padlens 的存取密碼：</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>密碼被拒絕。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>此 Padlens 需要密碼。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>此電腦沒有金鑰圈，無法記住密碼。密碼僅在此工作階段中使用。</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,9 @@ void TestBrokerProcesses::valueSetHereReachesOtherProcess_data()
     QTest::newRow("language") << "language" << QByteArray("languageSettingChanged zh_TW");
     QTest::newRow("favourites") << "favourites" << QByteArray("favotiteDocCamsChanged 0A-00-00-00-00-01|0A-00-00-00-00-02");
     QTest::newRow("main camera") << "mainVision" << QByteArray("mainVisionChanged 1|0A-00-00-00-00-01");
-    QTest::newRow("passcode") << "passcode" << QByteArray("visionPasscodeChanged 0A-00-00-00-00-01|s3cret");
+    // Without a keyring (these tests have none) the other program learns of
+    // the new password but has no copy of it: it served the setter's session.
+    QTest::newRow("passcode") << "passcode" << QByteArray("visionPasscodeChanged 0A-00-00-00-00-01|");
     QTest::newRow("capture folder") << "captureFolder" << QByteArray("visionMediaSaveFolderChanged 1|/srv/pictures");
     QTest::newRow("flicker") << "flicker" << QByteArray("visionFlickerHzChanged 50");
 }
@@ -146,7 +148,7 @@ void TestBrokerProcesses::valueSetHereReachesOtherProcess()
 
     qint64 arrival = 0;
     QCOMPARE(waitForLine(peer, signalName, true, &arrival), line);
-    QCOMPARE(own.count(), 1);
+    QTRY_COMPARE(own.count(), 1);
     // Reported, not asserted: bench_platform_broker measures it properly.
     qInfo("arrived in the other process after %.1f ms", (arrival - start) / 1000.0);
     peer.kill();
@@ -167,7 +169,7 @@ void TestBrokerProcesses::valueSetElsewhereReachesThisProcess_data()
                                  << QByteArray(SIGNAL(mainVisionChanged(VelorDataManager::VISION_TYPE,QString)))
                                  << QVariantList {1, QStringLiteral("0A-00-00-00-00-09")};
     QTest::newRow("passcode") << "passcode" << "0A-00-00-00-00-09=pw" << QByteArray(SIGNAL(visionPasscodeChanged(QString,QString)))
-                              << QVariantList {QStringLiteral("0A-00-00-00-00-09"), QStringLiteral("pw")};
+                              << QVariantList {QStringLiteral("0A-00-00-00-00-09"), QString()};
     QTest::newRow("flicker") << "flicker" << "50" << QByteArray(SIGNAL(visionFlickerHzChanged(int))) << QVariantList {50};
 }
 
@@ -215,12 +217,16 @@ void TestBrokerProcesses::interleavedWritesLoseNothing()
     QCOMPARE(b.exitCode(), 0);
 
     VDM dm {QString()};
+    // The passwords themselves went to no keyring; each one's stamp is an
+    // entry of one map in the file, which neither writer may have lost.
+    QFile file(VDM::storePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QVariantMap stamps
+        = BrokerIniFormat::parse(file.readAll()).contents.values.value(QStringLiteral("wifiVisionPasscodeStamps")).toMap();
     int missing = 0;
     for (const QString& tag : {QStringLiteral("A"), QStringLiteral("B")}) {
         for (int i = 0; i < Writes; i += 2) {
-            QString code;
-            dm.getWifiVisionPasscode(QStringLiteral("%1-%2").arg(tag).arg(i), code);
-            if (code != QStringLiteral("p%1").arg(i))
+            if (stamps.value(QStringLiteral("%1-%2").arg(tag).arg(i)).toString().isEmpty())
                 ++missing;
         }
     }
