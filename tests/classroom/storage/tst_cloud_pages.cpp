@@ -244,13 +244,20 @@ void TestCloudPages::backupRestoreDelete()
     const QString name = m_page->tableWidget->item(rows, 1)->text();
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d_\\d{6}\\.zvq$").match(name).hasMatch(), qPrintable(name));
     QVERIFY(m_cloud.standIn.hasFile("/KiruClass/" + name));
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QCOMPARE(m_prompt->asked.last().message.text, "The classes were backed up as " + name + ".");
 
-    // Restore replaces everything and closes the page.
+    // Restore asks first, replaces everything, says so and closes the page.
     resetDatabase();
     clickName(rowOf(name));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     m_page->btnRestore->click();
     QCOMPARE(refresh.size(), 1);
     QVERIFY(!m_page->isVisible());
+    QCOMPARE(m_prompt->asked.size(), 3);
+    QVERIFY(m_prompt->asked[1].message.text.startsWith("Restoring replaces the classes"));
+    QCOMPARE(m_prompt->asked[2].message.text, QString("The classes were restored from the backup."));
+    m_prompt->asked.clear();
     QVERIFY(snapshot(true).size() >= before.size() - 4); // the inactive class is not in a backup
     QVERIFY(snapshot(true).filter("|Math|").size() > 0);
 
@@ -277,11 +284,15 @@ void TestCloudPages::failuresKeepThePage_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
+    // Failures of a package operation say why on a second line.
+    const QString reason = "\nThe package could not be read, written or transferred: it may be damaged, the disk "
+                           "full or the connection lost.";
     QTest::newRow("backup") << "backup" << "/content.dropboxapi.com/2/files/upload"
-                            << "Export full classes to dropbox failed!";
-    QTest::newRow("restore of a broken package") << "restore" << QString() << "Load backup package from dropbox failed!";
+                            << "Export full classes to dropbox failed!" + reason;
+    QTest::newRow("restore of a broken package") << "restore" << QString()
+                                                 << "Load backup package from dropbox failed!" + reason;
     QTest::newRow("restore, download refused") << "restore" << "/content.dropboxapi.com/2/files/download"
-                                               << "Load backup package from dropbox failed!";
+                                               << "Load backup package from dropbox failed!" + reason;
     QTest::newRow("delete") << "delete" << "/api.dropboxapi.com/2/files/delete_v2"
                             << "Remove backup on dropbox failed!";
 }
@@ -307,10 +318,12 @@ void TestCloudPages::failuresKeepThePage()
         m_page->btnBackup->click();
     } else {
         clickName(rowOf("broken.zvq"));
+        if (action == "restore")
+            m_prompt->buttonAnswers.enqueue(QMessageBox::Yes); // the question before a restore
         (action == "restore" ? m_page->btnRestore : m_page->btnDelete)->click();
     }
-    QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked[0].message.text, message);
+    QCOMPARE(m_prompt->asked.size(), action == "restore" ? 2 : 1);
+    QCOMPARE(m_prompt->asked.last().message.text, message);
     QVERIFY(m_page->isVisible());
     QVERIFY(!m_page->busyDialog()->isShown());
     QVERIFY(!m_page->refreshTimer()->isActive());
