@@ -239,6 +239,28 @@ private slots:
         QCOMPARE(m_management->openedCalls, (QList<bool>{true, false, true}));
     }
 
+    // A device whose id is no student of the class is refused, and the
+    // teacher is told once for that id while the class is open.
+    void refusedDeviceIsShownOnce()
+    {
+        m_management->pick(storedClass(QStringLiteral("Math")));
+        m_prompt->asked.clear();
+        StudentDevice* stranger = join(QStringLiteral("Nobody7"));
+        QTRY_COMPARE(m_prompt->asked.size(), 1);
+        QVERIFY2(m_prompt->asked.first().message.text.startsWith(
+                     QStringLiteral("A device with the student ID \"nobody7\" was refused")),
+                 qPrintable(m_prompt->asked.first().message.text));
+        QVERIFY(stranger->stage() != StudentDevice::Stage::Admitted);
+        joined(QStringLiteral("s1")); // a member still joins, and its check-in comes after the second refusal's
+        join(QStringLiteral("NOBODY7"));
+        joined(QStringLiteral("s2"));
+        QCOMPARE(m_prompt->asked.size(), 1);
+        // Opened again, the class tells again.
+        m_management->pick(storedClass(QStringLiteral("Math")));
+        join(QStringLiteral("nobody7"));
+        QTRY_COMPARE(m_prompt->asked.size(), 2);
+    }
+
     // A class whose server cannot listen is not shown as open.
     void busyPortLeavesClassClosed()
     {
