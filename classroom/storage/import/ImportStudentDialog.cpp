@@ -58,7 +58,7 @@ void ImportStudentDialog::clickOK()
 
 void ImportStudentDialog::clickSample()
 {
-    m_sampleTarget = Prompt::instance()->getSaveFileName(this, QString(), QString(), tr("CSV file(*.csv)"));
+    m_sampleTarget = Prompt::instance()->getSaveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
     if (m_sampleTarget.isEmpty())
         return;
     if (!m_sampleTarget.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))

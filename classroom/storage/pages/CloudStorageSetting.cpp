@@ -171,8 +171,8 @@ void CloudStorageSetting::btnBackupClicked()
         return;
     }
     m_busy->stop();
-    plainMessage((m_type == Dropbox ? tr("Export full classes to dropbox failed!")
-                                    : tr("Export full classes to google drive failed!"))
+    plainMessage((m_type == Dropbox ? tr("Export full classes to Dropbox failed!")
+                                    : tr("Export full classes to Google Drive failed!"))
                  + QLatin1Char('\n') + ClassWindows::packageFailureReason(result));
 }
 
@@ -187,8 +187,8 @@ void CloudStorageSetting::btnRestoreClicked()
                                          : m_service->loadBackupPackageFromGoogleDrive(path, id);
     if (loaded < 0) {
         m_busy->stop();
-        plainMessage((m_type == Dropbox ? tr("Load backup package from dropbox failed!")
-                                        : tr("Load backup package from google drive failed!"))
+        plainMessage((m_type == Dropbox ? tr("Load backup package from Dropbox failed!")
+                                        : tr("Load backup package from Google Drive failed!"))
                      + QLatin1Char('\n') + ClassWindows::packageFailureReason(loaded));
         return;
     }
@@ -212,5 +212,5 @@ void CloudStorageSetting::btnDeleteClicked()
         return;
     }
     m_busy->stop();
-    plainMessage(m_type == Dropbox ? tr("Remove backup on dropbox failed!") : tr("Remove backup on google drive failed!"));
+    plainMessage(m_type == Dropbox ? tr("Remove backup on Dropbox failed!") : tr("Remove backup on Google Drive failed!"));
 }

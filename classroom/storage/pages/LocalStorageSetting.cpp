@@ -215,7 +215,7 @@ void LocalStorageSetting::startImport(QString path)
             return;
         }
         if (!m_service->backupExists()) {
-            plainMessage(tr("Backup does not exist !"));
+            plainMessage(tr("Backup does not exist!"));
             return;
         }
         m_service->queryStudentsFromBackup(students, true, KiruVisionStudent::FirstNameAscending);

@@ -157,7 +157,7 @@ void StorageSetting::validate(UploadIntf::SOCIALSITE site, const QString& accoun
     if (m_upload->verifyAccount(site, account, QString(), QString()) < 0 && m_validating == site) {
         endValidation();
         Prompt::Message message;
-        message.text = tr("Validation fail");
+        message.text = tr("Validation failed.");
         Prompt::instance()->showMessage(nullptr, message);
     }
 }
@@ -189,7 +189,7 @@ void StorageSetting::validateComplete(UploadIntf::SOCIALSITE site, bool ok, int)
         return;
     }
     Prompt::Message message;
-    message.text = tr("Validation fail");
+    message.text = tr("Validation failed.");
     Prompt::instance()->showMessage(nullptr, message);
 }
 

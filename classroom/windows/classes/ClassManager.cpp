@@ -362,7 +362,7 @@ void ClassManager::doAddClass(KiruVisionClass c)
     if (code == KiruVisionClassDBManagerIntf::Success) {
         newClassToView(c);
     } else if (code == KiruVisionClassDBManagerIntf::ClassExists) {
-        ClassWindows::warn(nullptr, tr("Class already exist"));
+        ClassWindows::warn(nullptr, tr("A class with this title already exists."));
     } else {
         _visionWidgetLog::log(2, "Access DB failed, createClass return error 0x%x", unsigned(code));
         showStoredAfterFailure(tr("Unable to save the class."));
@@ -400,7 +400,7 @@ void ClassManager::doChangeSubject(KiruVisionClass c, QString newSubject)
     // A refused rename stops the whole edit: the write that follows would
     // otherwise find, and overwrite, the class that has the new title.
     m_renameRefused = true;
-    ClassWindows::warn(nullptr, code == KiruVisionClassDBManagerIntf::ClassExists ? tr("Class already exist")
+    ClassWindows::warn(nullptr, code == KiruVisionClassDBManagerIntf::ClassExists ? tr("A class with this title already exists.")
                                                                                    : tr("Unable to save the class."));
 }
 
@@ -440,7 +440,7 @@ void ClassManager::doSaveDuplicateEditClass(KiruVisionClass source, KiruVisionCl
     if (code != KiruVisionClassDBManagerIntf::Success) {
         _visionWidgetLog::log(2, "duplicateClass failed : Access DB failed, return error 0x%x", unsigned(code));
         if (code == KiruVisionClassDBManagerIntf::ClassExists)
-            ClassWindows::warn(nullptr, tr("Class already exist"));
+            ClassWindows::warn(nullptr, tr("A class with this title already exists."));
         else
             showStoredAfterFailure(tr("Unable to save the class."));
         return;

@@ -112,7 +112,7 @@ void TestCloudPages::nextAfterTheCheck_data()
     QTest::newRow("Google Drive passes") << 1 << true << QStringList{google} << true << QString();
     QTest::newRow("Dropbox fails: to the browser")
         << 0 << false << QStringList{dropbox, "openWebBrowserToGetHttpToken(2)"} << false << QString();
-    QTest::newRow("Google Drive fails") << 1 << false << QStringList{google} << false << QString("Validation fail");
+    QTest::newRow("Google Drive fails") << 1 << false << QStringList{google} << false << QString("Validation failed.");
 }
 
 void TestCloudPages::nextAfterTheCheck()
@@ -179,7 +179,7 @@ void TestCloudPages::oneCheckAtATime()
     dialog.btnNext->click();
     QVERIFY(!dialog.isValidating());
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked[0].message.text, QString("Validation fail"));
+    QCOMPARE(m_prompt->asked[0].message.text, QString("Validation failed."));
 }
 
 void TestCloudPages::localBackAndRefresh()
@@ -288,13 +288,13 @@ void TestCloudPages::failuresKeepThePage_data()
     const QString reason = "\nThe package could not be read, written or transferred: it may be damaged, the disk "
                            "full or the connection lost.";
     QTest::newRow("backup") << "backup" << "/content.dropboxapi.com/2/files/upload"
-                            << "Export full classes to dropbox failed!" + reason;
+                            << "Export full classes to Dropbox failed!" + reason;
     QTest::newRow("restore of a broken package") << "restore" << QString()
-                                                 << "Load backup package from dropbox failed!" + reason;
+                                                 << "Load backup package from Dropbox failed!" + reason;
     QTest::newRow("restore, download refused") << "restore" << "/content.dropboxapi.com/2/files/download"
-                                               << "Load backup package from dropbox failed!" + reason;
+                                               << "Load backup package from Dropbox failed!" + reason;
     QTest::newRow("delete") << "delete" << "/api.dropboxapi.com/2/files/delete_v2"
-                            << "Remove backup on dropbox failed!";
+                            << "Remove backup on Dropbox failed!";
 }
 
 void TestCloudPages::failuresKeepThePage()

@@ -315,7 +315,7 @@ void TestClassWinClassList::createRefusesATakenSubject()
     ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("MATH")); });
     window.btnAdd->click();
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("A class with this title already exists."));
     QCOMPARE(m_prompt->asked.first().message.title, QCoreApplication::applicationName());
     QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
     QCOMPARE(storedSubjects(true), QStringList{"Math"});
@@ -339,7 +339,7 @@ void TestClassWinClassList::renames()
     // Onto another class's title: refused, and nothing of the edit written.
     editArt(QStringLiteral("math"), QStringLiteral("overwritten?"));
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("A class with this title already exists."));
     QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
     QCOMPARE(stored(QStringLiteral("Art")).description, art.description);
     QCOMPARE(storedSubjects(true), (QStringList{"Art", "Math"}));
@@ -509,7 +509,7 @@ void TestClassWinClassList::duplicateAndEnableDisable()
         ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("art")); });
         window.doDuplicateWidget(math);
     }
-    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("A class with this title already exists."));
 
     // Disabling the class on the student page hides it; another class
     // refreshes the page.
