@@ -1539,7 +1539,7 @@
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation>Файл CSV (*.csv)</translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>The sample file could not be saved as %1.</source>
