@@ -27,9 +27,7 @@ QString listed(const QList<T>& items)
     return text;
 }
 
-} // namespace
-
-QString importSummary(const ImportNotes& notes, const StudentImportMerge::Report& report)
+QStringList skippedParts(const ImportNotes& notes)
 {
     QStringList parts;
     if (!notes.withoutId.isEmpty())
@@ -38,6 +36,19 @@ QString importSummary(const ImportNotes& notes, const StudentImportMerge::Report
         parts << tr("Lines whose student ID is longer than 256 bytes were skipped: %1.").arg(listed(notes.idTooLong));
     if (!notes.tooLong.isEmpty())
         parts << tr("Lines that are too long were skipped: %1.").arg(listed(notes.tooLong));
+    return parts;
+}
+
+} // namespace
+
+QString skippedLines(const ImportNotes& notes)
+{
+    return skippedParts(notes).join(QStringLiteral("\n\n"));
+}
+
+QString importSummary(const ImportNotes& notes, const StudentImportMerge::Report& report)
+{
+    QStringList parts = skippedParts(notes);
     if (!notes.duplicateIds.isEmpty())
         parts << tr("These student IDs appear more than once; only their first line was imported: %1.")
                      .arg(listed(notes.duplicateIds));
