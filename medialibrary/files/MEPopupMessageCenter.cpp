@@ -46,7 +46,10 @@ const char* const Texts[] = {
     QT_TRANSLATE_NOOP("MEPopupMessageCenter", "This file is in upload queue."),
     QT_TRANSLATE_NOOP("MEPopupMessageCenter", "Unable to delete folder"),
     nullptr, // ForbiddenCharacters, below
-    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "File name is limited to 255 characters in length"),
+    // The file system counts bytes of UTF-8 (FileNameRules::MaxNameBytes).
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "A file name, its extension included, may be at most 255 bytes long: "
+                                              "255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or "
+                                              "Japanese characters."),
     QT_TRANSLATE_NOOP("MEPopupMessageCenter", "File does not exist"),
     QT_TRANSLATE_NOOP("MEPopupMessageCenter", "File already exists"),
     QT_TRANSLATE_NOOP("MEPopupMessageCenter", "The file is being used by another person or program.\n"

@@ -1955,10 +1955,6 @@ This file may be read-only or in use.</translation>
         <translation>Unable to delete folder</translation>
     </message>
     <message>
-        <source>File name is limited to 255 characters in length</source>
-        <translation>File name is limited to 255 characters in length</translation>
-    </message>
-    <message>
         <source>File does not exist</source>
         <translation>File does not exist</translation>
     </message>
@@ -1993,6 +1989,10 @@ Close any programs that might be using it and try again.</translation>
     <message>
         <source>Selected file type cannot be uploaded</source>
         <translation>Selected file type cannot be uploaded</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</translation>
     </message>
 </context>
 <context>

@@ -1950,10 +1950,6 @@ This file may be read-only or in use.</source>
         <translation>フォルダーを削除できません</translation>
     </message>
     <message>
-        <source>File name is limited to 255 characters in length</source>
-        <translation>ファイル名は 255 文字までです</translation>
-    </message>
-    <message>
         <source>File does not exist</source>
         <translation>ファイルが存在しません</translation>
     </message>
@@ -1988,6 +1984,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Selected file type cannot be uploaded</source>
         <translation>選択した種類のファイルはアップロードできません</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>ファイル名は拡張子を含めて 255 バイトまでです（半角英数字なら 255 文字、キリル文字なら 127 文字、漢字・かななら 85 文字）。</translation>
     </message>
 </context>
 <context>

@@ -1960,10 +1960,6 @@ This file may be read-only or in use.</source>
         <translation>Не удалось удалить папку</translation>
     </message>
     <message>
-        <source>File name is limited to 255 characters in length</source>
-        <translation>Длина имени файла ограничена 255 символами</translation>
-    </message>
-    <message>
         <source>File does not exist</source>
         <translation>Файл не существует</translation>
     </message>
@@ -1998,6 +1994,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Selected file type cannot be uploaded</source>
         <translation>Файлы выбранного типа нельзя загрузить</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>Имя файла вместе с расширением может занимать не более 255 байт: это 255 латинских букв или цифр, 127 букв кириллицы или 85 китайских или японских иероглифов.</translation>
     </message>
 </context>
 <context>

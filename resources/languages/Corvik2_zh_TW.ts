@@ -1950,10 +1950,6 @@ This file may be read-only or in use.</source>
         <translation>無法刪除資料夾</translation>
     </message>
     <message>
-        <source>File name is limited to 255 characters in length</source>
-        <translation>檔案名稱長度上限為 255 個字元</translation>
-    </message>
-    <message>
         <source>File does not exist</source>
         <translation>檔案不存在</translation>
     </message>
@@ -1988,6 +1984,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Selected file type cannot be uploaded</source>
         <translation>無法上傳所選的檔案類型</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>檔案名稱（含副檔名）最多 255 個位元組：即 255 個拉丁字母或數字、127 個西里爾字母，或 85 個中文或日文字元。</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,11 @@ void TestViews::renameThroughTheEditor_data()
     QTest::newRow("pasted path") << "../x" << "report.final.jpg" << "File name cannot contain the following characters:";
     QTest::newRow("pasted leading dot") << ".hidden" << "report.final.jpg" << "File name cannot contain the following characters:";
     QTest::newRow("blank keeps the name") << "   " << "report.final.jpg" << QString();
+    // The file system's limit is 255 bytes of UTF-8, the suffix included.
+    QTest::newRow("140 Cyrillic letters") << QString(140, QChar(0x0416)) << "report.final.jpg"
+                                          << "A file name, its extension included, may be at most 255 bytes long";
+    QTest::newRow("125 Cyrillic letters") << QString(125, QChar(0x0416)) << QString(125, QChar(0x0416)) + ".jpg"
+                                          << QString();
 }
 
 void TestViews::renameThroughTheEditor()
