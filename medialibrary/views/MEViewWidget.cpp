@@ -228,6 +228,11 @@ void MEViewWidget::mouseReleaseEvent(QMouseEvent* event)
     update();
 }
 
+int MEViewWidget::screenful() const
+{
+    return parentWidget() ? parentWidget()->height() : height();
+}
+
 void MEViewWidget::keyPressEvent(QKeyEvent* event)
 {
     const int page = MEBaseGraphicsItem::GraphicAreaSize.height();
@@ -239,6 +244,9 @@ void MEViewWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: emit changeSliderOffSetRequest(Qt::Vertical, page * n); break;
     case Qt::Key_Up: emit changeSliderOffSetRequest(Qt::Vertical, -page); break;
     case Qt::Key_Down: emit changeSliderOffSetRequest(Qt::Vertical, page); break;
+    // A screenful: the height of the viewport this canvas scrolls in.
+    case Qt::Key_PageUp: emit changeSliderOffSetRequest(Qt::Vertical, -screenful()); break;
+    case Qt::Key_PageDown: emit changeSliderOffSetRequest(Qt::Vertical, screenful()); break;
     default: MEBaseViewWidget::keyPressEvent(event); break;
     }
 }
