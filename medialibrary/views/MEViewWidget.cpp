@@ -1,5 +1,6 @@
 #include "MEViewWidget.h"
 
+#include "DesktopOpening.h"
 #include "FileNameEdit.h"
 #include "MEBaseGraphicsItem.h"
 #include "MEFileKinds.h"
@@ -132,7 +133,7 @@ int MEViewWidget::firstSelectedFileCell(bool skipFolders) const
 void MEViewWidget::previewSelectedFile()
 {
     if (auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(firstSelectedFileCell(true))))
-        openWithDefaultViewer(cell->getFilePath());
+        DesktopOpening::open(cell->getFilePath());
 }
 
 void MEViewWidget::uploadSelectedFile()
@@ -179,7 +180,7 @@ bool MEViewWidget::openFirstSelected(bool clearOpenedFile)
         cell->setCover(false);
         update();
     }
-    openWithDefaultViewer(path);
+    DesktopOpening::open(path);
     return true;
 }
 

@@ -995,6 +995,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>No file manager on this computer could open the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>No program on this computer could open &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>

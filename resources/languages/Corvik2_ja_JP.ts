@@ -994,6 +994,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>このコンピューターにはフォルダー「%1」を開けるファイル マネージャーがありません。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>このコンピューターには「%1」を開けるプログラムがありません。</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>

@@ -996,6 +996,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>Ни один файловый менеджер на этом компьютере не смог открыть папку «%1».</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>Ни одна программа на этом компьютере не смогла открыть «%1».</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>

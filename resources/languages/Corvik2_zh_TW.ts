@@ -994,6 +994,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>這部電腦上沒有檔案管理員能開啟資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>這部電腦上沒有程式能開啟「%1」。</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>

@@ -46,6 +46,12 @@ bool recordOpen(const QString& path)
     g_opened.append(path);
     return true;
 }
+// A machine without a desktop opener: nothing takes the path.
+bool openNothing(const QString& path)
+{
+    g_opened.append(path);
+    return false;
+}
 
 struct RecordingObserver : ThumbnailViewObserver
 {
@@ -109,6 +115,8 @@ private slots:
     void menuFollowsSelection();
     void renameFromMenuEditsFirstSelected();
     void returnOpensFirstSelected();
+    void noProgramToOpenIsToldToTheTeacher_data();
+    void noProgramToOpenIsToldToTheTeacher();
     void homeScrollsToTheTop();
     void wheelNotchScrollsAboutOneRow_data();
     void wheelNotchScrollsAboutOneRow();
@@ -543,6 +551,40 @@ void TestViews::returnOpensFirstSelected()
     QTest::keyClick(grid, Qt::Key_Enter);
     QCOMPARE(g_opened, QStringList{path("a.jpg")});
     view.unregObserver(&observer);
+}
+
+void TestViews::noProgramToOpenIsToldToTheTeacher_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("Return") << "return";
+    QTest::newRow("Preview") << "preview";
+}
+
+void TestViews::noProgramToOpenIsToldToTheTeacher()
+{
+    QFETCH(QString, how);
+    METhumbnailView view;
+    QVERIFY(showListed(view, {"lesson 1.jpg"}));
+    MEViewWidget* grid = canvasOf(view);
+    setFileOpener(openNothing);
+    if (how == "double click") {
+        QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, centre(0));
+        QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, centre(0));
+        QTest::mouseDClick(grid, Qt::LeftButton, Qt::NoModifier, centre(0));
+    } else {
+        click(grid, centre(0));
+        if (how == "return")
+            QTest::keyClick(grid, Qt::Key_Return);
+        else
+            grid->previewSelectedFile();
+    }
+    setFileOpener(recordOpen);
+    QCOMPARE(g_opened, QStringList{path("lesson 1.jpg")});
+    QCOMPARE(prompt.asked.size(), 1);
+    const Prompt::Message& box = prompt.asked.first().message;
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("No program on this computer could open \"lesson 1.jpg\"."));
 }
 
 void TestViews::homeScrollsToTheTop()
