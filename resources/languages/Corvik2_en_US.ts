@@ -1066,6 +1066,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>No file manager on this computer could open the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>No program on this computer could open &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -1605,6 +1616,44 @@
         <source>Importing students...</source>
         <translation>Importing students...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>%n student imported.</numerusform>
+            <numerusform>%n students imported.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>Lines without a student ID were skipped: %1.</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>Lines whose student ID is longer than 256 bytes were skipped: %1.</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>Lines that are too long were skipped: %1.</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>These student IDs appear more than once; only their first line was imported: %1.</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>No class has these subjects, so nobody joined them: %1.</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>These students could not be written: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
@@ -1988,6 +2037,60 @@ Do you want to replace it?</translation>
     <message>
         <source>File name cannot contain following characters:</source>
         <translation>File name cannot contain following characters:</translation>
+    </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>Unable to delete file.
+This file may be read-only or in use.</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>This file is in upload queue.</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>Unable to delete folder</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>File already exists</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>The file is being used by another person or program.
+Close any programs that might be using it and try again.</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>You cannot upload an image file to YouTube.</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>You can only compare image file</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>Selected file type cannot be uploaded</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</translation>
     </message>
 </context>
 <context>

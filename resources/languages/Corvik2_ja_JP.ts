@@ -1065,6 +1065,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>このコンピューターにはフォルダー「%1」を開けるファイル マネージャーがありません。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>このコンピューターには「%1」を開けるプログラムがありません。</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -1603,6 +1614,42 @@
         <source>Importing students...</source>
         <translation>生徒をインポートしています...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>他 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>%n 人の生徒をインポートしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>生徒 ID のない行をスキップしました: %1。</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>生徒 ID が 256 バイトを超える行をスキップしました: %1。</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>長すぎる行をスキップしました: %1。</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>次の生徒 ID は複数回現れるため、最初の行だけをインポートしました: %1。</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>これらの科目を持つクラスがないため、誰も登録されませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>次の生徒を書き込めませんでした: %1。</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
@@ -1985,6 +2032,60 @@ Do you want to replace it?</source>
     <message>
         <source>File name cannot contain following characters:</source>
         <translation>ファイル名に次の文字は使用できません:</translation>
+    </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>ファイルを削除できません。
+このファイルは読み取り専用か、使用中の可能性があります。</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>このファイルはアップロード待ちです。</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>フォルダーを削除できません</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>このファイルは別のユーザーまたはプログラムが使用中です。
+このファイルを使用している可能性のあるプログラムを閉じて、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>このフォルダーは別のユーザーまたはプログラムが使用中です。
+このフォルダーを使用している可能性のあるプログラムを閉じて、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>画像ファイルは YouTube にアップロードできません。</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>比較できるのは画像ファイルだけです</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>選択した種類のファイルはアップロードできません</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>ファイル名は拡張子を含めて 255 バイトまでです（半角英数字なら 255 文字、キリル文字なら 127 文字、漢字・かななら 85 文字）。</translation>
     </message>
 </context>
 <context>

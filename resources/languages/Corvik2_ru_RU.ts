@@ -1067,6 +1067,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>Ни один файловый менеджер на этом компьютере не смог открыть папку «%1».</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>Ни одна программа на этом компьютере не смогла открыть «%1».</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -1607,6 +1618,46 @@
         <source>Importing students...</source>
         <translation>Импорт учеников...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>Импортирован %n ученик.</numerusform>
+            <numerusform>Импортировано %n ученика.</numerusform>
+            <numerusform>Импортировано %n учеников.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>Строки без идентификатора ученика пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>Строки с идентификатором ученика длиннее 256 байт пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>Слишком длинные строки пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>Эти идентификаторы учеников встречаются несколько раз; импортирована только первая строка каждого: %1.</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>Ни в одном классе нет этих предметов, поэтому на них никто не записан: %1.</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>Не удалось записать этих учеников: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
@@ -1991,6 +2042,60 @@ Do you want to replace it?</source>
     <message>
         <source>File name cannot contain following characters:</source>
         <translation>Имя файла не может содержать следующие символы:</translation>
+    </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>Не удалось удалить файл.
+Возможно, файл доступен только для чтения или используется.</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>Этот файл стоит в очереди на загрузку.</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>Не удалось удалить папку</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Файл не существует</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>Файл используется другим человеком или программой.
+Закройте программы, которые могут его использовать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>Папка используется другим человеком или программой.
+Закройте программы, которые могут её использовать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>Нельзя загрузить изображение на YouTube.</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>Сравнивать можно только изображения</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>Файлы выбранного типа нельзя загрузить</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>Имя файла вместе с расширением может занимать не более 255 байт: это 255 латинских букв или цифр, 127 букв кириллицы или 85 китайских или японских иероглифов.</translation>
     </message>
 </context>
 <context>

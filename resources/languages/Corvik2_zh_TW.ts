@@ -1065,6 +1065,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>這部電腦上沒有檔案管理員能開啟資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>這部電腦上沒有程式能開啟「%1」。</translation>
+    </message>
+</context>
+<context>
     <name>DocCamCtrlBase</name>
     <message>
         <source>Pause</source>
@@ -1603,6 +1614,42 @@
         <source>Importing students...</source>
         <translation>正在匯入學生...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>及其他 %n 項</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>已匯入 %n 位學生。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>已略過沒有學生 ID 的行：%1。</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>已略過學生 ID 超過 256 位元組的行：%1。</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>已略過過長的行：%1。</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>這些學生 ID 出現多次，只匯入了第一行：%1。</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>沒有班級有這些科目，因此沒有人加入：%1。</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>無法寫入這些學生：%1。</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
@@ -1985,6 +2032,60 @@ Do you want to replace it?</source>
     <message>
         <source>File name cannot contain following characters:</source>
         <translation>檔名不能包含下列字元：</translation>
+    </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>無法刪除檔案。
+此檔案可能是唯讀或正在使用中。</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>此檔案已在上傳佇列中。</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>無法刪除資料夾</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>此檔案正由其他人或程式使用中。
+請關閉可能正在使用它的程式，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>此資料夾正由其他人或程式使用中。
+請關閉可能正在使用它的程式，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>存取被拒。</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>無法將圖片檔上傳到 YouTube。</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>只能比較圖片檔</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>無法上傳所選的檔案類型</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>檔案名稱（含副檔名）最多 255 個位元組：即 255 個拉丁字母或數字、127 個西里爾字母，或 85 個中文或日文字元。</translation>
     </message>
 </context>
 <context>
