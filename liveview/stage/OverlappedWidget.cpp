@@ -338,9 +338,13 @@ int OverlappedWidget::barBottomHeight() const
 QRect OverlappedWidget::countAndAdjustVisionRect(QSize area)
 {
     const bool original = originalMode && visionReady;
+    // Fitted from the turn the camera reported, not from its newest frame:
+    // the frames of a new turn come after the report, and nothing lays the
+    // stage out again when they do.
     QSize fitted;
     if (!original && cameraBase)
-        fitted = cameraBase->getFitVisionSize(area.width(), area.height(), mainCamera());
+        fitted = StageGeometry::fittedSize(countedVisionSize(), area,
+                                           cameraBase->getFitVisionSize(area.width(), area.height(), mainCamera()));
     StageGeometry::DragOffsets offsets{dragOffsetX, dragOffsetY};
     const QRect r = StageGeometry::pictureRect(area, original, countedVisionSize(), fitted, offsets);
     dragOffsetX = offsets.x;

@@ -122,6 +122,11 @@ void StageGeometryTest::quarterTurns()
     QVERIFY(!StageGeometry::isQuarterTurn(180));
     QCOMPARE(StageGeometry::countedSize(1920, 1080, true), QSize(1080, 1920));
     QCOMPARE(StageGeometry::countedSize(1920, 1080, false), QSize(1920, 1080));
+    // Fitted in the 1024 x 676 area: the turned picture is upright, and the
+    // stand-in answers only while the size is unknown.
+    QCOMPARE(StageGeometry::fittedSize(QSize(1080, 1920), QSize(1024, 676), QSize(1024, 576)), QSize(380, 676));
+    QCOMPARE(StageGeometry::fittedSize(QSize(1920, 1080), QSize(1024, 676), QSize(380, 676)), QSize(1024, 576));
+    QCOMPARE(StageGeometry::fittedSize(QSize(), QSize(1024, 676), QSize(1024, 576)), QSize(1024, 576));
 }
 
 void StageGeometryTest::pipSizes_data()
