@@ -269,8 +269,9 @@ void DropboxApi::sessionFailed(SNAccessJob* job, const std::shared_ptr<Session>&
         s->then(answer.http == 409 ? codeOf409(summary) : answer.code, {});
         return;
     }
-    if (!m_client.retryLater(job, answer, &s->failures, again))
-        s->then(answer.code, {});
+    const int code = m_client.retryLater(job, answer, &s->failures, again);
+    if (code != SocialCode::Ok)
+        s->then(code, {});
 }
 
 void DropboxApi::appendFrom(SNAccessJob* job, const std::shared_ptr<Session>& s)
