@@ -139,6 +139,7 @@ void WebNetwork::configure()
     options.stallSeconds = intParameter("timeoutSeconds", DefaultStallSeconds);
     options.retryBaseMs = intParameter("retryBaseMs", options.retryBaseMs);
     options.maxAttempts = intParameter("attempts", options.maxAttempts);
+    options.retryBudgetSeconds = intParameter("retryBudgetSeconds", options.retryBudgetSeconds);
     options.caFile = parameter(QStringLiteral("caFile"));
     m_client->setOptions(options);
     if (auto* dropbox = dynamic_cast<DropboxApi*>(m_api.get())) {

@@ -3,6 +3,7 @@
 // Library API and the Facebook Graph API Page endpoints.
 #include "WebServiceStandIn.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -28,6 +29,15 @@ StandInAnswer googleError(int status, const QString& message)
 {
     return {status, json({{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), status},
                                                                  {QStringLiteral("message"), message}}}})};
+}
+
+// A Dropbox union value: {".tag": tag} with the inner value under the tag.
+QJsonObject tagged(const char* tag, const QJsonObject& inner = {})
+{
+    QJsonObject o{{QStringLiteral(".tag"), QLatin1String(tag)}};
+    if (!inner.isEmpty())
+        o.insert(QLatin1String(tag), inner);
+    return o;
 }
 
 StandInAnswer dropboxError(const QString& summary, const QJsonObject& error)
@@ -129,8 +139,32 @@ QJsonObject WebServiceStandIn::dropboxMetadata(const QString& id) const
         o.insert(QStringLiteral("size"), double(n.size));
         o.insert(QStringLiteral("server_modified"), n.modified.toString(Qt::ISODate));
         o.insert(QStringLiteral("rev"), QStringLiteral("015f0000000001"));
+        o.insert(QStringLiteral("content_hash"), hashOfData(n));
     }
     return o;
+}
+
+QString WebServiceStandIn::hashOfData(const Node& n) const
+{
+    // Dropbox's content hash: SHA-256 over the SHA-256s of 4 MiB blocks.
+    const auto known = m_contentHashes.constFind(n.data);
+    if (known != m_contentHashes.cend())
+        return *known;
+    QCryptographicHash whole(QCryptographicHash::Sha256);
+    QFile data(n.data);
+    if (data.open(QIODevice::ReadOnly)) {
+        while (!data.atEnd())
+            whole.addData(QCryptographicHash::hash(data.read(4 * 1024 * 1024), QCryptographicHash::Sha256));
+    }
+    const QString hash = QString::fromLatin1(whole.result().toHex());
+    m_contentHashes.insert(n.data, hash);
+    return hash;
+}
+
+QString WebServiceStandIn::contentHash(const QString& path) const
+{
+    const QString id = idOfPath(path);
+    return id.isEmpty() ? QString() : hashOfData(m_nodes[id]);
 }
 
 StandInAnswer WebServiceStandIn::fileAnswer(const QString& id, const StandInRequest&) const
@@ -147,6 +181,20 @@ StandInAnswer WebServiceStandIn::fileAnswer(const QString& id, const StandInRequ
 
 StandInAnswer WebServiceStandIn::drive(StandInRequest& request, const QString& rest)
 {
+    if (rest == QLatin1String("/about") && request.method == "GET" && request.query.value(QStringLiteral("fields")).isEmpty())
+        // about has no default fields: Drive refuses it without a field mask.
+        return {400, json({{QStringLiteral("error"),
+                            QJsonObject{{QStringLiteral("code"), 400},
+                                        {QStringLiteral("message"),
+                                         QStringLiteral("The 'fields' parameter is required for this method.")},
+                                        {QStringLiteral("errors"),
+                                         QJsonArray{QJsonObject{
+                                             {QStringLiteral("domain"), QStringLiteral("global")},
+                                             {QStringLiteral("reason"), QStringLiteral("required")},
+                                             {QStringLiteral("message"),
+                                              QStringLiteral("The 'fields' parameter is required for this method.")},
+                                             {QStringLiteral("locationType"), QStringLiteral("parameter")},
+                                             {QStringLiteral("location"), QStringLiteral("fields")}}}}}}})};
     if (rest == QLatin1String("/about") && request.method == "GET")
         return {200, json({{QStringLiteral("user"), QJsonObject{{QStringLiteral("displayName"), m_browserAccount},
                                                                  {QStringLiteral("emailAddress"),
@@ -407,8 +455,19 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
         }
         if (!byPath(path).isEmpty() && m_nodes.value(byPath(path)).folder)
             return dropboxError(QStringLiteral("path/conflict/folder/.."),
-                                QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}});
+                                QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")},
+                                            {QStringLiteral("path"), tagged("conflict", tagged("folder"))}});
         return {200, json({{QStringLiteral("metadata"), dropboxMetadata(ensureFolder(path, true))}})};
+    }
+    if (rest == QLatin1String("/2/files/get_metadata")) {
+        const QString path = arg.value(QStringLiteral("path")).toString();
+        if (path.isEmpty())
+            return {400, "Error in call to API function \"files/get_metadata\": request body: path: "
+                         "The root folder is unsupported."};
+        const QString id = byPath(path);
+        if (id.isEmpty())
+            return notFound();
+        return {200, json(dropboxMetadata(id))};
     }
     if (rest == QLatin1String("/2/files/delete_v2")) {
         const QString id = byPath(arg.value(QStringLiteral("path")).toString());
@@ -439,7 +498,10 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
         if (request.bodySize > qint64(150) * 1024 * 1024)
             return {400, "Error in call to API function \"files/upload\": the body is over 150 MB"};
         if (arg.value(QStringLiteral("mode")).toString() == QLatin1String("add") && !byPath(arg.value(QStringLiteral("path")).toString()).isEmpty())
-            return dropboxError(QStringLiteral("path/conflict/file/.."), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}});
+            return dropboxError(QStringLiteral("path/conflict/file/.."),
+                                QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")},
+                                            {QStringLiteral("reason"), tagged("conflict", tagged("file"))},
+                                            {QStringLiteral("upload_session_id"), QStringLiteral("")}});
         return commit(arg.value(QStringLiteral("path")).toString(), request.bodyFile, request.bodySize);
     }
     if (rest == QLatin1String("/2/files/upload_session/start")) {
@@ -454,14 +516,24 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
     }
     const QJsonObject cursor = arg.value(QStringLiteral("cursor")).toObject();
     const QString key = QStringLiteral("dbx-") + cursor.value(QStringLiteral("session_id")).toString();
+    // append_v2 answers the session's lookup error as it is; finish wraps it
+    // in lookup_failed.
+    const bool finishing = rest == QLatin1String("/2/files/upload_session/finish");
+    auto lookupError = [finishing](const QString& summary, const QJsonObject& error) {
+        if (!finishing)
+            return dropboxError(summary, error);
+        return dropboxError(QStringLiteral("lookup_failed/") + summary,
+                            QJsonObject{{QStringLiteral(".tag"), QStringLiteral("lookup_failed")},
+                                        {QStringLiteral("lookup_failed"), error}});
+    };
     if (!m_sessions.contains(key))
-        return dropboxError(QStringLiteral("not_found/.."), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("not_found")}});
+        return lookupError(QStringLiteral("not_found/.."), tagged("not_found"));
     Session& s = m_sessions[key];
     const qint64 offset = qint64(cursor.value(QStringLiteral("offset")).toDouble(-1));
     if (offset != s.received)
-        return dropboxError(QStringLiteral("incorrect_offset/.."),
-                            QJsonObject{{QStringLiteral(".tag"), QStringLiteral("incorrect_offset")},
-                                        {QStringLiteral("correct_offset"), double(s.received)}});
+        return lookupError(QStringLiteral("incorrect_offset/.."),
+                           QJsonObject{{QStringLiteral(".tag"), QStringLiteral("incorrect_offset")},
+                                       {QStringLiteral("correct_offset"), double(s.received)}});
     if (request.cut)
         return {}; // an append that did not arrive whole is not kept
     m_sessionOffsets.append(offset);
