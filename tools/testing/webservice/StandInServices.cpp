@@ -45,6 +45,48 @@ StandInAnswer dropboxError(const QString& summary, const QJsonObject& error)
     return {409, json({{QStringLiteral("error_summary"), summary}, {QStringLiteral("error"), error}})};
 }
 
+// videos.insert's refusals of a snippet (400, youtube.video domain).
+StandInAnswer youtubeError(const char* reason, const char* location, const QString& message)
+{
+    return {400, json({{QStringLiteral("error"),
+                        QJsonObject{{QStringLiteral("code"), 400},
+                                    {QStringLiteral("message"), message},
+                                    {QStringLiteral("errors"),
+                                     QJsonArray{QJsonObject{{QStringLiteral("message"), message},
+                                                            {QStringLiteral("domain"), QStringLiteral("youtube.video")},
+                                                            {QStringLiteral("reason"), QLatin1String(reason)},
+                                                            {QStringLiteral("location"), QLatin1String(location)},
+                                                            {QStringLiteral("locationType"), QStringLiteral("other")}}}}}}})};
+}
+
+// YouTube's limits: a title of 1..100 characters and a description of at
+// most 5000 bytes, neither with < or >; at most 500 characters of tags,
+// counting the commas between them and the quotes around a tag with a
+// blank.
+StandInAnswer youtubeRefusal(const QJsonObject& snippet)
+{
+    const QString title = snippet.value(QStringLiteral("title")).toString();
+    if (title.trimmed().isEmpty() || title.toUcs4().size() > 100 || title.contains(QLatin1Char('<'))
+        || title.contains(QLatin1Char('>')))
+        return youtubeError("invalidTitle", "body.snippet.title",
+                            QStringLiteral("The request metadata specifies an invalid or empty video title."));
+    const QString description = snippet.value(QStringLiteral("description")).toString();
+    if (description.toUtf8().size() > 5000 || description.contains(QLatin1Char('<'))
+        || description.contains(QLatin1Char('>')))
+        return youtubeError("invalidDescription", "body.snippet.description",
+                            QStringLiteral("The request metadata specifies an invalid video description."));
+    qsizetype tags = 0;
+    const QJsonArray list = snippet.value(QStringLiteral("tags")).toArray();
+    for (const QJsonValue& tag : list)
+        tags += tag.toString().toUcs4().size() + (tag.toString().contains(QLatin1Char(' ')) ? 2 : 0);
+    if (!list.isEmpty())
+        tags += list.size() - 1;
+    if (tags > 500)
+        return youtubeError("invalidTags", "body.snippet.tags",
+                            QStringLiteral("The request metadata specifies invalid video keywords."));
+    return {200, QByteArray()};
+}
+
 QString unquote(QString text)
 {
     text = text.trimmed();
@@ -117,7 +159,9 @@ QJsonObject WebServiceStandIn::driveFile(const QString& id) const
     QJsonObject o{{QStringLiteral("kind"), QStringLiteral("drive#file")},
                   {QStringLiteral("id"), id},
                   {QStringLiteral("name"), n.name},
-                  {QStringLiteral("mimeType"), n.folder ? FolderType : QStringLiteral("application/octet-stream")},
+                  {QStringLiteral("mimeType"), n.folder ? FolderType
+                                                        : n.details.value(QStringLiteral("mimeType"),
+                                                                          QStringLiteral("application/octet-stream")).toString()},
                   {QStringLiteral("parents"), QJsonArray{n.parent == m_rootId ? QStringLiteral("root-id") : n.parent}},
                   {QStringLiteral("modifiedTime"), n.modified.toString(Qt::ISODateWithMs)},
                   {QStringLiteral("webViewLink"), QStringLiteral("https://drive.google.com/file/d/%1/view").arg(id)}};
@@ -288,9 +332,11 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
             return googleError(400, QStringLiteral("X-Upload-Content-Length missing"));
         const QJsonObject meta = parse(request.body);
         if (kind == QLatin1String("youtube")) {
-            if (request.query.value(QStringLiteral("part")) != QLatin1String("snippet,status")
-                || meta.value(QStringLiteral("snippet")).toObject().value(QStringLiteral("title")).toString().isEmpty())
-                return googleError(400, QStringLiteral("snippet.title is required"));
+            if (request.query.value(QStringLiteral("part")) != QLatin1String("snippet,status"))
+                return googleError(400, QStringLiteral("part is required"));
+            const StandInAnswer refused = youtubeRefusal(meta.value(QStringLiteral("snippet")).toObject());
+            if (refused.status != 200)
+                return refused;
         }
         Session s;
         s.kind = kind;
@@ -298,6 +344,8 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
         QFile(s.data).open(QIODevice::WriteOnly);
         s.size = size;
         s.metadata = meta;
+        s.metadata.insert(QStringLiteral("uploadContentType"),
+                          QString::fromLatin1(request.header("x-upload-content-type")));
         const QString id = QStringLiteral("up%1").arg(m_nextId++);
         m_sessions.insert(id, s);
         StandInAnswer answer(200, QByteArray());
@@ -328,6 +376,8 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
                 details.insert(QStringLiteral("tags"), snippet.value(QStringLiteral("tags")).toVariant());
                 details.insert(QStringLiteral("privacyStatus"), s.metadata.value(QStringLiteral("status")).toObject()
                                                                     .value(QStringLiteral("privacyStatus")).toString());
+                details.insert(QStringLiteral("uploadContentType"),
+                               s.metadata.value(QStringLiteral("uploadContentType")).toString());
                 const QString folder = ensureFolder(QStringLiteral("/YouTube"));
                 s.resultId = storeFile(folder, snippet.value(QStringLiteral("title")).toString(), s.data, s.size, details);
             } else {
@@ -335,6 +385,12 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
                 if (parent == QLatin1String("root") || parent == QLatin1String("root-id"))
                     parent = m_rootId;
                 details.insert(QStringLiteral("description"), s.metadata.value(QStringLiteral("description")).toString());
+                // Drive keeps the metadata's mimeType; without one it guesses
+                // nothing better than a binary file.
+                const QString type = s.metadata.value(QStringLiteral("mimeType")).toString();
+                details.insert(QStringLiteral("mimeType"), type.isEmpty() ? QStringLiteral("application/octet-stream") : type);
+                details.insert(QStringLiteral("uploadContentType"),
+                               s.metadata.value(QStringLiteral("uploadContentType")).toString());
                 s.resultId = storeFile(parent, s.metadata.value(QStringLiteral("name")).toString(), s.data, s.size, details);
             }
         }
@@ -387,6 +443,11 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
     if (request.method != "POST")
         return {405, QByteArray()};
     const bool content = request.path.startsWith(QLatin1String("/content.dropboxapi.com/"));
+    const QByteArray type = request.header("content-type");
+    if (content && rest != QLatin1String("/2/files/download") && type != "application/octet-stream"
+        && type != "text/plain; charset=dropbox-cors-hack")
+        return {400, "Error in call to API function \"" + rest.mid(3).toUtf8() + "\": Bad HTTP \"Content-Type\" header: \""
+                         + type + "\".  Expecting one of \"application/octet-stream\", \"text/plain; charset=dropbox-cors-hack\"."};
     const QJsonObject arg = content ? parse(request.header("dropbox-api-arg")) : parse(request.body);
     auto byPath = [this](const QString& path) {
         if (path.startsWith(QLatin1String("id:")))
