@@ -48,7 +48,6 @@ struct DropboxApi::Session
     QString id;
     qint64 offset = 0;
     int failures = 0;
-    int finishes = 0; // finish requests sent
     bool sessionGone = false; // a finish was told the session is not there
     bool reopened = false;
 
@@ -371,7 +370,6 @@ void DropboxApi::finishSession(SNAccessJob* job, const std::shared_ptr<Session>&
                                                             {QStringLiteral("mode"), QStringLiteral("overwrite")},
                                                             {QStringLiteral("autorename"), false},
                                                             {QStringLiteral("mute"), false}}}})});
-    ++s->finishes;
     jsonCall(job, call, [this, job, s](int code, const QJsonObject& metadata, const WebAnswer& answer) {
         if (code == SocialCode::Ok) {
             s->then(SocialCode::Ok, uploadedOf(metadata));
@@ -380,8 +378,9 @@ void DropboxApi::finishSession(SNAccessJob* job, const std::shared_ptr<Session>&
         const QStringList tags = tagsOf(errorSummary(answer.body));
         const bool gone = answer.http == 409 && tags.value(0) == QLatin1String("lookup_failed")
             && tags.value(1) == QLatin1String("not_found");
-        if (gone && s->finishes > 1) {
-            // An earlier finish may have committed, taking the session along.
+        if (gone) {
+            // An earlier finish may have committed, taking the session along
+            // (also one that Qt sent again by itself after a cut).
             s->sessionGone = true;
             checkFinished(job, s);
             return;
@@ -423,7 +422,6 @@ void DropboxApi::checkFinished(SNAccessJob* job, const std::shared_ptr<Session>&
         }
         s->reopened = true;
         s->sessionGone = false;
-        s->finishes = 0;
         openSession(job, s);
     });
 }

@@ -92,6 +92,7 @@ public:
     // Listings answer this many entries a page (Drive, Dropbox, albums).
     void setPageSize(int entries) { m_pageSize = entries; }
     void script(const Script& script) { m_scripts.append(script); }
+    void clearScripts() { m_scripts.clear(); }
     // Creating a folder at or below `path` is refused with 403.
     void refuseFolder(const QString& path) { m_refusedFolders.insert(path); }
 
