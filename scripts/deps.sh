@@ -41,8 +41,6 @@ PACKAGES=(
   # the Wayland journeys run as the user nobody: a checkout in a private folder is
   # opened to that user alone by an access-control entry
   acl
-  # sign-in to the web sites in the browser (OAuth 2.0 with a loopback redirect)
-  qt6-networkauth-dev
   # the layout check loads every form with Qt's UiTools, whose CMake package needs OpenGL's
   libqt6opengl6-dev
   # Qt's own dialogs (the file chooser) in the suite's languages

@@ -4016,6 +4016,10 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Title cannot be empty.</translation>
     </message>
     <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</translation>
+    </message>
+    <message>
         <source>The video %1 could not be prepared for uploading.</source>
         <translation>The video %1 could not be prepared for uploading.</translation>
     </message>
@@ -4881,6 +4885,17 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Full screen</source>
         <translation>Full screen</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>Sign-in was cancelled. You can close this tab.</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>You can close this tab.</translation>
     </message>
 </context>
 <context>

@@ -4010,6 +4010,10 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>タイトルを入力してください。</translation>
     </message>
     <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>YouTube の上限を超えるタイトル、説明、キーワードがあります。短くしてアップロードします。</translation>
+    </message>
+    <message>
         <source>The video %1 could not be prepared for uploading.</source>
         <translation>ビデオ %1 をアップロード用に準備できませんでした。</translation>
     </message>
@@ -4875,6 +4879,17 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Full screen</source>
         <translation>全画面表示</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>サインインはキャンセルされました。このタブを閉じてかまいません。</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>このタブを閉じてかまいません。</translation>
     </message>
 </context>
 <context>

@@ -4022,6 +4022,10 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Название не может быть пустым.</translation>
     </message>
     <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>Некоторые названия, описания или ключевые слова длиннее, чем допускает YouTube. Они будут сокращены.</translation>
+    </message>
+    <message>
         <source>The video %1 could not be prepared for uploading.</source>
         <translation>Не удалось подготовить видео %1 к загрузке.</translation>
     </message>
@@ -4887,6 +4891,17 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Full screen</source>
         <translation>Полноэкранный режим</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>Вход отменён. Эту вкладку можно закрыть.</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>Эту вкладку можно закрыть.</translation>
     </message>
 </context>
 <context>

@@ -4010,6 +4010,10 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>標題不能空白。</translation>
     </message>
     <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>部分標題、說明或關鍵字超過 YouTube 的上限，將會縮短。</translation>
+    </message>
+    <message>
         <source>The video %1 could not be prepared for uploading.</source>
         <translation>無法準備上傳視訊 %1。</translation>
     </message>
@@ -4875,6 +4879,17 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Full screen</source>
         <translation>全螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>登入已取消。您可以關閉此分頁。</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>您可以關閉此分頁。</translation>
     </message>
 </context>
 <context>
