@@ -314,19 +314,25 @@ class GnomeSession(WaylandSession):
         from journey import find_all, wait_for
         dialog = wait_for(self.screen_share_dialog, "GNOME's Screen Share chooser", 30)
         if share:
-            def monitor_row():
-                for node in find_all(dialog, "list item") + find_all(dialog, "list box") + find_all(dialog, "list"):
-                    if node.getRoleName() in ("list", "list box"):
-                        selection = node.querySelection()
-                        selection.selectChild(0)
-                        return node
-                return None
-            wait_for(monitor_row, "the monitor in the Screen Share chooser", 10)
+            def monitor_chosen():
+                # GTK 4's list of monitors: its first row chosen.
+                for node in find_all(dialog, "list", showing=False):
+                    if "Selection" in node.get_interfaces() and node.childCount > 0:
+                        node.querySelection().selectChild(0)
+                        return node.querySelection().nSelectedChildren > 0
+                return False
+            wait_for(monitor_chosen, "the monitor chosen in the Screen Share chooser", 10)
         label = "Share" if share else "Cancel"
-        button = wait_for(lambda: next(iter(n for n in find_all(dialog, "push button")
-                                            if (n.name or "") == label
-                                            and n.getState().contains(pyatspi.STATE_SENSITIVE)), None),
-                          f'"{label}" in the Screen Share chooser to be enabled', 10)
+
+        def button_of():
+            # GTK 4 names it by its mnemonic and its text ("_Share Share").
+            for node in find_all(dialog, "push button", showing=False):
+                name = node.name or ""
+                if (name == label or name.endswith(" " + label)) and node.getState().contains(
+                        pyatspi.STATE_SENSITIVE):
+                    return node
+            return None
+        button = wait_for(button_of, f'"{label}" in the Screen Share chooser to be enabled', 10)
         action = button.queryAction()
         action.doAction(0)
 
@@ -353,25 +359,69 @@ class GnomeSession(WaylandSession):
         self.press_keys(*((0xff09, 0xff0d) if allow else (0xff0d,)))  # Tab, Return / Return
         wait_for(lambda: not self.access_dialog_button("Allow"), "the shell's screenshot dialog to close", 10)
 
-    def press_keys(self, *keysyms):
-        """Keys pressed and released on the desktop's keyboard (mutter's
-        remote-desktop input: the shell's own dialogs take no accessibility
-        actions)."""
-        from gi.repository import Gio, GLib
+    def _remote_input(self, events):
+        """Runs `events` (a list of (method, GLib.Variant)) on a remote-desktop
+        session of mutter's: the desktop's own keyboard and pointer input, as
+        a hand gives it (the shell's dialogs and top bar take no
+        accessibility actions)."""
+        from gi.repository import Gio
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        (path,) = bus.call_sync("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
-                                "org.gnome.Mutter.RemoteDesktop", "CreateSession", None, None,
+        service = "org.gnome.Mutter.RemoteDesktop"
+        (path,) = bus.call_sync(service, "/org/gnome/Mutter/RemoteDesktop", service, "CreateSession", None, None,
                                 Gio.DBusCallFlags.NONE, 10000, None).unpack()
-        session = "org.gnome.Mutter.RemoteDesktop.Session"
-        bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, session, "Start", None, None,
-                      Gio.DBusCallFlags.NONE, 10000, None)
+        session = service + ".Session"
+        bus.call_sync(service, path, session, "Start", None, None, Gio.DBusCallFlags.NONE, 10000, None)
+        from gi.repository import GLib
         try:
-            for keysym in keysyms:
-                for pressed in (True, False):
-                    bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, session, "NotifyKeyboardKeysym",
-                                  GLib.Variant("(ub)", (keysym, pressed)), None, Gio.DBusCallFlags.NONE, 10000, None)
-                    time.sleep(0.05)
-        finally:
-            # Its indicator leaves the top bar with it.
-            bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, session, "Stop", None, None,
-                          Gio.DBusCallFlags.NONE, 10000, None)
+            for method, arguments in events:
+                bus.call_sync(service, path, session, method, arguments, None, Gio.DBusCallFlags.NONE, 10000, None)
+                time.sleep(0.05)
+        except GLib.Error as error:
+            # A click on the top bar's stop button ends every sharing, this
+            # input's own session with it: the rest of the click is moot.
+            if "does not exist" not in error.message:
+                raise
+            return
+        # Its indicator leaves the top bar with it.
+        bus.call_sync(service, path, session, "Stop", None, None, Gio.DBusCallFlags.NONE, 10000, None)
+
+    def press_keys(self, *keysyms):
+        """Keys pressed and released on the desktop's keyboard."""
+        from gi.repository import GLib
+        self._remote_input([("NotifyKeyboardKeysym", GLib.Variant("(ub)", (keysym, pressed)))
+                            for keysym in keysyms for pressed in (True, False)])
+
+    def click_at(self, x, y):
+        """A left click at (x, y) with the desktop's pointer: taken to the
+        bottom right corner first (the top left one opens the overview), then
+        moved there."""
+        from gi.repository import GLib
+        left_button = 0x110  # BTN_LEFT
+        width, height = self.size
+        self._remote_input([
+            ("NotifyPointerMotionRelative", GLib.Variant("(dd)", (10000.0, 10000.0))),
+            ("NotifyPointerMotionRelative", GLib.Variant("(dd)", (float(x - width + 1), float(y - height + 1)))),
+            ("NotifyPointerButton", GLib.Variant("(ib)", (left_button, True))),
+            ("NotifyPointerButton", GLib.Variant("(ib)", (left_button, False))),
+        ])
+
+    def sharing_indicator(self):
+        """Where the top bar's orange screen-sharing indicator is (the centre
+        of its right end, its stop button), or None."""
+        from PIL import Image
+        path = os.path.join(self.runtime, "top-bar.png")
+        self.grab(path)
+        bar = Image.open(path).convert("RGB").crop((0, 0, self.size[0], TOP_BAR_PX))
+        os.remove(path)
+        xs = [x for x in range(bar.width) for y in range(4, TOP_BAR_PX - 4, 4)
+              if (lambda p: p[0] > 170 and 100 < p[1] < 190 and p[2] < 80)(bar.getpixel((x, y)))]
+        if len(xs) < 20:
+            return None
+        return max(xs) - 8, TOP_BAR_PX // 2
+
+    def stop_screen_sharing(self):
+        """Stops the screen sharing from the top bar, as the teacher would:
+        a click on the indicator's stop button."""
+        from journey import wait_for
+        x, y = wait_for(self.sharing_indicator, "the top bar's screen-sharing indicator", 10)
+        self.click_at(x, y)
