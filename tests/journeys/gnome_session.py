@@ -156,7 +156,9 @@ class GnomeSession(WaylandSession):
             "XDG_SESSION_DESKTOP": "gnome",
             # Settings in a file of the session's own (no dconf service).
             "GSETTINGS_BACKEND": "keyfile",
+            # The portal's chooser (GTK 4) on the accessibility bus.
             "NO_AT_BRIDGE": "0",
+            "GTK_A11Y": "atspi",
         })
         if self.system_bus:
             env["DBUS_SYSTEM_BUS_ADDRESS"] = self.system_bus
