@@ -47,16 +47,16 @@ SESSION = os.environ.get("KIRU_JOURNEY_SESSION", "x11")
 WAYLAND_SESSIONS = ("wayland", "gnome", "kde")
 
 
+# Each Wayland desktop's module and session class.
+_DESKTOPS = {"wayland": ("wayland_session", "WaylandSession"), "gnome": ("gnome_session", "GnomeSession"),
+             "kde": ("kde_session", "KdeSession")}
+
+
 def _session_module():
     """The module of the Wayland desktop SESSION names (imported when asked:
     an X11 journey needs none)."""
     import importlib
-    return importlib.import_module({"wayland": "wayland_session", "gnome": "gnome_session",
-                                    "kde": "kde_session"}[SESSION])
-
-
-def _session_class(module):
-    return {"wayland": "WaylandSession", "gnome": "GnomeSession", "kde": "KdeSession"}[SESSION]
+    return importlib.import_module(_DESKTOPS[SESSION][0])
 # Longest runtime folder path kept inside the scratch folder (see _outer()).
 RUNTIME_PATH_LIMIT = 64
 DEFAULT_WAIT_S = 30.0
@@ -787,8 +787,8 @@ def _inner(body):
         if SESSION in WAYLAND_SESSIONS:
             import wayland_session
             module = _session_module()
-            session = getattr(module, _session_class(module))(os.environ["XDG_RUNTIME_DIR"], journey.logs,
-                                                              os.environ["XDG_CONFIG_HOME"])
+            session = getattr(module, _DESKTOPS[SESSION][1])(os.environ["XDG_RUNTIME_DIR"], journey.logs,
+                                                             os.environ["XDG_CONFIG_HOME"])
             try:
                 journey.wayland = session.start()
             except wayland_session.SessionFailed as failure:

@@ -70,6 +70,9 @@ class KdeSession(WaylandSession):
             "KDE_FULL_SESSION": "true",
             "KDE_SESSION_VERSION": "5",
             "QT_QPA_PLATFORM": "wayland",
+            # The portal's chooser (Qt 5) on the accessibility bus.
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
         })
         if self.system_bus:
             env["DBUS_SYSTEM_BUS_ADDRESS"] = self.system_bus

@@ -1,7 +1,10 @@
 """A teacher shows a window (four colour bars) and captures the desktop from
 Miniband's toolbar: the picture saved in the capture folder holds the bars.
 Run on Xvfb (the X11 grab) and, with KIRU_JOURNEY_SESSION=wayland, on a real
-headless Wayland desktop (the desktop portal's Screenshot)."""
+headless Wayland desktop (the desktop portal's Screenshot); with "gnome" on a
+headless GNOME (Miniband right below its top bar; the shell's screenshot
+permission stored, or asked: KIRU_TEST_SCREENSHOT_PERMISSION) and with "kde"
+on KWin and KDE's portal (which saves into a pictures folder Miniband makes)."""
 
 import os
 import re

@@ -2,7 +2,12 @@
 about three seconds from Miniband's toolbar: the movie in the recording
 folder lasts that long (ffprobe) and its pictures show the bars. Run on Xvfb
 (the X11 grab) and, with KIRU_JOURNEY_SESSION=wayland, on a real headless
-Wayland desktop (the portal's ScreenCast read through PipeWire)."""
+Wayland desktop (the portal's ScreenCast read through PipeWire). With
+KIRU_JOURNEY_SESSION=gnome on a headless GNOME, whose portal really casts the
+screen: the teacher answers its Screen Share chooser, and a second recording
+asks nothing; KIRU_TEST_RECORDING=cancel cancels the chooser (told, nothing
+written), =stop-sharing stops the sharing from the top bar (told, the movie
+so far kept)."""
 
 import json
 import os
@@ -107,7 +112,6 @@ def main(j):
     record = find(j, miniband, None, "Record")
     j.wait_for(lambda: journey.is_enabled(record), "Record to be enabled with the camera's picture")
     gnome = journey.SESSION == "gnome"
-    kde = journey.SESSION == "kde"
     case = os.environ.get("KIRU_TEST_RECORDING", "record")
     click_slowly(j, record)
 
@@ -123,17 +127,6 @@ def main(j):
             j.check(movies(j) == [], f"a cancelled cast left {movies(j)}")
             return
         j.wayland.answer_screen_share(share=True)
-    if kde:
-        # KWin here: the cast starts (its chooser answered by a token the
-        # permission store holds) but no picture comes through it.
-        j.wait_for(lambda: told(miniband, "No picture arrived from the screen share"),
-                   "the teacher to be told no picture arrived from the screen share", 30)
-        j.screenshot("no-picture")
-        j.check(not told(miniband, "PipeWire is missing"), "the teacher was told PipeWire is missing")
-        j.press(find(j, miniband, "push button", "OK"))
-        j.wait_for(lambda: not journey.is_checked(record), "Record to be released")
-        j.check(movies(j) == [], f"a cast without pictures left {movies(j)}")
-        return
 
     def movie():
         names = movies(j)
