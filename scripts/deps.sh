@@ -36,6 +36,13 @@ PACKAGES=(
   # Wayland desktop (sway, the portals, PipeWire's session manager, XWayland, grim)
   libpipewire-0.3-dev qt6-wayland
   sway xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # the journeys' headless GNOME (gnome-shell on a virtual monitor, GNOME's portal backend,
+  # gsettings) and KDE (KWin, KDE's portal backend, Qt 5's Wayland platform for it and the
+  # QML modules its screen chooser loads)
+  gnome-shell xdg-desktop-portal-gnome libglib2.0-bin
+  kwin-wayland xdg-desktop-portal-kde qtwayland5
+  qml-module-qtquick-layouts qml-module-qtquick-controls2 qml-module-org-kde-kirigami2
+  qml-module-org-kde-pipewire plasma-workspace
   # clicks on X11 clients of the Wayland journeys (XTest through XWayland)
   xdotool
   # the Wayland journeys run as the user nobody: a checkout in a private folder is
