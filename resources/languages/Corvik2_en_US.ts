@@ -4461,6 +4461,10 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Unable to record video because the required codec is missing.</translation>
     </message>
     <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>Unable to record video because a part of the program is missing: %1</translation>
+    </message>
+    <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
         <translation>The recording has stopped because the recorded video has reached the maximum size.</translation>
     </message>

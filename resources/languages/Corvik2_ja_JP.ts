@@ -4455,6 +4455,10 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>必要なコーデックがないため、録画できません。</translation>
     </message>
     <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>プログラムの一部が見つからないため、録画できません: %1</translation>
+    </message>
+    <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
         <translation>録画ファイルが最大サイズに達したため、録画を停止しました。</translation>
     </message>

@@ -4467,6 +4467,10 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Невозможно записать видео: нет нужного кодека.</translation>
     </message>
     <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>Невозможно записать видео: отсутствует часть программы: %1</translation>
+    </message>
+    <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
         <translation>Запись остановлена: видеофайл достиг максимального размера.</translation>
     </message>

@@ -4455,6 +4455,10 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>缺少所需的編解碼器，無法錄影。</translation>
     </message>
     <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>程式缺少一個元件，無法錄影：%1</translation>
+    </message>
+    <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
         <translation>錄影檔已達大小上限，錄影已停止。</translation>
     </message>
