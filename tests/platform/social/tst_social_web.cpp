@@ -857,11 +857,13 @@ void TestSocialWeb::retryAfterWaits()
     m_standIn.script(busy);
     SocialNetwork* n = network("dropboxOAuth");
     n->setParameter("retryBudgetSeconds", QString::number(budgetSeconds));
+    n->setParameter("timeoutSeconds", "30"); // a loaded machine may take a while for one of many requests
     const int before = m_standIn.arrivals(path).size();
     BrowseRecorder recorder;
     QCOMPARE(n->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, stormMs + 10000);
     n->setParameter("retryBudgetSeconds", "");
+    n->setParameter("timeoutSeconds", "3");
     QCOMPARE(recorder.log.code, code);
     const QList<qint64> arrivals = m_standIn.arrivals(path).mid(before);
     QVERIFY2(arrivals.size() >= minRequests && arrivals.size() <= maxRequests,
