@@ -18,6 +18,7 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -102,6 +103,8 @@ private slots:
     void youtubeLimits();
     void mediaTypes_data();
     void mediaTypes();
+    void sessionAddressOnAnotherOrigin_data();
+    void sessionAddressOnAnotherOrigin();
 
 private:
     static SocialNetwork* network(const char* service)
@@ -213,6 +216,7 @@ void TestSocialWeb::init()
     pages.clear();
     m_standIn.setTamperState(false);
     m_standIn.setRefuseAuthorization(false);
+    m_standIn.clearScripts(); // a fault a failed test left behind
 }
 
 void TestSocialWeb::cleanupTestCase()
@@ -975,6 +979,40 @@ void TestSocialWeb::mediaTypes()
     QCOMPARE(details.value("uploadContentType").toString(), type);
     if (service == "googledrive")
         QCOMPARE(details.value("mimeType").toString(), type);
+}
+
+void TestSocialWeb::sessionAddressOnAnotherOrigin_data()
+{
+    QTest::addColumn<QString>("location");
+    const QString rest = "/www.googleapis.com/upload/drive/v3/files?uploadType=resumable&upload_id=elsewhere";
+    QTest::newRow("another port") << QString("https://127.0.0.1:{elsewhere}") + rest;
+    QTest::newRow("plain http") << QString("http://127.0.0.1:{service}") + rest;
+    QTest::newRow("another host") << QString("https://localhost:{service}") + rest;
+}
+
+void TestSocialWeb::sessionAddressOnAnotherOrigin()
+{
+    QFETCH(QString, location);
+    // Where the upload's bytes would go: never anywhere but the service.
+    QTcpServer elsewhere;
+    QVERIFY(elsewhere.listen(QHostAddress::LocalHost));
+    WebServiceStandIn::Script open;
+    open.path = "/www.googleapis.com/upload/drive/v3/files";
+    open.method = "POST";
+    open.status = 200;
+    open.body = " ";
+    location.replace("{elsewhere}", QString::number(elsewhere.serverPort()));
+    location.replace("{service}", QString::number(m_standIn.port()));
+    open.headers = {{"Location", location.toUtf8()}};
+    m_standIn.script(open);
+    UploadRecorder upload;
+    const QString local = writeFile("origin.bin", patterned(1000, 2));
+    QCOMPARE(runUpload([&](UploadRecorder* r) {
+                 return network("googledrive")->upload(Placeholder, "Origin", local, "origin.bin", "origin.bin", "", "",
+                                                       {}, {}, nullptr, r);
+             }, upload),
+             SocialCode::ProtocolError);
+    QVERIFY(!elsewhere.hasPendingConnections());
 }
 
 QTEST_MAIN(TestSocialWeb)

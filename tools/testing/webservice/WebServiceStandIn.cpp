@@ -292,6 +292,8 @@ StandInPlan WebServiceStandIn::plan(const StandInRequest& request)
                     answer.header({"Retry-After", httpDate(QDateTime::currentDateTimeUtc().addSecs(scripted.retryAfter))});
                 else if (scripted.retryAfter >= 0)
                     answer.header({"Retry-After", QByteArray::number(scripted.retryAfter)});
+                for (const auto& header : scripted.headers)
+                    answer.header(header);
                 if (scripted.answerBytes >= 0)
                     answer.generatedLength = scripted.answerBytes;
                 return answer;
