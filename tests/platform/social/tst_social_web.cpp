@@ -6,6 +6,8 @@
 // hostile answers, sites not set up, and a large download in flat memory.
 
 #include "JobRecorders.h"
+#include "LogSystem.h"
+#include "MemoryLogger.h"
 #include "SocialCodes.h"
 #include "SocialNetwork.h"
 #include "SocialNetworkManager.h"
@@ -190,6 +192,7 @@ private:
     }
 
     WebServiceStandIn m_standIn;
+    MemoryLogger m_log; // what the layer logs, for the tests that read it
     QNetworkAccessManager m_browser;
     QList<QUrl> opened;
     QStringList pages;
@@ -198,6 +201,9 @@ private:
 
 void TestSocialWeb::initTestCase()
 {
+    LogSystem::getSysLogSystem()->setLogger(&m_log);
+    LogSystem::getSysLogSystem()->setLogLevel(LogSystem::LevelInfo);
+    LogSystem::getSysLogSystem()->startLog();
     QVERIFY(m_standIn.listen());
     m_standIn.setClientSecret("test-secret");
     QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
@@ -217,10 +223,13 @@ void TestSocialWeb::init()
     m_standIn.setTamperState(false);
     m_standIn.setRefuseAuthorization(false);
     m_standIn.clearScripts(); // a fault a failed test left behind
+    m_log.clear();
 }
 
 void TestSocialWeb::cleanupTestCase()
 {
+    LogSystem::getSysLogSystem()->stopLog();
+    LogSystem::getSysLogSystem()->setLogger(nullptr);
     SocialUrlOpener::setOpener({});
 }
 
@@ -567,6 +576,8 @@ void TestSocialWeb::cutUploadResumes()
     QVERIFY(offsets.size() >= 2);
     QCOMPARE(offsets.first(), 0);
     QVERIFY2(offsets.last() > 0, "the upload after the cut began at byte 0");
+    // A resumable session's 308 is its normal answer, not a failure.
+    QVERIFY2(m_log.lines().filter("HTTP 308").isEmpty(), qPrintable(m_log.lines().filter("HTTP 308").join('\n')));
     if (service == "youtube" || service == "facebook")
         QCOMPARE(m_standIn.uploadDetails(remote).value("title").toString(), remoteName);
 }
