@@ -866,9 +866,7 @@ void TestSocialWeb::retryAfterWaits()
     busy.status = 429;
     busy.retryAfter = retryAfter;
     busy.retryAfterAsDate = asDate;
-    busy.forMs = stormMs;
-    busy.body = QString(R"({"error_summary":"too_many_requests/..","error":{"reason":{".tag":"too_many_requests"},)"
-                        R"("retry_after":%1}})").arg(retryAfter).toUtf8();
+    busy.forMs = stormMs; // the body is Dropbox's too_many_requests
     m_standIn.script(busy);
     SocialNetwork* n = network("dropboxOAuth");
     n->setParameter("retryBudgetSeconds", QString::number(budgetSeconds));
