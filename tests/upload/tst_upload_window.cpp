@@ -207,6 +207,15 @@ void TestUploadWindow::titleCheckAndEdits()
     QCOMPARE(prompt.asked[0].message.text, QString("Title cannot be empty."));
     QVERIFY(window.btnUpload->isEnabled());
     QVERIFY(window.manager()->records().isEmpty());
+    // 101 characters are one more than YouTube takes: the window says it
+    // shortens before it starts.
+    window.editTitle->setText(QString(101, QChar(0xE9)));
+    window.updateEditField();
+    window.btnUpload->click();
+    QCOMPARE(prompt.asked.size(), 2);
+    QCOMPARE(prompt.asked[1].message.icon, QMessageBox::Information);
+    QCOMPARE(prompt.asked[1].message.text,
+             QString("Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened."));
 }
 
 void TestUploadWindow::wholeRoadToFtp()

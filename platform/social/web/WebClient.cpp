@@ -384,7 +384,7 @@ void WebClient::send(SNAccessJob* job, const std::shared_ptr<Run>& run)
             const QByteArray rest = reply->readAll();
             if (sink->write(rest) != rest.size())
                 state->writeFailed = true;
-        } else if (!state->oversized) {
+        } else if (!state->oversized && reply->isOpen()) { // an aborted reply is closed
             state->body += reply->read(MaxAnswerBytes + 1 - state->body.size());
             if (state->body.size() > MaxAnswerBytes)
                 state->oversized = true;

@@ -95,7 +95,6 @@ public:
     void setTokens(TokenSource token, Refresher refresh);
     void setOptions(const Options& options);
     const Options& options() const { return m_options; }
-    WebNetworkAccess* network() { return &m_network; }
 
     // Sends `call` for `job` (the request goes with the job); `done` gets the
     // answer once, unless the job went first.

@@ -92,7 +92,7 @@ class Loopback : public QObject
 {
 public:
     using Arrived = std::function<QString(const QHash<QString, QString>& fields)>;
-    Loopback(QObject* parent, Arrived arrived) : QObject(parent), m_server(this), m_arrived(std::move(arrived))
+    Loopback(QObject* parent, Arrived arrived) : QObject(parent), m_arrived(std::move(arrived))
     {
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection())

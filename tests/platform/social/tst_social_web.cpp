@@ -6,6 +6,8 @@
 // hostile answers, sites not set up, and a large download in flat memory.
 
 #include "JobRecorders.h"
+#include "LogSystem.h"
+#include "MemoryLogger.h"
 #include "SocialCodes.h"
 #include "SocialNetwork.h"
 #include "SocialNetworkManager.h"
@@ -18,6 +20,7 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -102,6 +105,8 @@ private slots:
     void youtubeLimits();
     void mediaTypes_data();
     void mediaTypes();
+    void sessionAddressOnAnotherOrigin_data();
+    void sessionAddressOnAnotherOrigin();
 
 private:
     static SocialNetwork* network(const char* service)
@@ -187,6 +192,7 @@ private:
     }
 
     WebServiceStandIn m_standIn;
+    MemoryLogger m_log; // what the layer logs, for the tests that read it
     QNetworkAccessManager m_browser;
     QList<QUrl> opened;
     QStringList pages;
@@ -195,6 +201,9 @@ private:
 
 void TestSocialWeb::initTestCase()
 {
+    LogSystem::getSysLogSystem()->setLogger(&m_log);
+    LogSystem::getSysLogSystem()->setLogLevel(LogSystem::LevelInfo);
+    LogSystem::getSysLogSystem()->startLog();
     QVERIFY(m_standIn.listen());
     m_standIn.setClientSecret("test-secret");
     QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
@@ -213,10 +222,14 @@ void TestSocialWeb::init()
     pages.clear();
     m_standIn.setTamperState(false);
     m_standIn.setRefuseAuthorization(false);
+    m_standIn.clearScripts(); // a fault a failed test left behind
+    m_log.clear();
 }
 
 void TestSocialWeb::cleanupTestCase()
 {
+    LogSystem::getSysLogSystem()->stopLog();
+    LogSystem::getSysLogSystem()->setLogger(nullptr);
     SocialUrlOpener::setOpener({});
 }
 
@@ -563,6 +576,8 @@ void TestSocialWeb::cutUploadResumes()
     QVERIFY(offsets.size() >= 2);
     QCOMPARE(offsets.first(), 0);
     QVERIFY2(offsets.last() > 0, "the upload after the cut began at byte 0");
+    // A resumable session's 308 is its normal answer, not a failure.
+    QVERIFY2(m_log.lines().filter("HTTP 308").isEmpty(), qPrintable(m_log.lines().filter("HTTP 308").join('\n')));
     if (service == "youtube" || service == "facebook")
         QCOMPARE(m_standIn.uploadDetails(remote).value("title").toString(), remoteName);
 }
@@ -851,17 +866,17 @@ void TestSocialWeb::retryAfterWaits()
     busy.status = 429;
     busy.retryAfter = retryAfter;
     busy.retryAfterAsDate = asDate;
-    busy.forMs = stormMs;
-    busy.body = QString(R"({"error_summary":"too_many_requests/..","error":{"reason":{".tag":"too_many_requests"},)"
-                        R"("retry_after":%1}})").arg(retryAfter).toUtf8();
+    busy.forMs = stormMs; // the body is Dropbox's too_many_requests
     m_standIn.script(busy);
     SocialNetwork* n = network("dropboxOAuth");
     n->setParameter("retryBudgetSeconds", QString::number(budgetSeconds));
+    n->setParameter("timeoutSeconds", "30"); // a loaded machine may take a while for one of many requests
     const int before = m_standIn.arrivals(path).size();
     BrowseRecorder recorder;
     QCOMPARE(n->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, stormMs + 10000);
     n->setParameter("retryBudgetSeconds", "");
+    n->setParameter("timeoutSeconds", "3");
     QCOMPARE(recorder.log.code, code);
     const QList<qint64> arrivals = m_standIn.arrivals(path).mid(before);
     QVERIFY2(arrivals.size() >= minRequests && arrivals.size() <= maxRequests,
@@ -973,6 +988,40 @@ void TestSocialWeb::mediaTypes()
     QCOMPARE(details.value("uploadContentType").toString(), type);
     if (service == "googledrive")
         QCOMPARE(details.value("mimeType").toString(), type);
+}
+
+void TestSocialWeb::sessionAddressOnAnotherOrigin_data()
+{
+    QTest::addColumn<QString>("location");
+    const QString rest = "/www.googleapis.com/upload/drive/v3/files?uploadType=resumable&upload_id=elsewhere";
+    QTest::newRow("another port") << QString("https://127.0.0.1:{elsewhere}") + rest;
+    QTest::newRow("plain http") << QString("http://127.0.0.1:{service}") + rest;
+    QTest::newRow("another host") << QString("https://localhost:{service}") + rest;
+}
+
+void TestSocialWeb::sessionAddressOnAnotherOrigin()
+{
+    QFETCH(QString, location);
+    // Where the upload's bytes would go: never anywhere but the service.
+    QTcpServer elsewhere;
+    QVERIFY(elsewhere.listen(QHostAddress::LocalHost));
+    WebServiceStandIn::Script open;
+    open.path = "/www.googleapis.com/upload/drive/v3/files";
+    open.method = "POST";
+    open.status = 200;
+    open.body = " ";
+    location.replace("{elsewhere}", QString::number(elsewhere.serverPort()));
+    location.replace("{service}", QString::number(m_standIn.port()));
+    open.headers = {{"Location", location.toUtf8()}};
+    m_standIn.script(open);
+    UploadRecorder upload;
+    const QString local = writeFile("origin.bin", patterned(1000, 2));
+    QCOMPARE(runUpload([&](UploadRecorder* r) {
+                 return network("googledrive")->upload(Placeholder, "Origin", local, "origin.bin", "origin.bin", "", "",
+                                                       {}, {}, nullptr, r);
+             }, upload),
+             SocialCode::ProtocolError);
+    QVERIFY(!elsewhere.hasPendingConnections());
 }
 
 QTEST_MAIN(TestSocialWeb)

@@ -284,14 +284,26 @@ StandInPlan WebServiceStandIn::plan(const StandInRequest& request)
         plan.dropAnswer = s.dropAnswer;
         if (s.status != 0) {
             const Script scripted = s;
-            plan.answer = [scripted](StandInRequest&) {
-                StandInAnswer answer(scripted.status, scripted.body.isEmpty()
-                                                          ? json({{QStringLiteral("error"), QStringLiteral("scripted")}})
-                                                          : scripted.body);
+            const bool dropbox = request.path.contains(QLatin1String("dropboxapi.com/"));
+            plan.answer = [scripted, dropbox](StandInRequest&) {
+                QByteArray body = scripted.body;
+                if (body.isEmpty() && dropbox && scripted.status == 429) {
+                    // Dropbox's rate limit: the wait in the body too.
+                    body = json({{QStringLiteral("error_summary"), QStringLiteral("too_many_requests/..")},
+                                 {QStringLiteral("error"),
+                                  QJsonObject{{QStringLiteral("reason"),
+                                               QJsonObject{{QStringLiteral(".tag"), QStringLiteral("too_many_requests")}}},
+                                              {QStringLiteral("retry_after"), qMax(scripted.retryAfter, 1)}}}});
+                } else if (body.isEmpty()) {
+                    body = json({{QStringLiteral("error"), QStringLiteral("scripted")}});
+                }
+                StandInAnswer answer(scripted.status, body);
                 if (scripted.retryAfter >= 0 && scripted.retryAfterAsDate)
                     answer.header({"Retry-After", httpDate(QDateTime::currentDateTimeUtc().addSecs(scripted.retryAfter))});
                 else if (scripted.retryAfter >= 0)
                     answer.header({"Retry-After", QByteArray::number(scripted.retryAfter)});
+                for (const auto& header : scripted.headers)
+                    answer.header(header);
                 if (scripted.answerBytes >= 0)
                     answer.generatedLength = scripted.answerBytes;
                 return answer;

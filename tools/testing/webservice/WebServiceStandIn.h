@@ -43,6 +43,7 @@ public:
         int after = 0;            // this many matching requests pass untouched first
         int delayMs = 0;          // the answer waits
         QByteArray body;          // the scripted answer's body
+        QList<std::pair<QByteArray, QByteArray>> headers; // and its headers
         int retryAfter = -1;      // seconds, sent as Retry-After
         bool retryAfterAsDate = false; // Retry-After as the HTTP date that many seconds ahead
         int forMs = 0;            // applies for this long after its first match, however often (a storm)
