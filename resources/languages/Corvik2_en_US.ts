@@ -3604,6 +3604,10 @@ Do you want to replace it?</translation>
         <source>The chosen file is not a picture.</source>
         <translation>The chosen file is not a picture.</translation>
     </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
 </context>
 <context>
     <name>TTSBaseCtrl</name>

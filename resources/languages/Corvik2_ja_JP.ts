@@ -3600,6 +3600,10 @@ Do you want to replace it?</source>
         <source>The chosen file is not a picture.</source>
         <translation>選択したファイルは画像ではありません。</translation>
     </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
 </context>
 <context>
     <name>TTSBaseCtrl</name>

@@ -3608,6 +3608,10 @@ Do you want to replace it?</source>
         <source>The chosen file is not a picture.</source>
         <translation>Выбранный файл не является изображением.</translation>
     </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
 </context>
 <context>
     <name>TTSBaseCtrl</name>

@@ -3600,6 +3600,10 @@ Do you want to replace it?</source>
         <source>The chosen file is not a picture.</source>
         <translation>選擇的檔案不是圖片。</translation>
     </message>
+    <message>
+        <source>Images</source>
+        <translation>圖片</translation>
+    </message>
 </context>
 <context>
     <name>TTSBaseCtrl</name>
