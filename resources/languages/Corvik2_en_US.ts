@@ -3333,8 +3333,8 @@ Do you want to replace it?</translation>
         <translation>Storage Setting</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
-        <translation>You can log in to your storage with one of the following choices.</translation>
+        <source>Log in to your storage with one of these choices.</source>
+        <translation>Log in to your storage with one of these choices.</translation>
     </message>
     <message>
         <source>Cloud</source>

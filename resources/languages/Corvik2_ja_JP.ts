@@ -3329,7 +3329,7 @@ Do you want to replace it?</source>
         <translation>ストレージの設定</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>次の項目からストレージにログインできます。</translation>
     </message>
     <message>

@@ -3337,7 +3337,7 @@ Do you want to replace it?</source>
         <translation>Настройки хранилища</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>Войдите в хранилище, выбрав один из вариантов.</translation>
     </message>
     <message>

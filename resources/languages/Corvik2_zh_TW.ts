@@ -3329,7 +3329,7 @@ Do you want to replace it?</source>
         <translation>儲存設定</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>您可以透過下列選項登入您的儲存空間。</translation>
     </message>
     <message>

@@ -630,11 +630,13 @@ void TestClassWinClassList::classEditorLabelsKeepOneLine()
         QVERIFY2(label->width() >= metrics.horizontalAdvance(plain), qPrintable(plain));
         QVERIFY2(!label->wordWrap(), qPrintable(plain));
     }
-    const QList<QWidget*> row = {editor.labeTitle, editor.subjectEdit, editor.gradeLabel, editor.gradeComboBox};
-    for (int i = 1; i < row.size(); ++i)
-        QVERIFY2(row[i - 1]->geometry().right() < row[i]->geometry().left(), qPrintable(row[i]->objectName()));
-    QVERIFY(editor.passcode->geometry().right() < editor.passcodeEdit->geometry().left());
-    QVERIFY(editor.subjectEdit->width() >= editor.subjectEdit->minimumSizeHint().width());
+    const std::pair<QWidget*, QWidget*> rows[] = {{editor.labeTitle, editor.subjectEdit},
+                                                  {editor.gradeLabel, editor.gradeComboBox},
+                                                  {editor.passcode, editor.passcodeEdit}};
+    for (const auto& [label, field] : rows) {
+        QVERIFY2(label->geometry().right() < field->geometry().left(), qPrintable(field->objectName()));
+        QVERIFY2(field->width() >= field->sizeHint().width(), qPrintable(field->objectName()));
+    }
 }
 
 // The photo chooser's filter names its pictures in the teacher's language;
