@@ -111,6 +111,15 @@ QString packageFailureReason(int code)
     }
 }
 
+void placeBesidePicture(const QWidget* picture, const QWidget* frame, const QList<QLabel*>& labels)
+{
+    constexpr int Gap = 2;
+    const int left = picture->geometry().right() + 1 + Gap;
+    const int right = frame->geometry().right() - Gap;
+    for (QLabel* label : labels)
+        label->setGeometry(left, label->y(), qMax(0, right - left + 1), label->height());
+}
+
 void enlargeFonts(QWidget* root, int points)
 {
     auto enlarge = [points](QWidget* widget) {

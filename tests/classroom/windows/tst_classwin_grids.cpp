@@ -437,6 +437,9 @@ void TestClassWinGrids::nameTilesCountAndSelect()
             QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
             QVERIFY(label->text().startsWith(label == tile->firstName ? QStringLiteral("Jea") : QStringLiteral("Куз")));
             QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+            // Nothing of the name lies under the picture or outside the frame.
+            QVERIFY(label->x() > tile->headIcon->geometry().right());
+            QVERIFY(label->geometry().right() <= tile->background->geometry().right());
         }
         QCOMPARE(tile->toolTip(), QStringLiteral("Jean-Luc Maximilian Кузнецов-Задунайский"));
     }
