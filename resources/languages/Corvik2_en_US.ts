@@ -3440,8 +3440,8 @@ Close any programs that might be using it and try again.</translation>
         <translation>Storage Setting</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
-        <translation>You can log in to your storage with one of the following choices.</translation>
+        <source>Log in to your storage with one of these choices.</source>
+        <translation>Log in to your storage with one of these choices.</translation>
     </message>
     <message>
         <source>Cloud</source>
@@ -3710,6 +3710,10 @@ Close any programs that might be using it and try again.</translation>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>The chosen file is not a picture.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>

@@ -3434,7 +3434,7 @@ Close any programs that might be using it and try again.</source>
         <translation>ストレージの設定</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>次の項目からストレージにログインできます。</translation>
     </message>
     <message>
@@ -3704,6 +3704,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>選択したファイルは画像ではありません。</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
     </message>
 </context>
 <context>

@@ -3446,7 +3446,7 @@ Close any programs that might be using it and try again.</source>
         <translation>Настройки хранилища</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>Войдите в хранилище, выбрав один из вариантов.</translation>
     </message>
     <message>
@@ -3716,6 +3716,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>Выбранный файл не является изображением.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
     </message>
 </context>
 <context>

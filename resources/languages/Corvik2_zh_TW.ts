@@ -3434,7 +3434,7 @@ Close any programs that might be using it and try again.</source>
         <translation>儲存設定</translation>
     </message>
     <message>
-        <source>You can log in to your storage with one of the following choices.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>您可以透過下列選項登入您的儲存空間。</translation>
     </message>
     <message>
@@ -3704,6 +3704,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>選擇的檔案不是圖片。</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>圖片</translation>
     </message>
 </context>
 <context>

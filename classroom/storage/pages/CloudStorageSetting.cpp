@@ -212,5 +212,6 @@ void CloudStorageSetting::btnDeleteClicked()
         return;
     }
     m_busy->stop();
-    plainMessage(m_type == Dropbox ? tr("Remove backup on Dropbox failed!") : tr("Remove backup on Google Drive failed!"));
+    plainMessage(m_type == Dropbox ? tr("Remove backup on Dropbox failed!")
+                                   : tr("Remove backup on Google Drive failed!"));
 }

@@ -400,8 +400,9 @@ void ClassManager::doChangeSubject(KiruVisionClass c, QString newSubject)
     // A refused rename stops the whole edit: the write that follows would
     // otherwise find, and overwrite, the class that has the new title.
     m_renameRefused = true;
-    ClassWindows::warn(nullptr, code == KiruVisionClassDBManagerIntf::ClassExists ? tr("A class with this title already exists.")
-                                                                                   : tr("Unable to save the class."));
+    ClassWindows::warn(nullptr, code == KiruVisionClassDBManagerIntf::ClassExists
+                                    ? tr("A class with this title already exists.")
+                                    : tr("Unable to save the class."));
 }
 
 void ClassManager::doSaveEditClass(KiruVisionClass c)

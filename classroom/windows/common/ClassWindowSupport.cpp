@@ -90,7 +90,8 @@ QString packageFailureReason(int code)
     case Service::NotFound:
         return QCoreApplication::translate("ClassWindows", "The file does not exist.");
     case Service::InvalidArgument:
-        return QCoreApplication::translate("ClassWindows", "The file is not a class package of this kind, or the name is taken already.");
+        return QCoreApplication::translate("ClassWindows",
+                                           "The file is not a class package of this kind, or the name is taken already.");
     case Service::PackageInvalid:
         return QCoreApplication::translate("ClassWindows", "The file is damaged or is not a class package.");
     case Service::NoSpace:
@@ -102,11 +103,21 @@ QString packageFailureReason(int code)
     case Service::DatabaseBusy:
         return QCoreApplication::translate("ClassWindows", "Another program holds the class database.");
     case Service::QueryFailed:
-        return QCoreApplication::translate("ClassWindows", "The package could not be read, written or transferred: it may be damaged, the disk full or the "
-                                           "connection lost.");
+        return QCoreApplication::translate("ClassWindows", "The package could not be read, written or transferred: it "
+                                                           "may be damaged, the disk full or the connection lost.");
     default:
-        return QCoreApplication::translate("ClassWindows", "Error code 0x%1.").arg(quint32(code), 8, 16, QLatin1Char('0'));
+        return QCoreApplication::translate("ClassWindows", "Error code 0x%1.")
+            .arg(quint32(code), 8, 16, QLatin1Char('0'));
     }
+}
+
+void placeBesidePicture(const QWidget* picture, const QWidget* frame, const QList<QLabel*>& labels)
+{
+    constexpr int Gap = 2;
+    const int left = picture->geometry().right() + 1 + Gap;
+    const int right = frame->geometry().right() - Gap;
+    for (QLabel* label : labels)
+        label->setGeometry(left, label->y(), qMax(0, right - left + 1), label->height());
 }
 
 void enlargeFonts(QWidget* root, int points)

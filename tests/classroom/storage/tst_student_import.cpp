@@ -445,6 +445,11 @@ void TestStudentImport::duplicateIdsArePickedOnce()
     window.show();
     ImportStudentIconView* grid = window.iconView;
     grid->makeAllTiles();
+    // The names lie beside the picture, none of their letters under it.
+    for (QLabel* name : {grid->cellAt(0)->firstName, grid->cellAt(0)->lastName}) {
+        QVERIFY(name->x() > grid->cellAt(0)->headIcon->geometry().right());
+        QVERIFY(name->geometry().right() <= grid->cellAt(0)->background->geometry().right());
+    }
     QVERIFY(grid->cellAt(1)->isDuplicate());
     QVERIFY(grid->cellAt(1)->duplicateMark->isVisibleTo(grid->cellAt(1)));
     QTest::mouseClick(grid->cellAt(1), Qt::LeftButton);

@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QTest>
 
 #include <functional>
@@ -108,6 +110,8 @@ private slots:
     void databaseFailuresAreShown_data();
     void databaseFailuresAreShown();
     void classPackagesSayHowTheyEnded();
+    void classEditorLabelsKeepOneLine();
+    void photoFilterIsTranslated();
     void teacherProfile();
     void teacherProfileSaveFailureStaysOpen();
     void moduleWindows();
@@ -606,6 +610,46 @@ void TestClassWinClassList::databaseFailuresAreShown()
     QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
     QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
     QCOMPARE(storedSubjects(true), QStringList{"Math"});
+}
+
+// In Russian the editor's labels are longer than in English: each keeps one
+// line and its whole text, and no field overlaps another.
+void TestClassWinClassList::classEditorLabelsKeepOneLine()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral("Corvik2_ru_RU"), QStringLiteral(KIRU_LANGUAGES_DIR "/ru_RU")));
+    QCoreApplication::installTranslator(&russian);
+    ClassInfoDialog editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(editor.gradeLabel->text(), QStringLiteral("Класс обучения:"));
+    for (QLabel* label : {editor.labeTitle, editor.gradeLabel, editor.passcode, editor.descriptionLabel}) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QString plain = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        QVERIFY2(label->width() >= metrics.horizontalAdvance(plain), qPrintable(plain));
+        QVERIFY2(!label->wordWrap(), qPrintable(plain));
+    }
+    const std::pair<QWidget*, QWidget*> rows[] = {{editor.labeTitle, editor.subjectEdit},
+                                                  {editor.gradeLabel, editor.gradeComboBox},
+                                                  {editor.passcode, editor.passcodeEdit}};
+    for (const auto& [label, field] : rows) {
+        QVERIFY2(label->geometry().right() < field->geometry().left(), qPrintable(field->objectName()));
+        QVERIFY2(field->width() >= field->sizeHint().width(), qPrintable(field->objectName()));
+    }
+}
+
+// The photo chooser's filter names its pictures in the teacher's language;
+// the patterns stay.
+void TestClassWinClassList::photoFilterIsTranslated()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral("Corvik2_ru_RU"), QStringLiteral(KIRU_LANGUAGES_DIR "/ru_RU")));
+    QCoreApplication::installTranslator(&russian);
+    const QString filter = StudentPhotoDialog::imageFilter();
+    QCoreApplication::removeTranslator(&russian);
+    QVERIFY2(filter.startsWith(QStringLiteral("Изображения (*.png *.bmp *.jpg")), qPrintable(filter));
+    QVERIFY(StudentPhotoDialog::imageFilter().startsWith(QStringLiteral("Images (*.png")));
 }
 
 // (These tests run without the package operations; the storage tests cover

@@ -280,6 +280,16 @@ private slots:
         QCoreApplication::removeTranslator(&russian);
         QVERIFY2(!tile.caption().contains(QStringLiteral("Pushed")) && tile.caption().contains(QStringLiteral("09:41")),
                  qPrintable(tile.caption()));
+        // Too long for the tile, the caption shortens its words and keeps the
+        // push time whole.
+        const QFontMetrics metrics{QFont()};
+        const QString time = QStringLiteral(" ") + tile.caption().section(QLatin1Char(' '), -1);
+        const int narrow = metrics.horizontalAdvance(tile.caption()) - 5;
+        const QString shown = tile.shownCaption(metrics, narrow);
+        QVERIFY2(shown.endsWith(time) && shown.size() < tile.caption().size()
+                     && metrics.horizontalAdvance(shown) <= narrow,
+                 qPrintable(shown));
+        QCOMPARE(tile.shownCaption(metrics, narrow + 5), tile.caption());
 
         // A folder that cannot be made: the tile stays as it was.
         QFile blocker(m_dir.filePath(QStringLiteral("blocked")));
