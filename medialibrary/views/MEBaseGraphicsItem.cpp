@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 const QSize MEBaseGraphicsItem::GraphicAreaSize(110, 75);
 const QSize MEBaseGraphicsItem::TextAreaSize(110, 25);
 const QSize MEBaseGraphicsItem::ThumbnailSize(90, 60);
@@ -190,9 +193,84 @@ void MEBaseGraphicsItem::revThumbnailFailed(QString path)
         disconnectCache();
 }
 
-QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetrics& metrics)
+QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetrics& metrics,
+                                      const QStringList& neighbours, int width)
 {
-    return metrics.elidedText(fileName, Qt::ElideMiddle, NameStripWidth);
+    if (metrics.horizontalAdvance(fileName) <= width)
+        return fileName;
+    const int dot = int(fileName.lastIndexOf(QLatin1Char('.')));
+    const int stem = dot > 0 ? dot : int(fileName.size());
+    // Where the name first differs from each neighbour, within its stem (a
+    // difference in the suffix shows anyway).
+    QList<int> focus;
+    for (const QString& other : neighbours) {
+        int common = 0;
+        while (common < fileName.size() && common < other.size() && fileName.at(common) == other.at(common))
+            ++common;
+        if (common < stem && !focus.contains(common))
+            focus.append(common);
+    }
+    std::sort(focus.begin(), focus.end());
+    // The shown stem is a few ranges [first, second) of it, "…" between them
+    // and at whichever end is cut.
+    using Range = std::pair<int, int>;
+    const QChar ellipsis(0x2026);
+    const auto render = [&](const QList<Range>& ranges) {
+        QString text;
+        for (int i = 0; i < ranges.size(); ++i) {
+            const int cutBefore = i == 0 ? ranges.at(i).first : ranges.at(i).first - ranges.at(i - 1).second;
+            if (cutBefore > 0)
+                text += ellipsis;
+            text += QStringView(fileName).mid(ranges.at(i).first, ranges.at(i).second - ranges.at(i).first);
+        }
+        if (ranges.last().second < stem)
+            text += ellipsis;
+        return text + fileName.mid(stem);
+    };
+    const auto fits = [&](const QList<Range>& ranges) { return metrics.horizontalAdvance(render(ranges)) <= width; };
+    QList<Range> ranges;
+    for (int at : std::as_const(focus))
+        ranges.append({at, at + 1});
+    // Too many places to keep: the nearest neighbours (latest differences) first.
+    while (!ranges.isEmpty() && !fits(ranges))
+        ranges.removeFirst();
+    if (ranges.isEmpty())
+        return metrics.elidedText(fileName, Qt::ElideMiddle, width);
+    // Each range grows by a character to the right, then to the left, in
+    // turns, while the text still fits; ranges that meet become one.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int i = ranges.size() - 1; i >= 0; --i) {
+            for (int side : {1, -1}) {
+                if (i >= ranges.size())
+                    continue;
+                QList<Range> wider = ranges;
+                Range& range = wider[i];
+                if (side > 0 && range.second < (i + 1 < wider.size() ? wider.at(i + 1).first : stem))
+                    ++range.second;
+                else if (side < 0 && range.first > (i > 0 ? wider.at(i - 1).second : 0))
+                    --range.first;
+                else
+                    continue;
+                for (int j = int(wider.size()) - 1; j > 0; --j) {
+                    if (wider.at(j - 1).second >= wider.at(j).first) {
+                        wider[j - 1].second = wider.at(j).second;
+                        wider.removeAt(j);
+                    }
+                }
+                if (fits(wider)) {
+                    ranges = wider;
+                    grown = true;
+                }
+            }
+        }
+    }
+    return render(ranges);
+}
+
+void MEBaseGraphicsItem::setNameNeighbours(const QStringList& neighbours)
+{
+    m_neighbours = neighbours;
 }
 
 QString MEBaseGraphicsItem::fileName() const
@@ -219,12 +297,13 @@ void MEBaseGraphicsItem::paint(QPainter* painter)
     }
 
     const QRect nameRect = centredOn(QSize(NameStripWidth, 25), QPoint(54, 86));
-    // Eliding is text layout: done again only for another path or font (the
-    // name is not taken from the path on every paint either).
-    if (m_path != m_nameShown || painter->font() != m_nameFont) {
+    // Eliding is text layout: done again only for another path, font or
+    // neighbours (the name is not taken from the path on every paint either).
+    if (m_path != m_nameShown || painter->font() != m_nameFont || m_neighbours != m_neighboursShown) {
         m_nameShown = m_path;
         m_nameFont = painter->font();
-        m_elidedName = shownName(fileName(), painter->fontMetrics());
+        m_neighboursShown = m_neighbours;
+        m_elidedName = shownName(fileName(), painter->fontMetrics(), m_neighbours);
     }
     painter->setPen(Qt::white);
     painter->drawText(nameRect, Qt::AlignCenter, m_elidedName);

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+#include <algorithm>
+
 MEBaseViewWidget::MEBaseViewWidget(QWidget* parent)
     : MultiSelectViewWidget(parent)
     , m_editor(new FileNameEdit(this))
@@ -163,4 +165,36 @@ void MEBaseViewWidget::finishEditing()
         identityChanged(cell, newPath);
     }
     update();
+}
+
+void MEBaseViewWidget::paintEvent(QPaintEvent* event)
+{
+    updateNameNeighbours();
+    MultiSelectViewWidget::paintEvent(event);
+}
+
+void MEBaseViewWidget::updateNameNeighbours()
+{
+    if (m_namesRevision != keyRevision()) {
+        m_namesRevision = keyRevision();
+        m_sortedNames.clear();
+        for (const QString& key : identityKeys())
+            m_sortedNames.append(key.mid(key.lastIndexOf(QLatin1Char('/')) + 1));
+        std::sort(m_sortedNames.begin(), m_sortedNames.end());
+    }
+    validateVisibleRange();
+    for (int i = firstVisibleIndex(); i >= 0 && i <= lastVisibleIndex(); ++i) {
+        auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(i));
+        if (!cell)
+            continue;
+        const QString name = cell->fileName();
+        const auto first = std::lower_bound(m_sortedNames.cbegin(), m_sortedNames.cend(), name);
+        const auto after = std::upper_bound(first, m_sortedNames.cend(), name);
+        QStringList neighbours;
+        if (first != m_sortedNames.cbegin())
+            neighbours.append(*(first - 1));
+        if (after != m_sortedNames.cend())
+            neighbours.append(*after);
+        cell->setNameNeighbours(neighbours);
+    }
 }
