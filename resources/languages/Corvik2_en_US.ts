@@ -2074,10 +2074,6 @@ Close any programs that might be using it and try again.</translation>
         <translation>Compare images</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>Open Windows explorer</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>Upload media</translation>
     </message>
@@ -2120,6 +2116,10 @@ Close any programs that might be using it and try again.</translation>
     <message>
         <source>Search</source>
         <translation>Search</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>Open in the file manager</translation>
     </message>
 </context>
 <context>

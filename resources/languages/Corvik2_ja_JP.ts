@@ -2068,10 +2068,6 @@ Close any programs that might be using it and try again.</source>
         <translation>画像を比較</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>ファイルマネージャーで開く</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>メディアをアップロード</translation>
     </message>
@@ -2114,6 +2110,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Search</source>
         <translation>検索</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>ファイル マネージャーで開く</translation>
     </message>
 </context>
 <context>

@@ -2080,10 +2080,6 @@ Close any programs that might be using it and try again.</source>
         <translation>Сравнить изображения</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>Открыть в файловом менеджере</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>Загрузить файлы</translation>
     </message>
@@ -2126,6 +2122,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>Открыть в файловом менеджере</translation>
     </message>
 </context>
 <context>

@@ -2068,10 +2068,6 @@ Close any programs that might be using it and try again.</source>
         <translation>比較影像</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>在檔案管理員中開啟</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>上傳媒體</translation>
     </message>
@@ -2114,6 +2110,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Search</source>
         <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>在檔案管理員中開啟</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,7 @@ private slots:
     void pageKeysScrollAScreenful();
     void dropsCopyAndListWhatWasSkipped();
     void panelBarAndBack();
+    void folderTitleUsesTheRoomOfItsFirstShowing();
     void searchPanelLines_data();
     void searchPanelLines();
     void searchPanelRefusesEmptyKeywordAndShowsBusy();
@@ -771,6 +772,28 @@ void TestViews::panelBarAndBack()
     QVERIFY(!panel.isBarShown());
     panel.cdup();
     QCOMPARE(browse.size(), 1);
+}
+
+void TestViews::folderTitleUsesTheRoomOfItsFirstShowing()
+{
+    PanelWidget panel(PanelWidget::ImagePanel);
+    panel.setRootFolderPath(dir->path());
+    panel.setCurrentFolderPath(dir->path());
+    panel.resize(420, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    // The bar first shows with this folder: its title is laid out after the name was set.
+    const QString name = QStringLiteral("Урок биологии, 5 класс");
+    panel.setCurrentFolderPath(path(name));
+    auto* title = panel.findChild<QLabel*>("currentFolderlabel");
+    QVERIFY(title);
+    QTRY_COMPARE(title->text(), name);
+    // Narrowed, it is elided to what its new width holds, and widened again it is whole.
+    panel.resize(140, 300);
+    QTRY_VERIFY2(title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width() - 2 * title->margin());
+    panel.resize(420, 300);
+    QTRY_COMPARE(title->text(), name);
 }
 
 void TestViews::searchPanelLines_data()
