@@ -236,41 +236,55 @@ QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetric
         ranges.removeFirst();
     if (ranges.isEmpty())
         return metrics.elidedText(fileName, Qt::ElideMiddle, width);
-    // Each range grows by a character to the right, then to the left, in
-    // turns, while the text still fits; ranges that meet become one.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (int i = ranges.size() - 1; i >= 0; --i) {
-            for (int side : {1, -1}) {
-                if (i >= ranges.size())
-                    continue;
-                QList<Range> wider = ranges;
-                Range& range = wider[i];
-                if (side > 0 && range.second < (i + 1 < wider.size() ? wider.at(i + 1).first : stem))
-                    ++range.second;
-                else if (side < 0 && range.first > (i > 0 ? wider.at(i - 1).second : 0))
-                    --range.first;
-                else
-                    continue;
-                for (int j = int(wider.size()) - 1; j > 0; --j) {
-                    if (wider.at(j - 1).second >= wider.at(j).first) {
-                        wider[j - 1].second = wider.at(j).second;
-                        wider.removeAt(j);
+    // The ranges grow by a character at a time, each in turn, to the right
+    // and then to the left; ranges that meet become one. As many steps as
+    // still fit are taken, found by bisection (a step never narrows the text
+    // by more than the "…" it may save).
+    const auto grown = [&](int steps) {
+        QList<Range> wider = ranges;
+        for (bool moved = true; moved && steps > 0;) {
+            moved = false;
+            for (int i = int(wider.size()) - 1; i >= 0 && steps > 0; --i) {
+                for (int side : {1, -1}) {
+                    if (steps <= 0 || i >= wider.size())
+                        break;
+                    Range& range = wider[i];
+                    if (side > 0 && range.second < (i + 1 < wider.size() ? wider.at(i + 1).first : stem))
+                        ++range.second;
+                    else if (side < 0 && range.first > (i > 0 ? wider.at(i - 1).second : 0))
+                        --range.first;
+                    else
+                        continue;
+                    --steps;
+                    moved = true;
+                    for (int j = int(wider.size()) - 1; j > 0; --j) {
+                        if (wider.at(j - 1).second >= wider.at(j).first) {
+                            wider[j - 1].second = wider.at(j).second;
+                            wider.removeAt(j);
+                        }
                     }
-                }
-                if (fits(wider)) {
-                    ranges = wider;
-                    grown = true;
                 }
             }
         }
+        return wider;
+    };
+    int low = 0;
+    int high = stem;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(grown(middle)))
+            low = middle;
+        else
+            high = middle - 1;
     }
+    ranges = grown(low);
     return render(ranges);
 }
 
-void MEBaseGraphicsItem::setNameNeighbours(const QStringList& neighbours)
+void MEBaseGraphicsItem::setNameNeighbours(const QStringList& neighbours, quint64 stamp)
 {
     m_neighbours = neighbours;
+    m_neighboursStamp = stamp;
 }
 
 QString MEBaseGraphicsItem::fileName() const
@@ -303,7 +317,9 @@ void MEBaseGraphicsItem::paint(QPainter* painter)
         m_nameShown = m_path;
         m_nameFont = painter->font();
         m_neighboursShown = m_neighbours;
-        m_elidedName = shownName(fileName(), painter->fontMetrics(), m_neighbours);
+        const QString name = fileName();
+        m_elidedName = shownName(name, painter->fontMetrics(), m_neighbours);
+        m_nameWhole = m_elidedName == name;
     }
     painter->setPen(Qt::white);
     painter->drawText(nameRect, Qt::AlignCenter, m_elidedName);

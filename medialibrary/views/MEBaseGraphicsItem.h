@@ -63,10 +63,14 @@ public:
     static QString shownName(const QString& fileName, const QFontMetrics& metrics,
                              const QStringList& neighbours = {}, int width = NameStripWidth);
     static constexpr int NameStripWidth = 95;
-    // The names beside this one in its grid, which shownName keeps it apart from.
-    void setNameNeighbours(const QStringList& neighbours);
+    // The names beside this one in its grid, which shownName keeps it apart
+    // from; `stamp` is the caller's mark of the list they came from.
+    void setNameNeighbours(const QStringList& neighbours, quint64 stamp);
+    quint64 nameNeighboursStamp() const { return m_neighboursStamp; }
     // The name as last painted; empty before the first paint.
     QString paintedName() const { return m_elidedName; }
+    // Whether the name was painted whole (its neighbours do not matter then).
+    bool paintedWhole() const { return m_nameWhole && m_nameShown == m_path; }
     QString fileName() const;
     QString accessibleName() const override { return fileName(); }
 
@@ -92,4 +96,6 @@ private:
     QString m_elidedName;
     QStringList m_neighbours;
     QStringList m_neighboursShown;
+    bool m_nameWhole = false;
+    quint64 m_neighboursStamp = ~quint64(0);
 };

@@ -26,6 +26,8 @@ MEBaseViewWidget::MEBaseViewWidget(QWidget* parent)
     connect(METhumbnailManager::acquireInst(), &METhumbnailManager::thumbnailCreated, this,
             &MEBaseViewWidget::startUpdateTimer);
     connect(&m_repaint, &QTimer::timeout, this, &MEBaseViewWidget::doUpdate);
+    m_resort.setSingleShot(true);
+    connect(&m_resort, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 MEBaseViewWidget::~MEBaseViewWidget()
@@ -175,17 +177,30 @@ void MEBaseViewWidget::paintEvent(QPaintEvent* event)
 
 void MEBaseViewWidget::updateNameNeighbours()
 {
-    if (m_namesRevision != keyRevision()) {
+    validateVisibleRange();
+    // Names painted whole need no neighbours: a long listing of short names
+    // sorts nothing while it grows.
+    bool allWhole = true;
+    for (int i = firstVisibleIndex(); allWhole && i >= 0 && i <= lastVisibleIndex(); ++i) {
+        auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(i));
+        allWhole = !cell || cell->paintedWhole();
+    }
+    if (allWhole)
+        return;
+    if (m_namesRevision != keyRevision() && m_sortedAt.isValid() && m_sortedAt.elapsed() < ResortMs) {
+        if (!m_resort.isActive())
+            m_resort.start(int(ResortMs - m_sortedAt.elapsed()));
+    } else if (m_namesRevision != keyRevision()) {
         m_namesRevision = keyRevision();
+        m_sortedAt.start();
         m_sortedNames.clear();
         for (const QString& key : identityKeys())
             m_sortedNames.append(key.mid(key.lastIndexOf(QLatin1Char('/')) + 1));
         std::sort(m_sortedNames.begin(), m_sortedNames.end());
     }
-    validateVisibleRange();
     for (int i = firstVisibleIndex(); i >= 0 && i <= lastVisibleIndex(); ++i) {
         auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(i));
-        if (!cell)
+        if (!cell || cell->paintedWhole() || cell->nameNeighboursStamp() == m_namesRevision)
             continue;
         const QString name = cell->fileName();
         const auto first = std::lower_bound(m_sortedNames.cbegin(), m_sortedNames.cend(), name);
@@ -195,6 +210,6 @@ void MEBaseViewWidget::updateNameNeighbours()
             neighbours.append(*(first - 1));
         if (after != m_sortedNames.cend())
             neighbours.append(*after);
-        cell->setNameNeighbours(neighbours);
+        cell->setNameNeighbours(neighbours, m_namesRevision);
     }
 }

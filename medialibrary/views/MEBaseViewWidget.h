@@ -5,6 +5,7 @@
 
 #include "MultiSelectViewWidget.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -54,6 +55,12 @@ private:
     QPointer<MEBaseGraphicsItem> m_renaming;
     QTimer m_repaint;
     // The file names of every listed cell, sorted, as of m_namesRevision.
+    // While a listing grows they are sorted again at most every
+    // ResortMs: a paint in between uses the names as last sorted and asks
+    // for another paint when that time is up.
+    static constexpr int ResortMs = 200;
     QStringList m_sortedNames;
     quint64 m_namesRevision = ~quint64(0);
+    QElapsedTimer m_sortedAt;
+    QTimer m_resort;
 };
