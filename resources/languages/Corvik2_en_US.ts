@@ -2482,6 +2482,42 @@ Close any programs that might be using it and try again.</translation>
         <source>Undo Move</source>
         <translation>Undo Move</translation>
     </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>Insufficient memory.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>Undo Freehand</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>Undo Line</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>Undo Insert Image File</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>Undo Shape</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>Undo Text</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>Undo Highlighter</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>Undo Delete</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>

@@ -2476,6 +2476,42 @@ Close any programs that might be using it and try again.</source>
         <source>Undo Move</source>
         <translation>移動を元に戻す</translation>
     </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>フリーハンドを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>直線を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>画像ファイルの挿入を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>図形を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>テキストを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>蛍光ペンを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>削除を元に戻す</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>

@@ -2488,6 +2488,42 @@ Close any programs that might be using it and try again.</source>
         <source>Undo Move</source>
         <translation>Отменить перемещение</translation>
     </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>Отменить рисование от руки</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>Отменить линию</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>Отменить вставку изображения</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>Отменить фигуру</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>Отменить текст</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>Отменить маркер</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>Отменить удаление</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
