@@ -207,6 +207,9 @@ QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetric
         int common = 0;
         while (common < fileName.size() && common < other.size() && fileName.at(common) == other.at(common))
             ++common;
+        // A character beyond the BMP is kept whole.
+        if (common > 0 && fileName.at(common).isLowSurrogate())
+            --common;
         if (common < stem && !focus.contains(common))
             focus.append(common);
     }
@@ -230,7 +233,7 @@ QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetric
     const auto fits = [&](const QList<Range>& ranges) { return metrics.horizontalAdvance(render(ranges)) <= width; };
     QList<Range> ranges;
     for (int at : std::as_const(focus))
-        ranges.append({at, at + 1});
+        ranges.append({at, at + (fileName.at(at).isHighSurrogate() && at + 1 < stem ? 2 : 1)});
     // Too many places to keep: the nearest neighbours (latest differences) first.
     while (!ranges.isEmpty() && !fits(ranges))
         ranges.removeFirst();
@@ -249,12 +252,19 @@ QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetric
                     if (steps <= 0 || i >= wider.size())
                         break;
                     Range& range = wider[i];
-                    if (side > 0 && range.second < (i + 1 < wider.size() ? wider.at(i + 1).first : stem))
+                    const int end = i + 1 < wider.size() ? wider.at(i + 1).first : stem;
+                    const int start = i > 0 ? wider.at(i - 1).second : 0;
+                    if (side > 0 && range.second < end) {
                         ++range.second;
-                    else if (side < 0 && range.first > (i > 0 ? wider.at(i - 1).second : 0))
+                        if (range.second < end && fileName.at(range.second - 1).isHighSurrogate())
+                            ++range.second;
+                    } else if (side < 0 && range.first > start) {
                         --range.first;
-                    else
+                        if (range.first > start && fileName.at(range.first).isLowSurrogate())
+                            --range.first;
+                    } else {
                         continue;
+                    }
                     --steps;
                     moved = true;
                     for (int j = int(wider.size()) - 1; j > 0; --j) {

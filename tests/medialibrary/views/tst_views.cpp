@@ -380,6 +380,9 @@ void TestViews::namesThatDifferInTheMiddleStayApart_data()
     QTest::newRow("differ at the start") << QStringList{"A recording of the third lesson.mov",
                                                         "B recording of the third lesson.mov"};
     QTest::newRow("short names whole") << QStringList{"a.jpg", "b.jpg"};
+    // U+1F438 and U+1F422 differ in their second UTF-16 unit only.
+    QTest::newRow("beyond the BMP") << QStringList{QString::fromUtf8("Урок \U0001F438 лягушки, часть первая.jpg"),
+                                                   QString::fromUtf8("Урок \U0001F422 лягушки, часть первая.jpg")};
 }
 
 void TestViews::namesThatDifferInTheMiddleStayApart()
@@ -397,6 +400,7 @@ void TestViews::namesThatDifferInTheMiddleStayApart()
             neighbours << sorted.at(i + 1);
         const QString name = MEBaseGraphicsItem::shownName(sorted.at(i), metrics, neighbours);
         QVERIFY2(metrics.horizontalAdvance(name) <= MEBaseGraphicsItem::NameStripWidth, qPrintable(name));
+        QVERIFY2(name.isValidUtf16(), qPrintable(name)); // no character cut in half
         const int dot = sorted.at(i).lastIndexOf(QLatin1Char('.'));
         if (dot > 0)
             QVERIFY2(name.endsWith(sorted.at(i).mid(dot)), qPrintable(name));
