@@ -192,13 +192,86 @@ def tokens(text):
         yield ("string" if kind == "raw" else kind), value, line_here, in_define
 
 
-def marker_calls(path):
-    """(marker, context or None, text or None, line, in_define, context_literal) for every
-    translation marker of a source file; None where the argument is no string literal."""
+def file_tokens(path):
     with open(path, encoding="utf-8", errors="replace") as source:
-        toks = list(tokens(source.read()))
+        return list(tokens(source.read()))
+
+
+def call_arguments(toks, open_at):
+    """The arguments (lists of (kind, value)) of the call whose "(" is toks[open_at],
+    and the index of its ")"; None when it is not closed."""
+    args, depth, current = [], 0, []
+    for at in range(open_at + 1, len(toks)):
+        kind, value = toks[at][0], toks[at][1]
+        if value in ("(", "[", "{"):
+            depth += 1
+        elif value in (")", "]", "}"):
+            if depth == 0:
+                args.append(current)
+                return args, at
+            depth -= 1
+        elif value == "," and depth == 0:
+            args.append(current)
+            current = []
+            continue
+        current.append((kind, value))
+    return None, None
+
+
+def translating_wrappers(path):
+    """Functions of a source file that look their own text parameter up at run
+    time in a fixed context, as in `QString text(const char* s) { return
+    QCoreApplication::translate("Ctx", s); }`: {name: (context, parameter index)}.
+    lupdate sees no text in their calls; their literal arguments are texts."""
+    toks = file_tokens(path)
+    wrappers = {}
+    for i, (kind, value, _, _) in enumerate(toks):
+        if kind != "name" or value in TEXT_MARKERS or i + 1 >= len(toks) or toks[i + 1][1] != "(":
+            continue
+        params, close = call_arguments(toks, i + 1)
+        if params is None:
+            continue
+        body = close + 1
+        while body < len(toks) and toks[body][1] in ("const", "noexcept", "override"):
+            body += 1
+        if body >= len(toks) or toks[body][1] != "{":
+            continue
+        names = []
+        for param in params:
+            declared = [v for k, v in param if k == "name"]
+            if "=" in [v for _, v in param]:
+                declared = [v for k, v in param[:[v for _, v in param].index("=")] if k == "name"]
+            names.append(declared[-1] if len(declared) > 1 else None)
+        depth = 0
+        for at in range(body, len(toks)):
+            if toks[at][1] == "{":
+                depth += 1
+            elif toks[at][1] == "}":
+                depth -= 1
+                if depth == 0:
+                    break
+            elif toks[at][1] == "translate" and at + 1 < len(toks) and toks[at + 1][1] == "(" \
+                    and toks[at - 1][1] in ("::", "->") and toks[at - 2][1] in TRANSLATE_OWNERS:
+                args, _ = call_arguments(toks, at + 1)
+                if not args or len(args) < 2 or len(args[1]) != 1 or args[1][0][0] != "name":
+                    continue
+                if not all(k == "string" for k, _ in args[0]) or not args[0]:
+                    continue
+                if args[1][0][1] in names:
+                    context = "".join(decode_literal(v) for _, v in args[0])
+                    wrappers[value] = (context, names.index(args[1][0][1]))
+    return wrappers
+
+
+def marker_calls(path, wrappers=None):
+    """(marker, context or None, text or None, line, in_define, context_literal) for every
+    translation marker of a source file, and for every call of the translating
+    `wrappers` ({name: (context, text argument index)}); None where the argument is
+    no string literal."""
+    wrappers = wrappers or {}
+    toks = file_tokens(path)
     for i, (kind, value, line, in_define) in enumerate(toks):
-        if kind != "name" or value not in TEXT_MARKERS:
+        if kind != "name" or (value not in TEXT_MARKERS and value not in wrappers):
             continue
         if i + 1 >= len(toks) or toks[i + 1][1] != "(":
             continue
@@ -207,21 +280,8 @@ def marker_calls(path):
                 continue
         elif i >= 1 and toks[i - 1][0] == "name" and toks[i - 1][1] not in ("return", "case", "else"):
             continue  # a declaration such as `QString tr(...)`
-        args, depth, current = [], 0, []
-        for kind2, value2, _, _ in toks[i + 2:]:
-            if value2 in ("(", "[", "{"):
-                depth += 1
-            elif value2 in (")", "]", "}"):
-                if depth == 0:
-                    args.append(current)
-                    break
-                depth -= 1
-            elif value2 == "," and depth == 0:
-                args.append(current)
-                current = []
-                continue
-            current.append((kind2, value2))
-        else:
+        args, _ = call_arguments(toks, i + 1)
+        if args is None:
             continue
 
         def literal(index):
@@ -230,6 +290,12 @@ def marker_calls(path):
             if not all(k == "string" for k, _ in args[index]):
                 return None
             return "".join(decode_literal(v) for _, v in args[index])
+        if value in wrappers and value not in TEXT_MARKERS:
+            context, text_index = wrappers[value]
+            text = literal(text_index)
+            if text is not None:
+                yield value, context, text, line, in_define, True
+            continue
         context_index, text_index = TEXT_MARKERS[value]
         yield value, literal(context_index), literal(text_index), line, in_define, context_index is None or \
             literal(context_index) is not None
@@ -239,10 +305,19 @@ def scan_markers(program):
     """The texts the sources mark, and the markers lupdate cannot read:
     ({(context or None, text): "file:line"}, [problem])."""
     found, problems = {}, []
-    for rel in listed_sources(program):
-        if not rel.endswith(SUFFIXES):
-            continue
-        for marker, context, text, line, in_define, context_ok in marker_calls(os.path.join(ROOT, rel)):
+    sources = [rel for rel in listed_sources(program) if rel.endswith(SUFFIXES)]
+    # A file's translating functions serve the file itself and every file
+    # that includes its header.
+    wrappers_of = {rel: translating_wrappers(os.path.join(ROOT, rel)) for rel in sources}
+    for rel in sources:
+        with open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace") as source:
+            included = set(re.findall(r'#include\s+"([^"]+)"', source.read()))
+        wrappers = {}
+        for other, found_wrappers in wrappers_of.items():
+            header = os.path.splitext(os.path.basename(other))[0] + ".h"
+            if found_wrappers and (other == rel or header in {os.path.basename(i) for i in included}):
+                wrappers.update(found_wrappers)
+        for marker, context, text, line, in_define, context_ok in marker_calls(os.path.join(ROOT, rel), wrappers):
             where = f"{rel}:{line}"
             if marker in NOOP_MARKERS or in_define:
                 if text is None or not context_ok:

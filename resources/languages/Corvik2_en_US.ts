@@ -2161,10 +2161,6 @@ Close any programs that might be using it and try again.</translation>
         <translation>Compare images</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>Open Windows explorer</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>Upload media</translation>
     </message>
@@ -2207,6 +2203,10 @@ Close any programs that might be using it and try again.</translation>
     <message>
         <source>Search</source>
         <translation>Search</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>Open in the file manager</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2568,42 @@ Close any programs that might be using it and try again.</translation>
     <message>
         <source>Undo Move</source>
         <translation>Undo Move</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>Insufficient memory.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>Undo Freehand</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>Undo Line</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>Undo Insert Image File</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>Undo Shape</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>Undo Text</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>Undo Highlighter</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>Undo Delete</translation>
     </message>
 </context>
 <context>

@@ -2155,10 +2155,6 @@ Close any programs that might be using it and try again.</source>
         <translation>画像を比較</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>ファイルマネージャーで開く</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>メディアをアップロード</translation>
     </message>
@@ -2201,6 +2197,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Search</source>
         <translation>検索</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>ファイル マネージャーで開く</translation>
     </message>
 </context>
 <context>
@@ -2562,6 +2562,42 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Undo Move</source>
         <translation>移動を元に戻す</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>フリーハンドを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>直線を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>画像ファイルの挿入を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>図形を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>テキストを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>蛍光ペンを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>削除を元に戻す</translation>
     </message>
 </context>
 <context>

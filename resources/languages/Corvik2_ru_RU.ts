@@ -2167,10 +2167,6 @@ Close any programs that might be using it and try again.</source>
         <translation>Сравнить изображения</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>Открыть в файловом менеджере</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>Загрузить файлы</translation>
     </message>
@@ -2213,6 +2209,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>Открыть в файловом менеджере</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2574,42 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Undo Move</source>
         <translation>Отменить перемещение</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>Отменить рисование от руки</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>Отменить линию</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>Отменить вставку изображения</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>Отменить фигуру</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>Отменить текст</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>Отменить маркер</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>Отменить удаление</translation>
     </message>
 </context>
 <context>

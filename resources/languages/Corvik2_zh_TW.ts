@@ -2155,10 +2155,6 @@ Close any programs that might be using it and try again.</source>
         <translation>比較影像</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>在檔案管理員中開啟</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>上傳媒體</translation>
     </message>
@@ -2201,6 +2197,10 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Search</source>
         <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>在檔案管理員中開啟</translation>
     </message>
 </context>
 <context>
@@ -2562,6 +2562,42 @@ Close any programs that might be using it and try again.</source>
     <message>
         <source>Undo Move</source>
         <translation>復原移動</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>復原手繪</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>復原直線</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>復原插入影像檔</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>復原形狀</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>復原文字</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>復原螢光筆</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>復原刪除</translation>
     </message>
 </context>
 <context>

@@ -129,5 +129,21 @@
         <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
         <translation>The desktop could not be captured. The desktop portal refused the screenshot.</translation>
     </message>
+    <message>
+        <source>Cannot save image because the temporary folder cannot be written.</source>
+        <translation>Cannot save image because the temporary folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because &quot;%1&quot; is not the name of a picture file.</source>
+        <translation>Cannot save image because &quot;%1&quot; is not the name of a picture file.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>Cannot save image because disk is full.</translation>
+    </message>
+    <message>
+        <source>Cannot save image to &quot;%1&quot;.</source>
+        <translation>Cannot save image to &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -129,5 +129,21 @@
         <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
         <translation>デスクトップをキャプチャできませんでした。デスクトップポータルがスクリーンショットを拒否しました。</translation>
     </message>
+    <message>
+        <source>Cannot save image because the temporary folder cannot be written.</source>
+        <translation>一時フォルダーに書き込めないため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because &quot;%1&quot; is not the name of a picture file.</source>
+        <translation>「%1」は画像ファイルの名前ではないため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>ディスクがいっぱいのため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image to &quot;%1&quot;.</source>
+        <translation>「%1」に画像を保存できません。</translation>
+    </message>
 </context>
 </TS>

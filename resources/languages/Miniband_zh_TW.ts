@@ -129,5 +129,21 @@
         <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
         <translation>無法擷取桌面。桌面入口拒絕了擷取畫面。</translation>
     </message>
+    <message>
+        <source>Cannot save image because the temporary folder cannot be written.</source>
+        <translation>無法寫入暫存資料夾，因此無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because &quot;%1&quot; is not the name of a picture file.</source>
+        <translation>「%1」不是圖片檔的名稱，因此無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>磁碟已滿，無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image to &quot;%1&quot;.</source>
+        <translation>無法將影像儲存到「%1」。</translation>
+    </message>
 </context>
 </TS>

@@ -31,7 +31,39 @@ CASES = {
 }
 
 
+WRAPPER = """
+namespace {
+QString text(const char* source, int n = -1)
+{
+    return QCoreApplication::translate("Bar", source, nullptr, n);
+}
+QString fixed(const char* source) { return QCoreApplication::translate("Bar", "Fixed"); }
+}
+void f()
+{
+    show(text("Disk is full."));
+    show(text(QT_TRANSLATE_NOOP("Bar", "Marked")));
+    QString text("not a call of the wrapper");
+    fixed("no text of its own");
+}
+"""
+
+
 class ScanTest(unittest.TestCase):
+    def test_translating_functions(self):
+        # A function that looks its parameter up in a fixed context makes its
+        # callers' literals texts of that context.
+        with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as f:
+            f.write(WRAPPER)
+        try:
+            wrappers = translations.translating_wrappers(f.name)
+            self.assertEqual(wrappers, {"text": ("Bar", 0)})
+            found = [(m, c, t) for m, c, t, *_ in translations.marker_calls(f.name, wrappers) if t]
+            self.assertEqual(found, [("translate", "Bar", "Fixed"), ("text", "Bar", "Disk is full."),
+                                     ("QT_TRANSLATE_NOOP", "Bar", "Marked")])
+        finally:
+            os.unlink(f.name)
+
     def test_markers(self):
         for name, (source, expected) in CASES.items():
             with self.subTest(name), tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as f:

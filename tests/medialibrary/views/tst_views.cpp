@@ -110,6 +110,8 @@ private slots:
     void renameThroughTheEditor_data();
     void renameThroughTheEditor();
     void namesElideInTheMiddleWithTheWholeNameAsToolTip();
+    void namesThatDifferInTheMiddleStayApart_data();
+    void namesThatDifferInTheMiddleStayApart();
     void cellsAreAccessibleItemsWithTheirMenu();
     void farCellsFollowTheFolderBeforeTheyAreShown();
     void menuFollowsSelection();
@@ -123,6 +125,7 @@ private slots:
     void pageKeysScrollAScreenful();
     void dropsCopyAndListWhatWasSkipped();
     void panelBarAndBack();
+    void folderTitleUsesTheRoomOfItsFirstShowing();
     void searchPanelLines_data();
     void searchPanelLines();
     void searchPanelRefusesEmptyKeywordAndShowsBusy();
@@ -360,6 +363,67 @@ void TestViews::namesElideInTheMiddleWithTheWholeNameAsToolTip()
     }
     QVERIFY2(shown.at(0) != shown.at(1), qPrintable(shown.join(" | ")));
     QVERIFY(grid->toolTipAt(centre(2)).isEmpty());
+}
+
+void TestViews::namesThatDifferInTheMiddleStayApart_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QStringList minutes;
+    for (int minute = 10; minute < 20; ++minute)
+        minutes << QStringLiteral("Capture12-18-2026 10-%1-35.jpg").arg(minute);
+    QTest::newRow("captures a minute apart") << minutes;
+    QTest::newRow("two days, same time") << QStringList{"Capture12-18-2026 10-14-35.jpg", "Capture12-19-2026 10-14-35.jpg",
+                                                        "Capture12-18-2026 10-15-35.jpg"};
+    QTest::newRow("movies") << QStringList{"Video12-18-2026 09-12-08.mov", "Video12-18-2026 11-47-08.mov",
+                                           "Video12-18-2026 11-48-08.mov"};
+    QTest::newRow("no suffix") << QStringList{"Recording of the lesson, part one", "Recording of the lesson, part two"};
+    QTest::newRow("differ at the start") << QStringList{"A recording of the third lesson.mov",
+                                                        "B recording of the third lesson.mov"};
+    QTest::newRow("short names whole") << QStringList{"a.jpg", "b.jpg"};
+    // U+1F438 and U+1F422 differ in their second UTF-16 unit only.
+    QTest::newRow("beyond the BMP") << QStringList{QString::fromUtf8("Урок \U0001F438 лягушки, часть первая.jpg"),
+                                                   QString::fromUtf8("Урок \U0001F422 лягушки, часть первая.jpg")};
+}
+
+void TestViews::namesThatDifferInTheMiddleStayApart()
+{
+    QFETCH(QStringList, names);
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    const QFontMetrics metrics(QApplication::font());
+    QSet<QString> shown;
+    for (int i = 0; i < sorted.size(); ++i) {
+        QStringList neighbours;
+        if (i > 0)
+            neighbours << sorted.at(i - 1);
+        if (i + 1 < sorted.size())
+            neighbours << sorted.at(i + 1);
+        const QString name = MEBaseGraphicsItem::shownName(sorted.at(i), metrics, neighbours);
+        QVERIFY2(metrics.horizontalAdvance(name) <= MEBaseGraphicsItem::NameStripWidth, qPrintable(name));
+        QVERIFY2(name.isValidUtf16(), qPrintable(name)); // no character cut in half
+        const int dot = sorted.at(i).lastIndexOf(QLatin1Char('.'));
+        if (dot > 0)
+            QVERIFY2(name.endsWith(sorted.at(i).mid(dot)), qPrintable(name));
+        if (metrics.horizontalAdvance(sorted.at(i)) <= MEBaseGraphicsItem::NameStripWidth)
+            QCOMPARE(name, sorted.at(i));
+        shown.insert(name);
+    }
+    QVERIFY2(shown.size() == names.size(), qPrintable(QStringList(shown.begin(), shown.end()).join(" | ")));
+
+    // The grid hands each cell its neighbours: what it paints stays apart too.
+    METhumbnailView view;
+    QVERIFY(showListed(view, names));
+    MEViewWidget* grid = canvasOf(view);
+    grid->grab();
+    QSet<QString> painted;
+    for (int i = 0; i < grid->count(); ++i) {
+        auto* cell = static_cast<MEBaseGraphicsItem*>(grid->itemAt(i));
+        if (cell->paintedName().isEmpty())
+            continue; // below the fold: not painted
+        painted.insert(cell->paintedName());
+        QVERIFY(shown.contains(cell->paintedName()));
+    }
+    QVERIFY(painted.size() >= qMin(int(names.size()), 6));
 }
 
 // A screen reader reaches one thumbnail, opens its context menu and renames
@@ -712,6 +776,28 @@ void TestViews::panelBarAndBack()
     QVERIFY(!panel.isBarShown());
     panel.cdup();
     QCOMPARE(browse.size(), 1);
+}
+
+void TestViews::folderTitleUsesTheRoomOfItsFirstShowing()
+{
+    PanelWidget panel(PanelWidget::ImagePanel);
+    panel.setRootFolderPath(dir->path());
+    panel.setCurrentFolderPath(dir->path());
+    panel.resize(420, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    // The bar first shows with this folder: its title is laid out after the name was set.
+    const QString name = QStringLiteral("Урок биологии, 5 класс");
+    panel.setCurrentFolderPath(path(name));
+    auto* title = panel.findChild<QLabel*>("currentFolderlabel");
+    QVERIFY(title);
+    QTRY_COMPARE(title->text(), name);
+    // Narrowed, it is elided to what its new width holds, and widened again it is whole.
+    panel.resize(140, 300);
+    QTRY_VERIFY2(title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width() - 2 * title->margin());
+    panel.resize(420, 300);
+    QTRY_COMPARE(title->text(), name);
 }
 
 void TestViews::searchPanelLines_data()

@@ -412,6 +412,8 @@ void TestWindow::pagesShowTheirButtons()
     QVERIFY(!ui->newFolderBtn->isVisible() && ui->uploadBtn->isVisible() && ui->comparisonBtn->isVisible());
     ui->tabWidget->setCurrentIndex(1);
     QTRY_COMPARE(widget->currentFolder(), MediaFolders::defaultVideoFolder());
+    // The desktop's file manager, in Linux words.
+    QCOMPARE(ui->explorerBtn->toolTip(), QStringLiteral("Open in the file manager"));
     ui->explorerBtn->click();
     QCOMPARE(g_opened, QStringList{MediaFolders::defaultVideoFolder()});
     QVERIFY(prompt.asked.isEmpty());
