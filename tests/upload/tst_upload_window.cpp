@@ -346,15 +346,22 @@ void TestUploadWindow::folderBrowser()
     explorer->clickedItem(b);
     QCOMPARE(explorer->folderEdit->text(), QString("A/B"));
     shoot(explorer, "folder-browser");
-    // A new folder below the selection, then the tree is listed again.
+    // A new folder below the selection shows there at once, chosen, the
+    // rest of the tree as it was.
     explorer->btnCreate->click();
     QCOMPARE(prompt.asked.size(), 1); // ".." was refused
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(root + "/A/B/New").isDir(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(explorer->model()->rowCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(explorer->folderEdit->text(), QString("A/B/New"), 10000);
+    QStandardItem* listedB = explorer->model()->itemFromIndex(explorer->model()->index(0, 0))->child(0);
+    QCOMPARE(listedB->rowCount(), 1);
+    QCOMPARE(listedB->child(0)->text(), QString("New"));
+    QVERIFY(explorer->treeView->isExpanded(listedB->index()));
+    QCOMPARE(explorer->model()->rowCount(), 2);
+    QTRY_VERIFY(explorer->btnOK->isEnabled());
     explorer->btnOK->click();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toString(), QString("Ftp"));
-    QCOMPARE(chosen[0][1].toString(), QString("A/B"));
+    QCOMPARE(chosen[0][1].toString(), QString("A/B/New"));
 
     // Cancel, the close button and Escape each answer once, empty.
     for (int way = 0; way < 3; ++way) {
