@@ -18,6 +18,7 @@ QVariant trueValue() { return true; }
 QVariant zero() { return 0; }
 QVariant one() { return 1; }
 QVariant studentImageMiB() { return 32; }
+QVariant portalAnswerSeconds() { return 30; }
 QVariant emptyString() { return QString(); }
 QVariant emptyList() { return QStringList(); }
 QVariant emptyMap() { return QVariantMap(); }
@@ -77,6 +78,9 @@ const QList<Key> keys = {
     {ClassStudentImageMaxMiB, Type::Int, studentImageMiB},
     // The desktop portal's token for the screen the teacher chose to record.
     {ScreenCastRestoreToken, Type::String, emptyString},
+    // How long the desktop portal may take to answer a screenshot or a
+    // screen cast's step before the request is closed.
+    {PortalAnswerSeconds, Type::Int, portalAnswerSeconds},
 };
 
 } // namespace

@@ -67,6 +67,7 @@ inline constexpr char StudentSortActive[] = "visionStudentSortActive";
 inline constexpr char CheckUpdateAtStart[] = "isOpenCheck4UpdateWhenOpenAP";
 inline constexpr char ClassStudentImageMaxMiB[] = "classStudentImageMaxMiB";
 inline constexpr char ScreenCastRestoreToken[] = "screenCastRestoreToken";
+inline constexpr char PortalAnswerSeconds[] = "desktopPortalAnswerSeconds";
 
 // Every key, in the order the store file lists them.
 const QList<Key>& all();

@@ -550,6 +550,19 @@ int VelorDataManager::setScreenCastRestoreToken(const QString& token)
     return store({{ScreenCastRestoreToken, token}});
 }
 
+int VelorDataManager::getDesktopPortalAnswerSeconds(int& seconds)
+{
+    if (!canRead())
+        return NotReady;
+    seconds = std::clamp(value(PortalAnswerSeconds).toInt(), 1, 600);
+    return Ok;
+}
+
+int VelorDataManager::setDesktopPortalAnswerSeconds(int seconds)
+{
+    return store({{PortalAnswerSeconds, qlonglong(seconds)}});
+}
+
 int VelorDataManager::getVisionStudentDisplaySort(int& order, bool& activeOnly)
 {
     if (!canRead())

@@ -171,6 +171,10 @@ public:
     // The desktop portal's restore token of the last screen cast (Wayland).
     int getScreenCastRestoreToken(QString& token);
     int setScreenCastRestoreToken(const QString& token);
+    // Seconds the desktop portal may take to answer one request (Wayland);
+    // answered within 1 to 600.
+    int getDesktopPortalAnswerSeconds(int& seconds);
+    int setDesktopPortalAnswerSeconds(int seconds);
 
     // --- Updater ------------------------------------------------------------
     bool getIsOpenCheck4UpdateWhenOpenAP();

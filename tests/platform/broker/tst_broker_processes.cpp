@@ -1,6 +1,8 @@
 // The broker between real processes: a second client runs in broker_peer.
 
 #include "BrokerIniFormat.h"
+#include "BrokerKeys.h"
+#include "BrokerStore.h"
 #include "VelorDataManager.h"
 
 #include <QDir>
@@ -80,6 +82,8 @@ private slots:
     void interleavedWritesLoseNothing();
     void killedWriterLeavesLoadableStore();
     void choicesSurviveBusyWriters();
+    void storeReadWhileReplacedKeepsChoices();
+    void rereadWhileWritingKeepsOwnChoice();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -316,6 +320,61 @@ void TestBrokerProcesses::choicesSurviveBusyWriters()
     second.kill();
     first.waitForFinished(WaitMs);
     second.waitForFinished(WaitMs);
+}
+
+void TestBrokerProcesses::storeReadWhileReplacedKeepsChoices()
+{
+    // A program that reads the store while others replace it (at its start,
+    // or when told of a change) must read what is stored, never the
+    // defaults: the lookup of a file being replaced can land on the old file
+    // just as its last link goes. One read in a few thousand meets that
+    // moment; this many find it within seconds.
+    const QString path = VDM::storePath();
+    {
+        VDM dm {QString()};
+        QCOMPARE(dm.setVisionCurrentLang(QStringLiteral("ru_RU")), int(VDM::Ok));
+        QVERIFY(dm.flush());
+    }
+    QVERIFY(BrokerKeys::systemLanguage() != QLatin1String("ru_RU"));
+    QProcess first, second;
+    startPeer(first, {QStringLiteral("churn")});
+    startPeer(second, {QStringLiteral("churn")});
+    QVERIFY(!waitForLine(first, "1", false).isEmpty());
+    QVERIFY(!waitForLine(second, "1", false).isEmpty());
+    BrokerStore store(path);
+    for (int read = 0; read < 30000; ++read) {
+        store.reload();
+        const QString language = store.value(QString::fromLatin1(BrokerKeys::Language)).toString();
+        if (language != QLatin1String("ru_RU"))
+            QFAIL(qPrintable(QStringLiteral("read %1 answered %2").arg(read).arg(language)));
+    }
+    first.kill();
+    second.kill();
+    first.waitForFinished(WaitMs);
+    second.waitForFinished(WaitMs);
+}
+
+void TestBrokerProcesses::rereadWhileWritingKeepsOwnChoice()
+{
+    // The program reads the store again (another program changed it) while
+    // its own writer replaces it: what it read may be older than its own
+    // choice, which must still be what it answers.
+    BrokerStore store(VDM::storePath());
+    const QString key = QString::fromLatin1(BrokerKeys::Language);
+    const QStringList codes = {QStringLiteral("zh_TW"), QStringLiteral("ja_JP"), QStringLiteral("ru_RU"),
+                               QStringLiteral("en_US")};
+    for (int i = 0; i < 2000; ++i) {
+        const QString code = codes.at(i % codes.size());
+        QVERIFY(store.write({{key, code}}));
+        bool written = false;
+        do {
+            written = store.flush(0);
+            store.reload();
+            const QString now = store.value(key).toString();
+            if (now != code)
+                QFAIL(qPrintable(QStringLiteral("choice %1 %2 read back as %3").arg(i).arg(code, now)));
+        } while (!written);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBrokerProcesses)
