@@ -59,14 +59,18 @@ bool remembersAcrossSessions()
     return SecretStore::instance()->isAvailable();
 }
 
+// The lock is never held while the keyring is asked: its answer is awaited
+// in an event loop, which may run another read on this thread.
 QString read(const QString& mac, const QString& stamp)
 {
     const QString key = cameraKey(mac);
-    QMutexLocker locker(&vaultMutex);
-    if (const auto it = sessionOnly.constFind(key); it != sessionOnly.cend() && it->stamp == stamp)
-        return it->passcode;
-    if (const auto it = remembered.constFind(key); it != remembered.cend() && it->stamp == stamp)
-        return it->passcode;
+    {
+        QMutexLocker locker(&vaultMutex);
+        if (const auto it = sessionOnly.constFind(key); it != sessionOnly.cend() && it->stamp == stamp)
+            return it->passcode;
+        if (const auto it = remembered.constFind(key); it != remembered.cend() && it->stamp == stamp)
+            return it->passcode;
+    }
     QString passcode;
     switch (SecretStore::instance()->read(keyringKey(mac), &passcode)) {
     case SecretStore::Result::Ok:
@@ -81,6 +85,7 @@ QString read(const QString& mac, const QString& stamp)
                   qUtf8Printable(key));
         return {};
     }
+    QMutexLocker locker(&vaultMutex);
     remembered.insert(key, {stamp, passcode});
     return passcode;
 }
@@ -89,9 +94,9 @@ Kept write(const QString& mac, const QString& passcode, const QString& stamp)
 {
     const QString key = cameraKey(mac);
     SecretStore* store = SecretStore::instance();
-    QMutexLocker locker(&vaultMutex);
     const SecretStore::Result result
         = passcode.isEmpty() ? store->remove(keyringKey(mac)) : store->write(keyringKey(mac), passcode);
+    QMutexLocker locker(&vaultMutex);
     if (result == SecretStore::Result::Ok) {
         sessionOnly.remove(key);
         remembered.insert(key, {stamp, passcode});

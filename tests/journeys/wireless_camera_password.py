@@ -4,7 +4,8 @@ closes. The keyring holds the password and the shared settings file none.
 Corvik2 then starts on that camera with the stored password: the live
 picture comes and nothing asks for the password. A password an earlier
 version left in the settings file is moved to the keyring at Corvik2's
-next start."""
+next start. When the camera's password has changed, Corvik2 says that the
+stored one was refused, and the one typed is kept for the next start."""
 
 import os
 import re
@@ -14,6 +15,7 @@ import online_services
 
 PASSWORD = "Cl@ss-Room 7b"
 OLD_PASSWORD = "older-Pass-9"
+NEW_PASSWORD = "changed-Pass-3"
 ROOM = "id=02:4B:00:00:00:07,name=Art Room,password=" + PASSWORD
 
 
@@ -30,15 +32,19 @@ def settings_text(j):
         return f.read()
 
 
-def corvik_shows_the_camera(j, env):
-    corvik = j.start("corvik2", camera="wireless", env=env)
-    corvik.window("Corvik2")
+def wait_for_picture(j, corvik):
     picture = corvik.find(name="Live picture")
 
     def paper_in_middle():
         x, y, w, h = journey.extents(picture)
         return w > 100 and min(j.grab((x + w // 2, y + h // 2, 1, 1)).getpixel((0, 0))[:3]) > 200
     j.wait_for(paper_in_middle, "Corvik2's live picture of the wireless camera")
+
+
+def corvik_shows_the_camera(j, env):
+    corvik = j.start("corvik2", camera="wireless", env=env)
+    corvik.window("Corvik2")
+    wait_for_picture(j, corvik)
     j.check(not corvik.find_all(name="Enter Padlens access password"), "Corvik2 asked for the stored password")
     return corvik
 
@@ -93,6 +99,26 @@ def main(j):
     corvik.quit()
     j.check(OLD_PASSWORD not in settings_text(j), "the earlier password stayed in settings.ini")
     j.check(online_services.keyring_holds(OLD_PASSWORD), "the earlier password did not reach the keyring")
+    sim.quit()
+
+    # The camera's password was changed on the camera: Corvik2 says that the
+    # stored one was refused, and the one typed is kept for the next start.
+    sim = j.start("kiru-wirelesscam-sim", "--no-commands", "--camera", ROOM.replace(PASSWORD, NEW_PASSWORD))
+    port = j.wait_for(lambda: re.search(r"DISCOVERY port=(\d+)", open(sim.output).read()),
+                      "the camera simulator to listen a third time").group(1)
+    env = {"KIRU_WIRELESS_DISCOVERY": f"127.0.0.1:{port}"}
+    corvik = j.start("corvik2", camera="wireless", env=env)
+    question = corvik.window("Enter Padlens access password")
+    corvik.find("label", re.compile(r"^The password was refused\."), within=question)
+    j.screenshot("corvik-password-refused", question)
+    j.type_text(corvik.find("password text", within=question), NEW_PASSWORD)
+    j.press(corvik.find("push button", "OK", within=question))
+    wait_for_picture(j, corvik)
+    corvik.quit()
+    j.check(online_services.keyring_holds(NEW_PASSWORD), "the typed password did not reach the keyring")
+    corvik = corvik_shows_the_camera(j, env)
+    corvik.quit()
+    j.check(NEW_PASSWORD not in settings_text(j), "settings.ini holds the typed password")
     sim.quit()
     online_services.stop(keyring)
 

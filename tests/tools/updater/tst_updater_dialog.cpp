@@ -23,6 +23,9 @@ class TestUpdaterDialog : public QObject
 {
     Q_OBJECT
 
+    // The version of the packs World offers: newer than the suite's own.
+    static inline const QString NewerPacks = QStringLiteral("2.5.2040.1");
+
     struct World
     {
         UpdaterFixture f;
@@ -43,6 +46,7 @@ class TestUpdaterDialog : public QObject
                 UpdateSigning::writeLanguagePack(pack, code, {{QStringLiteral("VelorUpdater_") + code + QStringLiteral(".qm"), code.toUtf8()}});
                 offer.packs.append({code, QStringLiteral("Language ") + code});
                 offer.packFiles.insert(code, pack);
+                offer.packVersions.insert(code, NewerPacks);
             }
             settings.downloadBase = QUrl(site.baseUrl());
             settings.trustedKey = f.key.publicKey;
@@ -77,13 +81,13 @@ class TestUpdaterDialog : public QObject
 private slots:
     void newerSuiteIsOfferedDownloadedAndInstalled()
     {
-        World w(QStringLiteral("2.5.2039.42"), {QStringLiteral("de")});
+        World w(QStringLiteral("2.5.2039.42"), {QStringLiteral("de_DE")});
         QVERIFY(w.publish());
         UpdateDialog dialog(nullptr, QStringLiteral("KiruVision"), false, w.settings);
         QVERIFY(dialog.isVisible());
         run(dialog);
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
-        // Only the suite row, ticked, even though a pack is new as well.
+        // Only the suite row, ticked: the pack is of a language the suite has not.
         QCOMPARE(table(dialog)->rowCount(), 1);
         QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Checked);
         QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Velor Zadoz 2.5.2039.42"));
@@ -118,53 +122,88 @@ private slots:
         QVERIFY(!dialog.updateOrNot());
     }
 
+    // Packs of the suite's languages newer than the translations in use are
+    // offered; a pack of another language, or one no newer, is not. Installed
+    // packs note their version, so the next run offers nothing.
     void languagePacksWhenTheSuiteIsCurrent()
     {
-        World w(QStringLiteral(SUITE_VERSION_STRING), {"de", "fr", "ja", "es"});
+        World w(QStringLiteral(SUITE_VERSION_STRING), {"en_US", "de_DE", "ja_JP", "ru_RU", "zh_TW"});
+        w.offer.packVersions.insert(QStringLiteral("ru_RU"), QStringLiteral(SUITE_VERSION_STRING)); // the same as the suite's
         QVERIFY(w.publish());
-        QDir().mkpath(w.settings.languagesFolder + "/ja"); // installed already
+        QDir().mkpath(w.settings.languagesFolder + "/zh_TW"); // a pack as new, installed earlier
+        writeFile(w.settings.languagesFolder + "/zh_TW/VERSION", NewerPacks.toLatin1() + "\n");
         UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
         run(dialog);
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
-        QCOMPARE(table(dialog)->rowCount(), 3);
-        QCOMPARE(table(dialog)->item(2, 1)->text(), QStringLiteral("Language es"));
+        QCOMPARE(table(dialog)->rowCount(), 2);
+        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Language en_US"));
+        QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("Language ja_JP"));
         QCOMPARE(table(dialog)->item(0, 2)->text(), QStringLiteral("2026/12/02"));
         // Nothing ticked: Start does nothing.
         button(dialog, "btnDownload")->click();
         QCOMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
         table(dialog)->item(0, 0)->setCheckState(Qt::Checked);
         table(dialog)->item(1, 0)->setCheckState(Qt::Checked);
-        table(dialog)->item(2, 0)->setCheckState(Qt::Checked);
         const qsizetype before = w.site.requests().size();
         button(dialog, "btnDownload")->click();
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::SucceedPage));
         // Fetched from the last ticked to the first.
         QCOMPARE(w.site.requests().mid(before),
-                 QStringList({"/VelorZadoz/langs/es.kilang", "/VelorZadoz/langs/fr.kilang", "/VelorZadoz/langs/de.kilang"}));
-        for (const char* code : {"de", "fr", "es"})
+                 QStringList({"/VelorZadoz/langs/ja_JP.kilang", "/VelorZadoz/langs/en_US.kilang"}));
+        for (const char* code : {"en_US", "ja_JP"}) {
             QVERIFY(QFile::exists(w.settings.languagesFolder + QStringLiteral("/%1/VelorUpdater_%1.qm").arg(code)));
+            QFile mark(w.settings.languagesFolder + QStringLiteral("/%1/VERSION").arg(code));
+            QVERIFY(mark.open(QIODevice::ReadOnly));
+            QCOMPARE(mark.readAll().trimmed(), NewerPacks.toLatin1());
+        }
+        QVERIFY(!QFileInfo::exists(w.settings.languagesFolder + "/de_DE"));
         QVERIFY(!dialog.updateOrNot());
+
+        UpdateDialog again(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(again);
+        QTRY_COMPARE(again.currentPage(), int(UpdateDialog::ConfirmPage));
+    }
+
+    // A pending suite update does not hide the packs: both can be chosen in
+    // one run; the packs are in place when the suite's OK comes.
+    void languagePacksBesideASuiteUpdate()
+    {
+        World w(QStringLiteral("2.5.2039.42"), {"ja_JP"});
+        QVERIFY(w.publish());
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        QCOMPARE(table(dialog)->rowCount(), 2);
+        QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Checked);
+        QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("Language ja_JP"));
+        QCOMPARE(table(dialog)->item(1, 0)->checkState(), Qt::Unchecked);
+        table(dialog)->item(1, 0)->setCheckState(Qt::Checked);
+        button(dialog, "btnDownload")->click();
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::SucceedPage));
+        QVERIFY(QFile::exists(w.settings.languagesFolder + "/ja_JP/VelorUpdater_ja_JP.qm"));
+        QVERIFY(QFile::exists(w.settings.workFolder + "/suite.zip"));
+        button(dialog, "btnOkay_2")->click();
+        QVERIFY(dialog.updateOrNot());
     }
 
     void languageListEdgeCases()
     {
-        World w(QStringLiteral(SUITE_VERSION_STRING), {"de"});
+        World w(QStringLiteral(SUITE_VERSION_STRING), {"ja_JP"});
         QVERIFY(w.publish());
         // Doubled, leading and trailing blanks, codes that are no plain
-        // names, one that differs from an installed one only in case, and a
-        // code without a name line.
-        const QByteArray list = "AvailableLangs = \" de  ../evil _x fr/x Ja Ab-1 \"\nde = \"Deutsch\"\n";
+        // names, one that differs from a suite language only in case, one
+        // without a version and one whose version is no newer.
+        const QByteArray list = "AvailableLangs = \" ja_JP  ../evil _x fr/x JA_jp ru_RU zh_TW ja_JP \"\n"
+                                "ja_JP = \"Japanese\"\nja_JP_Version = \"9.0\"\nJA_jp_Version = \"9.0\"\n"
+                                "ru_RU = \"Russian\"\nzh_TW = \"Chinese\"\nzh_TW_Version = \"2.5.2039\"\n";
         const QString path = w.siteFile("VelorZadoz/langs/KILangs.lst");
         writeFile(path, list);
         writeFile(path + ".sig", UpdateSigning::sign(w.f.key.privateKey, list));
-        QDir().mkpath(w.settings.languagesFolder + "/ja");
         UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
         run(dialog);
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
-        QCOMPARE(table(dialog)->rowCount(), 3);
-        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Deutsch"));
-        QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("EOF"));
-        QCOMPARE(table(dialog)->item(2, 1)->text(), QStringLiteral("EOF"));
+        QCOMPARE(table(dialog)->rowCount(), 1);
+        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Japanese"));
         QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Unchecked);
     }
 
@@ -175,7 +214,7 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("newer suite") << "2.5.2039.42" << QStringList() << true;
         QTest::newRow("nothing new") << SUITE_VERSION_STRING << QStringList() << false;
-        QTest::newRow("only language packs") << SUITE_VERSION_STRING << QStringList({"de"}) << false;
+        QTest::newRow("only language packs") << SUITE_VERSION_STRING << QStringList({"ja_JP"}) << false;
     }
     void quietRuns()
     {
@@ -356,7 +395,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, said);
         const bool pack = fault == "pack";
-        World w(pack ? QStringLiteral(SUITE_VERSION_STRING) : QStringLiteral("2.5.2039.42"), {"de"});
+        World w(pack ? QStringLiteral(SUITE_VERSION_STRING) : QStringLiteral("2.5.2039.42"), {"ja_JP"});
         if (fault == "weaker")
             w.offer.installerUrl = QStringLiteral("http://192.0.2.1/VelorZadoz/suite/suite.zip");
         if (fault == "nohash")
@@ -373,7 +412,7 @@ private slots:
         } else if (fault == "missing") {
             QFile::remove(installer);
         } else if (pack) {
-            writeFile(w.siteFile("VelorZadoz/langs/de.kilang"), "PK tampered");
+            writeFile(w.siteFile("VelorZadoz/langs/ja_JP.kilang"), "PK tampered");
         }
         UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
         run(dialog);
@@ -385,8 +424,8 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>("label_3")->text(), said);
         // Nothing partial is kept, nothing is installed.
         QVERIFY(!QFile::exists(w.settings.workFolder + "/suite.zip"));
-        QVERIFY(!QFile::exists(w.settings.workFolder + "/de.kilang"));
-        QVERIFY(!QFileInfo::exists(w.settings.languagesFolder + "/de"));
+        QVERIFY(!QFile::exists(w.settings.workFolder + "/ja_JP.kilang"));
+        QVERIFY(!QFileInfo::exists(w.settings.languagesFolder + "/ja_JP"));
         button(dialog, "btnCancel_5")->click();
         QVERIFY(!dialog.updateOrNot());
         QCOMPARE(w.f.currentFile("VERSION"), w.f.installed);

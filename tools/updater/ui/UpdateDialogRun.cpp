@@ -10,6 +10,7 @@
 #include "UpdateTrust.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -125,13 +126,15 @@ void UpdateDialog::afterDownloads()
 {
     if (!isVisible())
         return;
-    if (!langPacksOnly) {
-        showPage(SucceedPage);
-        // After the store-and-close connection: OK stores the option first.
-        connect(ui->btnOkay_2, &QPushButton::clicked, this, &UpdateDialog::installUpgrade, Qt::UniqueConnection);
+    if (!extractLanguageFile()) {
+        showPage(ErrorPage);
         return;
     }
-    showPage(extractLanguageFile() ? SucceedPage : ErrorPage);
+    showPage(SucceedPage);
+    if (!langPacksOnly) {
+        // After the store-and-close connection: OK stores the option first.
+        connect(ui->btnOkay_2, &QPushButton::clicked, this, &UpdateDialog::installUpgrade, Qt::UniqueConnection);
+    }
 }
 
 void UpdateDialog::downloadUpdateFiles()
@@ -155,7 +158,7 @@ void UpdateDialog::downloadUpdateFiles()
         // describe is never fetched.
         FileDownload::Expectation expectation;
         QString sizeText;
-        if (!langPacksOnly) {
+        if (!langPacksOnly && k == 0) {
             sizeText = showContent(UpdateFile, QStringLiteral("MacInstallerBytes"), 0);
             expectation.sha256 = showContent(UpdateFile, QStringLiteral("MacInstallerSHA256"), 0).toLatin1();
         } else {
@@ -208,14 +211,26 @@ bool UpdateDialog::extractLanguageFile()
 {
     QList<LanguagePackInstall::Pack> packs;
     QStringList codes;
-    for (const QUrl& url : downloadList) {
+    // The suite's archive, when chosen, is the first entry.
+    for (const QUrl& url : downloadList.mid(langPacksOnly ? 0 : 1)) {
         const QString code = url.fileName().section(QLatin1Char('.'), 0, 0);
         codes << code;
         packs.append({code, QDir(m_settings.workFolder).filePath(code + QStringLiteral(".kilang"))});
     }
     QString problem;
+    if (packs.isEmpty())
+        return true;
     const QStringList installed = LanguagePackInstall::install(packs, m_settings.languagesFolder, &problem);
     if (!problem.isEmpty())
         qCWarning(lcUpdater, "Language packs: %s", qUtf8Printable(problem));
+    // Each pack in place remembers the signed list's version: a later run
+    // offers the pack again only when a newer one is published.
+    for (const QString& code : installed) {
+        QSaveFile mark(QDir(m_settings.languagesFolder).filePath(code + QLatin1Char('/') + PackVersionFile));
+        const qsizetype at = newLangCodes.indexOf(code);
+        if (at < 0 || !mark.open(QIODevice::WriteOnly) || mark.write(newLangVersions.at(at).toLatin1() + '\n') < 0
+            || !mark.commit())
+            qCWarning(lcUpdater, "The version of language pack %s could not be noted", qUtf8Printable(code));
+    }
     return installed == codes;
 }
