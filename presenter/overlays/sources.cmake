@@ -2,6 +2,7 @@
 # shared pass-through widget base, the two widgets and their modules.
 target_sources(presenter PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OverlayGeometry.h ${CMAKE_CURRENT_LIST_DIR}/OverlayGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverlayModel.h ${CMAKE_CURRENT_LIST_DIR}/OverlayModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpotlightModel.h ${CMAKE_CURRENT_LIST_DIR}/SpotlightModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisorModel.h ${CMAKE_CURRENT_LIST_DIR}/VisorModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PassThroughOverlay.h ${CMAKE_CURRENT_LIST_DIR}/PassThroughOverlay.cpp
