@@ -14,6 +14,8 @@
 class OverlayModel
 {
 public:
+    virtual ~OverlayModel() = default;
+
     // Mask delays after a change of the picture rectangle.
     static constexpr int MaskDelayMs = 2000;
     static constexpr int MaskDelayOriginalSizeMs = 1000;
@@ -32,6 +34,12 @@ public:
     bool zoom(double factor, bool visible);
 
     QRect snapshotRegion(bool adapt, float ratio) const;
+
+    // The picture's rectangle in widget coordinates and the stage's; a
+    // rectangle without positive size is ignored.
+    virtual RectOutcome updateVisionRect(const QRect& picture, const QRect& stage) = 0;
+    // Answers whether the display mode changed.
+    virtual bool setResizeMode(bool originalSize) = 0;
 
     // --- state, for the widget and tests
     double opacity = 1.0;

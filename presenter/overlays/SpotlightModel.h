@@ -66,9 +66,9 @@ public:
 
     // The picture's rectangle in widget coordinates and the stage's; a
     // rectangle without positive size is ignored.
-    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage);
+    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage) override;
     // Answers whether the mode changed (the hole is then made anew, opaque).
-    bool setResizeMode(bool originalSize);
+    bool setResizeMode(bool originalSize) override;
     // Back to the default hole at the next initialiseIfNeeded(), opaque.
     void reset();
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 SpotlightWidget::SpotlightWidget(SpotlightImpl&, QWidget* parent)
-    : PassThroughOverlay(parent)
+    : PassThroughOverlay(parent, geometry)
 {
     shapeGroup = new QActionGroup(this);
     shapeGroup->setExclusive(true);
@@ -162,22 +162,6 @@ void SpotlightWidget::hideWidget()
     removeMask();
     hide();
     emit showSpotLightWidget(false);
-}
-
-void SpotlightWidget::zoom(double factor)
-{
-    zoomTaken(geometry.zoom(factor, !isHidden()));
-}
-
-void SpotlightWidget::setResizeMode(bool originalSize)
-{
-    resizeModeTaken(geometry.setResizeMode(originalSize));
-}
-
-void SpotlightWidget::updateVisionRect(QRect picture, QRect stage)
-{
-    geometry.setWidgetSize(size());
-    applyRectOutcome(geometry.updateVisionRect(picture, stage));
 }
 
 void SpotlightWidget::setSpotProperty(bool reset, QPointF, SpotlightIntf::SHAPE, double, double, bool, int)

@@ -20,9 +20,6 @@ public:
     SpotlightWidget(SpotlightImpl& service, QWidget* parent);
     ~SpotlightWidget() override;
 
-    void updateVisionRect(QRect picture, QRect stage);
-    void zoom(double factor);
-    void setResizeMode(bool originalSize);
     // Only a reset is asked of it: the default hole at the next paint,
     // opaque. The other arguments are not used.
     void setSpotProperty(bool reset, QPointF centre = QPointF(),

@@ -63,8 +63,8 @@ public:
     // buttons usually are (the arrow cursor there).
     bool overButtonsBand(QPointF pos) const;
 
-    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage);
-    bool setResizeMode(bool originalSize);
+    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage) override;
+    bool setResizeMode(bool originalSize) override;
     // A whole sheet at the next layout, opaque; `cameraZoom` (when there is a
     // main camera) becomes the zoom factor.
     void reset(std::optional<double> cameraZoom);

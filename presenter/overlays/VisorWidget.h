@@ -22,9 +22,6 @@ public:
     VisorWidget(VisorImpl& service, QWidget* parent, VisionMainIntf* controller = nullptr);
     ~VisorWidget() override;
 
-    void updateVisionRect(QRect picture, QRect stage);
-    void zoom(double factor);
-    void setResizeMode(bool originalSize);
     // Only a reset is asked of it: a whole sheet at the next paint, opaque,
     // at the main camera's zoom. The other arguments are not used.
     void setVisorProperty(bool reset, QPointF corner = QPointF(), bool unused = false, int opacityPercent = 0);
