@@ -57,6 +57,10 @@ public:
     void zoom(double factor);
     void setResizeMode(bool originalSize);
 
+signals:
+    // false: the teacher closed the overlay with its own button.
+    void shownByItself(bool shown);
+
 public slots:
     // Applies the mask unless a drag is going on.
     void setNewMaskSlot();

@@ -161,7 +161,7 @@ void SpotlightWidget::hideWidget()
 {
     removeMask();
     hide();
-    emit showSpotLightWidget(false);
+    emit shownByItself(false);
 }
 
 void SpotlightWidget::setSpotProperty(bool reset, QPointF, SpotlightIntf::SHAPE, double, double, bool, int)
@@ -173,7 +173,7 @@ void SpotlightWidget::setSpotProperty(bool reset, QPointF, SpotlightIntf::SHAPE,
     update();
 }
 
-QImage SpotlightWidget::getSnapShot(bool adapt, float ratio)
+QImage SpotlightWidget::getSnapshot(bool adapt, float ratio)
 {
     geometry.setWidgetSize(size());
     const QRect region = geometry.snapshotRegion(adapt, ratio);

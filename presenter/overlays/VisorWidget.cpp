@@ -116,7 +116,7 @@ void VisorWidget::hideWidget()
 {
     emit saveVisorProperty(QPointF(0, 0), false, opacityPercent());
     hide();
-    emit showVisorWidget(false);
+    emit shownByItself(false);
 }
 
 void VisorWidget::setVisorProperty(bool reset, QPointF, bool, int)

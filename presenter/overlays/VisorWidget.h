@@ -33,8 +33,6 @@ public:
     QRect sheetRect() const { return sheet; }
 
 signals:
-    // false: the teacher closed the visor with its own button.
-    void showVisorWidget(bool shown);
     // After every transparency choice, drag release and close: always the
     // point (0, 0), false and the opacity in percent.
     void saveVisorProperty(QPointF corner, bool unused, int opacityPercent);

@@ -8,6 +8,7 @@ target_sources(presenter PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PassThroughOverlay.h ${CMAKE_CURRENT_LIST_DIR}/PassThroughOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpotlightWidget.h ${CMAKE_CURRENT_LIST_DIR}/SpotlightWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisorWidget.h ${CMAKE_CURRENT_LIST_DIR}/VisorWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OverlayModule.h
   ${CMAKE_CURRENT_LIST_DIR}/SpotlightImpl.h ${CMAKE_CURRENT_LIST_DIR}/SpotlightImpl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VisorImpl.h ${CMAKE_CURRENT_LIST_DIR}/VisorImpl.cpp
 )
