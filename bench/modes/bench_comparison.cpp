@@ -15,6 +15,7 @@
 #include "KiruCameraObject.h"
 #include "KiruVisionCameraBase.h"
 #include "ModeServices.h"
+#include "BenchVisionMain.h"
 #include "VisionMainIntf.h"
 
 #include <QApplication>
@@ -47,37 +48,9 @@ void run(int ms)
 }
 
 // Hands the comparison the engine's three cameras and a view for each.
-class BenchController : public VisionMainIntf
+struct BenchController : BenchVisionMain
 {
-public:
-    KiruVisionCameraBase* base = nullptr;
-    CameraObjectIntf* cameras[3] = {};
-    QWidget* views[3] = {};
-
-    void release() override {}
-    QWidget* allocateVisionMainWidget(QWidget*) override { return nullptr; }
-    void releaseVisionMainWidget(QWidget*) override {}
-    void printVisionImage(QWidget*) override {}
-    QImage getVisionImage(QWidget*) override { return {}; }
-    void updateLanguageUI(QWidget*) override {}
-    void showViewBar(QWidget*, bool) override {}
-    void enterFullScreen(QWidget*) override {}
-    void leaveFullScreen(QWidget*) override {}
-    void setVisionDisplayMode(QWidget*, bool) override {}
-    bool getVisionDisplayMode(QWidget*) override { return false; }
-    void connectAndSetCamera(CameraObjectIntf*, VisionMainIntf::CameraPriority) override {}
-    void stopCamera(VisionMainIntf::CameraPriority) override {}
-    QWidget* getMainVisionComparisonWidget() override { return views[0]; }
-    QWidget* getCameraVisionWidget(VisionMainIntf::CameraPriority p) override { return views[p]; }
-    CameraObjectIntf* getCameraObject(VisionMainIntf::CameraPriority p) override { return cameras[p]; }
-    void replaceMainWithSub() override {}
-    void replaceSubWithThird() override {}
-    void replaceMainWithSubAndThird() override {}
-    void holdMainCamera(CameraObjectIntf*) override {}
-    void holdPipWebCamera(CameraObjectIntf*) override {}
-    bool isConnecting(VisionMainIntf::CameraPriority) override { return false; }
-    void syncSelectPanelLocation() override {}
-    int getNumberOfCameras() override { return 3; }
+    BenchController() { numberOfCameras = 3; }
 };
 
 BenchController* g_controller = nullptr;

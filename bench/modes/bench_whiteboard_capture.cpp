@@ -8,6 +8,7 @@
 #include "AnnotationIntf.h"
 #include "ModeServices.h"
 #include "VelorDataManager.h"
+#include "BenchVisionMain.h"
 #include "VisionMainIntf.h"
 #include "WbAnnotationBase.h"
 #include "WhiteboardIntf.h"
@@ -30,34 +31,7 @@
 
 namespace {
 // No cameras: the whiteboard needs none.
-class NoCameras : public VisionMainIntf
-{
-public:
-    void release() override {}
-    QWidget* allocateVisionMainWidget(QWidget*) override { return nullptr; }
-    void releaseVisionMainWidget(QWidget*) override {}
-    void printVisionImage(QWidget*) override {}
-    QImage getVisionImage(QWidget*) override { return {}; }
-    void updateLanguageUI(QWidget*) override {}
-    void showViewBar(QWidget*, bool) override {}
-    void enterFullScreen(QWidget*) override {}
-    void leaveFullScreen(QWidget*) override {}
-    void setVisionDisplayMode(QWidget*, bool) override {}
-    bool getVisionDisplayMode(QWidget*) override { return false; }
-    void connectAndSetCamera(CameraObjectIntf*, VisionMainIntf::CameraPriority) override {}
-    void stopCamera(VisionMainIntf::CameraPriority) override {}
-    QWidget* getMainVisionComparisonWidget() override { return nullptr; }
-    QWidget* getCameraVisionWidget(VisionMainIntf::CameraPriority) override { return nullptr; }
-    CameraObjectIntf* getCameraObject(VisionMainIntf::CameraPriority) override { return nullptr; }
-    void replaceMainWithSub() override {}
-    void replaceSubWithThird() override {}
-    void replaceMainWithSubAndThird() override {}
-    void holdMainCamera(CameraObjectIntf*) override {}
-    void holdPipWebCamera(CameraObjectIntf*) override {}
-    bool isConnecting(VisionMainIntf::CameraPriority) override { return false; }
-    void syncSelectPanelLocation() override {}
-    int getNumberOfCameras() override { return 0; }
-};
+using NoCameras = BenchVisionMain;
 
 NoCameras g_noCameras;
 VisionMainIntf* noCameras()

@@ -2,15 +2,28 @@
 
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QShortcut>
 
 AreaCaptureWidget::AreaCaptureWidget(QWidget* parent)
     : StageAreaCapture(parent)
     , band(new QRubberBand(QRubberBand::Rectangle, this))
 {
     band->hide();
+    // The overlay is shown only in area-capture mode, so its window's
+    // Escape is taken only then, wherever the keyboard focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &AreaCaptureWidget::cancel);
 }
 
 AreaCaptureWidget::~AreaCaptureWidget() = default;
+
+void AreaCaptureWidget::cancel()
+{
+    if (!isAreaCaptureMode())
+        return;
+    leaveAreaCaptureMode();
+    hide();
+}
 
 void AreaCaptureWidget::enterAreaCaptureMode()
 {

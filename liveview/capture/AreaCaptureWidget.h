@@ -1,7 +1,8 @@
 #pragma once
 // The area-capture overlay over the camera view: in area-capture mode the
 // teacher drags a rectangle (shown as a rubber band) and, on release, the
-// overlay reports it in its own coordinates.
+// overlay reports it in its own coordinates. Escape leaves the mode, also
+// half-way through a drag, and reports nothing.
 
 #include "StagePorts.h"
 
@@ -23,6 +24,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Escape: out of area capture, as the capture page's button does.
+    void cancel();
+
     QRubberBand* band;
     QPoint origin;
     bool dragging = false;

@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QMutexLocker>
 #include <QProgressDialog>
+#include <QShortcut>
 #include <QTransform>
 
 namespace {
@@ -58,6 +59,13 @@ void callPage(QObject* page, const char* slot, const char* type, T value)
 ReadAloudController::ReadAloudController(OverlappedWidget* stage)
     : stage(stage)
 {
+    // Wherever the focus is in the stage's window, as the speech page's stop
+    // button; off while nothing is spoken, so Escape keeps its other uses.
+    if (stage) {
+        escape = new QShortcut(QKeySequence(Qt::Key_Escape), stage);
+        escape->setEnabled(false);
+        connect(escape, &QShortcut::activated, this, &ReadAloudController::stopSpeech);
+    }
 }
 
 ReadAloudController::~ReadAloudController()
@@ -127,6 +135,10 @@ void ReadAloudController::connectSpeechEngine()
                 [page](int reason) { callPage<int>(page, "ttsSpeechEnded", "int", reason); });
     }
     connect(ttsEngine, &VelorTTSIntf::willSpeakIndexInString, this, &ReadAloudController::ttsProgressChanged);
+    connect(ttsEngine, &VelorTTSIntf::speechEnded, this, [this] {
+        if (escape)
+            escape->setEnabled(false);
+    });
     if (SpeechView* v = view())
         connect(ttsEngine, &VelorTTSIntf::speechEnded, v, &SpeechView::speechEnded);
 }
@@ -217,7 +229,12 @@ void ReadAloudController::startTTS()
     synthWords.clear();
     QString text;
     const int recognised = ocrEngine->recognizeSinglePage(ocrImage.copy(), &synthWords, &text, dialog);
+    // The keys (Escape among them) come back to the stage's window with the
+    // progress box gone, also where no window manager hands them back.
+    const bool boxActive = dialog->isActiveWindow();
     delete dialog;
+    if (boxActive && stage->window()->isVisible())
+        stage->window()->activateWindow();
     if (recognised != 0) {
         tell(QMessageBox::Critical,
              translated(OcrErrorText));
@@ -240,6 +257,8 @@ void ReadAloudController::startTTS()
     updateTTSOptions();
     const int spoken = ttsEngine->speak(text);
     if (spoken == VelorTTSIntf::SpeakAccepted) {
+        if (escape)
+            escape->setEnabled(true);
         if (stage->firstLayer && stage->firstLayer->ttsCtrl)
             stage->firstLayer->ttsCtrl->setSpeechText(text);
     } else if (spoken == VelorTTSIntf::SpeakBusy) {
@@ -316,6 +335,8 @@ void ReadAloudController::updateTTSOptions()
 
 bool ReadAloudController::stopSpeech()
 {
+    if (escape)
+        escape->setEnabled(false);
     if (!ttsEngine)
         return false;
     ttsEngine->stop();

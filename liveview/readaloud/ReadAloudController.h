@@ -12,6 +12,7 @@
 #include <QRect>
 
 class OCRIntf;
+class QShortcut;
 class OverlappedWidget;
 class SpeechView;
 class VelorTTSIntf;
@@ -69,4 +70,6 @@ private:
     QImage ocrImage;
     QRect ttsSelection;
     int highlightEffect = 0;
+    // Escape stops the speech; enabled only while it speaks.
+    QShortcut* escape = nullptr;
 };

@@ -30,16 +30,12 @@
 ImageComparsionWidget::ImageComparsionWidget(ImageComparsionImpl* owner, QWidget* parent)
     : ModeScreen(parent)
     , module(owner)
-    , printer([](const QImage& picture) { printQImage(picture); })
 {
     setupUi(this);
     setAcceptDrops(true);
 
     visionMain = ModeServices::acquireVisionMain();
     annotation = acquireAnnotationImpl();
-    broker = new VelorDataManager(QString());
-    checker = acquireVelorCheck4ProjectImpl();
-    saver = new ModeCaptureSaver(broker, checker, this);
 
     view = new ComparsionView(this);
     upperPanel = new UpperPanel(this);
@@ -49,41 +45,12 @@ ImageComparsionWidget::ImageComparsionWidget(ImageComparsionImpl* owner, QWidget
         surface->hide();
     annotation->clearUndoStack();
 
-    annoBase = new AnnotationBase(this);
-    annoBase->hide();
-    secondLayer = new SecondLayer(this);
-    secondLayer->hide();
-    secondLayer->setAnnoBase(annoBase);
-    firstLayer = new FirstLayer(this);
-    firstLayer->hide();
-    pushProgressBar = new PushImageProgressBar(this);
-    pushProgressBar->hide();
-
-    mediaLibrary = acquireMediaLibraryImpl();
     whiteboard = acquireWhiteboardUIImpl();
-    classModule = acquireClassImpl();
-
-    Chrome chrome;
-    chrome.topBar = upperPanel;
-    chrome.fullScreenButton = upperPanel->btnFullScreen;
-    chrome.mediaLibraryButton = upperPanel->btnMediaLibrary;
-    chrome.pushButton = upperPanel->btnPushImage;
-    chrome.toolBar = annoBase;
-    chrome.tools = toolBarButtonsOf(static_cast<Ui_AnnotationBase&>(*annoBase));
-    chrome.toolBarFrame = firstLayer;
-    chrome.popupRow = secondLayer;
-    chrome.pushBar = pushProgressBar;
-    chrome.annoCallBtn = annoCallBtn;
-    chrome.upperCallBtn = upperCallBtn;
-    chrome.mediaLibrary = mediaLibrary;
-    setChrome(chrome);
+    makeChrome<Ui_AnnotationBase>(upperPanel, annoBase, secondLayer, firstLayer, pushProgressBar, annoCallBtn,
+                                  upperCallBtn, false);
     connectParts();
-
-    // The screen may be made long after the class began pushing.
-    setPushImageEnabledChanged(classModule->isPushDataEnabled());
-    connect(classModule, &ClassIntf::pushDataEnabledChanged, this, &ImageComparsionWidget::setPushImageEnabledChanged);
-    annoCallBtn->setAccessibleName(tr("Show tool bar"));
-    upperCallBtn->setAccessibleName(tr("Show top bar"));
+    followPushPermission();
+    nameHandles(tr("Show tool bar"), tr("Show top bar"));
 }
 
 void ImageComparsionWidget::connectParts()
@@ -113,7 +80,6 @@ ImageComparsionWidget::~ImageComparsionWidget()
 {
     disconnect(visionMain, nullptr, this, nullptr);
     disconnect(visionMain, nullptr, view, nullptr);
-    disconnect(classModule, nullptr, this, nullptr);
     annotation->releaseCanvasWidget(surface);
     surface = nullptr;
     delete view;
@@ -124,23 +90,7 @@ ImageComparsionWidget::~ImageComparsionWidget()
     delete annoBase;
     annoBase = nullptr;
     visionMain->release();
-    delete saver;
-    delete broker;
-    checker->release();
     whiteboard->release();
-    mediaLibrary->release();
-    classModule->release();
-}
-
-void ImageComparsionWidget::incRef()
-{
-    ++uses;
-}
-
-void ImageComparsionWidget::decRef()
-{
-    if (--uses == 0)
-        delete this;
 }
 
 void ImageComparsionWidget::placeContent(const QRect& area)
@@ -334,8 +284,7 @@ void ImageComparsionWidget::updateString()
     annoBase->updateString();
     secondLayer->updateString();
     view->updateString();
-    annoCallBtn->setAccessibleName(tr("Show tool bar"));
-    upperCallBtn->setAccessibleName(tr("Show top bar"));
+    nameHandles(tr("Show tool bar"), tr("Show top bar"));
 }
 
 // --- mouse -------------------------------------------------------------------------------------------------
@@ -425,13 +374,7 @@ void ImageComparsionWidget::dropEvent(QDropEvent* event)
 
 void ImageComparsionWidget::showWarningForDrop()
 {
-    QWidget temporary;
-    Prompt::Message message;
-    message.icon = QMessageBox::Warning;
-    message.text = tr("You can only compare image files.");
-    message.buttons = QMessageBox::Ok;
-    message.defaultButton = QMessageBox::Ok;
-    Prompt::instance()->showMessage(&temporary, message);
+    warnAboutDrop(tr("You can only compare image files."));
 }
 
 // --- capture, print and push ------------------------------------------------------------------------------

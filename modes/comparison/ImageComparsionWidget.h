@@ -39,10 +39,6 @@ class ImageComparsionWidget : public ModeScreen, public Ui_ImageComparsionWidget
 public:
     ImageComparsionWidget(ImageComparsionImpl* module, QWidget* parent);
 
-    void incRef();
-    // Deletes the screen when the count reaches zero.
-    void decRef();
-    int useCount() const { return uses; }
 
     bool isImageComparsionStart() const { return started; }
     void startTwoCamComparison();
@@ -70,9 +66,6 @@ public:
     FirstLayer* toolBarFrame() const { return firstLayer; }
     QWidget* drawingSurface() const { return surface; }
     PushImageProgressBar* pushBar() const { return pushProgressBar; }
-    ModeCaptureSaver* captureSaver() const { return saver; }
-    // Seam for tests: the printer (default: the print dialog).
-    void setPrinter(std::function<void(const QImage&)> print) { printer = std::move(print); }
 
 signals:
     void startImageComparsion();
@@ -124,15 +117,8 @@ private:
     AnnotationIntf* annotation = nullptr;
     QWidget* surface = nullptr;
     SecondLayer* secondLayer = nullptr;
-    MediaLibraryIntf* mediaLibrary = nullptr;
     FirstLayer* firstLayer = nullptr;
     VisionMainIntf* visionMain = nullptr;
-    VelorDataManager* broker = nullptr;
-    VelorCheck4ProjectIntf* checker = nullptr;
-    int uses = 1;
     WhiteboardUIIntf* whiteboard = nullptr;
-    ClassIntf* classModule = nullptr;
     PushImageProgressBar* pushProgressBar = nullptr;
-    ModeCaptureSaver* saver = nullptr;
-    std::function<void(const QImage&)> printer;
 };

@@ -1,9 +1,15 @@
 #include "ModeScreen.h"
 
+#include "ClassIntf.h"
 #include "MediaLibraryIntf.h"
+#include "ModeCapture.h"
 #include "ModeResources.h"
+#include "PlatformUtils.h"
 #include "PopupHolder.h"
+#include "Prompt.h"
 #include "PushImageProgressBar.h"
+#include "VelorCheck4ProjectIntf.h"
+#include "VelorDataManager.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -11,13 +17,56 @@
 
 ModeScreen::ModeScreen(QWidget* parent)
     : QWidget(parent)
+    , printer([](const QImage& picture) { printQImage(picture); })
     , cursorPos([] { return QCursor::pos(); })
 {
     ensureModeResources();
     poll.setInterval(PollIntervalMs);
+    broker = new VelorDataManager(QString());
+    checker = acquireVelorCheck4ProjectImpl();
+    saver = new ModeCaptureSaver(broker, checker, this);
+    mediaLibrary = acquireMediaLibraryImpl();
+    classModule = acquireClassImpl();
 }
 
-ModeScreen::~ModeScreen() = default;
+ModeScreen::~ModeScreen()
+{
+    disconnect(classModule, nullptr, this, nullptr);
+    delete saver;
+    delete broker;
+    checker->release();
+    mediaLibrary->release();
+    classModule->release();
+}
+
+void ModeScreen::decRef()
+{
+    if (--uses == 0)
+        delete this;
+}
+
+void ModeScreen::followPushPermission()
+{
+    setPushImageEnabledChanged(classModule->isPushDataEnabled());
+    connect(classModule, &ClassIntf::pushDataEnabledChanged, this, &ModeScreen::setPushImageEnabledChanged);
+}
+
+void ModeScreen::nameHandles(const QString& showToolBar, const QString& showTopBar)
+{
+    c.annoCallBtn->setAccessibleName(showToolBar);
+    c.upperCallBtn->setAccessibleName(showTopBar);
+}
+
+void ModeScreen::warnAboutDrop(const QString& text)
+{
+    QWidget temporary;
+    Prompt::Message message;
+    message.icon = QMessageBox::Warning;
+    message.text = text;
+    message.buttons = QMessageBox::Ok;
+    message.defaultButton = QMessageBox::Ok;
+    Prompt::instance()->showMessage(&temporary, message);
+}
 
 void ModeScreen::setChrome(const Chrome& chrome)
 {

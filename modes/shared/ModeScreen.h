@@ -6,9 +6,11 @@
 // once the pointer stays away), the popups above their tool-bar buttons,
 // undo and redo availability, the push bar, the media-library button and
 // the Delete key. Each screen hands its widgets over with setChrome() and
-// places its own content in placeContent().
+// places its own content in placeContent(). Both also hold the same
+// services (see the protected members) and live by one use count.
 
 #include "AnnotationToolBar.h"
+#include "PushImageProgressBar.h"
 #include "UpdateAnnoStateIntf.h"
 
 #include <QPointer>
@@ -17,10 +19,15 @@
 
 #include <functional>
 
+class ClassIntf;
 class MediaLibraryIntf;
+class ModeCaptureSaver;
 class PopupHolder;
 class PushImageProgressBar;
 class QAbstractButton;
+class QImage;
+class VelorCheck4ProjectIntf;
+class VelorDataManager;
 
 class ModeScreen : public QWidget, public UpdateAnnoStateIntf
 {
@@ -36,7 +43,14 @@ public:
     // The warning about a dropped file that is not an image follows the drop.
     static constexpr int DropWarningDelayMs = 1;
 
-    ~ModeScreen() override;
+    void incRef() { ++uses; }
+    // Deletes the screen when the count reaches zero.
+    void decRef();
+    int useCount() const { return uses; }
+
+    ModeCaptureSaver* captureSaver() const { return saver; }
+    // Seam for tests: the printer (default: the print dialog).
+    void setPrinter(std::function<void(const QImage&)> print) { printer = std::move(print); }
 
     bool isFullScreenMode() const { return fullScreen; }
     // Sets or clears full screen and the top bar's full-screen button, then
@@ -94,12 +108,49 @@ protected:
         bool raisePopupOnShow = false;
     };
 
+    // Acquires the services below; the destructor releases them.
     explicit ModeScreen(QWidget* parent);
+    ~ModeScreen() override;
 
     // Takes the widgets and makes the shared connections: popups, the
     // buttons that close the popup row, the handles, the media library.
     void setChrome(const Chrome& chrome);
     const Chrome& chrome() const { return c; }
+
+    // Makes the screen's tool bar (of form ToolBarForm), its popup row and
+    // frame and the push bar, all hidden, and hands them with the top bar
+    // and the two handles to setChrome(). The two screens differ only in
+    // these types.
+    template <class ToolBarForm, class ToolBar, class PopupRow, class Frame, class TopBar>
+    void makeChrome(TopBar* topBar, ToolBar*& toolBar, PopupRow*& popupRow, Frame*& frame,
+                    PushImageProgressBar*& pushBar, QAbstractButton* annoCall, QAbstractButton* upperCall,
+                    bool raisePopupOnShow)
+    {
+        toolBar = new ToolBar(this);
+        toolBar->hide();
+        popupRow = new PopupRow(this);
+        popupRow->hide();
+        popupRow->setAnnoBase(toolBar);
+        frame = new Frame(this);
+        frame->hide();
+        pushBar = new PushImageProgressBar(this);
+        pushBar->hide();
+        Chrome made;
+        made.topBar = topBar;
+        made.fullScreenButton = topBar->btnFullScreen;
+        made.mediaLibraryButton = topBar->btnMediaLibrary;
+        made.pushButton = topBar->btnPushImage;
+        made.toolBar = toolBar;
+        made.tools = toolBarButtonsOf(static_cast<ToolBarForm&>(*toolBar));
+        made.toolBarFrame = frame;
+        made.popupRow = popupRow;
+        made.pushBar = pushBar;
+        made.annoCallBtn = annoCall;
+        made.upperCallBtn = upperCall;
+        made.mediaLibrary = mediaLibrary;
+        made.raisePopupOnShow = raisePopupOnShow;
+        setChrome(made);
+    }
 
     // The layout of the whole screen; the content goes where placeContent
     // says (the rest of the window below the top bar and above the tool
@@ -111,8 +162,25 @@ protected:
     void showPushBar();
     // Checks the media-library button as the library is shown or not.
     void syncMediaLibraryButton();
+    // The push button follows the class's permission from now on (the
+    // screen may be made long after the class began pushing).
+    void followPushPermission();
+    // The two full-screen handles' accessible names, in the caller's words.
+    void nameHandles(const QString& showToolBar, const QString& showTopBar);
+    // Tells the teacher that a dropped file was not taken.
+    void warnAboutDrop(const QString& text);
 
     void resizeEvent(QResizeEvent* event) override;
+
+    // The capture saver with the broker and project check it writes
+    // through, the class that pictures are pushed to, the media library.
+    VelorDataManager* broker = nullptr;
+    VelorCheck4ProjectIntf* checker = nullptr;
+    ModeCaptureSaver* saver = nullptr;
+    ClassIntf* classModule = nullptr;
+    MediaLibraryIntf* mediaLibrary = nullptr;
+    std::function<void(const QImage&)> printer;
+
     // Delete removes the selected annotations (the tool bar decides whether
     // the current tool allows it); every key then goes on as usual.
     void keyPressEvent(QKeyEvent* event) override;
@@ -122,6 +190,7 @@ private:
     int popupRowY() const;
 
     Chrome c;
+    int uses = 1;
     QPointer<QAbstractButton> owner;
     QTimer poll;
     bool fullScreen = false;

@@ -27,14 +27,10 @@
 WhiteboardWidget::WhiteboardWidget(WhiteboardUIImpl* owner, QWidget* parent)
     : ModeScreen(parent)
     , module(owner)
-    , printer([](const QImage& picture) { printQImage(picture); })
 {
     setupUi(this);
     setAcceptDrops(true);
     annotation = acquireAnnotationImpl();
-    broker = new VelorDataManager(QString());
-    checker = acquireVelorCheck4ProjectImpl();
-    saver = new ModeCaptureSaver(broker, checker, this);
 
     upperPanel = new WbUpperPanel(this);
     // Kept hidden and never placed: starting the mode clears it.
@@ -43,32 +39,8 @@ WhiteboardWidget::WhiteboardWidget(WhiteboardUIImpl* owner, QWidget* parent)
         spare->hide();
     annotation->clearUndoStack();
 
-    annoBase = new WbAnnotationBase(this);
-    annoBase->hide();
-    secondLayer = new WbSecondLayer(this);
-    secondLayer->hide();
-    secondLayer->setAnnoBase(annoBase);
-    firstLayer = new WbFirstLayer(this);
-    firstLayer->hide();
-    pushProgressBar = new PushImageProgressBar(this);
-    pushProgressBar->hide();
-
-    mediaLibrary = acquireMediaLibraryImpl();
-    Chrome chrome;
-    chrome.topBar = upperPanel;
-    chrome.fullScreenButton = upperPanel->btnFullScreen;
-    chrome.mediaLibraryButton = upperPanel->btnMediaLibrary;
-    chrome.pushButton = upperPanel->btnPushImage;
-    chrome.toolBar = annoBase;
-    chrome.tools = toolBarButtonsOf(static_cast<Ui_WbAnnotationBase&>(*annoBase));
-    chrome.toolBarFrame = firstLayer;
-    chrome.popupRow = secondLayer;
-    chrome.pushBar = pushProgressBar;
-    chrome.annoCallBtn = annoCallBtn;
-    chrome.upperCallBtn = upperCallBtn;
-    chrome.mediaLibrary = mediaLibrary;
-    chrome.raisePopupOnShow = true;
-    setChrome(chrome);
+    makeChrome<Ui_WbAnnotationBase>(upperPanel, annoBase, secondLayer, firstLayer, pushProgressBar, annoCallBtn,
+                                    upperCallBtn, true);
     connectParts();
 
     comparison = acquireImageComparsionImpl();
@@ -77,13 +49,9 @@ WhiteboardWidget::WhiteboardWidget(WhiteboardUIImpl* owner, QWidget* parent)
     holder = pages->getWhiteboard(QSize(width(), height()), this);
     holder->setAccessibleName(tr("Whiteboard page"));
 
-    classModule = acquireClassImpl();
     updateCurPageText();
-    // The screen may be made long after the class began pushing.
-    setPushImageEnabledChanged(classModule->isPushDataEnabled());
-    connect(classModule, &ClassIntf::pushDataEnabledChanged, this, &WhiteboardWidget::setPushImageEnabledChanged);
-    annoCallBtn->setAccessibleName(tr("Show tool bar"));
-    upperCallBtn->setAccessibleName(tr("Show top bar"));
+    followPushPermission();
+    nameHandles(tr("Show tool bar"), tr("Show top bar"));
 }
 
 void WhiteboardWidget::connectParts()
@@ -103,32 +71,15 @@ void WhiteboardWidget::connectParts()
 
 WhiteboardWidget::~WhiteboardWidget()
 {
-    disconnect(classModule, nullptr, this, nullptr);
     annotation->releaseCanvasWidget(spare);
     spare = nullptr;
     delete secondLayer;
     secondLayer = nullptr;
     delete annoBase;
     annoBase = nullptr;
-    delete saver;
-    delete broker;
-    checker->release();
     visionMain->release();
     comparison->release();
-    mediaLibrary->release();
     pages->release();
-    classModule->release();
-}
-
-void WhiteboardWidget::incRef()
-{
-    ++uses;
-}
-
-void WhiteboardWidget::decRef()
-{
-    if (--uses == 0)
-        delete this;
 }
 
 void WhiteboardWidget::placeContent(const QRect& area)
@@ -248,8 +199,7 @@ void WhiteboardWidget::updateLanguageUI()
     secondLayer->updateString();
     holder->setAccessibleName(tr("Whiteboard page"));
     updateCurPageText();
-    annoCallBtn->setAccessibleName(tr("Show tool bar"));
-    upperCallBtn->setAccessibleName(tr("Show top bar"));
+    nameHandles(tr("Show tool bar"), tr("Show top bar"));
 }
 
 void WhiteboardWidget::recordStatusChanged(bool recording)
@@ -297,13 +247,7 @@ void WhiteboardWidget::dropEvent(QDropEvent* event)
 
 void WhiteboardWidget::showWarningForDrop()
 {
-    QWidget temporary;
-    Prompt::Message message;
-    message.icon = QMessageBox::Warning;
-    message.text = tr("You can only drag image files.");
-    message.buttons = QMessageBox::Ok;
-    message.defaultButton = QMessageBox::Ok;
-    Prompt::instance()->showMessage(&temporary, message);
+    warnAboutDrop(tr("You can only drag image files."));
 }
 
 // --- capture, print and push ---------------------------------------------------------------------------

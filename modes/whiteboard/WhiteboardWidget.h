@@ -36,9 +36,6 @@ class WhiteboardWidget : public ModeScreen, public Ui_WhiteboardWidget
 public:
     WhiteboardWidget(WhiteboardUIImpl* module, QWidget* parent);
 
-    void incRef();
-    void decRef();
-    int useCount() const { return uses; }
 
     bool isWhiteboardStart() const { return started; }
     void startWhiteboardMode(WhiteboardUIIntf::FROMMODE from);
@@ -60,8 +57,6 @@ public:
     QWidget* pageHolder() const { return holder; }
     QWidget* spareSurface() const { return spare; }
     PushImageProgressBar* pushBar() const { return pushProgressBar; }
-    ModeCaptureSaver* captureSaver() const { return saver; }
-    void setPrinter(std::function<void(const QImage&)> print) { printer = std::move(print); }
 
 signals:
     void whiteboardModeStarted();
@@ -96,21 +91,14 @@ private:
     WhiteboardUIImpl* module;
     bool started = false;
     WbUpperPanel* upperPanel = nullptr;
-    MediaLibraryIntf* mediaLibrary = nullptr;
     WbAnnotationBase* annoBase = nullptr;
     AnnotationIntf* annotation = nullptr;
     QWidget* spare = nullptr;
     WbSecondLayer* secondLayer = nullptr;
     WbFirstLayer* firstLayer = nullptr;
-    VelorDataManager* broker = nullptr;
-    VelorCheck4ProjectIntf* checker = nullptr;
-    int uses = 1;
     ImageComparsionIntf* comparison = nullptr;
     WhiteboardIntf* pages = nullptr;
     VisionMainIntf* visionMain = nullptr;
     QWidget* holder = nullptr;
-    ClassIntf* classModule = nullptr;
     PushImageProgressBar* pushProgressBar = nullptr;
-    ModeCaptureSaver* saver = nullptr;
-    std::function<void(const QImage&)> printer;
 };

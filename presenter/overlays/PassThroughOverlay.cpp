@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 
 #include "OverlayGeometry.h"
+#include "OverlayModel.h"
 #include "PresenterResources.h"
 
 #include <QAction>
@@ -29,8 +30,9 @@ QPushButton* makeButton(QWidget* parent, const char* image, const char* pressedI
 }
 }
 
-PassThroughOverlay::PassThroughOverlay(QWidget* parent)
+PassThroughOverlay::PassThroughOverlay(QWidget* parent, OverlayModel& model)
     : QWidget(parent)
+    , model(model)
 {
     ensurePresenterResources();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -115,6 +117,22 @@ void PassThroughOverlay::restartMaskTimer(int ms)
 void PassThroughOverlay::scheduleMaskAfterSettle()
 {
     QTimer::singleShot(MaskAfterSettleMs, this, &PassThroughOverlay::setNewMaskSlot);
+}
+
+void PassThroughOverlay::updateVisionRect(QRect picture, QRect stage)
+{
+    model.setWidgetSize(size());
+    applyRectOutcome(model.updateVisionRect(picture, stage));
+}
+
+void PassThroughOverlay::zoom(double factor)
+{
+    zoomTaken(model.zoom(factor, !isHidden()));
+}
+
+void PassThroughOverlay::setResizeMode(bool originalSize)
+{
+    resizeModeTaken(model.setResizeMode(originalSize));
 }
 
 void PassThroughOverlay::zoomTaken(bool taken)

@@ -7,6 +7,8 @@
 // (before its mask was in place): the press goes, with its moves and its
 // release, to the widget under the pointer.
 
+#include "OverlayGeometry.h"
+
 #include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
@@ -15,9 +17,7 @@
 
 #include <functional>
 
-namespace OverlayGeometry {
-struct RectOutcome;
-}
+class OverlayModel;
 
 class QAction;
 class QActionGroup;
@@ -52,12 +52,22 @@ public:
     QWidget* forwardTarget() const { return target; }
     bool isMaskTimerActive() const { return maskTimer.isActive(); }
 
+    // The live view's layout reaches the model through these.
+    void updateVisionRect(QRect picture, QRect stage);
+    void zoom(double factor);
+    void setResizeMode(bool originalSize);
+
+signals:
+    // false: the teacher closed the overlay with its own button.
+    void shownByItself(bool shown);
+
 public slots:
     // Applies the mask unless a drag is going on.
     void setNewMaskSlot();
 
 protected:
-    explicit PassThroughOverlay(QWidget* parent);
+    // `model` is the subclass's; it is not used before the subclass is made.
+    PassThroughOverlay(QWidget* parent, OverlayModel& model);
 
     // Re-translates the three transparency entries.
     void translateTransparency();
@@ -104,4 +114,5 @@ private:
     void post(QWidget* to, QMouseEvent* event);
 
     QPointer<QWidget> target;
+    OverlayModel& model;
 };

@@ -1,39 +1,24 @@
 #pragma once
 
-#include "ModulePattern.h"
+#include "OverlayModule.h"
 #include "SpotlightIntf.h"
+#include "SpotlightWidget.h"
 
-// The spotlight module: a counted singleton that makes the spotlight
-// overlays, keeps them in a list, forwards the live view's requests to them
-// and tells its listeners (the stage, the teaching-tools page) when one is
-// shown or hidden, always before its visibility changes.
-class SpotlightImpl : public SpotlightIntf
+// The spotlight module (see OverlayModule).
+class SpotlightImpl : public OverlayModule<SpotlightIntf, SpotlightWidget, SpotlightImpl>
 {
     Q_OBJECT
 public:
     SpotlightImpl();
     ~SpotlightImpl() override;
 
-    void release() override;
-    QWidget* allocateSpotlightWidget(QWidget* parent) override;
-    void releaseSpotlightWidget(QWidget* overlay) override;
-    void showSpotlightWidget(QWidget* overlay) override;
-    void hideSpotlightWidget(QWidget* overlay) override;
+    QWidget* allocateSpotlightWidget(QWidget* parent) override { return allocateOverlay(parent); }
+    void releaseSpotlightWidget(QWidget* overlay) override { releaseOverlay(overlay); }
+    void showSpotlightWidget(QWidget* overlay) override { showOverlay(overlay); }
+    void hideSpotlightWidget(QWidget* overlay) override { hideOverlay(overlay); }
     void resetSpotlightArgument(QWidget* overlay) override;
-    QImage snapshot(QWidget* overlay, bool adapt, float ratio) override;
-    void updateLanguageUI(QWidget* overlay) override;
-    void updateVisionRect(QWidget* overlay, QRect picture, QRect stage) override;
-    void zoom(QWidget* overlay, double factor) override;
-    void setResizeMode(QWidget* overlay, bool originalSize) override;
-    bool isSpotlightWidgetShowed(QWidget* overlay) override;
+    bool isSpotlightWidgetShowed(QWidget* overlay) override { return isOverlayShown(overlay); }
 
-    const QList<QWidget*>& widgets() const { return list.widgets(); }
-
-public slots:
-    // An overlay was closed from its own button (false): relayed for the
-    // overlay that sent it, or the first listed one.
-    void doShowSpotlightWidget(bool shown);
-
-private:
-    ModuleWidgetList list;
+protected:
+    void announce(QWidget* overlay, bool shown) override;
 };

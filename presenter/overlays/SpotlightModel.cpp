@@ -36,11 +36,6 @@ bool inPie(const QRectF& box, double startDegrees, QPointF pos)
 }
 }
 
-QTransform SpotlightModel::transform() const
-{
-    return OverlayGeometry::zoomTransform(widget, picture, resizeMode, zoomFactor);
-}
-
 QPointF SpotlightModel::screenCentre() const
 {
     return transform().map(centre);
@@ -263,29 +258,13 @@ void SpotlightModel::endDrag()
 SpotlightModel::RectOutcome SpotlightModel::updateVisionRect(const QRect& rect, const QRect& stageRect)
 {
     RectOutcome out;
+    const Follow follow = followPicture(rect, stageRect, out);
+    if (follow == Follow::Nothing)
+        return out;
     const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
-    // The hole is scaled by the ratio of two rectangles: one without size
-    // says nothing about the picture.
-    if (w <= 0 || h <= 0)
-        return out;
-    if (w == picture.width() && h == picture.height() && stageRect == stage) {
-        aspect = w / h;
-        return out;
-    }
-    stage = stageRect;
-    if (resizeModeChanged) {
-        picture = QRectF(x, y, w, h);
-        resizeModeChanged = false;
-        return out;
-    }
     const double quotient = double(truncInt(w) / truncInt(h));
     const int difference = truncInt(aspect - quotient);
-    if (!resizeMode) {
-        out.maskDelayMs = MaskDelayMs;
-        if (picture.width() <= 0 || picture.height() <= 0) {
-            picture = QRectF(x, y, w, h);
-            return out;
-        }
+    if (follow == Follow::Fitted) {
         if (difference != 0) {
             aspect = quotient;
             return out;
@@ -321,23 +300,11 @@ SpotlightModel::RectOutcome SpotlightModel::updateVisionRect(const QRect& rect, 
 
 bool SpotlightModel::setResizeMode(bool originalSize)
 {
-    if (originalSize == resizeMode) {
-        resizeModeChanged = false;
+    if (!takeResizeMode(originalSize))
         return false;
-    }
-    resizeMode = originalSize;
     needsInit = true;
-    resizeModeChanged = true;
     // The new hole starts opaque, as "Not transparent" is checked again.
     opacity = 1.0;
-    return true;
-}
-
-bool SpotlightModel::zoom(double factor, bool visible)
-{
-    if (factor <= 0 || factor == zoomFactor || !visible)
-        return false;
-    zoomFactor = factor;
     return true;
 }
 
@@ -345,9 +312,4 @@ void SpotlightModel::reset()
 {
     opacity = 1.0;
     needsInit = true;
-}
-
-QRect SpotlightModel::snapshotRegion(bool adapt, float ratio) const
-{
-    return OverlayGeometry::snapshotRegion(picture, adapt, ratio);
 }

@@ -6,7 +6,7 @@
 // picture when the stage is laid out again. The widget draws what this
 // computes and owns the mouse, the mask and the timers.
 
-#include "OverlayGeometry.h"
+#include "OverlayModel.h"
 #include "SpotlightIntf.h"
 
 #include <QPainterPath>
@@ -18,7 +18,7 @@
 
 #include <optional>
 
-class SpotlightModel
+class SpotlightModel : public OverlayModel
 {
 public:
     static constexpr double DefaultHalfSize = 100;
@@ -30,20 +30,9 @@ public:
     static constexpr int PropertyButtonDx = 38;
     static constexpr int CloseButtonDx = 58;
     static constexpr int ButtonsDy = -10;
-    // Mask delays after a change of the picture rectangle.
-    static constexpr int MaskDelayMs = 2000;
-    static constexpr int MaskDelayOriginalSizeMs = 1000;
 
     enum class Zone { Move, HorizontalResize, VerticalResize, Buttons };
 
-    using RectOutcome = OverlayGeometry::RectOutcome;
-
-    // --- the widget's size, updated by the widget before it asks
-    void setWidgetSize(QSize size) { widget = size; }
-    QSize widgetSize() const { return widget; }
-
-    // The zoom transform T: unzoomed widget coordinates to the screen.
-    QTransform transform() const;
     // T applied to the centre.
     QPointF screenCentre() const;
 
@@ -77,36 +66,22 @@ public:
 
     // The picture's rectangle in widget coordinates and the stage's; a
     // rectangle without positive size is ignored.
-    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage);
+    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage) override;
     // Answers whether the mode changed (the hole is then made anew, opaque).
-    bool setResizeMode(bool originalSize);
-    // Answers whether the factor was taken: not while hidden, not 0 or less,
-    // not the present one.
-    bool zoom(double factor, bool visible);
+    bool setResizeMode(bool originalSize) override;
     // Back to the default hole at the next initialiseIfNeeded(), opaque.
     void reset();
 
-    QRect snapshotRegion(bool adapt, float ratio) const;
-
     // --- state, for the widget and tests
     SpotlightIntf::SHAPE shape = SpotlightIntf::ShapeCircle;
-    double opacity = 1.0;
     QPointF centre;
     double halfWidth = 0;
     double halfHeight = 0;
-    double zoomFactor = 1.0;
-    bool resizeMode = false;
-    QRectF picture;
     QPointF relativeCentre;
-    double aspect = 0;
-    bool resizeModeChanged = false;
-    QRect stage;
-    bool needsInit = true;
 
 private:
     void clampCentreToPicture();
 
-    QSize widget;
     Zone zone = Zone::Move;
     bool dragging = false;
     QPointF lastDrag;

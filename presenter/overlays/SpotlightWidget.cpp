@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 SpotlightWidget::SpotlightWidget(SpotlightImpl&, QWidget* parent)
-    : PassThroughOverlay(parent)
+    : PassThroughOverlay(parent, geometry)
 {
     shapeGroup = new QActionGroup(this);
     shapeGroup->setExclusive(true);
@@ -161,23 +161,7 @@ void SpotlightWidget::hideWidget()
 {
     removeMask();
     hide();
-    emit showSpotLightWidget(false);
-}
-
-void SpotlightWidget::zoom(double factor)
-{
-    zoomTaken(geometry.zoom(factor, !isHidden()));
-}
-
-void SpotlightWidget::setResizeMode(bool originalSize)
-{
-    resizeModeTaken(geometry.setResizeMode(originalSize));
-}
-
-void SpotlightWidget::updateVisionRect(QRect picture, QRect stage)
-{
-    geometry.setWidgetSize(size());
-    applyRectOutcome(geometry.updateVisionRect(picture, stage));
+    emit shownByItself(false);
 }
 
 void SpotlightWidget::setSpotProperty(bool reset, QPointF, SpotlightIntf::SHAPE, double, double, bool, int)
@@ -189,7 +173,7 @@ void SpotlightWidget::setSpotProperty(bool reset, QPointF, SpotlightIntf::SHAPE,
     update();
 }
 
-QImage SpotlightWidget::getSnapShot(bool adapt, float ratio)
+QImage SpotlightWidget::getSnapshot(bool adapt, float ratio)
 {
     geometry.setWidgetSize(size());
     const QRect region = geometry.snapshotRegion(adapt, ratio);

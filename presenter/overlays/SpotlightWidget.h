@@ -20,28 +20,21 @@ public:
     SpotlightWidget(SpotlightImpl& service, QWidget* parent);
     ~SpotlightWidget() override;
 
-    void updateVisionRect(QRect picture, QRect stage);
-    void zoom(double factor);
-    void setResizeMode(bool originalSize);
     // Only a reset is asked of it: the default hole at the next paint,
     // opaque. The other arguments are not used.
     void setSpotProperty(bool reset, QPointF centre = QPointF(),
                          SpotlightIntf::SHAPE shape = SpotlightIntf::ShapeCircle, double halfWidth = 0,
                          double halfHeight = 0, bool unused = false, int opacityPercent = 0);
     // The overlay as it would be painted over the picture rectangle, or over
-    // the region `adapt` and `ratio` choose (OverlayGeometry), buttons
-    // included.
-    QImage getSnapShot(bool adapt, float ratio);
+    // the region `adapt` and `ratio` choose (OverlayGeometry), without its
+    // buttons.
+    QImage getSnapshot(bool adapt, float ratio);
     void updateString();
 
     const SpotlightModel& model() const { return geometry; }
     QAction* triangleAction() const { return actTriangle; }
     QAction* rectangleAction() const { return actRectangle; }
     QAction* circleAction() const { return actCircle; }
-
-signals:
-    // false: the teacher closed the spotlight with its own button.
-    void showSpotLightWidget(bool shown);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

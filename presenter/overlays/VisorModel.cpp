@@ -7,11 +7,6 @@
 
 using OverlayGeometry::truncInt;
 
-QTransform VisorModel::transform() const
-{
-    return OverlayGeometry::zoomTransform(widget, picture, resizeMode, zoomFactor);
-}
-
 QSizeF VisorModel::area() const
 {
     if (resizeMode)
@@ -214,26 +209,12 @@ bool VisorModel::overButtonsBand(QPointF pos) const
 VisorModel::RectOutcome VisorModel::updateVisionRect(const QRect& rect, const QRect& stageRect)
 {
     RectOutcome out;
+    const Follow follow = followPicture(rect, stageRect, out);
+    if (follow == Follow::Nothing)
+        return out;
     const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
-    if (w <= 0 || h <= 0)
-        return out;
-    if (w == picture.width() && h == picture.height() && stageRect == stage) {
-        aspect = w / h;
-        return out;
-    }
-    stage = stageRect;
-    if (resizeModeChanged) {
-        picture = QRectF(x, y, w, h);
-        resizeModeChanged = false;
-        return out;
-    }
     const bool sameShape = std::abs(aspect - w / h) < 0.1;
-    if (!resizeMode) {
-        out.maskDelayMs = MaskDelayMs;
-        if (picture.width() <= 0 || picture.height() <= 0) {
-            picture = QRectF(x, y, w, h);
-            return out;
-        }
+    if (follow == Follow::Fitted) {
         if (sameShape) {
             relativeCorner = QPointF(relativeCorner.x() * w / picture.width(), relativeCorner.y() * h / picture.height());
             inner = relativeCorner + QPointF(x, y);
@@ -256,23 +237,11 @@ VisorModel::RectOutcome VisorModel::updateVisionRect(const QRect& rect, const QR
 
 bool VisorModel::setResizeMode(bool originalSize)
 {
-    if (originalSize == resizeMode) {
-        resizeModeChanged = false;
+    if (!takeResizeMode(originalSize))
         return false;
-    }
-    resizeMode = originalSize;
-    resizeModeChanged = true;
     corner = BottomRight;
     inner = QPointF();
     relativeCorner = QPointF();
-    return true;
-}
-
-bool VisorModel::zoom(double factor, bool visible)
-{
-    if (factor <= 0 || factor == zoomFactor || !visible)
-        return false;
-    zoomFactor = factor;
     return true;
 }
 
@@ -288,9 +257,4 @@ void VisorModel::reset(std::optional<double> cameraZoom)
     // The inner corner lies on the widget's top-left corner on screen.
     inner = transform().inverted().map(QPointF(0, 0));
     relativeCorner = inner - picture.topLeft();
-}
-
-QRect VisorModel::snapshotRegion(bool adapt, float ratio) const
-{
-    return OverlayGeometry::snapshotRegion(picture, adapt, ratio);
 }

@@ -6,7 +6,7 @@
 // dragged past a side, the sheet continues from the opposite side. The
 // widget draws the layout this computes and owns mouse, mask and timers.
 
-#include "OverlayGeometry.h"
+#include "OverlayModel.h"
 
 #include <QPoint>
 #include <QRect>
@@ -16,7 +16,7 @@
 
 #include <optional>
 
-class VisorModel
+class VisorModel : public OverlayModel
 {
 public:
     static constexpr int ButtonWidth = 20;
@@ -26,8 +26,6 @@ public:
     static constexpr int ButtonRoomY = ButtonHeight;
     // A drag's axis is decided once one direction leads by more than this.
     static constexpr int AxisLead = 5;
-    static constexpr int MaskDelayMs = 2000;
-    static constexpr int MaskDelayOriginalSizeMs = 1000;
 
     enum Corner { TopRight = 1, TopLeft = 2, BottomLeft = 3, BottomRight = 4 };
     enum Axis { Undecided = 0, Horizontal = 1, Vertical = 2 };
@@ -39,12 +37,6 @@ public:
         QPoint closeButton;
     };
 
-    using RectOutcome = OverlayGeometry::RectOutcome;
-
-    void setWidgetSize(QSize size) { widget = size; }
-    QSize widgetSize() const { return widget; }
-
-    QTransform transform() const;
     // The area the sheet covers: the widget (one pixel wider) or, in
     // original-size mode, the picture.
     QSizeF area() const;
@@ -71,33 +63,21 @@ public:
     // buttons usually are (the arrow cursor there).
     bool overButtonsBand(QPointF pos) const;
 
-    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage);
-    bool setResizeMode(bool originalSize);
-    bool zoom(double factor, bool visible);
+    RectOutcome updateVisionRect(const QRect& picture, const QRect& stage) override;
+    bool setResizeMode(bool originalSize) override;
     // A whole sheet at the next layout, opaque; `cameraZoom` (when there is a
     // main camera) becomes the zoom factor.
     void reset(std::optional<double> cameraZoom);
 
-    QRect snapshotRegion(bool adapt, float ratio) const;
-
     // --- state, for the widget and tests
     int corner = BottomRight;
     QPointF inner;
-    double opacity = 1.0;
-    bool needsInit = true;
     int axis = Undecided;
-    double zoomFactor = 1.0;
-    bool resizeMode = false;
-    QRectF picture;
     QPointF relativeCorner;
-    double aspect = 0;
-    bool resizeModeChanged = false;
-    QRect stage;
 
 private:
     void wrap();
 
-    QSize widget;
     bool dragging = false;
     QPointF dragReference;
     // The inner corner on screen as last laid out (limited for the buttons).

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 VisorWidget::VisorWidget(VisorImpl&, QWidget* parent, VisionMainIntf* controller)
-    : PassThroughOverlay(parent)
+    : PassThroughOverlay(parent, geometry)
 {
     visionMain.hold(controller, [] { return acquireVisionMainImpl(); });
     updateString();
@@ -116,23 +116,7 @@ void VisorWidget::hideWidget()
 {
     emit saveVisorProperty(QPointF(0, 0), false, opacityPercent());
     hide();
-    emit showVisorWidget(false);
-}
-
-void VisorWidget::zoom(double factor)
-{
-    zoomTaken(geometry.zoom(factor, !isHidden()));
-}
-
-void VisorWidget::setResizeMode(bool originalSize)
-{
-    resizeModeTaken(geometry.setResizeMode(originalSize));
-}
-
-void VisorWidget::updateVisionRect(QRect picture, QRect stage)
-{
-    geometry.setWidgetSize(size());
-    applyRectOutcome(geometry.updateVisionRect(picture, stage));
+    emit shownByItself(false);
 }
 
 void VisorWidget::setVisorProperty(bool reset, QPointF, bool, int)

@@ -22,9 +22,6 @@ public:
     VisorWidget(VisorImpl& service, QWidget* parent, VisionMainIntf* controller = nullptr);
     ~VisorWidget() override;
 
-    void updateVisionRect(QRect picture, QRect stage);
-    void zoom(double factor);
-    void setResizeMode(bool originalSize);
     // Only a reset is asked of it: a whole sheet at the next paint, opaque,
     // at the main camera's zoom. The other arguments are not used.
     void setVisorProperty(bool reset, QPointF corner = QPointF(), bool unused = false, int opacityPercent = 0);
@@ -36,8 +33,6 @@ public:
     QRect sheetRect() const { return sheet; }
 
 signals:
-    // false: the teacher closed the visor with its own button.
-    void showVisorWidget(bool shown);
     // After every transparency choice, drag release and close: always the
     // point (0, 0), false and the opacity in percent.
     void saveVisorProperty(QPointF corner, bool unused, int opacityPercent);

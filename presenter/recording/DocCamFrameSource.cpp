@@ -32,7 +32,20 @@ void DocCamFrameSource::setVisionEnabled(bool on)
         QCoreApplication::processEvents(QEventLoop::AllEvents, BusyWaitMs);
     }
     enabled = on;
+    const QSize cameraSize(cameraWidth, cameraHeight);
+    const unsigned int turned = rotation;
     frameLock.unlock();
+    if (!on)
+        return;
+    // The first frame: from the engine's thread the live view answers only
+    // a picture it merged before, and none is merged when a recording
+    // starts; here, in the GUI thread, it merges one, so the movie does not
+    // open on black.
+    QImage first = visionMain && liveView ? visionMain->getVisionImage(liveView) : QImage();
+    if (turned % 180 != 0)
+        first = fitUpright(first, cameraSize);
+    QMutexLocker lock(&frameLock);
+    latest = first;
 }
 
 bool DocCamFrameSource::isVisionEnabled() const
@@ -60,9 +73,14 @@ QImage DocCamFrameSource::getFrame()
         QMutexLocker lock(&frameLock);
         busy = false;
     }
+    QMutexLocker lock(&frameLock);
+    // Nothing new merged yet: the picture before (the first one at the start).
+    if (picture.isNull())
+        return latest.copy();
+    lock.unlock();
     if (turned % 180 != 0)
         picture = fitUpright(picture, cameraSize);
-    QMutexLocker lock(&frameLock);
+    lock.relock();
     latest = picture;
     return latest.copy();
 }

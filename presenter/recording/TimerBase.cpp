@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 TimerBase::TimerBase(QWidget* parent)
     : StageRecTimer(parent)
 {
@@ -12,6 +14,7 @@ TimerBase::TimerBase(QWidget* parent)
     timeLabel->setFont(font);
     stopwatch.start();
     now = [this] { return stopwatch.elapsed(); };
+    ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(TickMs);
     connect(&ticker, &QTimer::timeout, this, &TimerBase::updateTime);
     hide();
@@ -45,13 +48,21 @@ qint64 TimerBase::stretchMs() const
     return paused ? 0 : now() - stretchStart;
 }
 
+void TimerBase::aimTicker(qint64 totalMs, qint64 shownSeconds)
+{
+    ticker.start(int(std::clamp<qint64>((shownSeconds + 1) * 1000 - totalMs, 1, TickMs + EarlyTickMs)));
+}
+
 void TimerBase::updateTime()
 {
     const qint64 total = accumulatedMs + stretchMs();
-    seconds = int((total / 1000) % 60);
-    minutes = int((total / 60000) % 60);
-    hours = int(total / 3600000);
+    const qint64 shown = (total + EarlyTickMs) / 1000;
+    seconds = int(shown % 60);
+    minutes = int((shown / 60) % 60);
+    hours = int(shown / 3600);
     writeLabel(hours, minutes, seconds);
+    if (ticker.isActive())
+        aimTicker(total, shown);
 }
 
 void TimerBase::startRecTimer(int h, int m, int s)
@@ -62,11 +73,12 @@ void TimerBase::startRecTimer(int h, int m, int s)
         minutes = m;
         seconds = s;
         accumulatedMs = (qint64(h) * 3600 + qint64(m) * 60 + s) * 1000;
-        writeLabel(h, m, s);
     }
+    // Shown at once, 0:00:00 for a new recording, not blank until a tick.
+    writeLabel(hours, minutes, seconds);
     paused = false;
     stretchStart = now();
-    ticker.start();
+    aimTicker(accumulatedMs, accumulatedMs / 1000);
     QWidget::show();
 }
 
@@ -84,7 +96,7 @@ void TimerBase::pauseTimer(bool pause)
     } else {
         paused = false;
         stretchStart = now();
-        ticker.start();
+        aimTicker(accumulatedMs, accumulatedMs / 1000);
     }
 }
 

@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>HQ</source>
-        <translation>HQ</translation>
+        <translation>Выс. кач.</translation>
     </message>
     <message>
         <source>Min</source>

@@ -1,14 +1,12 @@
 #pragma once
-// The spotlight overlay module. Implemented by SpotlightImpl. Every operation
-// after release() names the overlay widget it works on.
+// The spotlight overlay module. Implemented by SpotlightImpl; what it shares
+// with the visor is in OverlayIntf.
 
-#include <QImage>
-#include <QObject>
-#include <QRect>
+#include "OverlayIntf.h"
 
 class QWidget;
 
-class SpotlightIntf : public QObject
+class SpotlightIntf : public OverlayIntf
 {
     Q_OBJECT
 public:
@@ -19,23 +17,12 @@ public:
     };
     Q_ENUM(SHAPE)
 
-    ~SpotlightIntf() override {}
-
-    virtual void release() = 0;
     virtual QWidget* allocateSpotlightWidget(QWidget* parent) = 0;
     // Removes the overlay from the module's list and deletes it; null ignored.
     virtual void releaseSpotlightWidget(QWidget* overlay) = 0;
     virtual void showSpotlightWidget(QWidget* overlay) = 0;
     virtual void hideSpotlightWidget(QWidget* overlay) = 0;
     virtual void resetSpotlightArgument(QWidget* overlay) = 0;
-    // The overlay as drawn; `ratio` is width / height of the picture it is
-    // merged onto. A null image means nothing to draw.
-    virtual QImage snapshot(QWidget* overlay, bool keepAspect, float ratio) = 0;
-    virtual void updateLanguageUI(QWidget* overlay) = 0;
-    // The picture rectangle relative to the overlay and the whole stage.
-    virtual void updateVisionRect(QWidget* overlay, QRect picture, QRect stage) = 0;
-    virtual void zoom(QWidget* overlay, double factor) = 0;
-    virtual void setResizeMode(QWidget* overlay, bool originalSize) = 0;
     virtual bool isSpotlightWidgetShowed(QWidget* overlay) = 0;
 
 signals:

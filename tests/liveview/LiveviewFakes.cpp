@@ -107,14 +107,6 @@ FakeVisor& FakeVisor::instance()
     return *visor;
 }
 
-QWidget* FakeVisor::allocateVisorWidget(QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("visor"));
-    overlays << w;
-    return w;
-}
-
 void FakeVisor::showVisorWidget(QWidget* overlay)
 {
     if (!overlay)
@@ -127,14 +119,6 @@ FakeSpotlight& FakeSpotlight::instance()
 {
     static FakeSpotlight* spotlight = new FakeSpotlight;
     return *spotlight;
-}
-
-QWidget* FakeSpotlight::allocateSpotlightWidget(QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("spotlight"));
-    overlays << w;
-    return w;
 }
 
 FakeClass& FakeClass::instance()

@@ -282,57 +282,64 @@ struct OverlayState
     QList<bool> keepAspects;
 };
 
-class FakeVisor : public VisorIntf
+// What the two fakes share: the use count, the overlays made, the calls
+// and the snapshot state.
+template <class Intf>
+class FakeOverlay : public Intf
+{
+public:
+    int uses = 0;
+    QList<QPointer<QWidget>> overlays;
+    QStringList calls;
+    OverlayState state;
+    void release() override { --uses; }
+    QImage snapshot(QWidget*, bool keepAspect, float) override
+    {
+        state.keepAspects << keepAspect;
+        return state.image;
+    }
+    void updateLanguageUI(QWidget*) override {}
+    void updateVisionRect(QWidget*, QRect, QRect) override {}
+    void zoom(QWidget*, double factor) override { state.zooms << factor; }
+    void setResizeMode(QWidget*, bool) override {}
+
+protected:
+    // A plain widget named `name`, listed.
+    QWidget* makeOverlay(QWidget* parent, const QString& name)
+    {
+        auto* w = new QWidget(parent);
+        w->setObjectName(name);
+        overlays << w;
+        return w;
+    }
+};
+
+class FakeVisor : public FakeOverlay<VisorIntf>
 {
     Q_OBJECT
 public:
     static FakeVisor& instance();
-    int uses = 0;
-    QList<QPointer<QWidget>> overlays;
-    QStringList calls;
-    OverlayState state;
-    void release() override { --uses; }
-    QWidget* allocateVisorWidget(QWidget* parent) override;
+    QWidget* allocateVisorWidget(QWidget* parent) override { return makeOverlay(parent, QStringLiteral("visor")); }
     void releaseVisorWidget(QWidget* overlay) override { delete overlay; }
     void showVisorWidget(QWidget* overlay) override;
     void hideVisorWidget(QWidget* overlay) override { if (overlay) overlay->hide(); }
     void resetVisorArguments(QWidget*) override { calls << QStringLiteral("reset"); }
-    QImage snapshot(QWidget*, bool keepAspect, float) override
-    {
-        state.keepAspects << keepAspect;
-        return state.image;
-    }
-    void updateLanguageUI(QWidget*) override {}
-    void updateVisionRect(QWidget*, QRect, QRect) override {}
-    void zoom(QWidget*, double factor) override { state.zooms << factor; }
-    void setResizeMode(QWidget*, bool) override {}
     bool isVisorWidgetShowed(QWidget* overlay) override { return overlay && overlay->isVisible(); }
 };
 
-class FakeSpotlight : public SpotlightIntf
+class FakeSpotlight : public FakeOverlay<SpotlightIntf>
 {
     Q_OBJECT
 public:
     static FakeSpotlight& instance();
-    int uses = 0;
-    QList<QPointer<QWidget>> overlays;
-    QStringList calls;
-    OverlayState state;
-    void release() override { --uses; }
-    QWidget* allocateSpotlightWidget(QWidget* parent) override;
+    QWidget* allocateSpotlightWidget(QWidget* parent) override
+    {
+        return makeOverlay(parent, QStringLiteral("spotlight"));
+    }
     void releaseSpotlightWidget(QWidget* overlay) override { delete overlay; }
     void showSpotlightWidget(QWidget* overlay) override { if (overlay) overlay->show(); }
     void hideSpotlightWidget(QWidget* overlay) override { if (overlay) overlay->hide(); }
     void resetSpotlightArgument(QWidget*) override { calls << QStringLiteral("reset"); }
-    QImage snapshot(QWidget*, bool keepAspect, float) override
-    {
-        state.keepAspects << keepAspect;
-        return state.image;
-    }
-    void updateLanguageUI(QWidget*) override {}
-    void updateVisionRect(QWidget*, QRect, QRect) override {}
-    void zoom(QWidget*, double factor) override { state.zooms << factor; }
-    void setResizeMode(QWidget*, bool) override {}
     bool isSpotlightWidgetShowed(QWidget* overlay) override { return overlay && overlay->isVisible(); }
 };
 

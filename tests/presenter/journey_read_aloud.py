@@ -1,7 +1,8 @@
 """A teacher opens the text-to-speech page from the presentation tools and
 has the whole picture read aloud: the synthetic page's words are marked one
-after another with the glass box (blue by default), and the play button
-pauses. The computer has no sound server: speech goes on without sound."""
+after another with the glass box (blue by default), the play button
+pauses, and Escape stops the reading. The computer has no sound server:
+speech goes on without sound."""
 
 import journey
 import presenter_journeys
@@ -55,6 +56,17 @@ def main(j):
 
     j.press(play)
     j.screenshot("read-aloud-paused", window)
+
+    # Escape stops the reading, paused or not, wherever the focus is: the
+    # page is idle again (its effect button, off while the engine speaks or
+    # pauses, comes back) and the mark fades. Paused, the reading cannot end
+    # by itself meanwhile.
+    effect = app.find("push button", "Effect", showing=False)
+    j.check(not journey.is_enabled(effect), "the effect button is usable during the reading")
+    j.key("Escape")
+    j.wait_for(lambda: journey.is_enabled(effect), "Escape to stop the reading")
+    j.wait_for(lambda: marked_centre(j.grab(box)) is None, "the mark to fade when the reading stopped")
+    j.screenshot("read-aloud-stopped", window)
     presenter_journeys.quit_corvik2(j, app)
 
 

@@ -146,6 +146,12 @@ void PagesTest::continuousLabelsAndLimits()
 {
     CapCtrlContinue popup(nullptr, controller.get(), base.get());
     QCOMPARE(popup.size(), QSize(384, 88));
+    // The two sliders line up, and the HQ box stays right of the interval's unit.
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QCOMPARE(popup.sliderInterval->mapTo(&popup, QPoint()).x(), popup.sliderTotalTime->mapTo(&popup, QPoint()).x());
+    QVERIFY(popup.hqCheckBox->x() >= popup.unitInterval->mapTo(&popup, QPoint(popup.unitInterval->width(), 0)).x());
+    popup.hide();
     QCOMPARE(popup.textInterval->text() + popup.unitInterval->text(), QStringLiteral("5Sec"));
     QCOMPARE(popup.textTotleTime->text() + popup.unitTotleTime->text(), QStringLiteral("1Min"));
     QCOMPARE(popup.sliderTotalTime->maximum(), 19);

@@ -265,6 +265,10 @@ void PresenterStageTest::captureShowsVisorAndSpotlight()
 {
     makePage();
     waitForFrame();
+    // The page as wide as the picture, which then fills the picture area:
+    // the visor's buttons in the sheet's top right corner stand on it.
+    page->resize(stage()->visionRect.width(), page->height());
+    QTRY_COMPARE(stage()->visionRect.width(), stage()->width());
     auto* teach = qobject_cast<TeachToolCtrlBase*>(row()->teachToolCtrl);
     auto* sheet = qobject_cast<VisorWidget*>(stage()->visorWidget);
     auto* spot = qobject_cast<SpotlightWidget*>(stage()->spotlightWidget);
@@ -301,6 +305,26 @@ void PresenterStageTest::captureShowsVisorAndSpotlight()
     QVERIFY2(open < 0.3, qPrintable(QString::number(open)));
     QVERIFY(hole.x() + 60 > sheetLeft);
     QVERIFY2(greyShare(written, toImage(hole + QPointF(60, 0))) > 0.9, "visor not in the capture");
+    // The visor's buttons are the suite's, not the teacher's: with the
+    // spotlight gone, where they stand on the sheet a capture holds the sheet.
+    stage()->spotlight->hideSpotlightWidget(spot);
+    const QString first = files().first();
+    capturePage()->btnCapture->click();
+    QTRY_COMPARE(files().size(), 2);
+    const QString second = files().first() == first ? files().last() : files().first();
+    const QImage visorOnly(folder + QLatin1Char('/') + second);
+    QVERIFY(!visorOnly.isNull());
+    int looked = 0;
+    for (QWidget* button : {static_cast<QWidget*>(sheet->propertyButton()), static_cast<QWidget*>(sheet->closeButton())}) {
+        const QRect shown = button->geometry().intersected(picture);
+        if (!button->isVisible() || shown.width() < 8 || shown.height() < 8)
+            continue;
+        const QPoint at = toImage(shown.center());
+        QVERIFY2(greyShare(visorOnly, at, 3) > 0.9,
+                 qPrintable(QStringLiteral("the capture holds a button at %1, %2").arg(at.x()).arg(at.y())));
+        ++looked;
+    }
+    QVERIFY(looked > 0);
 }
 
 void PresenterStageTest::readAloudFromTheSpeechPage()

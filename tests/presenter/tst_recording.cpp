@@ -58,6 +58,7 @@ private slots:
 
     void timeLabel_data();
     void timeLabel();
+    void timeLabelPausedAndResumed();
     void encodedSize_data();
     void encodedSize();
 
@@ -163,12 +164,23 @@ void RecordingTest::timeLabel_data()
     QTest::addColumn<QList<int>>("start");
     QTest::addColumn<qint64>("elapsedMs");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("nextTickMs");
     QTest::newRow("one hour, two minutes, three seconds") << QList<int>{0, 0, 0} << qint64(3723000)
-                                                          << QStringLiteral(" 1:02:03");
-    QTest::newRow("59:59") << QList<int>{0, 0, 0} << qint64(3599000) << QStringLiteral(" 0:59:59");
-    QTest::newRow("one second later") << QList<int>{0, 0, 0} << qint64(3600000) << QStringLiteral(" 1:00:00");
-    QTest::newRow("100 hours") << QList<int>{0, 0, 0} << qint64(360000000) << QStringLiteral(" 100:00:00");
-    QTest::newRow("restored at 0:01:30") << QList<int>{0, 1, 30} << qint64(1000) << QStringLiteral(" 0:01:31");
+                                                          << QStringLiteral(" 1:02:03") << 1000;
+    QTest::newRow("59:59") << QList<int>{0, 0, 0} << qint64(3599000) << QStringLiteral(" 0:59:59") << 1000;
+    QTest::newRow("one second later") << QList<int>{0, 0, 0} << qint64(3600000) << QStringLiteral(" 1:00:00")
+                                      << 1000;
+    QTest::newRow("100 hours") << QList<int>{0, 0, 0} << qint64(360000000) << QStringLiteral(" 100:00:00") << 1000;
+    QTest::newRow("restored at 0:01:30") << QList<int>{0, 1, 30} << qint64(1000) << QStringLiteral(" 0:01:31")
+                                         << 1000;
+    // Timers fire a little early or late: the tick shows the second it was
+    // aimed at and aims the next one at the next whole second.
+    QTest::newRow("tick 40 ms early") << QList<int>{0, 0, 0} << qint64(2960) << QStringLiteral(" 0:00:03") << 1040;
+    QTest::newRow("tick 30 ms late") << QList<int>{0, 0, 0} << qint64(3030) << QStringLiteral(" 0:00:03") << 970;
+    QTest::newRow("early at the minute") << QList<int>{0, 0, 0} << qint64(59950) << QStringLiteral(" 0:01:00")
+                                         << 1050;
+    QTest::newRow("between two seconds") << QList<int>{0, 0, 0} << qint64(2600) << QStringLiteral(" 0:00:02")
+                                         << 400;
 }
 
 void RecordingTest::timeLabel()
@@ -176,6 +188,7 @@ void RecordingTest::timeLabel()
     QFETCH(QList<int>, start);
     QFETCH(qint64, elapsedMs);
     QFETCH(QString, text);
+    QFETCH(int, nextTickMs);
     qint64 clock = 5000;
     TimerBase label(nullptr);
     label.setClock([&clock] { return clock; });
@@ -183,9 +196,34 @@ void RecordingTest::timeLabel()
     label.startRecTimer(start[0], start[1], start[2]);
     QVERIFY(!label.isHidden());
     QVERIFY(label.isCounting());
+    // Shown from the start, before the first tick.
+    QCOMPARE(label.shownText(), TimerBase::format(start[0], start[1], start[2]));
+    QCOMPARE(label.tickIntervalMs(), 1000);
     clock += elapsedMs;
     label.updateTime();
     QCOMPARE(label.shownText(), text);
+    QCOMPARE(label.tickIntervalMs(), nextTickMs);
+}
+
+void RecordingTest::timeLabelPausedAndResumed()
+{
+    // Resumed in the middle of a second, the next tick comes at its end.
+    qint64 clock = 0;
+    TimerBase label(nullptr);
+    label.setClock([&clock] { return clock; });
+    label.startRecTimer(0, 0, 0);
+    clock = 2000;
+    label.updateTime();
+    clock = 2600;
+    label.pauseTimer(true);
+    QVERIFY(!label.isCounting());
+    QCOMPARE(label.shownText(), QStringLiteral(" 0:00:02"));
+    clock = 9000;
+    label.pauseTimer(false);
+    QCOMPARE(label.tickIntervalMs(), 400);
+    clock = 9400;
+    label.updateTime();
+    QCOMPARE(label.shownText(), QStringLiteral(" 0:00:03"));
 }
 
 void RecordingTest::encodedSize_data()

@@ -178,6 +178,8 @@ void RecordStageTest::threeSecondsAtEachQuality()
     QVERIFY2(movie.audioPeak > 0.2, qPrintable(QString::number(movie.audioPeak)));
     // The camera's bright page, not black frames.
     QVERIFY2(movie.lastPictureLuma > 60, qPrintable(QString::number(movie.lastPictureLuma)));
+    // From the first frame on.
+    QVERIFY2(movie.firstPictureLuma > 60, qPrintable(QString::number(movie.firstPictureLuma)));
     // Closing the page opens nothing more.
     page.reset();
     QCOMPARE(opened.size(), 1);

@@ -416,6 +416,22 @@ private slots:
         QCOMPARE(page.ui->btnMacro->isHidden(), !adjusting && !(status & (1u << 24)));
     }
 
+    // The scale's ends keep clear of the slider: "+20 °" starts 12 px or
+    // more right of its groove, "-20 °" ends left of it.
+    void straightenScaleClearOfSlider()
+    {
+        DocCamCtrlStraighten page(nullptr, &controller);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QRect slider = page.ui->angleSlider->geometry();
+        QLabel* max = page.ui->labelMax;
+        QVERIFY2(max->x() + max->indent() - (slider.right() + 1) >= 12,
+                 qPrintable(QStringLiteral("the +20 label starts %1 px after the slider")
+                                .arg(max->x() + max->indent() - slider.right() - 1)));
+        QVERIFY(max->width() >= max->sizeHint().width());
+        QVERIFY(page.ui->labelMin->geometry().right() < slider.left());
+    }
+
     void straightenFollowsAndSends()
     {
         camera.deskewAngle = 3;

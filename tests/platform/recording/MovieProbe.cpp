@@ -73,6 +73,8 @@ MovieInfo probeMovie(const QString& path)
                         for (int x = 0; x < frame->width; x += 4)
                             sum += frame->data[0][y * frame->linesize[0] + x];
                     info.lastPictureLuma = sum / (((frame->height + 3) / 4) * ((frame->width + 3) / 4));
+                    if (info.pictures == 1)
+                        info.firstPictureLuma = info.lastPictureLuma;
                 }
                 const AVRational base = format->streams[video.stream]->time_base;
                 const int64_t pts = frame->best_effort_timestamp;

@@ -19,6 +19,8 @@ struct MovieInfo
     QString audioCodec;     // "aac"
     // Mean luma (0 to 255) of the last decoded picture; -1 without one.
     double lastPictureLuma = -1;
+    // The same of the first picture (decoders give them in showing order).
+    double firstPictureLuma = -1;
     // Peak of the decoded sound (0 silence, 1 full scale); -1 without sound.
     double audioPeak = -1;
 };
