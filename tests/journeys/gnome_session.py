@@ -26,13 +26,16 @@ import shutil
 import subprocess
 import time
 
-from wayland_session import POLL_S, PORTAL, PORTAL_PATH, SessionFailed, WaylandSession, end_document_portal, own_portal_folder
+import wayland_session
+from wayland_session import (POLL_S, PORTAL, PORTAL_PATH, SessionFailed, WaylandSession,
+                             own_portal_folder)
 
 # The shell's top bar: windows placed at the top of the screen land below it.
 TOP_BAR_PX = 32
 
 PROGRAMS = [
     ("gnome-shell", "gnome-shell"),
+    ("gsettings", "libglib2.0-bin"),
     ("Xwayland", "xwayland"),
     ("pipewire", "pipewire"),
     ("wireplumber", "wireplumber"),
@@ -50,11 +53,7 @@ FILES = [
 
 
 def missing_packages():
-    missing = [f"{program} (Debian package {package})" for program, package in PROGRAMS
-               if not shutil.which(program)]
-    missing += [f"{path} (Debian package {package})" for path, package in FILES
-                if not os.path.exists(path)]
-    return missing
+    return wayland_session.missing_packages(PROGRAMS, FILES)
 
 
 def private_system_bus(session, name="system-bus"):
@@ -239,19 +238,10 @@ class GnomeSession(WaylandSession):
         gnome = self._spawn("xdg-desktop-portal-gnome", ["/usr/libexec/xdg-desktop-portal-gnome"])
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.gnome"),
                    "GNOME's portal backend (xdg-desktop-portal-gnome) on the bus", gnome)
-        portal = self._spawn("xdg-desktop-portal", ["/usr/libexec/xdg-desktop-portal"])
-
-        def interfaces():
-            if not self._has_name(PORTAL):
-                return None
-            text = self._introspect(PORTAL, PORTAL_PATH)
-            return text if ("org.freedesktop.portal.Screenshot" in text
-                            and "org.freedesktop.portal.ScreenCast" in text) else None
-        self._wait(interfaces, "the desktop portal with its Screenshot and ScreenCast interfaces", portal)
+        self._start_desktop_portal()
 
     def stop(self):
         super().stop()
-        end_document_portal(self.runtime)
         # The lock file and socket mutter's XWayland may leave.
         remove_x_leftovers(self.x_display)
 

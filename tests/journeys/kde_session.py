@@ -14,10 +14,10 @@ picture comes through them on a machine without a GPU.
 
 import os
 import shutil
-import time
 
 import gnome_session
-from wayland_session import PORTAL, PORTAL_PATH, SessionFailed, WaylandSession, end_document_portal, own_portal_folder
+import wayland_session
+from wayland_session import SessionFailed, WaylandSession, own_portal_folder
 
 KWIN = "/usr/bin/kwin_wayland"
 KDE_PORTAL = "/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde"
@@ -46,11 +46,7 @@ FILES = [
 
 
 def missing_packages():
-    missing = [f"{program} (Debian package {package})" for program, package in PROGRAMS
-               if not shutil.which(program)]
-    missing += [f"{path} (Debian package {package})" for path, package in FILES
-                if not os.path.exists(path)]
-    return missing
+    return wayland_session.missing_packages(PROGRAMS, FILES)
 
 
 class KdeSession(WaylandSession):
@@ -134,19 +130,10 @@ class KdeSession(WaylandSession):
         kde = self._spawn("xdg-desktop-portal-kde", [KDE_PORTAL])
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.kde"),
                    "KDE's portal backend (xdg-desktop-portal-kde) on the bus", kde)
-        portal = self._spawn("xdg-desktop-portal", ["/usr/libexec/xdg-desktop-portal"])
-
-        def interfaces():
-            if not self._has_name(PORTAL):
-                return None
-            text = self._introspect(PORTAL, PORTAL_PATH)
-            return text if ("org.freedesktop.portal.Screenshot" in text
-                            and "org.freedesktop.portal.ScreenCast" in text) else None
-        self._wait(interfaces, "the desktop portal with its Screenshot and ScreenCast interfaces", portal)
+        self._start_desktop_portal()
 
     def stop(self):
         super().stop()
-        end_document_portal(self.runtime)
         gnome_session.remove_x_leftovers(self.x_display)
 
     def grab(self, path):
