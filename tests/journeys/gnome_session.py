@@ -371,7 +371,8 @@ class GnomeSession(WaylandSession):
         except GLib.Error as error:
             # A click on the top bar's stop button ends every sharing, this
             # input's own session with it: the rest of the click is moot.
-            if "does not exist" not in error.message:
+            gone = ("org.freedesktop.DBus.Error.UnknownMethod", "org.freedesktop.DBus.Error.UnknownObject")
+            if Gio.DBusError.get_remote_error(error) not in gone:
                 raise
             return
         # Its indicator leaves the top bar with it.
