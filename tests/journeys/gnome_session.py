@@ -74,23 +74,26 @@ def private_system_bus(session, name="system-bus"):
     return f"unix:path={socket}"
 
 
-def xwayland_of(runtime, need_auth=True):
-    """The display and -auth file of the Xwayland the compositor of this
-    session started (read from its command line: the one whose cookie or
-    sockets are in the session's runtime folder); None before it runs."""
-    for cmdline in glob.glob("/proc/[0-9]*/cmdline"):
+def xwayland_of(compositor):
+    """The display and -auth file (None without one) of the Xwayland that
+    the compositor process started (read from its command line); None before
+    it runs. Other sessions of the same user run their own."""
+    for status in glob.glob("/proc/[0-9]*/status"):
         try:
-            with open(cmdline, "rb") as f:
+            with open(status) as f:
+                parent = next((int(line.split()[1]) for line in f if line.startswith("PPid:")), None)
+            if parent != compositor:
+                continue
+            with open(status.replace("status", "cmdline"), "rb") as f:
                 args = f.read().split(b"\0")
-            owner = os.stat(cmdline).st_uid
-        except OSError:
+        except (OSError, ValueError):
             continue
-        if not args or not args[0].endswith(b"Xwayland") or owner != os.geteuid():
+        if not args or not args[0].endswith(b"Xwayland"):
             continue
         args = [a.decode(errors="replace") for a in args if a]
         display = next((a for a in args[1:] if a.startswith(":")), None)
         auth = args[args.index("-auth") + 1] if "-auth" in args[:-1] else None
-        if display and (auth or not need_auth) and (auth is None or auth.startswith(runtime)):
+        if display:
             return display, auth
     return None
 
@@ -204,7 +207,7 @@ class GnomeSession(WaylandSession):
         self.wayland_display = self._wait(socket, "gnome-shell's Wayland socket", shell)
         self._wait(lambda: self._has_name("org.gnome.Shell") and self._has_name("org.gnome.Mutter.ScreenCast"),
                    "gnome-shell's org.gnome.Shell and org.gnome.Mutter.ScreenCast on the bus", shell)
-        self.x_display, self.xauthority = self._wait(lambda: xwayland_of(self.runtime),
+        self.x_display, self.xauthority = self._wait(lambda: xwayland_of(shell.pid),
                                                      "mutter's XWayland (its display and cookie)", shell)
         pairs = ",".join(f'"{k}","{v}"' for k, v in (
             ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),

@@ -116,7 +116,7 @@ class KdeSession(WaylandSession):
             return None
         self.wayland_display = self._wait(socket, "KWin's Wayland socket", compositor)
         self.x_display, self.xauthority = self._wait(
-            lambda: gnome_session.xwayland_of(self.runtime, need_auth=False), "KWin's XWayland", compositor)
+            lambda: gnome_session.xwayland_of(compositor.pid), "KWin's XWayland", compositor)
         pairs = ",".join(f'"{k}","{v}"' for k, v in (
             ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
             ("XAUTHORITY", self.xauthority or ""), ("XDG_RUNTIME_DIR", self.runtime),
