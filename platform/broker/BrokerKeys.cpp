@@ -61,6 +61,7 @@ const QList<Key> keys = {
     {MainVisionId, Type::String, emptyString},
     {CurrentPadlensMac, Type::String, emptyString},
     {WifiPasscodes, Type::StringMap, emptyMap},
+    {WifiPasscodeStamps, Type::StringMap, emptyMap},
     {FavoriteDocCams, Type::StringList, emptyList},
     {ResolutionEnabled, Type::Bool, trueValue},
     {HighResolution, Type::Bool, trueValue},

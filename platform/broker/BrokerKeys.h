@@ -12,7 +12,7 @@ enum class Type {
     Int,
     String,
     StringList,
-    StringMap, // QVariantMap of QString values (wireless passcodes by MAC)
+    StringMap, // QVariantMap of QString values (by wireless camera MAC)
 };
 
 struct Key {
@@ -49,7 +49,12 @@ inline constexpr char TtsSpeed[] = "visionTtsSpeed";
 inline constexpr char MainVisionType[] = "mainVisionType";
 inline constexpr char MainVisionId[] = "mainVisionId";
 inline constexpr char CurrentPadlensMac[] = "currentPadlensMac";
+// Passwords in the clear, as earlier versions kept them: read once, moved to
+// the keyring and removed from the file.
 inline constexpr char WifiPasscodes[] = "wifiVisionPasscodes";
+// Per camera a stamp that changes with each new password (the password itself
+// is in the keyring).
+inline constexpr char WifiPasscodeStamps[] = "wifiVisionPasscodeStamps";
 inline constexpr char FavoriteDocCams[] = "favotiteDocCams";
 inline constexpr char ResolutionEnabled[] = "visionIsEnableResolution";
 inline constexpr char HighResolution[] = "visionIsHighResolution";

@@ -155,7 +155,7 @@ void TestUploadWindow::fieldsPerSite_data()
     QTest::newRow("Facebook picture first") << 1 << false << "dfb" << "Upload to Facebook";
     QTest::newRow("Facebook video first") << 1 << true << "d" << "Upload to Facebook";
     QTest::newRow("Dropbox") << 2 << false << "f" << "Upload to Dropbox";
-    QTest::newRow("Picasa") << 3 << false << "tf" << "Upload to Picasa";
+    QTest::newRow("Picasa") << 3 << false << "tf" << "Upload to Google Photos";
     QTest::newRow("FTP") << 5 << false << "fb" << "Upload to Ftp";
     QTest::newRow("Google Drive") << 6 << false << "f" << "Upload to Google Drive";
 }
@@ -405,7 +405,7 @@ void TestUploadWindow::dropboxFolderWarning()
     prompt.buttonAnswers.enqueue(QMessageBox::Ok);
     explorer->btnOK->click();
     QCOMPARE(prompt.asked.size(), 2);
-    QCOMPARE(prompt.asked[0].message.text, QString("Link not shown  if non-public folder is selected."));
+    QCOMPARE(prompt.asked[0].message.text, QString("Link not shown if non-public folder is selected."));
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toString(), QString("DropboxOAuth"));
     QCOMPARE(chosen[0][1].toString(), QString("X/Photos"));

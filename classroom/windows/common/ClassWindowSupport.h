@@ -47,6 +47,11 @@ void warn(QWidget* parent, const QString& text);
 // true for Yes.
 bool ask(QWidget* parent, const QString& text);
 
+// Why a package operation of the class-database service (load, restore,
+// export, class import and export) failed with `code`, in the teacher's
+// language: one sentence, or the code itself when it names no reason.
+QString packageFailureReason(int code);
+
 // Every push button and then every label below `root` (at any depth) gets a
 // font of the same family `points` larger; weight and slant are left to the
 // parent's font.

@@ -107,6 +107,7 @@ private slots:
     void deleteAsksFirst();
     void databaseFailuresAreShown_data();
     void databaseFailuresAreShown();
+    void classPackagesSayHowTheyEnded();
     void teacherProfile();
     void teacherProfileSaveFailureStaysOpen();
     void moduleWindows();
@@ -290,7 +291,9 @@ void TestClassWinClassList::refusalsWhileAClassIsOpen()
     QSignalSpy chosen(&window, qOverload<KiruVisionClass>(&ClassManager::classChosen));
     m_prompt->asked.clear();
     operation(window, target);
-    const bool warned = !m_prompt->asked.isEmpty() && m_prompt->asked.first().message.text == "Class is opening";
+    // The refusal says what is in the way and what to do.
+    const bool warned = !m_prompt->asked.isEmpty()
+        && m_prompt->asked.first().message.text.contains("open in the classroom. Close the class first");
     QCOMPARE(warned, refused);
     QCOMPARE(stored(QStringLiteral("Open Class")).isActive, true);
     if (refused)
@@ -312,7 +315,7 @@ void TestClassWinClassList::createRefusesATakenSubject()
     ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("MATH")); });
     window.btnAdd->click();
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("A class with this title already exists."));
     QCOMPARE(m_prompt->asked.first().message.title, QCoreApplication::applicationName());
     QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
     QCOMPARE(storedSubjects(true), QStringList{"Math"});
@@ -336,7 +339,7 @@ void TestClassWinClassList::renames()
     // Onto another class's title: refused, and nothing of the edit written.
     editArt(QStringLiteral("math"), QStringLiteral("overwritten?"));
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("A class with this title already exists."));
     QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
     QCOMPARE(stored(QStringLiteral("Art")).description, art.description);
     QCOMPARE(storedSubjects(true), (QStringList{"Art", "Math"}));
@@ -506,7 +509,7 @@ void TestClassWinClassList::duplicateAndEnableDisable()
         ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("art")); });
         window.doDuplicateWidget(math);
     }
-    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("A class with this title already exists."));
 
     // Disabling the class on the student page hides it; another class
     // refreshes the page.
@@ -514,9 +517,21 @@ void TestClassWinClassList::duplicateAndEnableDisable()
     QSignalSpy chosen(&window, qOverload<KiruVisionClass>(&ClassManager::classChosen));
     window.doEditWidget(math);
     window.setIsStudentPageHide(false);
+    // Disabling asks first, saying where the class goes; No keeps it.
+    m_prompt->asked.clear();
+    m_prompt->buttonAnswers.enqueue(QMessageBox::No);
+    window.doDisableWidget(art);
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QVERIFY2(m_prompt->asked.last().message.text.contains(QStringLiteral("\"Art\"")) &&
+                 m_prompt->asked.last().message.text.contains(QStringLiteral("Sort > Disabled")),
+             qPrintable(m_prompt->asked.last().message.text));
+    QCOMPARE(stored(QStringLiteral("Art")).isActive, true);
+    QVERIFY(tileTitles(window).contains(QStringLiteral("Art")));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     window.doDisableWidget(art);
     QCOMPARE(hide.count(), 0);
     QCOMPARE(chosen.last().first().value<KiruVisionClass>().subject, QStringLiteral("Math"));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     window.doDisableWidget(math);
     QCOMPARE(hide.count(), 1);
     QCOMPARE(storedSubjects(false), (QStringList{"Art", "Math"}));
@@ -580,14 +595,47 @@ void TestClassWinClassList::databaseFailuresAreShown()
     ClassManager window(nullptr);
     window.showClassManagement(nullptr, 1);
     QVERIFY(injectFailure(failing, QStringLiteral("Class")));
+    const bool asks = QByteArray(QTest::currentDataTag()) == "disable"; // answered Yes
+    if (asks)
+        m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     operation(window, math);
     dropFailure();
-    QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, warning);
+    QCOMPARE(m_prompt->asked.size(), asks ? 2 : 1);
+    QCOMPARE(m_prompt->asked.last().message.text, warning);
     // The grid shows what is stored.
     QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
     QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
     QCOMPARE(storedSubjects(true), QStringList{"Math"});
+}
+
+// (These tests run without the package operations; the storage tests cover
+// the successes.)
+void TestClassWinClassList::classPackagesSayHowTheyEnded()
+{
+    const KiruVisionClass math = addClass(QStringLiteral("Math"));
+    ClassManager window(nullptr);
+    window.showClassManagement(nullptr, 1);
+    QString target = m_dir.filePath(QStringLiteral("no such folder/math.zvqs"));
+    ClassWindows::setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    ClassWindows::setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    auto lastText = [this] { return m_prompt->asked.last().message.text; };
+
+    window.doExportWidget(math);
+    QVERIFY2(lastText().startsWith(QStringLiteral("The class could not be exported.\n")) &&
+                 !lastText().contains(QStringLiteral("0x")),
+             qPrintable(lastText()));
+    const QString garbage = m_dir.filePath(QStringLiteral("garbage.zvqs"));
+    QFile file(garbage);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a package");
+    file.close();
+    target = garbage;
+    window.importClass();
+    QVERIFY2(lastText().startsWith(QStringLiteral("The class could not be imported.\n")) &&
+                 !lastText().contains(QStringLiteral("0x")),
+             qPrintable(lastText()));
+    ClassWindows::setSaveFileChooser(nullptr);
+    ClassWindows::setOpenFileChooser(nullptr);
 }
 
 void TestClassWinClassList::teacherProfile()

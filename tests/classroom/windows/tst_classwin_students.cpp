@@ -215,7 +215,7 @@ void TestClassWinStudents::editorWarnings_data()
     QTest::newRow("an id taken in another letter case")
         << false << form("Ann", "Lee", "TAKEN")
         << "A student with the same Student ID already exists. Please use another value.";
-    QTest::newRow("edited onto a taken id") << true << form("Ann", "Lee", "Taken") << "Student id already exist";
+    QTest::newRow("edited onto a taken id") << true << form("Ann", "Lee", "Taken") << "A student with this Student ID already exists.";
 }
 
 void TestClassWinStudents::editorWarnings()
