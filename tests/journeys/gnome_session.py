@@ -26,13 +26,16 @@ import shutil
 import subprocess
 import time
 
-from wayland_session import POLL_S, PORTAL, PORTAL_PATH, SessionFailed, WaylandSession, end_document_portal, own_portal_folder
+import wayland_session
+from wayland_session import (POLL_S, PORTAL, PORTAL_PATH, SessionFailed, WaylandSession,
+                             own_portal_folder)
 
 # The shell's top bar: windows placed at the top of the screen land below it.
 TOP_BAR_PX = 32
 
 PROGRAMS = [
     ("gnome-shell", "gnome-shell"),
+    ("gsettings", "libglib2.0-bin"),
     ("Xwayland", "xwayland"),
     ("pipewire", "pipewire"),
     ("wireplumber", "wireplumber"),
@@ -50,11 +53,7 @@ FILES = [
 
 
 def missing_packages():
-    missing = [f"{program} (Debian package {package})" for program, package in PROGRAMS
-               if not shutil.which(program)]
-    missing += [f"{path} (Debian package {package})" for path, package in FILES
-                if not os.path.exists(path)]
-    return missing
+    return wayland_session.missing_packages(PROGRAMS, FILES)
 
 
 def private_system_bus(session, name="system-bus"):
@@ -75,23 +74,26 @@ def private_system_bus(session, name="system-bus"):
     return f"unix:path={socket}"
 
 
-def xwayland_of(runtime, need_auth=True):
-    """The display and -auth file of the Xwayland the compositor of this
-    session started (read from its command line: the one whose cookie or
-    sockets are in the session's runtime folder); None before it runs."""
-    for cmdline in glob.glob("/proc/[0-9]*/cmdline"):
+def xwayland_of(compositor):
+    """The display and -auth file (None without one) of the Xwayland that
+    the compositor process started (read from its command line); None before
+    it runs. Other sessions of the same user run their own."""
+    for status in glob.glob("/proc/[0-9]*/status"):
         try:
-            with open(cmdline, "rb") as f:
+            with open(status) as f:
+                parent = next((int(line.split()[1]) for line in f if line.startswith("PPid:")), None)
+            if parent != compositor:
+                continue
+            with open(status.replace("status", "cmdline"), "rb") as f:
                 args = f.read().split(b"\0")
-            owner = os.stat(cmdline).st_uid
-        except OSError:
+        except (OSError, ValueError):
             continue
-        if not args or not args[0].endswith(b"Xwayland") or owner != os.geteuid():
+        if not args or not args[0].endswith(b"Xwayland"):
             continue
         args = [a.decode(errors="replace") for a in args if a]
         display = next((a for a in args[1:] if a.startswith(":")), None)
         auth = args[args.index("-auth") + 1] if "-auth" in args[:-1] else None
-        if display and (auth or not need_auth) and (auth is None or auth.startswith(runtime)):
+        if display:
             return display, auth
     return None
 
@@ -205,7 +207,7 @@ class GnomeSession(WaylandSession):
         self.wayland_display = self._wait(socket, "gnome-shell's Wayland socket", shell)
         self._wait(lambda: self._has_name("org.gnome.Shell") and self._has_name("org.gnome.Mutter.ScreenCast"),
                    "gnome-shell's org.gnome.Shell and org.gnome.Mutter.ScreenCast on the bus", shell)
-        self.x_display, self.xauthority = self._wait(lambda: xwayland_of(self.runtime),
+        self.x_display, self.xauthority = self._wait(lambda: xwayland_of(shell.pid),
                                                      "mutter's XWayland (its display and cookie)", shell)
         pairs = ",".join(f'"{k}","{v}"' for k, v in (
             ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
@@ -239,19 +241,10 @@ class GnomeSession(WaylandSession):
         gnome = self._spawn("xdg-desktop-portal-gnome", ["/usr/libexec/xdg-desktop-portal-gnome"])
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.gnome"),
                    "GNOME's portal backend (xdg-desktop-portal-gnome) on the bus", gnome)
-        portal = self._spawn("xdg-desktop-portal", ["/usr/libexec/xdg-desktop-portal"])
-
-        def interfaces():
-            if not self._has_name(PORTAL):
-                return None
-            text = self._introspect(PORTAL, PORTAL_PATH)
-            return text if ("org.freedesktop.portal.Screenshot" in text
-                            and "org.freedesktop.portal.ScreenCast" in text) else None
-        self._wait(interfaces, "the desktop portal with its Screenshot and ScreenCast interfaces", portal)
+        self._start_desktop_portal()
 
     def stop(self):
         super().stop()
-        end_document_portal(self.runtime)
         # The lock file and socket mutter's XWayland may leave.
         remove_x_leftovers(self.x_display)
 
@@ -381,7 +374,8 @@ class GnomeSession(WaylandSession):
         except GLib.Error as error:
             # A click on the top bar's stop button ends every sharing, this
             # input's own session with it: the rest of the click is moot.
-            if "does not exist" not in error.message:
+            gone = ("org.freedesktop.DBus.Error.UnknownMethod", "org.freedesktop.DBus.Error.UnknownObject")
+            if Gio.DBusError.get_remote_error(error) not in gone:
                 raise
             return
         # Its indicator leaves the top bar with it.

@@ -14,10 +14,10 @@ picture comes through them on a machine without a GPU.
 
 import os
 import shutil
-import time
 
 import gnome_session
-from wayland_session import PORTAL, PORTAL_PATH, SessionFailed, WaylandSession, end_document_portal, own_portal_folder
+import wayland_session
+from wayland_session import SessionFailed, WaylandSession, own_portal_folder
 
 KWIN = "/usr/bin/kwin_wayland"
 KDE_PORTAL = "/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde"
@@ -46,11 +46,7 @@ FILES = [
 
 
 def missing_packages():
-    missing = [f"{program} (Debian package {package})" for program, package in PROGRAMS
-               if not shutil.which(program)]
-    missing += [f"{path} (Debian package {package})" for path, package in FILES
-                if not os.path.exists(path)]
-    return missing
+    return wayland_session.missing_packages(PROGRAMS, FILES)
 
 
 class KdeSession(WaylandSession):
@@ -120,7 +116,7 @@ class KdeSession(WaylandSession):
             return None
         self.wayland_display = self._wait(socket, "KWin's Wayland socket", compositor)
         self.x_display, self.xauthority = self._wait(
-            lambda: gnome_session.xwayland_of(self.runtime, need_auth=False), "KWin's XWayland", compositor)
+            lambda: gnome_session.xwayland_of(compositor.pid), "KWin's XWayland", compositor)
         pairs = ",".join(f'"{k}","{v}"' for k, v in (
             ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
             ("XAUTHORITY", self.xauthority or ""), ("XDG_RUNTIME_DIR", self.runtime),
@@ -131,23 +127,48 @@ class KdeSession(WaylandSession):
 
     def _start_portals(self):
         self.portal_dir = own_portal_folder(self, ["kde.portal"])
+        # No "do not disturb" while the screen is shared: it would have the
+        # bus start Plasma's notification server, which this session lacks
+        # (its waiting helper outlives the session).
+        with open(os.path.join(os.environ.get("XDG_CONFIG_HOME", self.config), "plasmanotifyrc"), "w") as f:
+            f.write("[DoNotDisturb]\nWhenScreenSharing=false\n")
         kde = self._spawn("xdg-desktop-portal-kde", [KDE_PORTAL])
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.kde"),
                    "KDE's portal backend (xdg-desktop-portal-kde) on the bus", kde)
-        portal = self._spawn("xdg-desktop-portal", ["/usr/libexec/xdg-desktop-portal"])
-
-        def interfaces():
-            if not self._has_name(PORTAL):
-                return None
-            text = self._introspect(PORTAL, PORTAL_PATH)
-            return text if ("org.freedesktop.portal.Screenshot" in text
-                            and "org.freedesktop.portal.ScreenCast" in text) else None
-        self._wait(interfaces, "the desktop portal with its Screenshot and ScreenCast interfaces", portal)
+        self._start_desktop_portal()
 
     def stop(self):
         super().stop()
-        end_document_portal(self.runtime)
         gnome_session.remove_x_leftovers(self.x_display)
+
+    def store_screen_choice(self, token="7a1c1f0e-1111-4222-8333-944445555666"):
+        """What the teacher's choice of the screen in KDE's chooser, with
+        "Allow restoring on future sessions", leaves in the permission
+        store: `token` (a UUID) restores the screen at 0,0 for programs
+        outside a sandbox. KDE's restore data is ("KDE", 1, <bytes>), the
+        bytes a QDataStream of {"outputs": ["0x0"], "windows": []} (Qt 5:
+        big-endian lengths, UTF-16 text, variants as type and null flag)."""
+        import struct
+        from gi.repository import Gio, GLib
+
+        def text(value):
+            data = value.encode("utf-16-be")
+            return struct.pack(">I", len(data)) + data
+        string_type, list_type, string_list_type = 10, 9, 11
+        outputs = (struct.pack(">IB", list_type, 0) + struct.pack(">I", 1)
+                   + struct.pack(">IB", string_type, 0) + text("0x0"))
+        windows = struct.pack(">IB", string_list_type, 0) + struct.pack(">I", 0)
+        payload = struct.pack(">I", 2) + text("windows") + windows + text("outputs") + outputs
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        store = "org.freedesktop.impl.portal.PermissionStore"
+        try:
+            bus.call_sync(store, "/org/freedesktop/impl/portal/PermissionStore", store, "Set",
+                          GLib.Variant("(sbsa{sas}v)", ("screencast", True, token, {"": ["yes"]},
+                                                        GLib.Variant("(suv)", ("KDE", 1, GLib.Variant("ay", payload))))),
+                          None, Gio.DBusCallFlags.NONE, 10000, None)
+        except GLib.Error as error:
+            raise SessionFailed(f"the permission store did not keep the screen choice: {error.message}") from None
+        return token
 
     def grab(self, path):
         """The screen as a PNG file, through the portal's own Screenshot (KDE's

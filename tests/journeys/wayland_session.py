@@ -52,10 +52,11 @@ class SessionFailed(RuntimeError):
     """The Wayland session could not start; the message says which part."""
 
 
-def missing_packages():
-    missing = [f"{program} (Debian package {package})" for program, package in PROGRAMS
+def missing_packages(programs=PROGRAMS, files=FILES):
+    """What of `programs` and `files` this machine lacks, each with its Debian package."""
+    missing = [f"{program} (Debian package {package})" for program, package in programs
                if not shutil.which(program)]
-    missing += [f"{path} (Debian package {package})" for path, package in FILES
+    missing += [f"{path} (Debian package {package})" for path, package in files
                 if not os.path.exists(path)]
     return missing
 
@@ -144,32 +145,40 @@ def end_process(proc, grace=5.0):
 
 def end_document_portal(runtime, grace=3.0):
     """Ends the document portal the bus started for this session (found by
-    its XDG_RUNTIME_DIR): its FUSE helper (fusermount3) would outlive the
-    session otherwise. It unmounts on SIGTERM, and the helper ends with it."""
+    its XDG_RUNTIME_DIR) and its FUSE helpers (fusermount3, which would
+    outlive the session otherwise): it unmounts on SIGTERM, starting one more
+    helper for that, and the helpers end with it."""
     wanted = f"XDG_RUNTIME_DIR={runtime}".encode()
-    pids = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                command = f.read().split(b"\0")[0]
-            if not command.endswith((b"xdg-document-portal", b"fusermount3")):
+
+    def ours():
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
                 continue
-            with open(f"/proc/{entry}/environ", "rb") as f:
-                if wanted not in f.read().split(b"\0"):
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    command = f.read().split(b"\0")[0]
+                if not command.endswith((b"xdg-document-portal", b"fusermount3")):
                     continue
-        except OSError:
-            continue
-        pids.append(int(entry))
-    for pid in pids:
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    if wanted not in f.read().split(b"\0"):
+                        continue
+            except OSError:
+                continue
+            if _running(int(entry)):
+                pids.append(int(entry))
+        return pids
     deadline = time.monotonic() + grace
-    while pids and time.monotonic() < deadline:
-        pids = [pid for pid in pids if os.path.exists(f"/proc/{pid}") and _running(pid)]
+    signalled = set()
+    while (pids := ours()) and time.monotonic() < deadline:
+        for pid in pids:
+            if pid in signalled:
+                continue
+            signalled.add(pid)
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         time.sleep(POLL_S)
 
 
@@ -327,6 +336,11 @@ class WaylandSession:
                           {"GDK_BACKEND": "wayland"})
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.gtk"),
                    "the GTK portal backend on the bus", gtk)
+        self._start_desktop_portal()
+
+    def _start_desktop_portal(self):
+        """xdg-desktop-portal itself, once the desktop's backends are on the
+        bus; waits for its Screenshot and ScreenCast interfaces."""
         portal = self._spawn("xdg-desktop-portal", ["/usr/libexec/xdg-desktop-portal"])
 
         def interfaces():
@@ -355,6 +369,7 @@ class WaylandSession:
         for _, proc in reversed(self.procs):
             end_process(proc)
         self.procs = []
+        end_document_portal(self.runtime)
 
     def lost(self):
         """The parts of the session that have ended by themselves."""

@@ -73,14 +73,25 @@ def main(j):
     miniband = on_bus(j, "Miniband")
     capture = find(j, miniband, "push button", "Capture")
     j.wait_for(lambda: journey.is_enabled(capture), "Capture to be enabled with the camera's picture")
-    screen = j.screenshot("before-capture")
     # Its strip of buttons (350 x 50) at the top right of the screen, below
-    # the desktop's top bar where it has one (GNOME's 32 px).
+    # the desktop's top bar where it has one (GNOME's 32 px). The toolbar may
+    # reach the screen a moment after its buttons reach the accessibility bus
+    # (KWin's XWayland).
     inset = j.wayland.top_inset if j.wayland is not None else 0
-    share = strip_share(screen, (screen.width - 350, inset, 350, 50))
-    print(f"light grey in the screen's top right 350 x 50 below row {inset}: {share:.0%}")
+    shares = []
+
+    def strip_shown():
+        screen = j.screenshot("before-capture")
+        shares.append(strip_share(screen, (screen.width - 350, inset, 350, 50)))
+        return shares[-1] > 0.6
     if platform is None:
-        j.check(share > 0.6, f"Miniband's toolbar is not at the top right of the screen ({share:.0%} of its strip)")
+        try:
+            j.wait_for(strip_shown, "Miniband's toolbar at the top right of the screen", 10)
+        except journey.JourneyFailed:
+            j.check(False, f"Miniband's toolbar is not at the top right of the screen ({shares[-1]:.0%} of its strip)")
+    else:
+        strip_shown()
+    print(f"light grey in the screen's top right 350 x 50 below row {inset}: {shares[-1]:.0%}")
     # On GNOME the first capture asks "Allow Applications to Take
     # Screenshots?": KIRU_TEST_SCREENSHOT_PERMISSION "stored" (allowed
     # before), "allow" (the teacher answers Allow), "unanswered" (nobody

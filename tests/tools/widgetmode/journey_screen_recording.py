@@ -7,7 +7,8 @@ KIRU_JOURNEY_SESSION=gnome on a headless GNOME, whose portal really casts the
 screen: the teacher answers its Screen Share chooser, and a second recording
 asks nothing; KIRU_TEST_RECORDING=cancel cancels the chooser (told, nothing
 written), =stop-sharing stops the sharing from the top bar (told, the movie
-so far kept)."""
+so far kept). With "kde" on KWin and KDE's portal, whose cast starts but
+brings no picture on a machine without a GPU: the teacher is told so."""
 
 import json
 import os
@@ -107,6 +108,17 @@ def main(j):
     j.start("kiru-pattern-window", "--size", "1100x620", "--at", "20,150")
     j.wait_for(lambda: shows_pattern(j.screenshot("pattern")), "the pattern window on the screen")
 
+    kde = journey.SESSION == "kde"
+    if kde:
+        # The teacher chose the screen once before (KDE's chooser takes no
+        # accessibility action): the portal's token, kept by the recorder.
+        token = j.wayland.store_screen_choice()
+        store = os.path.join(j.config, "Kiru", "broker")
+        os.makedirs(store, mode=0o700, exist_ok=True)
+        with open(os.path.join(store, "settings.ini"), "w") as f:
+            f.write(f'[Broker]\nscreenCastRestoreToken="{token}"\n')
+        os.chmod(os.path.join(store, "settings.ini"), 0o600)
+
     j.start("miniband", env={"PATH": bin_folder + ":" + os.environ.get("PATH", ""), "QT_QPA_PLATFORM": None})
     miniband = on_bus(j, "Miniband")
     record = find(j, miniband, None, "Record")
@@ -127,6 +139,17 @@ def main(j):
             j.check(movies(j) == [], f"a cancelled cast left {movies(j)}")
             return
         j.wayland.answer_screen_share(share=True)
+    if kde:
+        # KWin here: the cast starts, its stream agrees a format, and no
+        # picture ever comes through it (no GPU).
+        j.wait_for(lambda: told(miniband, "No picture arrived from the screen share"),
+                   "the teacher to be told no picture arrived from the screen share", 30)
+        j.screenshot("no-picture")
+        j.check(not told(miniband, "PipeWire is missing"), "the teacher was told PipeWire is missing")
+        j.press(find(j, miniband, "push button", "OK"))
+        j.wait_for(lambda: not journey.is_checked(record), "Record to be released")
+        j.check(movies(j) == [], f"a cast without pictures left {movies(j)}")
+        return
 
     def movie():
         names = movies(j)

@@ -112,7 +112,7 @@ private slots:
             QVERIFY(QDir(captures).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
         }
         if (mode == PortalStandIn::Mode::Silent) {
-            QCOMPARE(portal.requestsClosed.size(), 1);
+            QTRY_COMPARE(portal.requestsClosed.size(), 1);
             portal.mode = PortalStandIn::Mode::Answer;
             toolbar->captureBtn->click();
             QTRY_COMPARE(QDir(captures).entryList(QDir::Files).size(), 1);
