@@ -17,9 +17,11 @@ namespace {
 // Few idle handles are kept: their connections are reused by the next
 // request to the same site (the parts of one upload session).
 constexpr size_t MaxIdleHandles = 4;
-// libcurl's read and receive blocks: fewer, larger hand-offs to TLS.
-constexpr long UploadBufferBytes = 2 * 1024 * 1024; // libcurl's largest
-constexpr long ReceiveBufferBytes = 1024 * 1024;
+// libcurl's read and receive blocks, the curl tool's: each piece is sent or
+// written while it is still in the processor's cache (blocks of megabytes
+// cost more processor time than they save in calls).
+constexpr long UploadBufferBytes = 64 * 1024;
+constexpr long ReceiveBufferBytes = 100 * 1024;
 constexpr qint64 ProgressEveryMs = 100;
 
 std::mutex g_idleMutex;

@@ -25,6 +25,7 @@
 #include <QTextStream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 QTextStream out(stdout);
@@ -60,8 +61,17 @@ double cpuMs(int who)
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
+// Before each timed transfer: the page cache's dirty bytes of the one before
+// (the file made, the stand-in's stored copies) are written out first, so
+// no transfer pays for the writes of another.
+void settle()
+{
+    ::sync();
+}
+
 double runCurl(const QStringList& arguments)
 {
+    settle();
     QElapsedTimer timer;
     timer.start();
     QProcess curl;
@@ -119,6 +129,7 @@ int main(int argc, char* argv[])
     const qint64 rssBefore = BenchSupport::statusKb("VmRSS:");
     BenchSupport::resetPeak();
     UploadAnswers up;
+    settle();
     QElapsedTimer timer;
     double cpu = cpuMs(RUSAGE_SELF);
     timer.start();
@@ -152,6 +163,7 @@ int main(int argc, char* argv[])
     const qint64 rssBeforeDown = BenchSupport::statusKb("VmRSS:");
     BenchSupport::resetPeak();
     DownloadAnswers down;
+    settle();
     cpu = cpuMs(RUSAGE_SELF);
     timer.restart();
     drive->download(account, fileId, back, nullptr, &down);
