@@ -3936,6 +3936,34 @@ Please contact your IT staff to update your Padlens.</translation>
         <source>Sign in to %1 again</source>
         <translation>Sign in to %1 again</translation>
     </message>
+    <message>
+        <source>Stalled</source>
+        <translation>Stalled</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Sign-in refused</translation>
+    </message>
+    <message>
+        <source>Server not reachable</source>
+        <translation>Server not reachable</translation>
+    </message>
+    <message>
+        <source>Service busy</source>
+        <translation>Service busy</translation>
+    </message>
+    <message>
+        <source>Not permitted</source>
+        <translation>Not permitted</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>File cannot be sent</source>
+        <translation>File cannot be sent</translation>
+    </message>
 </context>
 <context>
     <name>UploadPopupWidget</name>

@@ -82,7 +82,7 @@ void UploadManager::connectViews()
             if (index < 0 || index >= m_records.size() || m_records[index].resumeSession == session)
                 return;
             m_records[index].resumeSession = session;
-            emit recordsChanged(); // kept at once: a killed program goes on from here
+            emit recordsMustBeKept(); // a killed program goes on from here
         });
     for (UploadManageView* view :
          {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
@@ -121,7 +121,7 @@ void UploadManager::addItemInfo(const ItemInfo& record)
 {
     m_records.append(record);
     addItemToView(record, int(m_records.size()) - 1);
-    emit recordsChanged();
+    emit recordsMustBeKept();
 }
 
 void UploadManager::setItemInfos(const QList<ItemInfo>& records)
@@ -231,7 +231,7 @@ void UploadManager::doSaveUploadResultToFile(int index, QString status, QString 
     if (status == UploadStatus::Succeeded && !record.subPath.isEmpty())
         deleteSegmentFile(record.subPath); // sent: the segment is no longer needed
     updateItemUIStatus(index, status, link);
-    emit recordsChanged();
+    emit recordsMustBeKept();
 }
 
 void UploadManager::updateItemUIStatus(int index, const QString& status, const QString& link)

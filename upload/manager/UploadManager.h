@@ -83,6 +83,10 @@ signals:
     void fileClose(QString path);
     // The records changed: the queue file is due for a write.
     void recordsChanged();
+    // A record was added, or its state or upload session changed: the queue
+    // file is written at once, so the record is on disk before its transfer
+    // sends a byte (a program killed then finds it at its next start).
+    void recordsMustBeKept();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -123,6 +123,10 @@ public:
     // then proved with its verifier.
     int verifiedExchanges() const { return m_verifiedExchanges; }
 
+signals:
+    // A request's head is in; its body has not been read yet.
+    void requestArrived(const QString& path, const QByteArray& method);
+
 private:
     struct Node
     {
