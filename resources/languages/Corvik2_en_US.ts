@@ -3723,6 +3723,10 @@ Please contact your IT staff to update your Padlens.</translation>
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>Upload progress</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>Select folder</translation>
     </message>

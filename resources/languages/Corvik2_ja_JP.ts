@@ -3719,6 +3719,10 @@ Padlens の更新については IT 担当者にお問い合わせください�
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>アップロードの進行状況</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
     </message>

@@ -3727,6 +3727,10 @@ Please contact your IT staff to update your Padlens.</source>
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>Ход загрузки</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>Выбор папки</translation>
     </message>

@@ -3719,6 +3719,10 @@ Please contact your IT staff to update your Padlens.</source>
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>上傳進度</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>選擇資料夾</translation>
     </message>

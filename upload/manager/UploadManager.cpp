@@ -87,6 +87,9 @@ void UploadManager::connectViews()
     for (UploadManageView* view :
          {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
         connect(view, &UploadManageView::onClickIndex, this, &UploadManager::doClickIndex);
+    for (UploadManageView* view :
+         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
+        connect(view, &UploadManageView::onProgress, this, &UploadManager::uploadProgress);
     connect(googledriveClear, &QPushButton::clicked, this, &UploadManager::doGoogledriveClear);
     connect(dropboxClear, &QPushButton::clicked, this, &UploadManager::doDropboxClear);
     connect(youtubeClear, &QPushButton::clicked, this, &UploadManager::doYoutubeClear);

@@ -87,6 +87,8 @@ signals:
     // file is written at once, so the record is on disk before its transfer
     // sends a byte (a program killed then finds it at its next start).
     void recordsMustBeKept();
+    // The upload of the record at `index` moved (0 to 100).
+    void uploadProgress(int index, int percent);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

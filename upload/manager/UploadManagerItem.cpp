@@ -209,6 +209,7 @@ void UploadManagerItem::progressUpdated(SNUploadJob*, unsigned int, unsigned int
     } else {
         progressBar->setValue(int(percent));
     }
+    emit progressChanged(this, progressBar->value());
 }
 
 void UploadManagerItem::uploadSessionChanged(SNUploadJob*, QString session)

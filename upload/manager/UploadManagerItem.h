@@ -63,6 +63,8 @@ public slots:
 signals:
     void saveUploadResultToFile(UploadManagerItem* row, QString status, QString link);
     void resumeSessionChanged(UploadManagerItem* row, QString session);
+    // The row's progress bar moved (0 to 100).
+    void progressChanged(UploadManagerItem* row, int percent);
     void setClickIndex(int index);
     void cancelSplit(QString filePath);
 
