@@ -21,6 +21,7 @@ LoginWidget::LoginWidget(SocialNetwork* network, QWidget* parent)
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     const QString site = m_network ? m_network->getName() : QString();
     title->setText(site + tr(" login"));
+    setWindowTitle(title->text()); // what a screen reader names the form by
     if (site != QLatin1String("Ftp")) {
         labelServer->hide();
         serverEdit->hide();

@@ -194,14 +194,17 @@ bool WebClient::sendBulk(SNAccessJob* job, const WebCall& call, const QNetworkRe
         m_bulk->running.append(transfer);
     }
 
-    m_bulk->pool.start([this, job, call, prepared, done, redirects, request, transfer, device, ops] {
+    // The answer is dropped when this client is gone by then.
+    const std::weak_ptr<Bulk> client = m_bulk;
+    m_bulk->pool.start([this, client, job, call, prepared, done, redirects, request, transfer, device, ops] {
         if (!transfer->start())
             return;
         const HttpBulkResult result = ops->performHttp(*request);
         // Posted while the job surely lives: its end waits for finish().
         QMetaObject::invokeMethod(job, [=, this] {
             delete device;
-            bulkFinished(job, call, prepared, done, redirects, result);
+            if (client.lock())
+                bulkFinished(job, call, prepared, done, redirects, result);
         }, Qt::QueuedConnection);
         transfer->finish();
     });
