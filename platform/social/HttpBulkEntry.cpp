@@ -5,8 +5,10 @@
 #include "FtpModule.h"
 
 #include <QElapsedTimer>
+#include <QFileDevice>
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +25,10 @@ constexpr size_t MaxIdleHandles = 4;
 constexpr long UploadBufferBytes = 64 * 1024;
 constexpr long ReceiveBufferBytes = 100 * 1024;
 constexpr qint64 ProgressEveryMs = 100;
+// A file sink's bytes are handed to the disk as they come, every this many
+// bytes, so the final sync of the file (QSaveFile::commit) finds little left
+// to write and the page cache never holds a gigabyte waiting for it.
+constexpr qint64 WriteBehindBytes = 8 * 1024 * 1024;
 
 std::mutex g_idleMutex;
 std::vector<CURL*> g_idle;
@@ -63,6 +69,17 @@ struct Context
     bool writeFailed = false;
     bool readFailed = false;
     QElapsedTimer sinceProgress;
+    QFileDevice* file = nullptr; // the sink, when it is a file
+    qint64 handedToDisk = 0;
+
+    void writeBehind()
+    {
+        const qint64 end = file->pos();
+        if (end - handedToDisk < WriteBehindBytes || !file->flush())
+            return;
+        ::sync_file_range(file->handle(), handedToDisk, end - handedToDisk, SYNC_FILE_RANGE_WRITE);
+        handedToDisk = end;
+    }
 };
 
 bool isSuccess(CURL* h)
@@ -122,6 +139,8 @@ size_t writeAnswer(char* data, size_t size, size_t count, void* user)
             ctx->writeFailed = true;
             return 0;
         }
+        if (ctx->file)
+            ctx->writeBehind();
         return bytes;
     }
     if (ctx->result->body.size() + qint64(bytes) > request.maxAnswerBytes) {
@@ -248,6 +267,9 @@ HttpBulkResult performHttpBulk(const HttpBulkRequest& request)
     ctx.result = &result;
     ctx.handle = h;
     ctx.sinceProgress.start();
+    ctx.file = qobject_cast<QFileDevice*>(request.sink);
+    if (ctx.file)
+        ctx.handedToDisk = ctx.file->pos();
     struct curl_slist* headers = nullptr;
     bool hasType = false;
     for (const QByteArray& header : request.headers) {
