@@ -18,6 +18,11 @@ includes.
         (untranslated, or a new text not yet in the file) or obsolete (in the
         file, no longer in the sources), and on a translation that lacks or
         adds a %1-style marker of its source. Nothing in the tree is changed.
+        The sources are also scanned for the markers themselves (tr,
+        QT_TR_NOOP, QT_TRANSLATE_NOOP, QCoreApplication::translate ...): a
+        marker lupdate cannot read (its context or text a macro parameter or
+        a variable) fails, and so does a marked text lupdate did not collect.
+        Prints how many texts were found.
 
 Without --program, Corvik2's set. A newly landed module is translated by
 adding its folder to the list, running `cmake --build build --target
@@ -113,6 +118,145 @@ def run_lupdate(lupdate, program, ts_files, keep_obsolete):
         os.unlink(lst.name)
 
 
+# --- the markers lupdate does not see -------------------------------------------------------
+# lupdate reads a marker's context and text only where they are string
+# literals at the marker itself; a marker inside a macro whose context or
+# text is a macro parameter, or a QT_TRANSLATE_NOOP whose context is a
+# variable, marks a text no translation file will ever hold. The sources are
+# scanned for every marker on their own, and each text a marker names must be
+# among lupdate's.
+TEXT_MARKERS = {  # marker -> (index of the context argument or None, index of the text argument)
+    "tr": (None, 0), "QT_TR_NOOP": (None, 0), "QT_TR_N_NOOP": (None, 0),
+    "QT_TRANSLATE_NOOP": (0, 1), "QT_TRANSLATE_NOOP3": (0, 1), "QT_TRANSLATE_N_NOOP": (0, 1),
+    "QT_TRANSLATE_N_NOOP3": (0, 1), "translate": (0, 1),
+}
+# Markers that only mark (no lookup at run time): a context that is not a
+# literal makes their text invisible to lupdate wherever they stand.
+NOOP_MARKERS = {m for m in TEXT_MARKERS if m.startswith("QT_")}
+TRANSLATE_OWNERS = {"QCoreApplication", "QApplication", "QGuiApplication", "qApp"}
+TOKEN = re.compile(r"""
+    (?P<newline>\n)
+  | (?P<space>[ \t\r\f\v]+|\\\n)
+  | (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^()\\\s]{0,16})\((?P<rawbody>.*?)\)(?P=delim)")
+  | (?P<string>(?:u8|u|U|L)?"(?:[^"\\\n]|\\.)*")
+  | (?P<char>(?:u8|u|U|L)?'(?:[^'\\\n]|\\.)*')
+  | (?P<name>[A-Za-z_]\w*)
+  | (?P<number>\.?\d(?:[\w.']|[eEpP][+-])*)
+  | (?P<punct>::|->|\#\#|.)
+""", re.VERBOSE | re.DOTALL)
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v",
+           "\\": "\\", "'": "'", '"': '"', "?": "?", "0": "\0"}
+
+
+def decode_literal(token):
+    """The text of a string literal token (escapes resolved, UTF-8 source)."""
+    if token.split('"', 1)[0].endswith("R"):
+        return token[token.index("(") + 1:token.rindex(")")]
+    body = token[token.index('"') + 1:-1]
+    return re.sub(r"\\(x[0-9A-Fa-f]+|[0-7]{1,3}|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.)",
+                  lambda m: _escape(m.group(1)), body)
+
+
+def _escape(code):
+    if code[0] in "xuU":
+        return chr(int(code[1:], 16))
+    if code[0].isdigit():
+        return chr(int(code, 8))
+    return ESCAPES.get(code, code)
+
+
+def tokens(text):
+    """(kind, value, line, in_define) of a C++ source, comments dropped."""
+    line, at_line_start, in_define = 1, True, False
+    previous = None
+    for match in TOKEN.finditer(text):
+        kind = match.lastgroup if match.lastgroup not in ("delim", "rawbody") else "raw"
+        value = match.group(kind)
+        if kind == "newline":
+            line += 1
+            at_line_start, in_define = True, False
+            continue
+        line_here = line
+        line += value.count("\n")
+        if kind in ("space", "comment"):
+            continue
+        if at_line_start and value == "#":
+            previous = "#"
+            at_line_start = False
+            continue
+        if previous == "#" and kind == "name" and value == "define":
+            in_define = True
+        previous = value
+        at_line_start = False
+        yield ("string" if kind == "raw" else kind), value, line_here, in_define
+
+
+def marker_calls(path):
+    """(marker, context or None, text or None, line, in_define, context_literal) for every
+    translation marker of a source file; None where the argument is no string literal."""
+    with open(path, encoding="utf-8", errors="replace") as source:
+        toks = list(tokens(source.read()))
+    for i, (kind, value, line, in_define) in enumerate(toks):
+        if kind != "name" or value not in TEXT_MARKERS:
+            continue
+        if i + 1 >= len(toks) or toks[i + 1][1] != "(":
+            continue
+        if value == "translate":
+            if i < 2 or toks[i - 1][1] not in ("::", "->") or toks[i - 2][1] not in TRANSLATE_OWNERS:
+                continue
+        elif i >= 1 and toks[i - 1][0] == "name" and toks[i - 1][1] not in ("return", "case", "else"):
+            continue  # a declaration such as `QString tr(...)`
+        args, depth, current = [], 0, []
+        for kind2, value2, _, _ in toks[i + 2:]:
+            if value2 in ("(", "[", "{"):
+                depth += 1
+            elif value2 in (")", "]", "}"):
+                if depth == 0:
+                    args.append(current)
+                    break
+                depth -= 1
+            elif value2 == "," and depth == 0:
+                args.append(current)
+                current = []
+                continue
+            current.append((kind2, value2))
+        else:
+            continue
+
+        def literal(index):
+            if index is None or index >= len(args) or not args[index]:
+                return None
+            if not all(k == "string" for k, _ in args[index]):
+                return None
+            return "".join(decode_literal(v) for _, v in args[index])
+        context_index, text_index = TEXT_MARKERS[value]
+        yield value, literal(context_index), literal(text_index), line, in_define, context_index is None or \
+            literal(context_index) is not None
+
+
+def scan_markers(program):
+    """The texts the sources mark, and the markers lupdate cannot read:
+    ({(context or None, text): "file:line"}, [problem])."""
+    found, problems = {}, []
+    for rel in listed_sources(program):
+        if not rel.endswith(SUFFIXES):
+            continue
+        for marker, context, text, line, in_define, context_ok in marker_calls(os.path.join(ROOT, rel)):
+            where = f"{rel}:{line}"
+            if marker in NOOP_MARKERS or in_define:
+                if text is None or not context_ok:
+                    what = "text" if text is None else "context"
+                    problems.append(f"{where}: {marker} takes its {what} from no string literal "
+                                    f"({'a macro parameter' if in_define else 'a variable'}), "
+                                    "so lupdate cannot collect it; write the marker with literals")
+                    continue
+            if text is None:
+                continue  # a lookup at run time of a text marked elsewhere
+            found.setdefault((context, text), where)
+    return found, problems
+
+
 def messages(path):
     """(context, source, translation element, message element) of a .ts file."""
     tree = ET.parse(path)
@@ -161,6 +305,21 @@ def check(lupdate, program):
             shutil.copy(ts_path(program, code), copy)
             copies.append((code, copy))
         run_lupdate(lupdate, program, [c for _, c in copies], keep_obsolete=True)
+        collected = set()
+        for code, copy in copies:
+            if code == SOURCE_CODE:
+                collected = {(context, source) for context, source, translation, _ in messages(copy)
+                             if translation is None or translation.get("type") not in ("obsolete", "vanished")}
+        marked, unreadable = scan_markers(program)
+        problems.extend(unreadable)
+        collected_texts = {source for _, source in collected}
+        for (context, text), where in sorted(marked.items(), key=lambda item: item[1]):
+            seen = text in collected_texts if context is None else (context, text) in collected
+            if not seen:
+                problems.append(f"{where}: [{context or '?'}] {text!r} is marked but lupdate did not collect it")
+        found = len(collected | {(c, t) for c, t in marked if c is not None}
+                    | {(None, t) for c, t in marked if c is None and t not in collected_texts}) + len(unreadable)
+        print(f"{program}: {found} texts found in the sources ({len(collected)} collected by lupdate)")
         for code, copy in copies:
             for context, source, translation, _ in messages(copy):
                 where = f"{program}_{code}: [{context}] {source!r}"

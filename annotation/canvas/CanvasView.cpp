@@ -417,7 +417,11 @@ bool CanvasView::event(QEvent* event)
 
 void CanvasView::keyPressEvent(QKeyEvent* event)
 {
-    if ((m_flags & Fixed) && event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown) {
+    // A fixed view does not scroll with the caret keys; a text item being
+    // edited (it takes input) gets them to move its caret.
+    const QGraphicsItem* focus = scene() ? scene()->focusItem() : nullptr;
+    const bool editing = focus && (focus->flags() & QGraphicsItem::ItemAcceptsInputMethod);
+    if ((m_flags & Fixed) && !editing && event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown) {
         event->ignore();
         return;
     }

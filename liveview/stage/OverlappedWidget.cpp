@@ -260,6 +260,8 @@ OverlappedWidget::~OverlappedWidget()
     delete timeLapseStatus;
     delete majorControlPanel;
     delete viewerBarPanel;
+    if (firstLayer)
+        firstLayer->removeEventFilter(this);
     delete firstLayer;
     delete secondLayer;
     delete pipWidget.data();
@@ -338,9 +340,13 @@ int OverlappedWidget::barBottomHeight() const
 QRect OverlappedWidget::countAndAdjustVisionRect(QSize area)
 {
     const bool original = originalMode && visionReady;
+    // Fitted from the turn the camera reported, not from its newest frame:
+    // the frames of a new turn come after the report, and nothing lays the
+    // stage out again when they do.
     QSize fitted;
     if (!original && cameraBase)
-        fitted = cameraBase->getFitVisionSize(area.width(), area.height(), mainCamera());
+        fitted = StageGeometry::fittedSize(countedVisionSize(), area,
+                                           cameraBase->getFitVisionSize(area.width(), area.height(), mainCamera()));
     StageGeometry::DragOffsets offsets{dragOffsetX, dragOffsetY};
     const QRect r = StageGeometry::pictureRect(area, original, countedVisionSize(), fitted, offsets);
     dragOffsetX = offsets.x;
@@ -366,6 +372,11 @@ void OverlappedWidget::syncChildrenSizes()
     const QRect inView(0, 0, visionRect.width(), visionRect.height());
 
     if (pipWidget) {
+        // A pinned first row stays over the picture's foot; an unpinned one
+        // hides itself soon, and the inset keeps its corner.
+        const bool pinned = firstLayer && !firstLayer->isHidden() && firstLayer->btnPin->isChecked();
+        const int firstLayerTop = firstLayer ? H - majorH - firstLayer->height() : H;
+        pipWidget->setCoveredBelow(pinned ? visionRect.bottom() + 1 - firstLayerTop : 0);
         pipWidget->setGeometry(inView);
         pipWidget->setStartPosition(visionRect);
         pipWidget->adjustPipView(visionRect);
@@ -568,6 +579,13 @@ void OverlappedWidget::updateString()
 }
 
 // --- keys -----------------------------------------------------------------------------
+
+bool OverlappedWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == firstLayer && pipWidget && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        syncChildrenSizes();
+    return QWidget::eventFilter(watched, event);
+}
 
 void OverlappedWidget::keyPressEvent(QKeyEvent* event)
 {

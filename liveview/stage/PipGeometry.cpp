@@ -1,5 +1,7 @@
 #include "PipGeometry.h"
 
+#include <algorithm>
+
 namespace PipGeometry {
 
 QSize pipSize(QSize mainView, bool enlarged)
@@ -8,25 +10,32 @@ QSize pipSize(QSize mainView, bool enlarged)
     return QSize(int(mainView.width() * f), int(mainView.height() * f));
 }
 
-QPoint viewPosition(Corner corner, QSize area, QSize view)
+// The top of an inset in a bottom corner, from the main view's top.
+static int bottomTop(int areaHeight, int viewHeight, int coveredBelow)
 {
+    return std::max(0, areaHeight - viewHeight - std::max(0, coveredBelow));
+}
+
+QPoint viewPosition(Corner corner, QSize area, QSize view, int coveredBelow)
+{
+    const int bottom = bottomTop(area.height(), view.height(), coveredBelow);
     switch (corner) {
     case Corner::TopLeft:
         return QPoint(0, 0);
     case Corner::TopRight:
         return QPoint(area.width() - view.width(), 0);
     case Corner::BottomLeft:
-        return QPoint(0, area.height() - view.height());
+        return QPoint(0, bottom);
     case Corner::BottomRight:
         break;
     }
-    return QPoint(area.width() - view.width(), area.height() - view.height());
+    return QPoint(area.width() - view.width(), bottom);
 }
 
-QPoint panelPosition(Corner corner, QPoint start, QSize widget, QSize view)
+QPoint panelPosition(Corner corner, QPoint start, QSize widget, QSize view, int coveredBelow)
 {
     const int right = start.x() + widget.width() - view.width();
-    const int bottom = start.y() + widget.height() - view.height();
+    const int bottom = start.y() + bottomTop(widget.height(), view.height(), coveredBelow);
     switch (corner) {
     case Corner::TopLeft:
         return start;

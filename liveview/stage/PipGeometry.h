@@ -13,12 +13,15 @@ enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 QSize pipSize(QSize mainView, bool enlarged);
 
 // Where the inset's view lies inside the picture-in-picture widget, which
-// covers an area of `area` (the main view).
-QPoint viewPosition(Corner corner, QSize area, QSize view);
+// covers an area of `area` (the main view). `coveredBelow` is the height of
+// the main view's foot that a pinned panel row hides: a bottom corner sits
+// on the row, not under it (never above the main view's top).
+QPoint viewPosition(Corner corner, QSize area, QSize view, int coveredBelow = 0);
 
 // Where the pad panel lies in the stage: `start` is the main view's top left
-// in stage coordinates, `widget` the picture-in-picture widget's size.
-QPoint panelPosition(Corner corner, QPoint start, QSize widget, QSize view);
+// in stage coordinates, `widget` the picture-in-picture widget's size;
+// `coveredBelow` as for viewPosition.
+QPoint panelPosition(Corner corner, QPoint start, QSize widget, QSize view, int coveredBelow = 0);
 
 // Top-left corners of the pad's buttons inside the panel, for a view of
 // `view`; `h` are the buttons' heights (topLeft also serves the centre

@@ -81,9 +81,9 @@ void PipWidget::adjustPipView(QRect area)
         bar->resize(pipSize);
     const Corner c = corner();
     if (view)
-        view->move(PipGeometry::viewPosition(c, area.size(), pipSize));
+        view->move(PipGeometry::viewPosition(c, area.size(), pipSize, coveredBelow));
     if (bar)
-        bar->move(PipGeometry::panelPosition(c, startRect.topLeft(), size(), pipSize));
+        bar->move(PipGeometry::panelPosition(c, startRect.topLeft(), size(), pipSize, coveredBelow));
     adjustBarPosition();
 }
 

@@ -25,6 +25,9 @@ public:
     // The main view's rectangle in stage coordinates.
     void setStartPosition(QRect rect);
     void adjustPipView(QRect area);
+    // The height of the main view's foot a pinned panel row hides (0: none);
+    // taken at the next adjustPipView.
+    void setCoveredBelow(int pixels) { coveredBelow = pixels; }
     void startPipView(CameraObjectIntf* camera);
     // The inset's geometry in this widget's coordinates.
     QRect getPipViewGeometry() const;
@@ -54,6 +57,7 @@ private:
     QWidget* view = nullptr;
     QRect startRect;
     QSize pipSize;
+    int coveredBelow = 0;
     PipBarPanel* bar = nullptr;
     KiruVisionCameraBase* cameraBase = nullptr;
     bool atTopRight = true;

@@ -14,6 +14,13 @@ bool isQuarterTurn(unsigned degrees)
     return degrees == 90 || degrees == 270;
 }
 
+QSize fittedSize(QSize counted, QSize area, QSize unknown)
+{
+    if (counted.isEmpty())
+        return unknown;
+    return counted.scaled(area, Qt::KeepAspectRatio);
+}
+
 // One axis of the original-size rectangle: position of the picture.
 static int placeAxis(int areaLength, int pictureLength, int& offset)
 {

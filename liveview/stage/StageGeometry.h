@@ -16,6 +16,10 @@ QSize countedSize(int visionWidth, int visionHeight, bool quarterTurn);
 // Whether `degrees` turns the picture by a quarter.
 bool isQuarterTurn(unsigned degrees);
 
+// The picture fitted into `area` keeping its aspect: `counted` (see
+// countedSize) scaled, or `unknown` while the picture's size is not known.
+QSize fittedSize(QSize counted, QSize area, QSize unknown);
+
 // Drag offsets of the picture in original-size mode: 0 or negative.
 struct DragOffsets {
     int x = 0;

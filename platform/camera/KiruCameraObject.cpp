@@ -578,8 +578,12 @@ void KiruCameraObject::publishFrame(const QImage& raw)
     const quint64 stream = m_stream.load();
     {
         QMutexLocker lock(&m_frameMutex);
-        m_latest = processed;
         serial = m_serial.fetch_add(1) + 1;
+        if (processed.size() != m_latest.size()) {
+            m_latestScaled.clear();
+            m_shapeSerial = serial;
+        }
+        m_latest = processed;
     }
     m_firstFrameSeen = true;
     if (!m_noticePending.exchange(true))
@@ -593,9 +597,10 @@ void KiruCameraObject::commitViewFrames(const QList<QImage>& scaled, quint64 ser
     {
         QMutexLocker lock(&m_frameMutex);
         // Copies of a frame from a stream closed since must not come back,
-        // nor copies at a size no view wants any more (they would be stale
+        // nor copies of a frame of another shape than the newest, nor copies
+        // at a size no view wants any more (they would be stale
         // when a view of that size comes back).
-        if (stream != m_stream.load() || serial <= m_scaledSerial)
+        if (stream != m_stream.load() || serial <= m_scaledSerial || serial < m_shapeSerial)
             return;
         const QList<QSize> wanted = m_viewScaler->sizes();
         m_latestScaled.clear();

@@ -153,10 +153,8 @@ QImage PassThroughOverlay::paintSnapshot(const QRect& region, const std::functio
     painter.save();
     paintCover(painter);
     painter.restore();
-    for (QPushButton* b : {propertyBtn, closeBtn}) {
-        if (!b->isHidden())
-            painter.drawPixmap(b->pos(), b->grab());
-    }
+    // The buttons are the suite's, not the teacher's: a capture holds the
+    // picture and the marks only.
     painter.end();
     update();
     return image;

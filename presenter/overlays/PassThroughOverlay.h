@@ -79,7 +79,7 @@ protected:
     void resizeModeTaken(bool changed);
     void applyRectOutcome(const OverlayGeometry::RectOutcome& outcome);
     // The overlay over `region` (widget coordinates) as an image:
-    // `paintCover` paints the cover, then the buttons on show are drawn.
+    // what `paintCover` paints, without the overlay's own buttons.
     QImage paintSnapshot(const QRect& region, const std::function<void(QPainter&)>& paintCover);
 
     // A press outside the painted path: passed to the widget underneath

@@ -106,6 +106,14 @@
         <translation>The screen recording stopped: the screen&apos;s picture stream ended. What was recorded until then was kept.</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>The screen could not be recorded. No picture arrived from the screen share.</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>The desktop portal did not answer.</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>The screen could not be recorded. The desktop portal refused the screen cast.</translation>
     </message>

@@ -106,6 +106,14 @@
         <translation>画面の録画が停止しました：画面の映像ストリームが終了しました。それまでに録画した内容は保存されています。</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>画面を録画できませんでした。画面共有から映像が届きませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>デスクトップポータルが応答しませんでした。</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>画面を録画できませんでした。デスクトップポータルが画面共有を拒否しました。</translation>
     </message>

@@ -106,6 +106,14 @@
         <translation>Запись экрана остановлена: видеопоток экрана завершился. Записанное до этого момента сохранено.</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>Не удалось записать экран. От демонстрации экрана не пришло ни одного изображения.</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>Портал рабочего стола не ответил.</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>Не удалось записать экран. Портал рабочего стола отказал в трансляции экрана.</translation>
     </message>

@@ -106,6 +106,14 @@
         <translation>螢幕錄製已停止：螢幕的影像串流已結束。已保留到目前為止錄製的內容。</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>無法錄製螢幕。螢幕分享沒有傳來任何畫面。</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>桌面入口網站沒有回應。</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>無法錄製螢幕。桌面入口拒絕了螢幕分享。</translation>
     </message>

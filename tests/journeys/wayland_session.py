@@ -142,7 +142,62 @@ def end_process(proc, grace=5.0):
         proc.wait()
 
 
+def end_document_portal(runtime, grace=3.0):
+    """Ends the document portal the bus started for this session (found by
+    its XDG_RUNTIME_DIR): its FUSE helper (fusermount3) would outlive the
+    session otherwise. It unmounts on SIGTERM, and the helper ends with it."""
+    wanted = f"XDG_RUNTIME_DIR={runtime}".encode()
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read().split(b"\0")[0]
+            if not command.endswith((b"xdg-document-portal", b"fusermount3")):
+                continue
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                if wanted not in f.read().split(b"\0"):
+                    continue
+        except OSError:
+            continue
+        pids.append(int(entry))
+    for pid in pids:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + grace
+    while pids and time.monotonic() < deadline:
+        pids = [pid for pid in pids if os.path.exists(f"/proc/{pid}") and _running(pid)]
+        time.sleep(POLL_S)
+
+
+def _running(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def own_portal_folder(session, names):
+    """Only this desktop's .portal files, in a folder of its own
+    (XDG_DESKTOP_PORTAL_DIR): every installed desktop's file would otherwise
+    lend its interfaces (Access above all: GNOME's and KDE's) to this session
+    too."""
+    folder = os.path.join(session.config, f"portals-{session.desktop.lower()}")
+    os.makedirs(folder, exist_ok=True)
+    for name in names:
+        shutil.copy(os.path.join("/usr/share/xdg-desktop-portal/portals", name), folder)
+    return folder
+
+
 class WaylandSession:
+    desktop = "sway"
+    # Rows at the top of the screen the desktop keeps for itself (a top bar).
+    top_inset = 0
+
     def __init__(self, runtime, logs, config, size=(1280, 720)):
         self.runtime = runtime
         self.logs = logs
@@ -151,6 +206,7 @@ class WaylandSession:
         self.procs = []
         self.wayland_display = None
         self.x_display = None
+        self.portal_dir = None
 
     # --- start and stop
     def _env(self):
@@ -163,6 +219,8 @@ class WaylandSession:
         })
         if self.wayland_display:
             env["WAYLAND_DISPLAY"] = self.wayland_display
+        if self.portal_dir:
+            env["XDG_DESKTOP_PORTAL_DIR"] = self.portal_dir
         return env
 
     def _spawn(self, name, command, extra_env=None):
@@ -260,6 +318,8 @@ class WaylandSession:
         with open(config, "w") as f:
             # The one headless output, without a chooser.
             f.write("[screencast]\nchooser_type=none\noutput_name=HEADLESS-1\nmax_fps=30\n")
+        # The GTK backend lends the Access interface the Screenshot portal needs.
+        self.portal_dir = own_portal_folder(self, ["wlr.portal", "gtk.portal"])
         wlr = self._spawn("xdg-desktop-portal-wlr", ["/usr/libexec/xdg-desktop-portal-wlr", "-l", "INFO", "-c", config])
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.wlr"),
                    "the wlroots portal backend on the bus", wlr)

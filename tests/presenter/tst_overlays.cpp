@@ -326,6 +326,21 @@ void OverlaysTest::visorSnapshotIsGreyWhereCovered()
     visor->resetVisorArguments(sheet);
     visor->showVisorWidget(sheet);
     settle(sheet);
+    // What a capture lays over the picture is the sheet alone: the visor's
+    // buttons, shown on the sheet, are not in it.
+    sheet->repaint();
+    QVERIFY(sheet->propertyButton()->isVisible());
+    const QImage whole = visor->snapshot(sheet, false, 800.0f / 600.0f);
+    QCOMPARE(whole.size(), QSize(800, 600));
+    for (QWidget* button : sheet->findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect r = button->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                QVERIFY2(whole.pixel(x, y) == QColor(150, 150, 150).rgba(),
+                         qPrintable(QStringLiteral("the snapshot holds a button at %1, %2").arg(x).arg(y)));
+    }
     drag(sheet, QPoint(300, 300), QPoint(300, 500));
     QTRY_COMPARE(sheet->sheetRect(), QRect(0, 200, 800, 400));
     const QImage shot = visor->snapshot(sheet, false, 800.0f / 600.0f);

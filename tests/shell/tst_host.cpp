@@ -191,6 +191,27 @@ private slots:
         QVERIFY(!window.host()->titleWidget()->isVisible());
     }
 
+    // The menu bar's menus drop down from it, also with the window at the
+    // top of the screen, where a menu that opened upwards would cover it.
+    void menusDropDown()
+    {
+        KiruVision window;
+        window.move(window.screen()->availableGeometry().topLeft());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMenuBar* bar = window.menuBar();
+        QVERIFY(!bar->isDefaultUp());
+        QMenu* file = window.form()->menu;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+        const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+        QVERIFY2(file->geometry().top() >= barBottom,
+                 qPrintable(QStringLiteral("File opens at y %1, over the menu bar ending at %2")
+                                .arg(file->geometry().top())
+                                .arg(barBottom)));
+        file->close();
+    }
+
     // The class list window: allocated on the first use of the menu entry,
     // translated, shown as a list; released before the module at shutdown.
     void classManagementEntry()
@@ -419,6 +440,8 @@ private slots:
         QCOMPARE(dialog.maximumSize(), QSize(AboutDialog::Width, AboutDialog::Height));
         QVERIFY(dialog.productVersion->text().contains(QStringLiteral(SUITE_VERSION_STRING)));
         QVERIFY(!dialog.textBrowser->toPlainText().isEmpty());
+        // The button says what it does, not the updater's name.
+        QCOMPARE(dialog.btnCheck->text(), QStringLiteral("Check for Updates"));
         dialog.show();
         QTest::mouseClick(dialog.btnCheck, Qt::LeftButton);
         QTest::mouseClick(dialog.btnCheck, Qt::LeftButton);

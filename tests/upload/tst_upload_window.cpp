@@ -158,7 +158,7 @@ void TestUploadWindow::fieldsPerSite_data()
     QTest::newRow("Facebook picture first") << 1 << false << "dfb" << "Upload to Facebook";
     QTest::newRow("Facebook video first") << 1 << true << "d" << "Upload to Facebook";
     QTest::newRow("Dropbox") << 2 << false << "f" << "Upload to Dropbox";
-    QTest::newRow("Picasa") << 3 << false << "tf" << "Upload to Picasa";
+    QTest::newRow("Picasa") << 3 << false << "tf" << "Upload to Google Photos";
     QTest::newRow("FTP") << 5 << false << "fb" << "Upload to Ftp";
     QTest::newRow("Google Drive") << 6 << false << "f" << "Upload to Google Drive";
 }
@@ -210,6 +210,15 @@ void TestUploadWindow::titleCheckAndEdits()
     QCOMPARE(prompt.asked[0].message.text, QString("Title cannot be empty."));
     QVERIFY(window.btnUpload->isEnabled());
     QVERIFY(window.manager()->records().isEmpty());
+    // 101 characters are one more than YouTube takes: the window says it
+    // shortens before it starts.
+    window.editTitle->setText(QString(101, QChar(0xE9)));
+    window.updateEditField();
+    window.btnUpload->click();
+    QCOMPARE(prompt.asked.size(), 2);
+    QCOMPARE(prompt.asked[1].message.icon, QMessageBox::Information);
+    QCOMPARE(prompt.asked[1].message.text,
+             QString("Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened."));
 }
 
 void TestUploadWindow::wholeRoadToFtp()
@@ -477,7 +486,7 @@ void TestUploadWindow::dropboxFolderWarning()
     prompt.buttonAnswers.enqueue(QMessageBox::Ok);
     explorer->btnOK->click();
     QCOMPARE(prompt.asked.size(), 2);
-    QCOMPARE(prompt.asked[0].message.text, QString("Link not shown  if non-public folder is selected."));
+    QCOMPARE(prompt.asked[0].message.text, QString("Link not shown if non-public folder is selected."));
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toString(), QString("DropboxOAuth"));
     QCOMPARE(chosen[0][1].toString(), QString("X/Photos"));

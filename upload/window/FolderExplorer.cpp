@@ -197,7 +197,7 @@ void FolderExplorer::pathOK()
     }
     if (site() == QLatin1String("DropboxOAuth") && path.section(QLatin1Char('/'), 0, 0).toUpper() != QLatin1String("PUBLIC")) {
         if (Prompt::warning(nullptr, UploadSupport::applicationName(),
-                            tr("Link not shown  if non-public folder is selected."),
+                            tr("Link not shown if non-public folder is selected."),
                             QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
             return;

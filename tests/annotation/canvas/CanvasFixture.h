@@ -16,8 +16,9 @@
 
 struct Surface
 {
-    explicit Surface(CanvasEditor& editor, QSize size = QSize(800, 600), QWidget* parent = nullptr)
-        : view(new CanvasView(0, CanvasView::Transparent, parent))
+    explicit Surface(CanvasEditor& editor, QSize size = QSize(800, 600), QWidget* parent = nullptr,
+                     CanvasView::ViewStyles flags = CanvasView::Transparent)
+        : view(new CanvasView(0, flags, parent))
     {
         canvas = new Canvas(view);
         view->setCanvas(canvas);

@@ -114,6 +114,8 @@ private slots:
     void rightPress();
     void textEscape();
     void textReedit();
+    void textCaretKeys_data();
+    void textCaretKeys();
     void eraserPassAndZeroLine();
     void eraserSweepPastABox();
     void lookupsMatchAnUnindexedPage_data();
@@ -616,6 +618,46 @@ void TestEditor::textReedit()
     QCOMPARE(text->toPlainText(), QStringLiteral("one"));
     editor.editRedo();
     QCOMPARE(text->toPlainText(), QStringLiteral("one two"));
+    editor.enableEventFilter(false);
+}
+
+void TestEditor::textCaretKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // a key, or a letter typed
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("left, left, home") << QList<int>{Qt::Key_Left, Qt::Key_Left, 'X', Qt::Key_Home, 'Y'}
+                                      << QStringLiteral("YabXcd");
+    QTest::newRow("home, right, end") << QList<int>{Qt::Key_Home, Qt::Key_Right, 'X', Qt::Key_End, 'Y'}
+                                      << QStringLiteral("aXbcdY");
+    QTest::newRow("up and down between lines")
+        << QList<int>{Qt::Key_Return, 'e', 'f', Qt::Key_Up, 'X', Qt::Key_Down, 'Y'} << QStringLiteral("abXcd\nefY");
+}
+
+void TestEditor::textCaretKeys()
+{
+    // On a fixed view, as the live view's, which keeps the caret keys from
+    // scrolling it.
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, expected);
+    CanvasEditor editor;
+    editor.enableEventFilter(true);
+    Surface s(editor, QSize(800, 600), nullptr, CanvasView::Transparent | CanvasView::Fixed);
+    s.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.view));
+    Pointer pointer(s.view);
+    editor.toolText();
+    pointer.click({100, 100});
+    TextGraphic* text = focusedText(s.canvas);
+    QVERIFY(text);
+    QTest::keyClicks(s.view->viewport(), QStringLiteral("abcd"));
+    for (int key : keys) {
+        if (key < 128)
+            QTest::keyClicks(s.view->viewport(), QString(QChar(key)));
+        else
+            QTest::keyClick(s.view->viewport(), Qt::Key(key));
+    }
+    QCOMPARE(text->toPlainText(), expected);
+    QVERIFY(text->hasFocus());
     editor.enableEventFilter(false);
 }
 

@@ -654,6 +654,19 @@ void StageTest::pipPadButtons()
     const QSize inset = pip->currentPipSize();
     QCOMPARE(pip->getPipViewGeometry().topLeft(), QPoint(0, s->visionRect.height() - inset.height()));
 
+    // With the first row pinned over the picture's foot, the inset and its
+    // pad sit on the row, not under it; unpinned, the corner again.
+    s->majorControlPanel->btnControl->click();
+    s->firstLayer->btnPin->setChecked(true);
+    QVERIFY(s->firstLayer->isVisible());
+    const QRect row = s->firstLayer->geometry();
+    const QRect inStage = pip->getPipViewGeometry().translated(s->visionRect.topLeft());
+    QVERIFY2(s->visionRect.bottom() >= row.top(), "the row does not cover the picture in this layout");
+    QCOMPARE(inStage.bottom() + 1, row.top());
+    QCOMPARE(pad->geometry(), inStage);
+    s->firstLayer->btnPin->setChecked(false);
+    QCOMPARE(pip->getPipViewGeometry().topLeft(), QPoint(0, s->visionRect.height() - inset.height()));
+
     // Enlarge and reduce at a bottom corner: the buttons stay visible.
     pad->showPipToolbar();
     pad->fullScreenBtn->click();

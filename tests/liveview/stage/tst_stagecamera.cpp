@@ -1,6 +1,8 @@
 // The live-view stage driven by the synthetic camera through the real camera
 // base: streaming, the picture's size and turn, disconnect and reconnect.
+#include "CameraViewWidget.h"
 #include "FirstLayerWidget.h"
+#include "KiruCameraObject.h"
 #include "KiruVisionCameraBase.h"
 #include "LiveviewFakes.h"
 #include "MajorControlPanel.h"
@@ -79,6 +81,29 @@ void StageCameraTest::streamingCameraDrivesTheStage()
     QCOMPARE(stage->visionRect.size(), QSize(1080, 1920));
     camera->rotateLeft();
     QTRY_VERIFY(!stage->quarterTurn);
+
+    // Fitted, a turn gives the view the turned shape at once, before the
+    // camera's first turned frame, and the turned frames keep coming to it.
+    stage->setOriginalMode(false);
+    const QSize area(stage->width(), stage->height() - stage->barTopHeight() - stage->barBottomHeight());
+    const auto frameSize = [camera] {
+        int w = 0, h = 0;
+        camera->getVideoSize(&w, &h);
+        return QSize(w, h);
+    };
+    QCOMPARE(stage->visionRect.size(), QSize(1920, 1080).scaled(area, Qt::KeepAspectRatio));
+    auto* view = qobject_cast<CameraViewWidget*>(stage->cameraView.data());
+    QVERIFY(view);
+    for (const QSize turned : {QSize(1080, 1920), QSize(1920, 1080), QSize(1080, 1920), QSize(1920, 1080)}) {
+        camera->rotateRight();
+        QCOMPARE(stage->visionRect.size(), turned.scaled(area, Qt::KeepAspectRatio));
+        QCOMPARE(view->size(), stage->visionRect.size());
+        QTRY_COMPARE(frameSize(), turned);
+        const quint64 shown = view->framesShown();
+        QTRY_VERIFY2(view->framesShown() > shown + 2, "the live picture stands still after a turn");
+    }
+    QVERIFY(!stage->quarterTurn);
+    stage->setOriginalMode(true);
 
     bar->btnAnnotation->click();
     stage->showSubAnnoColor();

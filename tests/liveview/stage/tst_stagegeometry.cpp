@@ -122,6 +122,11 @@ void StageGeometryTest::quarterTurns()
     QVERIFY(!StageGeometry::isQuarterTurn(180));
     QCOMPARE(StageGeometry::countedSize(1920, 1080, true), QSize(1080, 1920));
     QCOMPARE(StageGeometry::countedSize(1920, 1080, false), QSize(1920, 1080));
+    // Fitted in the 1024 x 676 area: the turned picture is upright, and the
+    // stand-in answers only while the size is unknown.
+    QCOMPARE(StageGeometry::fittedSize(QSize(1080, 1920), QSize(1024, 676), QSize(1024, 576)), QSize(380, 676));
+    QCOMPARE(StageGeometry::fittedSize(QSize(1920, 1080), QSize(1024, 676), QSize(380, 676)), QSize(1024, 576));
+    QCOMPARE(StageGeometry::fittedSize(QSize(), QSize(1024, 676), QSize(1024, 576)), QSize(1024, 576));
 }
 
 void StageGeometryTest::pipSizes_data()
@@ -146,24 +151,36 @@ void StageGeometryTest::pipSizes()
 void StageGeometryTest::pipCorners_data()
 {
     QTest::addColumn<int>("corner");
+    QTest::addColumn<int>("covered");
     QTest::addColumn<QPoint>("view");
     QTest::addColumn<QPoint>("panel");
+    using C = PipGeometry::Corner;
     // Main view 1000 x 700 at (12, 32) on the stage; inset 310 x 217.
-    QTest::newRow("top left") << int(PipGeometry::Corner::TopLeft) << QPoint(0, 0) << QPoint(12, 32);
-    QTest::newRow("top right") << int(PipGeometry::Corner::TopRight) << QPoint(690, 0) << QPoint(702, 32);
-    QTest::newRow("bottom left") << int(PipGeometry::Corner::BottomLeft) << QPoint(0, 483) << QPoint(12, 515);
-    QTest::newRow("bottom right") << int(PipGeometry::Corner::BottomRight) << QPoint(690, 483) << QPoint(702, 515);
+    QTest::newRow("top left") << int(C::TopLeft) << 0 << QPoint(0, 0) << QPoint(12, 32);
+    QTest::newRow("top right") << int(C::TopRight) << 0 << QPoint(690, 0) << QPoint(702, 32);
+    QTest::newRow("bottom left") << int(C::BottomLeft) << 0 << QPoint(0, 483) << QPoint(12, 515);
+    QTest::newRow("bottom right") << int(C::BottomRight) << 0 << QPoint(690, 483) << QPoint(702, 515);
+    // A pinned row hides the view's lowest 90 pixels: bottom corners sit on
+    // it, top corners stay.
+    QTest::newRow("bottom left on a pinned row") << int(C::BottomLeft) << 90 << QPoint(0, 393) << QPoint(12, 425);
+    QTest::newRow("bottom right on a pinned row") << int(C::BottomRight) << 90 << QPoint(690, 393)
+                                                  << QPoint(702, 425);
+    QTest::newRow("top left ignores the row") << int(C::TopLeft) << 90 << QPoint(0, 0) << QPoint(12, 32);
+    // A row taller than the room under the inset: it stays inside the view.
+    QTest::newRow("row higher than the room") << int(C::BottomLeft) << 600 << QPoint(0, 0) << QPoint(12, 32);
+    QTest::newRow("row below the view") << int(C::BottomLeft) << -40 << QPoint(0, 483) << QPoint(12, 515);
 }
 
 void StageGeometryTest::pipCorners()
 {
     QFETCH(int, corner);
+    QFETCH(int, covered);
     QFETCH(QPoint, view);
     QFETCH(QPoint, panel);
     const auto c = PipGeometry::Corner(corner);
     const QSize inset(310, 217);
-    QCOMPARE(PipGeometry::viewPosition(c, QSize(1000, 700), inset), view);
-    QCOMPARE(PipGeometry::panelPosition(c, QPoint(12, 32), QSize(1000, 700), inset), panel);
+    QCOMPARE(PipGeometry::viewPosition(c, QSize(1000, 700), inset, covered), view);
+    QCOMPARE(PipGeometry::panelPosition(c, QPoint(12, 32), QSize(1000, 700), inset, covered), panel);
 }
 
 void StageGeometryTest::padPositions()

@@ -64,6 +64,7 @@ private slots:
     void cleanup();
     void viewPaintsFramesMadeAtItsSize();
     void copiesFollowTheShownViews();
+    void turnedFramesReachAViewOfTheOldShape();
 
 private:
     KiruCameraObject* startCamera(const QString& description)
@@ -171,6 +172,28 @@ void TestCameraView::copiesFollowTheShownViews()
     QVERIFY(camera->latestFrame().isNull());
     QVERIFY(camera->latestViewFrame(size).isNull());
     m_engine->releaseCameraView(first);
+}
+
+void TestCameraView::turnedFramesReachAViewOfTheOldShape()
+{
+    // A view made for the unturned frames, too wide for a turned one: no copy
+    // is made for it after the turn, and the copy made before must not stand
+    // in for the turned frames.
+    KiruCameraObject* camera = startCamera(QStringLiteral("doc:Desk:1280x720@30"));
+    QVERIFY(camera);
+    const QSize size(960, 540);
+    CameraViewWidget* view = makeView(camera, size);
+    QTRY_VERIFY_WITH_TIMEOUT(madeAtSizeAfter(camera, size, 0), 30000);
+    camera->rotateRight();
+    QTRY_COMPARE_WITH_TIMEOUT(camera->latestFrame().size(), QSize(720, 1280), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(camera->latestViewFrame(size).size(), QSize(720, 1280), 30000);
+    const quint64 shown = view->framesShown();
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesShown() > shown + 2, 30000);
+    // Turned back, copies at the view's size come again.
+    const quint64 back = camera->frameSerial();
+    camera->rotateLeft();
+    QTRY_VERIFY_WITH_TIMEOUT(madeAtSizeAfter(camera, size, back), 30000);
+    m_engine->releaseCameraView(view);
 }
 
 QTEST_MAIN(TestCameraView)

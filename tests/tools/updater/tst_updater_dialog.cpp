@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -209,6 +210,33 @@ private slots:
         QVERIFY(!broker.getIsOpenCheck4UpdateWhenOpenAP());
     }
 
+    // Every button of every page takes a click anywhere on its face: no
+    // other control of the page (the text-less "Run at startup" boxes) lies
+    // over it.
+    void buttonsTakeClicksOnTheirWholeFace()
+    {
+        World w(QStringLiteral(SUITE_VERSION_STRING));
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), true, w.settings);
+        QStackedWidget* pages = dialog.findChild<QStackedWidget*>("stackedWidget");
+        QVERIFY(pages);
+        int buttons = 0;
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            for (QPushButton* b : page->findChildren<QPushButton*>()) {
+                ++buttons;
+                const QRect face = b->geometry();
+                for (const QPoint& at : {face.center(), QPoint(face.left() + 2, face.center().y()),
+                                         QPoint(face.right() - 2, face.center().y())})
+                    QVERIFY2(page->childAt(at) == b, qPrintable(QStringLiteral("%1 at %2,%3 is covered by %4")
+                                                                    .arg(b->objectName())
+                                                                    .arg(at.x())
+                                                                    .arg(at.y())
+                                                                    .arg(page->childAt(at) ? page->childAt(at)->objectName() : QStringLiteral("nothing"))));
+            }
+        }
+        QVERIFY(buttons >= 6);
+    }
+
     // A broker that becomes ready late: until then OK stores nothing; at
     // that moment the boxes take the stored option.
     void lateBroker()
@@ -238,17 +266,25 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("stealth");
+        QTest::addColumn<QString>("said");
+        const QString connection = QStringLiteral("Unable to connect to update server.");
+        const QString unverified = QStringLiteral("The update was refused because it could not be verified.");
+        const QList<std::pair<const char*, QString>> faults {
+            {"stopped server", connection},          {"no signature", connection},
+            {"signed by another key", unverified},   {"changed after signing", unverified},
+            {"10 MB description", unverified},       {"redirect to plain HTTP", unverified},
+            {"language list missing", connection}};
         for (bool stealth : {false, true}) {
             const char* mode = stealth ? "quiet" : "shown";
-            for (const char* fault : {"stopped server", "no signature", "signed by another key", "changed after signing",
-                                      "10 MB description", "redirect to plain HTTP", "language list missing"})
-                QTest::addRow("%s, %s", fault, mode) << QString::fromLatin1(fault) << stealth;
+            for (const auto& [fault, said] : faults)
+                QTest::addRow("%s, %s", fault, mode) << QString::fromLatin1(fault) << stealth << said;
         }
     }
     void badSites()
     {
         QFETCH(QString, fault);
         QFETCH(bool, stealth);
+        QFETCH(QString, said);
         World w(QStringLiteral("2.5.2039.42"));
         QVERIFY(w.publish());
         const QString cfg = w.siteFile("VelorZadoz/check4Update/update.cfg");
@@ -281,6 +317,7 @@ private slots:
         } else {
             QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
             QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.findChild<QLabel*>("label_3")->text(), said);
         }
         QVERIFY(!QFile::exists(w.settings.workFolder + "/update.cfg") || fault == "language list missing");
     }
@@ -304,16 +341,20 @@ private slots:
     void badDownloads_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("installer tampered") << "tampered";
-        QTest::newRow("stall after some data") << "stall";
-        QTest::newRow("installer missing (404)") << "missing";
-        QTest::newRow("installer over plain HTTP elsewhere") << "weaker";
-        QTest::newRow("no hash in the signed list") << "nohash";
-        QTest::newRow("pack tampered") << "pack";
+        QTest::addColumn<QString>("said");
+        const QString connection = QStringLiteral("Unable to connect to update server.");
+        const QString unverified = QStringLiteral("The update was refused because it could not be verified.");
+        QTest::newRow("installer tampered") << "tampered" << unverified;
+        QTest::newRow("stall after some data") << "stall" << connection;
+        QTest::newRow("installer missing (404)") << "missing" << connection;
+        QTest::newRow("installer over plain HTTP elsewhere") << "weaker" << unverified;
+        QTest::newRow("no hash in the signed list") << "nohash" << unverified;
+        QTest::newRow("pack tampered") << "pack" << unverified;
     }
     void badDownloads()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, said);
         const bool pack = fault == "pack";
         World w(pack ? QStringLiteral(SUITE_VERSION_STRING) : QStringLiteral("2.5.2039.42"), {"de"});
         if (fault == "weaker")
@@ -341,6 +382,7 @@ private slots:
             table(dialog)->item(0, 0)->setCheckState(Qt::Checked);
         button(dialog, "btnDownload")->click();
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
+        QCOMPARE(dialog.findChild<QLabel*>("label_3")->text(), said);
         // Nothing partial is kept, nothing is installed.
         QVERIFY(!QFile::exists(w.settings.workFolder + "/suite.zip"));
         QVERIFY(!QFile::exists(w.settings.workFolder + "/de.kilang"));

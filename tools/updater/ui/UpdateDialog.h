@@ -87,6 +87,9 @@ private:
     // path, within `expectation`.
     bool fetchFile(const QUrl& url, const FileDownload::Expectation& expectation);
     void showWriteFailure();
+    // The error page's word for a file that failed its size, SHA-256,
+    // signature or address check (a connection failure keeps the form's).
+    void showUnverified();
 
     bool langPacksOnly = false;
     QList<QUrl> downloadList;

@@ -114,6 +114,19 @@ int UpdateDialog::checkAvailableUpdate()
     int spare = table->width() - 2 * table->frameWidth();
     for (int column = 0; column < 4; ++column)
         spare -= table->columnWidth(column);
+    if (spare < 0) {
+        // A larger desktop font needs more than the form's width: the list,
+        // and the window around it, grow by what is missing.
+        const int missing = -spare;
+
+        for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(ui->stackedWidget)}) {
+            widget->setMaximumWidth(widget->maximumWidth() + missing);
+            widget->setMinimumWidth(widget->minimumWidth() + missing);
+            widget->resize(widget->width() + missing, widget->height());
+        }
+        table->resize(table->width() + missing, table->height());
+        spare = 0;
+    }
     for (const auto& [column, wanted] : {std::pair{1, 180}, std::pair{2, 100}}) {
         const int grow = std::clamp(wanted - table->columnWidth(column), 0, std::max(0, spare));
         table->setColumnWidth(column, table->columnWidth(column) + grow);

@@ -45,6 +45,9 @@ bool UpdateDialog::fetchFile(const QUrl& url, const FileDownload::Expectation& e
               FileDownload::describe(result));
     if (result == FileDownload::Result::CannotWrite)
         showWriteFailure();
+    else if (result == FileDownload::Result::Mismatch || result == FileDownload::Result::TooLarge
+             || result == FileDownload::Result::AddressRefused)
+        showUnverified();
     showPage(ErrorPage);
     return false;
 }
@@ -52,6 +55,12 @@ bool UpdateDialog::fetchFile(const QUrl& url, const FileDownload::Expectation& e
 void UpdateDialog::showWriteFailure()
 {
     lastErrorText = tr("Cannot write to hard disk, please check your permission.");
+    ui->label_3->setText(lastErrorText);
+}
+
+void UpdateDialog::showUnverified()
+{
+    lastErrorText = tr("The update was refused because it could not be verified.");
     ui->label_3->setText(lastErrorText);
 }
 
@@ -75,6 +84,7 @@ bool UpdateDialog::fetchSignedFile(const QString& folder, const QString& name)
     if (!UpdateTrust::verifyFile(m_settings.trustedKey, local, MaxDescriptionBytes)) {
         qCWarning(lcUpdater, "%s is not signed by the trusted key: not used", qUtf8Printable(name));
         QFile::remove(local);
+        showUnverified();
         showPage(ErrorPage);
         return false;
     }
@@ -159,6 +169,7 @@ void UpdateDialog::downloadUpdateFiles()
         if (!sizeOk || expectation.size < 0 || !UpdateTrust::isSha256Hex(expectation.sha256)) {
             qCWarning(lcUpdater, "%s has no size or SHA-256 in the signed list: not fetched",
                       qUtf8Printable(currentUrl.toDisplayString()));
+            showUnverified();
             showPage(ErrorPage);
             langPacksOnly = false;
             return;
