@@ -38,6 +38,17 @@ QString startWebStandIn(QProcess& standIn, const QString& authority, const QStri
     return base.startsWith(QLatin1String("https://")) ? base : QString();
 }
 
+void stopStandIn(QProcess& standIn)
+{
+    if (standIn.state() == QProcess::NotRunning)
+        return;
+    standIn.terminate();
+    if (!standIn.waitForFinished(60000)) {
+        standIn.kill();
+        standIn.waitForFinished(5000);
+    }
+}
+
 namespace {
 class Answer : public SNAccessJobListener
 {

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <unistd.h>
 
+HttpBulkResult performHttpBulk(const HttpBulkRequest& request); // HttpBulkEntry.cpp
+
 namespace {
 
 struct Context
@@ -84,9 +86,13 @@ void common(CURL* h, const FtpTask& task, Context* ctx, char* errors)
     if (!task.caFile.isEmpty())
         curl_easy_setopt(h, CURLOPT_CAINFO, task.caFile.toUtf8().constData());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
-    // A transfer in which nothing moves for the stall time has timed out.
+    // A transfer in which nothing moves for the stall time has timed out:
+    // on the data channel (the low-speed limit) and on the control channel,
+    // where a server that never answers a command moves no byte either.
+    const long stall = task.stallSeconds > 0 ? task.stallSeconds : 60;
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(task.stallSeconds > 0 ? task.stallSeconds : 60));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stall);
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, stall);
     if (task.jobSeconds > 0)
         curl_easy_setopt(h, CURLOPT_TIMEOUT, long(task.jobSeconds));
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -250,6 +256,7 @@ extern "C" __attribute__((visibility("default"))) const FtpModuleOperations* kir
         t.freeHandle = &freeHandle;
         t.perform = &perform;
         t.codeFor = &codeFor;
+        t.performHttp = &performHttpBulk;
         return t;
     }();
     return &table;

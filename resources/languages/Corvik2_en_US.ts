@@ -3964,6 +3964,10 @@ Please contact your IT staff to update your Padlens.</translation>
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>Upload progress</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>Select folder</translation>
     </message>
@@ -4180,6 +4184,34 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Sign in to %1 again</source>
         <translation>Sign in to %1 again</translation>
+    </message>
+    <message>
+        <source>Stalled</source>
+        <translation>Stalled</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Sign-in refused</translation>
+    </message>
+    <message>
+        <source>Server not reachable</source>
+        <translation>Server not reachable</translation>
+    </message>
+    <message>
+        <source>Service busy</source>
+        <translation>Service busy</translation>
+    </message>
+    <message>
+        <source>Not permitted</source>
+        <translation>Not permitted</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>File cannot be sent</source>
+        <translation>File cannot be sent</translation>
     </message>
 </context>
 <context>

@@ -3958,6 +3958,10 @@ Padlens の更新については IT 担当者にお問い合わせください�
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>アップロードの進行状況</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
     </message>
@@ -4174,6 +4178,34 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Sign in to %1 again</source>
         <translation>%1 にもう一度サインインしてください</translation>
+    </message>
+    <message>
+        <source>Stalled</source>
+        <translation>転送が停止しました</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>サインインが拒否されました</translation>
+    </message>
+    <message>
+        <source>Server not reachable</source>
+        <translation>サーバーに接続できません</translation>
+    </message>
+    <message>
+        <source>Service busy</source>
+        <translation>サービスが混み合っています</translation>
+    </message>
+    <message>
+        <source>Not permitted</source>
+        <translation>許可されていません</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>File cannot be sent</source>
+        <translation>ファイルを送信できません</translation>
     </message>
 </context>
 <context>

@@ -3970,6 +3970,10 @@ Please contact your IT staff to update your Padlens.</source>
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>Ход загрузки</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>Выбор папки</translation>
     </message>
@@ -4186,6 +4190,34 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Sign in to %1 again</source>
         <translation>Войдите в %1 снова</translation>
+    </message>
+    <message>
+        <source>Stalled</source>
+        <translation>Передача остановилась</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Вход отклонён</translation>
+    </message>
+    <message>
+        <source>Server not reachable</source>
+        <translation>Сервер недоступен</translation>
+    </message>
+    <message>
+        <source>Service busy</source>
+        <translation>Сервис перегружен</translation>
+    </message>
+    <message>
+        <source>Not permitted</source>
+        <translation>Нет разрешения</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>File cannot be sent</source>
+        <translation>Файл нельзя отправить</translation>
     </message>
 </context>
 <context>

@@ -3958,6 +3958,10 @@ Please contact your IT staff to update your Padlens.</source>
 <context>
     <name>UploadMainWidget</name>
     <message>
+        <source>Upload progress</source>
+        <translation>上傳進度</translation>
+    </message>
+    <message>
         <source>Select folder</source>
         <translation>選擇資料夾</translation>
     </message>
@@ -4174,6 +4178,34 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Sign in to %1 again</source>
         <translation>請重新登入 %1</translation>
+    </message>
+    <message>
+        <source>Stalled</source>
+        <translation>傳輸停滯</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>登入遭拒</translation>
+    </message>
+    <message>
+        <source>Server not reachable</source>
+        <translation>無法連線至伺服器</translation>
+    </message>
+    <message>
+        <source>Service busy</source>
+        <translation>服務忙碌中</translation>
+    </message>
+    <message>
+        <source>Not permitted</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>File cannot be sent</source>
+        <translation>無法傳送檔案</translation>
     </message>
 </context>
 <context>

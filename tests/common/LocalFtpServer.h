@@ -21,6 +21,7 @@ public:
         QString key;
         int throttleBytesPerSecond = 0;
         QStringList readOnlyFolders;
+        QStringList silentCommands; // read and never answered
     };
 
     static Options at(const QString& root)
@@ -51,6 +52,8 @@ public:
             args << QStringLiteral("--throttle") << QString::number(options.throttleBytesPerSecond);
         for (const QString& folder : options.readOnlyFolders)
             args << QStringLiteral("--readonly") << folder;
+        for (const QString& command : options.silentCommands)
+            args << QStringLiteral("--silent") << command;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(python(), args);
         if (!m_process.waitForStarted(10000))

@@ -54,10 +54,12 @@ def keyring_holds(secret):
     return secret in found.stdout
 
 
-def start_ftp(j, root, user, password):
-    """An FTP server for `user` on `root`; answers the process and its port."""
+def start_ftp(j, root, user, password, throttle=0):
+    """An FTP server for `user` on `root` (reading `throttle` bytes a second
+    when given); answers the process and its port."""
+    extra = ["--throttle", str(throttle)] if throttle else []
     server = subprocess.Popen([sys.executable, FTP_SERVER, "--root", root, "--user", user, "--password", password,
-                               "--lifetime", "300"],
+                               "--lifetime", "300"] + extra,
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     first = server.stdout.readline().strip()
     j.check(first.startswith("PORT "), f"the FTP server did not start: {first!r}")

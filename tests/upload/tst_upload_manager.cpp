@@ -5,15 +5,21 @@
 
 #include "FakeMediaLibrary.h"
 #include "LocalFtpServer.h"
+#include "SocialNetworkManager.h"
 #include "TestClipWriter.h"
 #include "UploadManageView.h"
 #include "UploadManager.h"
 #include "UploadManagerItem.h"
+#include "UploadQueueFile.h"
+#include "UploadQueueStore.h"
 #include "UploadTestSupport.h"
 #include "WebServiceStandIn.h"
 #include "WebStandInSupport.h"
 
+#include "SocialNetworkManager.h"
+
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +39,9 @@ private slots:
     void filesThatCannotBeSentFail_data();
     void filesThatCannotBeSentFail();
     void refusalsOfAWebSite();
+    void failedRowNamesTheCause_data();
+    void failedRowNamesTheCause();
+    void recordIsOnDiskBeforeTheFirstByte();
     void clearActsOnItsOwnTab();
     void scheduleOnAnInjectedClock();
     void longVideoIsSplitAndUploadedInOrder();
@@ -204,6 +213,96 @@ void TestUploadManager::refusalsOfAWebSite()
     manager.startUpload(2);
     QCOMPARE(manager.records().size(), 3);
     QCOMPARE(manager.records()[2].status, UploadStatus::ReadyToUpload);
+}
+
+void TestUploadManager::failedRowNamesTheCause_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("wrong password") << "password" << "Sign-in refused";
+    QTest::newRow("server gone") << "gone" << "Server not reachable";
+    QTest::newRow("STOR never answered") << "silent" << "Stalled";
+    QTest::newRow("not a picture or video") << "kind" << "File cannot be sent";
+}
+
+void TestUploadManager::failedRowNamesTheCause()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
+    auto options = LocalFtpServer::at(m_dir.filePath("cause-" + fault));
+    if (fault == "silent")
+        options.silentCommands = {QStringLiteral("STOR")};
+    LocalFtpServer server(options);
+    QVERIFY(server.isRunning());
+    SocialNetworkAccount account = ftpAccount(server);
+    if (fault == "password")
+        account.password = "wrong";
+    int closedPort = 0;
+    if (fault == "gone") {
+        // A port that was just listened on and is closed now.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+        probe.close();
+        account.server = QStringLiteral("127.0.0.1:%1").arg(closedPort);
+    }
+    SocialNetwork* ftp = SocialNetworkManager::getSocialNetworkManager()->getSocialNetwork("ftp");
+    // Short only where the stall is the fault: pyftpdlib, as servers do,
+    // answers a wrong password after a pause of its own (3 s).
+    ftp->setParameter("timeoutSeconds", fault == "silent" ? "2" : "");
+    const QString file = fault == "kind" ? m_dir.filePath("notes.txt") : writePicture(m_dir.filePath("cause.jpg"));
+    UploadManager manager;
+    manager.setTempAccount(5, account);
+    manager.addItemInfo(record("Ftp", file));
+    manager.startUpload(0);
+    QTRY_COMPARE_WITH_TIMEOUT(manager.records()[0].status, UploadStatus::Failed, 20000);
+    ftp->setParameter("timeoutSeconds", "");
+    UploadManagerItem* row = manager.ftpMgrView->itemsOf(0).first();
+    QCOMPARE(row->statusText->text(), text);
+    QCOMPARE(row->btnAction->text(), QString("Retry"));
+}
+
+void TestUploadManager::recordIsOnDiskBeforeTheFirstByte()
+{
+    // At the moment the service sees each request of a new upload, the
+    // queue file already holds the record and, from the session's first
+    // part on, the session to go on with after a kill.
+    QByteArray data(512 * 1024 + 3, 'v');
+    const QString video = m_dir.filePath("kept.mov");
+    {
+        QFile f(video);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(data) == data.size());
+    }
+    const QString queue = m_dir.filePath("queue.ini");
+    UploadManager manager;
+    UploadQueueStore store(&manager, queue);
+    struct Seen
+    {
+        QByteArray method;
+        QString path;
+        int records = -1;
+        QString session;
+    };
+    QList<Seen> seen;
+    const QMetaObject::Connection watch = connect(
+        &m_standIn, &WebServiceStandIn::requestArrived, this, [&](const QString& path, const QByteArray& method) {
+            const QList<ItemInfo> onDisk = UploadQueueFile::read(queue);
+            seen.append({method, path, int(onDisk.size()), onDisk.isEmpty() ? QString() : onDisk[0].resumeSession});
+        });
+    manager.addItemInfo(record("Googledrive", video));
+    manager.startUpload(0);
+    QTRY_COMPARE_WITH_TIMEOUT(manager.records()[0].status, UploadStatus::Succeeded, 20000);
+    disconnect(watch);
+    QVERIFY(!seen.isEmpty());
+    bool sawPart = false;
+    for (const Seen& request : std::as_const(seen)) {
+        QVERIFY2(request.records == 1, qPrintable(request.method + ' ' + request.path));
+        if (request.method == "PUT" && request.path.startsWith("/www.googleapis.com/upload/")) {
+            sawPart = true;
+            QVERIFY2(!request.session.isEmpty(), "the session was not on disk when its first part came");
+        }
+    }
+    QVERIFY(sawPart);
 }
 
 void TestUploadManager::clearActsOnItsOwnTab()

@@ -26,6 +26,8 @@
 #include "WebStandInSupport.h"
 
 #include <QCalendarWidget>
+#include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -47,6 +49,7 @@ private slots:
     void fieldsPerSite();
     void titleCheckAndEdits();
     void wholeRoadToFtp();
+    void ftpLoginIsRememberedAndEscapeCloses();
     void uploadWithoutFolder_data();
     void uploadWithoutFolder();
     void folderBrowser();
@@ -262,6 +265,75 @@ void TestUploadWindow::wholeRoadToFtp()
     window.manager()->checkSchedule();
     QTRY_COMPARE_WITH_TIMEOUT(window.manager()->records()[6].status, UploadStatus::Succeeded, 20000);
     QCOMPARE(window.manager()->records()[5].status, UploadStatus::Succeeded);
+}
+
+void TestUploadWindow::ftpLoginIsRememberedAndEscapeCloses()
+{
+    // No account kept: every task opens the FTP login. The second time it
+    // offers the server and user name typed before (not the password),
+    // Escape closes it, and the folder chosen before stays chosen.
+    auto options = LocalFtpServer::at(temp("ftp-login"));
+    options.throttleBytesPerSecond = 1024 * 1024;
+    LocalFtpServer server(options);
+    QVERIFY(server.isRunning());
+    const QString photo = temp("login board.jpg");
+    {
+        QFile f(photo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3 * 1024 * 1024, 'p'));
+    }
+    UploadMainWidget window;
+    auto loginForm = [&window]() -> LoginWidget* {
+        for (LoginWidget* login : window.findChildren<LoginWidget*>()) {
+            if (login->isVisible())
+                return login;
+        }
+        return nullptr;
+    };
+    window.setSocialNetwork(UploadIntf::FTP, {photo}); // no server kept: refused, the login opens
+    QTRY_VERIFY_WITH_TIMEOUT(loginForm(), 10000);
+    LoginWidget* login = loginForm();
+    login->serverEdit->setText(server.server());
+    login->userNameEdit->setText("teacher");
+    login->pwEdit->setText("secret");
+    login->btnValidate->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    window.setRemotePath("Ftp", "Class 7/Maths"); // what the folder browser hands back
+
+    // The upload shows its progress in the window, which stays until the
+    // transfer has ended.
+    RecordingPrompt prompt;
+    window.btnUpload->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.transferProgress->isVisible() && window.transferProgress->value() > 0, 15000);
+    QVERIFY(window.isVisible());
+    shoot(&window, "upload-window-progress");
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
+    QCOMPARE(window.manager()->records().last().status, UploadStatus::Succeeded);
+    QVERIFY(sameBytes(photo, temp("ftp-login") + "/Class 7/Maths/login board.jpg"));
+
+    window.setSocialNetwork(UploadIntf::FTP, {photo}); // no server kept: refused, the login opens
+    QTRY_VERIFY_WITH_TIMEOUT(loginForm() && loginForm() != login, 10000);
+    QPointer<LoginWidget> second = loginForm();
+    QCOMPARE(second->serverEdit->text(), server.server());
+    QCOMPARE(second->userNameEdit->text(), QString("teacher"));
+    QVERIFY(second->pwEdit->text().isEmpty());
+    QTest::keyClick(second->pwEdit, Qt::Key_Escape);
+    QTRY_VERIFY(!second || !second->isVisible());
+
+    window.setSocialNetwork(UploadIntf::FTP, {photo}); // no server kept: refused, the login opens
+    QTRY_VERIFY_WITH_TIMEOUT(loginForm(), 10000);
+    LoginWidget* third = loginForm();
+    third->pwEdit->setText("secret");
+    third->btnValidate->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+    QCOMPARE(window.folderAlbum->text(), QString("Class 7/Maths"));
+    // The folder is in the account paths file for the next start; no
+    // password is in it.
+    QSettings paths(UploadSupport::dataFile("KiruVision4SNAccount.ini"), QSettings::IniFormat);
+    QCOMPARE(paths.value("FtpPath").toString(), QString("Class 7/Maths"));
+    for (const QString& key : paths.allKeys())
+        QVERIFY(!paths.value(key).toString().contains("secret"));
+    window.close();
 }
 
 void TestUploadWindow::uploadWithoutFolder_data()

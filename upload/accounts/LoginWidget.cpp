@@ -9,6 +9,7 @@
 #include "Validator.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 LoginWidget::LoginWidget(SocialNetwork* network, QWidget* parent)
     : QWidget(parent), m_network(network), m_loginErrorDlg(new LoginErrorDlg(nullptr))
@@ -20,6 +21,7 @@ LoginWidget::LoginWidget(SocialNetwork* network, QWidget* parent)
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     const QString site = m_network ? m_network->getName() : QString();
     title->setText(site + tr(" login"));
+    setWindowTitle(title->text()); // what a screen reader names the form by
     if (site != QLatin1String("Ftp")) {
         labelServer->hide();
         serverEdit->hide();
@@ -82,6 +84,24 @@ void LoginWidget::validateOver(QString siteName, bool ok, int code)
     }
     // The form stays with what was typed; the message says what went wrong.
     showError(ValidationAndResultDlg::getErrorString(code, siteTitle()));
+}
+
+void LoginWidget::prefill(const QString& server, const QString& userName)
+{
+    if (serverEdit->isVisibleTo(this))
+        serverEdit->setText(server);
+    userNameEdit->setText(userName);
+    if (!userName.isEmpty())
+        pwEdit->setFocus();
+}
+
+void LoginWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && btnClose->isEnabled()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void LoginWidget::closeEvent(QCloseEvent* event)

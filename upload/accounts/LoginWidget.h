@@ -20,6 +20,9 @@ public:
     ~LoginWidget() override;
 
     LoginErrorDlg* errorDialog() const { return m_loginErrorDlg; }
+    // What the teacher typed last time (never the password): the password
+    // field takes the focus when the user name is known.
+    void prefill(const QString& server, const QString& userName);
 
     // Whether an FTP server text may be tried: host[:port] with an optional
     // ftp:// or ftps://, a port of 1 to 65535, no "@", "/", blanks or
@@ -35,6 +38,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the form as its close button does (not while checking).
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -82,6 +82,8 @@ void UploadManageView::addItem(const QPixmap* thumbnail, const QString& nameText
     connect(row, &UploadManagerItem::cancelSplit, this, &UploadManageView::cancelSplit);
     connect(row, &UploadManagerItem::resumeSessionChanged, this,
             [this](UploadManagerItem* r, const QString& session) { emit onResumeSessionChanged(r->getIndex(), session); });
+    connect(row, &UploadManagerItem::progressChanged, this,
+            [this](UploadManagerItem* r, int percent) { emit onProgress(r->getIndex(), percent); });
     appendRow(row);
 }
 

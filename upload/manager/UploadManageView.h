@@ -46,6 +46,7 @@ public slots:
 signals:
     void onSaveUploadResultToFile(int index, QString status, QString link);
     void onResumeSessionChanged(int index, QString session);
+    void onProgress(int index, int percent);
     void onClickIndex(int index);
     void triCancelSplit();
     void makeIndexClear(int index);

@@ -82,11 +82,14 @@ void UploadManager::connectViews()
             if (index < 0 || index >= m_records.size() || m_records[index].resumeSession == session)
                 return;
             m_records[index].resumeSession = session;
-            emit recordsChanged(); // kept at once: a killed program goes on from here
+            emit recordsMustBeKept(); // a killed program goes on from here
         });
     for (UploadManageView* view :
          {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
         connect(view, &UploadManageView::onClickIndex, this, &UploadManager::doClickIndex);
+    for (UploadManageView* view :
+         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
+        connect(view, &UploadManageView::onProgress, this, &UploadManager::uploadProgress);
     connect(googledriveClear, &QPushButton::clicked, this, &UploadManager::doGoogledriveClear);
     connect(dropboxClear, &QPushButton::clicked, this, &UploadManager::doDropboxClear);
     connect(youtubeClear, &QPushButton::clicked, this, &UploadManager::doYoutubeClear);
@@ -121,7 +124,7 @@ void UploadManager::addItemInfo(const ItemInfo& record)
 {
     m_records.append(record);
     addItemToView(record, int(m_records.size()) - 1);
-    emit recordsChanged();
+    emit recordsMustBeKept();
 }
 
 void UploadManager::setItemInfos(const QList<ItemInfo>& records)
@@ -231,7 +234,7 @@ void UploadManager::doSaveUploadResultToFile(int index, QString status, QString 
     if (status == UploadStatus::Succeeded && !record.subPath.isEmpty())
         deleteSegmentFile(record.subPath); // sent: the segment is no longer needed
     updateItemUIStatus(index, status, link);
-    emit recordsChanged();
+    emit recordsMustBeKept();
 }
 
 void UploadManager::updateItemUIStatus(int index, const QString& status, const QString& link)

@@ -83,6 +83,12 @@ signals:
     void fileClose(QString path);
     // The records changed: the queue file is due for a write.
     void recordsChanged();
+    // A record was added, or its state or upload session changed: the queue
+    // file is written at once, so the record is on disk before its transfer
+    // sends a byte (a program killed then finds it at its next start).
+    void recordsMustBeKept();
+    // The upload of the record at `index` moved (0 to 100).
+    void uploadProgress(int index, int percent);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -70,11 +70,9 @@ void UploadManagerItem::setStatus(int value)
         break;
     case Failed:
         progressBar->hide();
-        // A withdrawn grant is not a failure a retry mends: the row says
-        // what the teacher has to do.
-        statusText->setText(m_signInAgain && m_network
-                                ? tr("Sign in to %1 again").arg(UploadSites::titleOf(m_network->getName()))
-                                : tr("Failed"));
+        // The row names the cause; for a withdrawn grant, which no retry
+        // mends, what the teacher has to do.
+        statusText->setText(failureText());
         btnAction->setText(tr("Retry"));
         break;
     case Succeeded:
@@ -107,6 +105,38 @@ void UploadManagerItem::setStatus(int value)
     btnAction->setAccessibleName(btnAction->text());
 }
 
+QString UploadManagerItem::failureText() const
+{
+    switch (m_failure) {
+    case SocialCode::SignInAgain:
+        if (m_network)
+            return tr("Sign in to %1 again").arg(UploadSites::titleOf(m_network->getName()));
+        break;
+    case SocialCode::TimedOut:
+        return tr("Stalled");
+    case SocialCode::BadLogin:
+    case SocialCode::LoginRefused:
+    case SocialCode::AuthorizationFailed:
+        return tr("Sign-in refused");
+    case SocialCode::NetworkError:
+    case SocialCode::ServiceUnreachable:
+    case SocialCode::CannotConnect:
+    case SocialCode::Disconnected:
+        return tr("Server not reachable");
+    case SocialCode::TooManyAttempts:
+        return tr("Service busy");
+    case SocialCode::NotPermitted:
+        return tr("Not permitted");
+    case SocialCode::NotFound:
+        return tr("Not found");
+    case SocialCode::InvalidArgument:
+        return tr("File cannot be sent");
+    default:
+        break;
+    }
+    return tr("Failed");
+}
+
 void UploadManagerItem::setProgress(int value)
 {
     progressBar->setValue(value);
@@ -124,7 +154,7 @@ void UploadManagerItem::report(const QString& status, const QString& link)
 void UploadManagerItem::startUpload()
 {
     m_jobStarted = true;
-    m_signInAgain = false;
+    m_failure = SocialCode::Ok;
     setStatus(Uploading);
     if (!m_network) {
         report(UploadStatus::Failed);
@@ -162,6 +192,7 @@ void UploadManagerItem::startUpload()
     // a job the layer refuses all fail at once.
     if (result < 0) {
         m_job = nullptr;
+        m_failure = result;
         report(UploadStatus::Failed);
         return;
     }
@@ -178,6 +209,7 @@ void UploadManagerItem::progressUpdated(SNUploadJob*, unsigned int, unsigned int
     } else {
         progressBar->setValue(int(percent));
     }
+    emit progressChanged(this, progressBar->value());
 }
 
 void UploadManagerItem::uploadSessionChanged(SNUploadJob*, QString session)
@@ -211,7 +243,7 @@ void UploadManagerItem::failed(SNAccessJob* job, int code)
     delete job;
     m_job = nullptr;
     progressBar->setValue(0);
-    m_signInAgain = code == SocialCode::SignInAgain;
+    m_failure = code;
     setStatus(Failed);
     report(code == SocialCode::Canceled ? UploadStatus::Canceled : UploadStatus::Failed);
 }

@@ -63,6 +63,8 @@ public slots:
 signals:
     void saveUploadResultToFile(UploadManagerItem* row, QString status, QString link);
     void resumeSessionChanged(UploadManagerItem* row, QString session);
+    // The row's progress bar moved (0 to 100).
+    void progressChanged(UploadManagerItem* row, int percent);
     void setClickIndex(int index);
     void cancelSplit(QString filePath);
 
@@ -72,6 +74,8 @@ protected:
 
 private:
     void report(const QString& status, const QString& link = QString());
+    // What the row says for the last failure (m_failure).
+    QString failureText() const;
 
     SocialNetwork* m_network = nullptr;
     int m_index = -1;
@@ -85,5 +89,5 @@ private:
     QString m_subPath;
     QString m_resumeSession;
     QString m_lastReport;
-    bool m_signInAgain = false; // the last run ended with SocialCode::SignInAgain
+    int m_failure = 0; // the SocialCode the last run failed with (0: none known)
 };

@@ -13,6 +13,7 @@ UploadQueueStore::UploadQueueStore(UploadManager* manager, QString path, QObject
     m_pending.setInterval(CoalesceMs);
     connect(&m_pending, &QTimer::timeout, this, [this] { syncWithFile(false); });
     connect(m_manager, &UploadManager::recordsChanged, &m_pending, qOverload<>(&QTimer::start));
+    connect(m_manager, &UploadManager::recordsMustBeKept, this, [this] { syncWithFile(false); });
 }
 
 UploadQueueStore::~UploadQueueStore() = default;

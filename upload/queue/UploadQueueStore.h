@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the queue file in step with the upload manager: read once at start,
-// written after every change (changes within a short moment make one write)
-// and at the end. The write at the end also deletes the segment files the
+// written after every change (changes within a short moment make one write;
+// a new record, a new state or session at once) and at the end. The write at the end also deletes the segment files the
 // records name (only those in the media processor's own folder).
 
 #include "ItemInfo.h"

@@ -55,6 +55,14 @@ UploadMainWidget::UploadMainWidget(QWidget* parent) : QMainWindow(parent)
     connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_manager.get(), &UploadManager::newUploadEvent, this, &UploadMainWidget::notifyNewUploadEvent);
     connect(m_manager.get(), &UploadManager::fileClose, this, &UploadMainWidget::fileClose);
+    connect(m_manager.get(), &UploadManager::uploadProgress, this, [this](int index, int percent) {
+        auto it = m_taskProgress.find(index);
+        if (it != m_taskProgress.end() && it.value() < 100) {
+            it.value() = percent;
+            showTaskProgress();
+        }
+    });
+    connect(m_manager.get(), &UploadManager::recordsMustBeKept, this, &UploadMainWidget::taskRecordsChanged);
 
     // The account store: names in its file, secrets in the keyring.
     auto* store = new RC4SimpleSNAccountFileStore(UploadSupport::dataFile(QStringLiteral("KiruVision4SNAccount.dat")),
@@ -137,8 +145,11 @@ QStringList UploadMainWidget::heldFiles() const
 
 int UploadMainWidget::setSocialNetwork(int site, QList<QString> files)
 {
-    if (isVisible())
+    // Busy with a task; only the progress of an earlier one gives way.
+    if (isVisible() && (m_taskProgress.isEmpty() || !m_allRecordsMade))
         return -1;
+    m_taskProgress.clear();
+    showTaskProgress();
     const UploadSites::Site* entry = UploadSites::byNumber(site);
     if (!entry)
         return -1000; // 4 and unknown numbers: no site, nothing held
@@ -175,6 +186,7 @@ int UploadMainWidget::setSocialNetwork(int site, QList<QString> files)
 
 void UploadMainWidget::showAccountName(const QString& name)
 {
+    accountRows->layout()->activate(); // the row's width, also before the window is first shown
     accountText->setText(accountText->fontMetrics().elidedText(name, Qt::ElideRight, accountText->width()));
 }
 

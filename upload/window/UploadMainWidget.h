@@ -13,6 +13,7 @@
 #include "UploadIntf.h"
 #include "UploadSupport.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -119,6 +120,8 @@ private:
     // accounts
     void loadAccountsFile();
     void saveToAccountsFile();
+    // The account paths file alone (names and folders, no secret).
+    void saveAccountPaths();
     void setCurrentSNandAccount(int site, QString userName, QString password, QString server);
     QList<SocialNetworkAccount> accountsForManager() const;
     SocialNetwork* network(int site) const;
@@ -136,6 +139,10 @@ private:
     void enableTaskButtons(bool enabled);
     void holdFile(const QString& path);
     void appendRecord(const ItemInfo& record, bool start);
+    // The task's uploads on the window's progress bar: their mean percent;
+    // the window goes once all of them have ended.
+    void showTaskProgress();
+    void taskRecordsChanged();
 
     int m_currentSite = 0;
     SocialNetworkManager* m_snManager = nullptr;
@@ -152,6 +159,8 @@ private:
     QList<ItemInfo> m_records;
     UploadSupport::TitleBarDrag m_drag;
     SocialNetworkAccount m_siteAccounts[7];
+    // Server and user name of each site's last login (no password).
+    SocialNetworkAccount m_loginHints[7];
     QString m_sitePaths[7];
     MediaLibraryIntf* m_mediaLibrary = nullptr;
     KiruMediaProcessorIntf* m_processor = nullptr;
@@ -161,4 +170,7 @@ private:
     QTimer m_stepTimer;
     int m_nextRow = -1;
     bool m_taskQueued = false;
+    // The records this task started, and the percent each has reached.
+    QHash<int, int> m_taskProgress;
+    bool m_allRecordsMade = false;
 };

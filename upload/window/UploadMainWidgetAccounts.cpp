@@ -94,6 +94,12 @@ void UploadMainWidget::saveToAccountsFile()
         n->removeAccount(n->getAccount(), true);
         n->addAccount(m_siteAccounts[site]);
     }
+    saveAccountPaths();
+    m_manager->setAccounts(accountsForManager());
+}
+
+void UploadMainWidget::saveAccountPaths()
+{
     PrivateFiles::writeIni(accountsFile(), [this](QSettings& file) {
         file.setValue(QStringLiteral("FacebookAccount"), m_siteAccounts[UploadIntf::Facebook].userName);
         file.setValue(QStringLiteral("FacebookPath"), m_sitePaths[UploadIntf::Facebook]);
@@ -105,7 +111,6 @@ void UploadMainWidget::saveToAccountsFile()
         file.setValue(QStringLiteral("GoogledriveAccount"), m_siteAccounts[UploadIntf::GoogleDrive].userName);
         file.setValue(QStringLiteral("GoogledrivePath"), m_sitePaths[UploadIntf::GoogleDrive]);
     });
-    m_manager->setAccounts(accountsForManager());
 }
 
 void UploadMainWidget::setCurrentSNandAccount(int site, QString userName, QString password, QString server)

@@ -43,8 +43,46 @@ void UploadMainWidget::appendRecord(const ItemInfo& record, bool start)
 {
     m_records.append(record);
     m_manager->addItemInfo(record);
-    if (start)
-        m_manager->startUpload(int(m_manager->records().size()) - 1);
+    if (!start)
+        return;
+    const int index = int(m_manager->records().size()) - 1;
+    m_taskProgress.insert(index, 0);
+    showTaskProgress();
+    m_manager->startUpload(index);
+}
+
+void UploadMainWidget::showTaskProgress()
+{
+    if (m_taskProgress.isEmpty()) {
+        transferProgress->hide();
+        return;
+    }
+    int sum = 0;
+    for (int percent : std::as_const(m_taskProgress))
+        sum += percent;
+    transferProgress->setValue(sum / int(m_taskProgress.size()));
+    transferProgress->show();
+}
+
+void UploadMainWidget::taskRecordsChanged()
+{
+    if (m_taskProgress.isEmpty())
+        return;
+    bool running = false;
+    const QList<ItemInfo>& records = m_manager->records();
+    for (auto it = m_taskProgress.begin(); it != m_taskProgress.end(); ++it) {
+        const QString status = it.key() < records.size() ? records[it.key()].status : QString();
+        if (status == UploadStatus::Uploading || status == UploadStatus::ReadyToUpload)
+            running = true;
+        else
+            it.value() = 100; // ended, one way or another
+    }
+    showTaskProgress();
+    if (!running && m_allRecordsMade) {
+        m_taskProgress.clear();
+        showTaskProgress();
+        hide();
+    }
 }
 
 void UploadMainWidget::checkFolderExist()
@@ -97,6 +135,8 @@ void UploadMainWidget::startUpload()
     // alive without a nested event loop, and stops with the window.
     m_taskQueued = true;
     m_nextRow = 0;
+    m_allRecordsMade = false;
+    m_taskProgress.clear();
     m_stepTimer.start();
 }
 
@@ -104,7 +144,10 @@ void UploadMainWidget::makeRecordsStep()
 {
     if (m_nextRow < 0 || m_nextRow >= m_taskFiles.size()) {
         m_nextRow = -1;
-        hide();
+        m_allRecordsMade = true;
+        taskRecordsChanged();
+        if (m_taskProgress.isEmpty())
+            hide();
         return;
     }
     const int row = m_nextRow++;
@@ -136,11 +179,18 @@ void UploadMainWidget::makeRecordsStep()
             appendRecord(record, true);
         }
     }
-    if (m_nextRow < m_taskFiles.size())
+    if (m_nextRow < m_taskFiles.size()) {
         m_stepTimer.start();
-    else {
+    } else {
+        // The window stays while the task's uploads run, with their
+        // progress; it goes when they have ended (or when it is closed).
         m_nextRow = -1;
-        hide();
+        m_allRecordsMade = true;
+        taskRecordsChanged();
+        if (m_taskProgress.isEmpty())
+            hide();
+        else
+            btnClose->setEnabled(true);
     }
 }
 
@@ -189,8 +239,11 @@ void UploadMainWidget::setRemotePath(QString, QString path)
     btnBrowser->setEnabled(true);
     if (path.isEmpty())
         return;
-    if (UploadSites::byNumber(m_currentSite) && m_currentSite != UploadIntf::YouTube)
+    if (UploadSites::byNumber(m_currentSite) && m_currentSite != UploadIntf::YouTube
+        && m_sitePaths[m_currentSite] != path) {
         m_sitePaths[m_currentSite] = path;
+        saveAccountPaths(); // the chosen folder is offered next time, also after a restart
+    }
     m_remoteFolder = path;
     folderAlbum->setText(path);
 }

@@ -112,6 +112,13 @@ void UploadMainWidget::validateMEOver(QString siteName, bool ok, int code)
     }
     auto* login = new LoginWidget(m_currentNetwork, this);
     connect(login, &LoginWidget::loginOK, this, &UploadMainWidget::loginOver);
+    const int site = UploadSites::numberOf(siteName);
+    if (site >= 0) {
+        const SocialNetworkAccount& last = m_loginHints[site].userName.isEmpty() && m_loginHints[site].server.isEmpty()
+            ? m_siteAccounts[site]
+            : m_loginHints[site];
+        login->prefill(last.server, last.userName);
+    }
     login->show();
     login->raise();
 }
@@ -161,9 +168,13 @@ void UploadMainWidget::loginOver(QString siteName, SocialNetworkAccount account,
                                    "account serves this session only."));
     }
     m_currentAccount = account;
+    // Offered again at the next login of this session; never the password.
+    m_loginHints[site] = SocialNetworkAccount(account.server, account.userName, QString());
     showAccountName(account.userName);
     m_manager->setTempAccount(site, m_currentAccount);
-    setRemotePath(m_currentNetwork ? m_currentNetwork->getName() : siteName, QStringLiteral("KiruVision"));
+    // The folder chosen before stays chosen.
+    setRemotePath(m_currentNetwork ? m_currentNetwork->getName() : siteName,
+                  m_sitePaths[site].isEmpty() ? QStringLiteral("KiruVision") : m_sitePaths[site]);
     show();
     setUiShowup();
 }

@@ -29,6 +29,9 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString authority = dir.filePath(QStringLiteral("authority.pem"));
     QProcess standIn;
+    // Declared after `dir`, so it goes first: the stand-in ends before the
+    // folder holding its authority is removed.
+    const BenchSupport::StandInStopper stopper(standIn);
     const QString base =
         BenchSupport::startWebStandIn(standIn, authority, {QStringLiteral("--app-key"), QStringLiteral("bench-app")});
     if (base.isEmpty()) {
@@ -89,7 +92,5 @@ int main(int argc, char* argv[])
         << ", progress moved " << moves << " times, size " << QFile(back).size() << "\n"
         << "peak RSS growth: upload " << (peakUpload - rssBefore) / 1024 << " MB, download "
         << (peakDownload - rssBeforeDownload) / 1024 << " MB (goal <= 50 MB each)\n";
-    standIn.kill();
-    standIn.waitForFinished();
     return uploaded == 0 && downloaded == 0 ? 0 : 1;
 }

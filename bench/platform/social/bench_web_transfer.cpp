@@ -2,8 +2,11 @@
 // process, HTTPS on 127.0.0.1) through the online-service layer (resumable
 // upload, streamed download), against the curl command-line tool doing the
 // same transfers in the same run (the anchor). Goal: at most 1.2 times
-// curl's time, and resident memory flat in the file's size.
-// KIRU_BENCH_WEB_MB sets the size (default 1024).
+// curl's time and 1.5 times its processor time (user + system), and resident
+// memory flat in the file's size. The stand-in is ended with SIGTERM, so it
+// removes the files it stored.
+// KIRU_BENCH_WEB_MB sets the size (default 1024), KIRU_BENCH_WEB_ROUNDS the
+// rounds (default 2; each figure is the best of its rounds).
 
 #include "BenchSupport.h"
 #include "SNAccessJob.h"
@@ -21,6 +24,9 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 QTextStream out(stdout);
@@ -46,8 +52,27 @@ class DownloadAnswers : public Answers<SNDownloadJobListener>
     void progressUpdated(SNDownloadJob*, unsigned, unsigned) override {}
 };
 
+// Processor time (user + system) in ms of this process or of its waited-for
+// children (the curl runs).
+double cpuMs(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Before each timed transfer: the page cache's dirty bytes of the one before
+// (the file made, the stand-in's stored copies) are written out first, so
+// no transfer pays for the writes of another.
+void settle()
+{
+    ::sync();
+}
+
 double runCurl(const QStringList& arguments)
 {
+    settle();
     QElapsedTimer timer;
     timer.start();
     QProcess curl;
@@ -70,6 +95,9 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     const QString authority = dir.filePath(QStringLiteral("authority.pem"));
     QProcess standIn;
+    // Declared after `dir`, so it goes first: the stand-in ends before the
+    // folder holding its authority is removed.
+    const BenchSupport::StandInStopper stopper(standIn);
     const QString base = BenchSupport::startWebStandIn(
         standIn, authority, {QStringLiteral("--app-key"), QStringLiteral("bench-app"), QStringLiteral("--token"), Token});
     if (base.isEmpty()) {
@@ -98,58 +126,98 @@ int main(int argc, char* argv[])
     }
     const QString curlTls = QStringLiteral("--cacert");
 
-    // Upload: the layer, then curl into a session opened the same way.
-    const qint64 rssBefore = BenchSupport::statusKb("VmRSS:");
-    BenchSupport::resetPeak();
-    UploadAnswers up;
-    QElapsedTimer timer;
-    timer.start();
-    drive->upload(account, QStringLiteral("Bench"), file, QString(), QStringLiteral("layer.bin"), QString(), QString(),
-                  {}, {}, nullptr, &up);
-    BenchSupport::waitFor([&] { return up.answers > 0; }, 600000);
-    const double layerUpMs = timer.nsecsElapsed() / 1e6;
-    const qint64 upPeak = BenchSupport::statusKb("VmHWM:");
-    const QString fileId = up.result.value(QStringLiteral("id")).toString();
-
+    // Rounds of the four transfers; each figure is the best of its rounds, so
+    // a moment of another program's load on the shared machine does not
+    // decide the ratio.
+    const int rounds = qMax(1, qEnvironmentVariableIsSet("KIRU_BENCH_WEB_ROUNDS")
+                                   ? qEnvironmentVariableIntValue("KIRU_BENCH_WEB_ROUNDS")
+                                   : 2);
+    struct Best
+    {
+        double ms = 1e300;
+        double cpu = 1e300;
+        void take(double m, double c) { ms = qMin(ms, m), cpu = qMin(cpu, c); }
+    };
+    Best layerUp, curlUp, layerDown, curlDown;
+    qint64 upGrowthKb = 0;
+    qint64 downGrowthKb = 0;
+    int upCode = 0;
+    int downCode = 0;
+    qint64 backBytes = -1;
     QNetworkAccessManager plain;
-    QNetworkRequest open(QUrl(base + QStringLiteral("/www.googleapis.com/upload/drive/v3/files?uploadType=resumable")));
-    open.setSslConfiguration(trust);
-    open.setRawHeader("Authorization", "Bearer " + Token.toLatin1());
-    open.setRawHeader("Content-Type", "application/json; charset=UTF-8");
-    open.setRawHeader("X-Upload-Content-Length", QByteArray::number(size));
-    QNetworkReply* opened = plain.post(open, QByteArray(R"({"name":"curl.bin"})"));
-    BenchSupport::waitFor([&] { return opened->isFinished(); }, 10000);
-    const QString session = QString::fromLatin1(opened->rawHeader("Location"));
-    const double curlUpMs = runCurl({QStringLiteral("-sS"), curlTls, authority, QStringLiteral("-T"), file,
-                                     QStringLiteral("-H"),
-                                     QStringLiteral("Content-Range: bytes 0-%1/%2").arg(size - 1).arg(size),
-                                     QStringLiteral("-o"), QStringLiteral("/dev/null"), session});
+    for (int round = 0; round < rounds; ++round) {
+        // Upload: the layer, then curl into a session opened the same way.
+        const qint64 rssBefore = BenchSupport::statusKb("VmRSS:");
+        BenchSupport::resetPeak();
+        UploadAnswers up;
+        settle();
+        QElapsedTimer timer;
+        double cpu = cpuMs(RUSAGE_SELF);
+        timer.start();
+        drive->upload(account, QStringLiteral("Bench"), file, QString(), QStringLiteral("layer-%1.bin").arg(round),
+                      QString(), QString(), {}, {}, nullptr, &up);
+        BenchSupport::waitFor([&] { return up.answers > 0; }, 600000);
+        layerUp.take(timer.nsecsElapsed() / 1e6, cpuMs(RUSAGE_SELF) - cpu);
+        upGrowthKb = qMax(upGrowthKb, BenchSupport::statusKb("VmHWM:") - rssBefore);
+        upCode = upCode ? upCode : up.code;
+        const QString fileId = up.result.value(QStringLiteral("id")).toString();
 
-    // Download: the layer into its QSaveFile, curl into a file.
-    const QString back = dir.filePath(QStringLiteral("back.bin"));
-    const qint64 rssBeforeDown = BenchSupport::statusKb("VmRSS:");
-    BenchSupport::resetPeak();
-    DownloadAnswers down;
-    timer.restart();
-    drive->download(account, fileId, back, nullptr, &down);
-    BenchSupport::waitFor([&] { return down.answers > 0; }, 600000);
-    const double layerDownMs = timer.nsecsElapsed() / 1e6;
-    const qint64 downPeak = BenchSupport::statusKb("VmHWM:");
-    const double curlDownMs = runCurl({QStringLiteral("-sS"), curlTls, authority, QStringLiteral("-H"),
-                                       QStringLiteral("Authorization: Bearer ") + Token, QStringLiteral("-o"),
-                                       dir.filePath(QStringLiteral("curl-back.bin")),
-                                       base + QStringLiteral("/www.googleapis.com/drive/v3/files/") + fileId
-                                           + QStringLiteral("?alt=media")});
+        QNetworkRequest open(
+            QUrl(base + QStringLiteral("/www.googleapis.com/upload/drive/v3/files?uploadType=resumable")));
+        open.setSslConfiguration(trust);
+        open.setRawHeader("Authorization", "Bearer " + Token.toLatin1());
+        open.setRawHeader("Content-Type", "application/json; charset=UTF-8");
+        open.setRawHeader("X-Upload-Content-Length", QByteArray::number(size));
+        QNetworkReply* opened = plain.post(open, QByteArray(R"({"name":"curl.bin"})"));
+        BenchSupport::waitFor([&] { return opened->isFinished(); }, 10000);
+        const QString session = QString::fromLatin1(opened->rawHeader("Location"));
+        opened->deleteLater();
+        cpu = cpuMs(RUSAGE_CHILDREN);
+        const double curlUpMs = runCurl({QStringLiteral("-sS"), curlTls, authority, QStringLiteral("-T"), file,
+                                         // No "Expect: 100-continue" second of waiting, as the layer sends none.
+                                         QStringLiteral("-H"), QStringLiteral("Expect:"), QStringLiteral("-H"),
+                                         QStringLiteral("Content-Range: bytes 0-%1/%2").arg(size - 1).arg(size),
+                                         QStringLiteral("-o"), QStringLiteral("/dev/null"), session});
+        curlUp.take(curlUpMs, cpuMs(RUSAGE_CHILDREN) - cpu);
 
-    out << megabytes << " MB, Google Drive stand-in over HTTPS on 127.0.0.1\n"
-        << "upload: layer " << layerUpMs << " ms (code " << up.code << "), anchor curl " << curlUpMs
-        << " ms, ratio " << layerUpMs / curlUpMs << " (goal <= 1.2)\n"
-        << "upload resident memory growth: " << (upPeak - rssBefore) / 1024 << " MB\n"
-        << "download: layer " << layerDownMs << " ms (code " << down.code << ", " << QFile(back).size()
-        << " bytes), anchor curl " << curlDownMs << " ms, ratio " << layerDownMs / curlDownMs << " (goal <= 1.2)\n"
-        << "download resident memory growth: " << (downPeak - rssBeforeDown) / 1024 << " MB\n";
+        // Download: the layer into its QSaveFile, curl into a file.
+        const QString back = dir.filePath(QStringLiteral("back.bin"));
+        const qint64 rssBeforeDown = BenchSupport::statusKb("VmRSS:");
+        BenchSupport::resetPeak();
+        DownloadAnswers down;
+        settle();
+        cpu = cpuMs(RUSAGE_SELF);
+        timer.restart();
+        drive->download(account, fileId, back, nullptr, &down);
+        BenchSupport::waitFor([&] { return down.answers > 0; }, 600000);
+        layerDown.take(timer.nsecsElapsed() / 1e6, cpuMs(RUSAGE_SELF) - cpu);
+        downGrowthKb = qMax(downGrowthKb, BenchSupport::statusKb("VmHWM:") - rssBeforeDown);
+        downCode = downCode ? downCode : down.code;
+        backBytes = QFile(back).size();
+        const QString curlBack = dir.filePath(QStringLiteral("curl-back.bin"));
+        cpu = cpuMs(RUSAGE_CHILDREN);
+        const double curlDownMs = runCurl({QStringLiteral("-sS"), curlTls, authority, QStringLiteral("-H"),
+                                           QStringLiteral("Authorization: Bearer ") + Token, QStringLiteral("-o"),
+                                           curlBack,
+                                           base + QStringLiteral("/www.googleapis.com/drive/v3/files/") + fileId
+                                               + QStringLiteral("?alt=media")});
+        curlDown.take(curlDownMs, cpuMs(RUSAGE_CHILDREN) - cpu);
+        QFile::remove(back);
+        QFile::remove(curlBack);
+    }
+
+    out << megabytes << " MB, Google Drive stand-in over HTTPS on 127.0.0.1, best of " << rounds << " rounds\n"
+        << "upload: layer " << layerUp.ms << " ms (code " << upCode << "), anchor curl " << curlUp.ms
+        << " ms, ratio " << layerUp.ms / curlUp.ms << " (goal <= 1.2)\n"
+        << "upload processor time: layer " << layerUp.cpu << " ms, curl " << curlUp.cpu << " ms, ratio "
+        << layerUp.cpu / curlUp.cpu << " (goal <= 1.5)\n"
+        << "upload resident memory growth: " << upGrowthKb / 1024 << " MB\n"
+        << "download: layer " << layerDown.ms << " ms (code " << downCode << ", " << backBytes
+        << " bytes), anchor curl " << curlDown.ms << " ms, ratio " << layerDown.ms / curlDown.ms
+        << " (goal <= 1.2)\n"
+        << "download processor time: layer " << layerDown.cpu << " ms, curl " << curlDown.cpu << " ms, ratio "
+        << layerDown.cpu / curlDown.cpu << " (goal <= 1.5)\n"
+        << "download resident memory growth: " << downGrowthKb / 1024 << " MB\n";
     out.flush();
-    standIn.kill();
-    standIn.waitForFinished(5000);
-    return up.code == 0 && down.code == 0 ? 0 : 1;
+    return upCode == 0 && downCode == 0 ? 0 : 1;
 }

@@ -285,6 +285,9 @@ void WebClient::send(SNAccessJob* job, const std::shared_ptr<Run>& run)
         }
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     }
+    if ((call.bodyDevice || call.sink)
+        && sendBulk(job, call, request, [this, job, run](WebAnswer answer) { finished(job, run, std::move(answer)); }))
+        return;
     QIODevice* device = call.bodyDevice ? call.bodyDevice() : nullptr;
     QHttpMultiPart* multipart = !device && call.multipart ? call.multipart() : nullptr;
     if (device)

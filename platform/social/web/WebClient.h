@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 
+struct HttpBulkResult;
+
 struct WebCall
 {
     QByteArray verb = "GET";
@@ -92,6 +94,7 @@ public:
     using Refresher = std::function<void(SNAccessJob* job, std::function<void(int)> then)>;
 
     explicit WebClient(const char* siteName);
+    ~WebClient();
     void setTokens(TokenSource token, Refresher refresh);
     void setOptions(const Options& options);
     const Options& options() const { return m_options; }
@@ -126,10 +129,19 @@ private:
     // The wait before the next attempt after `answer` (`failures` in a row
     // so far, this one included), or -1 with the code to end with in `code`.
     qint64 nextWaitMs(SNAccessJob* job, const WebAnswer& answer, int failures, int* code) const;
+    // Large bodies (a body device or a sink) through libcurl on a worker
+    // thread (WebBulk.cpp); false when that path is not there, and nothing
+    // was sent.
+    struct Bulk;
+    bool sendBulk(SNAccessJob* job, const WebCall& call, const QNetworkRequest& prepared,
+                  std::function<void(WebAnswer)> done, int redirects = 0);
+    void bulkFinished(SNAccessJob* job, const WebCall& call, const QNetworkRequest& prepared,
+                      const std::function<void(WebAnswer)>& done, int redirects, const HttpBulkResult& result);
 
     const char* m_siteName;
     WebNetworkAccess m_network;
     Options m_options;
     TokenSource m_token;
     Refresher m_refresh;
+    std::shared_ptr<Bulk> m_bulk; // made at the first large body
 };

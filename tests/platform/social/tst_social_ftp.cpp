@@ -36,6 +36,7 @@ private slots:
     void uploadAndDownloadAreByteIdentical();
     void cancelMidTransferFailsOnce();
     void stalledTransferFailsInTime();
+    void silentControlChannelFailsInTime();
     void dyingListenerHearsNothing();
     void onlyRegularFilesAreSent();
     void tlsWithTheTestAuthority();
@@ -296,6 +297,27 @@ void TestSocialFtp::stalledTransferFailsInTime()
     QCOMPARE(ftp()->uploadVideoWithAccount(account(server), "/", local, {}, {}, {}, {}, {}, nullptr, &upload),
              SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(upload.log.answers(), 1, 30000);
+    ftp()->setParameter("timeoutSeconds", "");
+    QCOMPARE(upload.log.code, SocialCode::TimedOut);
+    QVERIFY(!upload.uploaded);
+}
+
+void TestSocialFtp::silentControlChannelFailsInTime()
+{
+    // The server takes STOR and never answers it: no data channel opens, so
+    // only a limit on the wait for the server's reply ends it, within the
+    // stall time (2 s) and a margin, not after libcurl's own minutes.
+    const QString root = m_dir.filePath("silent");
+    auto options = LocalFtpServer::at(root);
+    options.silentCommands = {QStringLiteral("STOR")};
+    LocalFtpServer server(options);
+    QVERIFY(server.isRunning());
+    ftp()->setParameter("timeoutSeconds", "2");
+    const QString local = writeRandomFile("silent.bin", 64 * 1024);
+    UploadRecorder upload;
+    QCOMPARE(ftp()->uploadVideoWithAccount(account(server), "/", local, {}, {}, {}, {}, {}, nullptr, &upload),
+             SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(upload.log.answers(), 1, 2000 + 5000);
     ftp()->setParameter("timeoutSeconds", "");
     QCOMPARE(upload.log.code, SocialCode::TimedOut);
     QVERIFY(!upload.uploaded);

@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -89,6 +90,8 @@ private slots:
     void serverErrorsBackOff();
     void stalledTransfersFail_data();
     void stalledTransfersFail();
+    void transfersStopWithTheirJob_data();
+    void transfersStopWithTheirJob();
     void hostileListings_data();
     void hostileListings();
     void notSetUp_data();
@@ -662,6 +665,64 @@ void TestSocialWeb::stalledTransfersFail()
         QVERIFY(!QFile::exists(m_dir.filePath("stalled.bin")));
     }
     QCOMPARE(code, SocialCode::TimedOut);
+}
+
+void TestSocialWeb::transfersStopWithTheirJob_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<bool>("listenerGoes");
+    QTest::newRow("upload cancelled") << true << false;
+    QTest::newRow("upload, listener gone") << true << true;
+    QTest::newRow("download, listener gone") << false << true;
+}
+
+void TestSocialWeb::transfersStopWithTheirJob()
+{
+    // The service holds the transfer (nothing moves after its first part):
+    // a cancel ends it at once with one answer, and a job that goes with its
+    // listener takes the worker's transfer along (its file is let go, no
+    // answer comes), long before the stall time.
+    QFETCH(bool, upload);
+    QFETCH(bool, listenerGoes);
+    const QByteArray data = patterned(16 * 1024 * 1024, 6);
+    m_standIn.addFile("/Held/big.bin", data);
+    WebServiceStandIn::Script hold;
+    hold.path = upload ? "/content.dropboxapi.com/2/files/upload" : "/content.dropboxapi.com/2/files/download";
+    hold.stallAfterBytes = 256 * 1024;
+    m_standIn.script(hold);
+    SocialNetwork* n = network("dropboxOAuth");
+    QPointer<SNAccessJob> job;
+    if (upload) {
+        auto* recorder = new UploadRecorder;
+        recorder->cancelAt = listenerGoes ? -1 : 1;
+        SNUploadJob* started = nullptr;
+        QCOMPARE(n->upload(Placeholder, "Held", writeFile("held.bin", data), "", "held.bin", "", "", {}, {}, &started,
+                           recorder),
+                 SocialCode::Ok);
+        job = started;
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder->percents.isEmpty(), 20000);
+        if (listenerGoes) {
+            delete recorder;
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(recorder->log.answers(), 1, 5000);
+            QCOMPARE(recorder->log.code, SocialCode::Canceled);
+            QVERIFY(!recorder->uploaded);
+            delete recorder;
+        }
+    } else {
+        auto* recorder = new DownloadRecorder;
+        SNDownloadJob* started = nullptr;
+        QCOMPARE(n->download(Placeholder, m_standIn.fileId("/Held/big.bin"), m_dir.filePath("held-back.bin"), &started,
+                             recorder),
+                 SocialCode::Ok);
+        job = started;
+        QTRY_VERIFY_WITH_TIMEOUT(m_standIn.requests("/content.dropboxapi.com/2/files/download") > 0, 20000);
+        delete recorder;
+        QTRY_VERIFY_WITH_TIMEOUT(!job, 5000);
+        QVERIFY(!QFile::exists(m_dir.filePath("held-back.bin")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!job, 5000);
+    m_standIn.clearScripts();
 }
 
 void TestSocialWeb::hostileListings_data()

@@ -1,10 +1,13 @@
 """A teacher keeps the school's FTP server in the options, then sends one of
 the day's captures from the media library: the capture chosen, Upload media,
-FTP, the upload window lists it under the account's folder, Upload. It
-arrives on the server byte for byte, the window closes, and the upload
-manager lists it."""
+FTP, the upload window lists it under the account's folder, Upload. The
+window shows the transfer's progress while it runs; the capture arrives on
+the server byte for byte, the window closes, and the upload manager lists
+it. With the server gone, the next capture opens the FTP login with the
+server and user name filled in, and Escape closes it."""
 
 import os
+import random
 import re
 
 from PIL import Image, ImageDraw
@@ -23,6 +26,14 @@ def make_captures(j):
     for i, colour in enumerate([(200, 80, 60), (60, 140, 200), (90, 180, 90)]):
         image = Image.new("RGB", (1280, 960), colour)
         ImageDraw.Draw(image).ellipse([300, 200, 900, 800], fill=(240, 240, 240))
+        if i == 0:
+            # Grain, as a real photo has: a capture of a megabyte or more,
+            # whose transfer lasts long enough to be watched.
+            rng = random.Random(7)
+            draw = ImageDraw.Draw(image)
+            for _ in range(120000):
+                draw.point((rng.randrange(1280), rng.randrange(960)),
+                           fill=(rng.randrange(256), rng.randrange(256), rng.randrange(256)))
         path = os.path.join(pictures, f"Capture_{i + 1:02d}.jpg")
         image.save(path, quality=85)
         paths.append(path)
@@ -44,7 +55,7 @@ def main(j):
     root = os.path.join(j.tmp, "ftp-root")
     os.makedirs(root)
     keyring = online.start_keyring(j)
-    server, port = online.start_ftp(j, root, USER, PASSWORD)
+    server, port = online.start_ftp(j, root, USER, PASSWORD, throttle=64 * 1024)
     try:
         app = j.start("corvik2")
         window = app.window("Corvik2")
@@ -74,6 +85,9 @@ def main(j):
                    "the thumbnails in the upload window")
         j.screenshot("upload-window-ftp", upload)
         j.press(app.find("push button", "Upload", within=upload))
+        progress = app.find("progress bar", within=upload)
+        j.wait_for(lambda: progress.queryValue().currentValue > 0, "the transfer's progress in the upload window")
+        j.screenshot("upload-window-progress", upload)
 
         sent = os.path.join(root, "KiruVision", os.path.basename(captures[0]))
         j.wait_for(lambda: os.path.exists(sent) and same_bytes(captures[0], sent),
@@ -85,6 +99,25 @@ def main(j):
         manager = app.window(re.compile("(?i).*upload.*"))
         app.find("label", "Succeeded", within=manager)
         j.screenshot("upload-manager", manager)
+
+        # The server goes away: the next capture's account check fails and
+        # the login opens with what was typed before, but no password.
+        online.stop(server)
+        j.click((x + 55, y + 50))
+        j.click((cx, cy))
+        j.wait_for(lambda: journey.count_pixels(j.grab((cx, cy - 210, 130, 210)),
+                                                lambda p: sum(p[:3]) < 60) > 5000, "the upload popup to open")
+        j.click((cx + 90, cy - 44))
+        login = app.window("Ftp login")
+        user = app.find("text", "User name", within=login)
+        j.check(user.queryText().getText(0, -1) == USER, "the FTP login does not offer the user name typed before")
+        address = app.find("text", "Server", within=login)
+        j.check(address.queryText().getText(0, -1) == f"127.0.0.1:{port}",
+                "the FTP login does not offer the server typed before")
+        j.screenshot("ftp-login-again", login)
+        j.click(journey.centre(app.find("password text", within=login)))
+        j.key("Escape")
+        j.wait_for(lambda: not journey.is_showing(login), "Escape to close the FTP login")
         app.quit()
     finally:
         online.stop(server, keyring)

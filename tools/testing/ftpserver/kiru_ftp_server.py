@@ -8,6 +8,8 @@ dies never leaves it behind. Documented in docs/online-services-protocol.md.
 
   kiru_ftp_server.py --root DIR --user U --password P [--tls CERT KEY]
                      [--throttle BYTES_PER_S] [--readonly NAME] [--lifetime S]
+                     [--silent COMMAND]   (never answers COMMAND, e.g. STOR:
+                                           a control channel gone quiet)
   kiru_ftp_server.py --make-certs DIR      (a test CA and a server certificate
                                             for 127.0.0.1, for --tls)
 """
@@ -43,6 +45,7 @@ def main():
     parser.add_argument("--throttle", type=int, default=0)
     parser.add_argument("--readonly", action="append", default=[])
     parser.add_argument("--lifetime", type=float, default=600)
+    parser.add_argument("--silent", action="append", default=[])
     args = parser.parse_args()
     if args.make_certs:
         make_certs(args.make_certs)
@@ -62,6 +65,18 @@ def main():
     handler = TLS_FTPHandler if args.tls else FTPHandler
     if args.tls:
         handler.certfile, handler.keyfile = args.tls
+    if args.silent:
+        # The command is read and then nothing: no reply, no data channel.
+        silent = {name.upper() for name in args.silent}
+        base = handler
+
+        class SilentHandler(base):
+            def pre_process_command(self, line, cmd, arg):
+                if cmd.upper() in silent:
+                    return
+                base.pre_process_command(self, line, cmd, arg)
+
+        handler = SilentHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
     handler.banner = "Kiru test FTP"

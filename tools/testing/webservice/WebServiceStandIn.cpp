@@ -257,6 +257,7 @@ int WebServiceStandIn::filesNamed(const QString& name) const
 
 StandInPlan WebServiceStandIn::plan(const StandInRequest& request)
 {
+    emit requestArrived(request.path, request.method);
     m_requestCounts[request.path] += 1;
     m_methodCounts[{request.method, request.path}] += 1;
     m_arrivals[request.path].append(m_clock.elapsed());

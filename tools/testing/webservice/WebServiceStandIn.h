@@ -138,6 +138,10 @@ public:
     // Dropbox's content hash of `path`'s bytes (4 MiB blocks, SHA-256).
     QString contentHash(const QString& path) const;
 
+signals:
+    // A request's head is in; its body has not been read yet.
+    void requestArrived(const QString& path, const QByteArray& method);
+
 private:
     struct Node
     {

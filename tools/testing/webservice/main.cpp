@@ -3,6 +3,7 @@
 // address, and writes its test certificate authority where --ca-out says;
 // see docs/online-services-protocol.md for the online services file to use
 // it with.
+#include "TerminationSignals.h"
 #include "WebServiceStandIn.h"
 
 #include <QCommandLineParser>
@@ -13,6 +14,9 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // SIGTERM ends the loop, so the stand-in's stored files (gigabytes after
+    // a benchmark) are removed with it.
+    installQuitOnTerminationSignals();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Local stand-in for the upload web sites"));
     parser.addHelpOption();
