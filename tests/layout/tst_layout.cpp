@@ -530,7 +530,7 @@ void TestLayout::formsFit()
                 findings);
     }
     report(findings);
-    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 offenders in %2 (listed above)").arg(findings.size()).arg(code)));
+    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 offenders in %2:\n%3").arg(findings.size()).arg(code, findings.join(QLatin1Char('\n')))));
 }
 
 void TestLayout::windowsFit()
@@ -592,7 +592,7 @@ void TestLayout::windowsFit()
     }
     setSuiteLanguage(QStringLiteral("en_US"));
     report(findings);
-    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 offenders in %2 (listed above)").arg(findings.size()).arg(code)));
+    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 offenders in %2:\n%3").arg(findings.size()).arg(code, findings.join(QLatin1Char('\n')))));
 }
 
 QTEST_MAIN(TestLayout)
