@@ -230,7 +230,7 @@ struct CodeWindow
     // shows counts, unless the form marks it as a sample the code replaces or
     // translates it as itself ("OK" in Japanese); unset, a text counts only
     // when a translation around it knows it.
-    QString form;
+    QString form = {};
     bool everyEnglishText = false;
 };
 
