@@ -17,6 +17,7 @@
 #include "PlatformUtils.h"
 #include "SearchPanelWidget.h"
 #include "ThumbnailViewObserver.h"
+#include "ModalGuard.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -110,6 +111,8 @@ private slots:
     void searchPanelRefusesEmptyKeywordAndShowsBusy();
 
 private:
+    // This test waits in real modal loops: the file operations' progress dialogs, which close themselves when the work is done.
+    ModalGuard::Expected m_ownModalLoops;
     QString path(const QString& name) const { return dir->path() + QLatin1Char('/') + name; }
     // Lists `folder` into `view` through the file manager.
     void list(const QString& folder);
