@@ -40,6 +40,7 @@ INNER = os.path.join(BUILD, "tools", "bench-screen-recording-inner")
 PATTERN = os.path.join(BUILD, "tools", "kiru-pattern-window")
 STANDIN = os.path.join(BUILD, "tools", "bench-screencast-standin")
 TICK = os.sysconf("SC_CLK_TCK")
+DEBIAN_PYTHON = "/usr/bin/python3"
 
 
 def cpu_of(pids):
@@ -93,22 +94,24 @@ def record(env, servers, scratch, others=lambda: []):
 
 
 def start_xvfb(log):
-    for number in range(int(os.environ.get("KIRU_BENCH_DISPLAY", "240")), 400):
-        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            continue
-        read_end, write_end = os.pipe()
-        proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp",
-                                 "-noreset", "-displayfd", str(write_end)], pass_fds=(write_end,), stdout=log,
-                                stderr=log, start_new_session=True)
-        os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 20)
-        answer = os.read(read_end, 64).strip() if ready else b""
-        os.close(read_end)
-        if answer.isdigit() and proc.poll() is None:
-            return proc, f":{answer.decode()}"
-        proc.kill()
-        proc.wait()
-    raise RuntimeError("no free X display for Xvfb")
+    """Xvfb on a display it finds free itself (-displayfd without a number:
+    it takes the first display whose lock it can make, with no range to run
+    out of and no race with another server between a look and the start), or
+    on KIRU_BENCH_DISPLAY when that is set. Answers (process, ":<n>")."""
+    number = os.environ.get("KIRU_BENCH_DISPLAY")
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(["Xvfb", *([f":{number}"] if number else []), "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24",
+                             "-nolisten", "tcp", "-noreset", "-displayfd", str(write_end)], pass_fds=(write_end,),
+                            stdout=log, stderr=log, start_new_session=True)
+    os.close(write_end)
+    ready, _, _ = select.select([read_end], [], [], 20)
+    answer = os.read(read_end, 64).strip() if ready else b""
+    os.close(read_end)
+    if answer.isdigit() and proc.poll() is None:
+        return proc, f":{answer.decode()}"
+    proc.kill()
+    proc.wait()
+    raise RuntimeError(f"Xvfb did not start on {'display :' + number if number else 'a free display'}")
 
 
 stop = wayland_session.end_process
@@ -200,7 +203,9 @@ def run_wayland(scratch):
     if blocked:
         return {"error": f"the Wayland desktop runs as the user nobody, who cannot reach {blocked}"}
     wayland_session.hand_over([scratch])
-    command = wayland_session.unprivileged(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+    # Debian's python3, not the first on PATH (which may be one that the
+    # unprivileged user cannot reach or that lacks this script's modules).
+    command = wayland_session.unprivileged(["dbus-run-session", "--", DEBIAN_PYTHON, os.path.abspath(__file__),
                                             "--wayland-stage", scratch, out])
     subprocess.run(command, env=env, timeout=SECONDS + 120)
     try:
