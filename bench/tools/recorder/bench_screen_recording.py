@@ -94,24 +94,28 @@ def record(env, servers, scratch, others=lambda: []):
 
 
 def start_xvfb(log):
-    """Xvfb on a display it finds free itself (-displayfd without a number:
-    it takes the first display whose lock it can make, with no range to run
-    out of and no race with another server between a look and the start), or
-    on KIRU_BENCH_DISPLAY when that is set. Answers (process, ":<n>")."""
-    number = os.environ.get("KIRU_BENCH_DISPLAY")
-    read_end, write_end = os.pipe()
-    proc = subprocess.Popen(["Xvfb", *([f":{number}"] if number else []), "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24",
-                             "-nolisten", "tcp", "-noreset", "-displayfd", str(write_end)], pass_fds=(write_end,),
-                            stdout=log, stderr=log, start_new_session=True)
-    os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], 20)
-    answer = os.read(read_end, 64).strip() if ready else b""
-    os.close(read_end)
-    if answer.isdigit() and proc.poll() is None:
-        return proc, f":{answer.decode()}"
-    proc.kill()
-    proc.wait()
-    raise RuntimeError(f"Xvfb did not start on {'display :' + number if number else 'a free display'}")
+    """Xvfb on the first free display from KIRU_BENCH_DISPLAY (240) up, as far
+    as X display numbers go. A display whose lock or socket is there is
+    skipped; one taken by another server between the look and the start makes
+    Xvfb fail at once, and the next is tried. Xvfb writes its display number
+    to a pipe once it accepts clients. Answers (process, ":<n>")."""
+    first = int(os.environ.get("KIRU_BENCH_DISPLAY", "240"))
+    for number in range(first, 65536):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        read_end, write_end = os.pipe()
+        proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp",
+                                 "-noreset", "-displayfd", str(write_end)], pass_fds=(write_end,), stdout=log,
+                                stderr=log, start_new_session=True)
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], 20)
+        answer = os.read(read_end, 64).strip() if ready else b""
+        os.close(read_end)
+        if answer.isdigit() and proc.poll() is None:
+            return proc, f":{answer.decode()}"
+        proc.kill()
+        proc.wait()
+    raise RuntimeError(f"no free X display for Xvfb from :{first} up")
 
 
 stop = wayland_session.end_process

@@ -1,5 +1,5 @@
-"""The bench's sessions start wherever it runs: Xvfb on a free display when
-every display the bench once looked at is taken, and the Wayland stage with
+"""The bench's sessions start wherever it runs: Xvfb on a free display beyond
+:400 when every display up to there is taken, and the Wayland stage with
 Debian's python3 when the first python3 on PATH is another. Run by ctest as
 bench_screen_recording_session with the configured bench as argument."""
 
@@ -19,13 +19,16 @@ failures = []
 
 # Every display from :0 to :399 looks taken to a look at /tmp.
 real_exists = os.path.exists
-os.path.exists = lambda p: p.startswith(("/tmp/.X", "/tmp/.X11-unix/X")) or real_exists(p)
+taken = {f"/tmp/.X{n}-lock" for n in range(400)} | {f"/tmp/.X11-unix/X{n}" for n in range(400)}
+os.path.exists = lambda p: p in taken or real_exists(p)
 os.environ.pop("KIRU_BENCH_DISPLAY", None)
 with tempfile.TemporaryFile("w") as log:
     try:
         xvfb, display = bench.start_xvfb(log)
         bench.stop(xvfb)
         print(f"Xvfb started on {display}")
+        if int(display[1:]) < 400:
+            failures.append(f"Xvfb took {display}, which looked taken")
     except RuntimeError as error:
         failures.append(f"Xvfb did not start: {error}")
 os.path.exists = real_exists
