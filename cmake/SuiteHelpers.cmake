@@ -12,7 +12,14 @@ set(SUITE_TIMEOUT_SCALE 1 CACHE STRING "Multiplier for test and journey time lim
 function(suite_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  # Every test fails at once on a modal window it does not answer
+  # (tests/common/ModalGuard.h).
+  if(NOT TARGET test_modal_guard)
+    add_library(test_modal_guard OBJECT ${CMAKE_SOURCE_DIR}/tests/common/ModalGuard.h
+                                        ${CMAKE_SOURCE_DIR}/tests/common/ModalGuard.cpp)
+    target_link_libraries(test_modal_guard PUBLIC Qt6::Test Qt6::Widgets)
+  endif()
+  target_link_libraries(${name} PRIVATE Qt6::Test test_modal_guard ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
   set(scratch ${CMAKE_BINARY_DIR}/test-home/${name})
   add_test(NAME ${name}
@@ -35,6 +42,10 @@ function(suite_add_test name)
   endif()
   math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${SUITE_TIMEOUT_SCALE}")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # Qt Test's own limit per test function comes first, at half of ctest's, so
+  # that a hang names its function rather than only its program.
+  math(EXPR function_timeout "${T_TIMEOUT} * 500")
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=${function_timeout})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-asan}"
 bash scripts/deps.sh
 # Sanitized code runs several times slower: every test's and journey's limit,
-# and Qt Test's limit per test function, are scaled by TIMEOUT_SCALE.
+# and with it Qt Test's limit per test function (half of the test's), are
+# scaled by TIMEOUT_SCALE.
 TIMEOUT_SCALE="${TIMEOUT_SCALE:-4}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON \
   -DSUITE_TIMEOUT_SCALE="$TIMEOUT_SCALE" \
@@ -42,7 +43,6 @@ mkdir -p "$REPORTS"
 chmod 1777 "$REPORTS"
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$SUPPRESSIONS/asan.supp:log_path=$REPORTS/asan:log_exe_name=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$REPORTS/ubsan:log_exe_name=1"
-export QTEST_FUNCTION_TIMEOUT=$((300000 * TIMEOUT_SCALE))
 cd "$BUILD_DIR"
 status=0
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" "${selection[@]}" "$@" || status=$?

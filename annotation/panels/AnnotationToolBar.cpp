@@ -13,18 +13,21 @@ struct ToolEffect
 {
     bool colorButton;
     bool lineStyleButton;
-    void (AnnotationIntf::*serviceCall)();
+    // A plain function rather than a pointer to a member: GCC's sanitizer
+    // builds take a call through a pointer to a virtual member for a read of
+    // an uninitialised temporary.
+    void (*serviceCall)(AnnotationIntf&);
 };
 
 constexpr ToolEffect toolEffects[] = {
-    {false, false, &AnnotationIntf::switchToNone},        // 0 hand
-    {true, true, &AnnotationIntf::switchToFreehand},      // 1 freehand
-    {true, true, &AnnotationIntf::switchToHighlighter},   // 2 highlighter
-    {true, true, &AnnotationIntf::switchToLine},          // 3 line
-    {true, false, &AnnotationIntf::switchToText},         // 4 text
-    {true, false, nullptr},                               // 5 shape
-    {false, false, &AnnotationIntf::switchToEraser},      // 6 eraser
-    {false, false, &AnnotationIntf::switchToSelect},      // 7 select
+    {false, false, [](AnnotationIntf& a) { a.switchToNone(); }},        // 0 hand
+    {true, true, [](AnnotationIntf& a) { a.switchToFreehand(); }},      // 1 freehand
+    {true, true, [](AnnotationIntf& a) { a.switchToHighlighter(); }},   // 2 highlighter
+    {true, true, [](AnnotationIntf& a) { a.switchToLine(); }},          // 3 line
+    {true, false, [](AnnotationIntf& a) { a.switchToText(); }},         // 4 text
+    {true, false, nullptr},                                             // 5 shape
+    {false, false, [](AnnotationIntf& a) { a.switchToEraser(); }},      // 6 eraser
+    {false, false, [](AnnotationIntf& a) { a.switchToSelect(); }},      // 7 select
 };
 
 void setEnabledIf(QAbstractButton* button, bool on)
@@ -74,7 +77,7 @@ void AnnotationToolBar::applyTool(int tool, QAbstractButton* check)
         check->setChecked(true);
     currentTool = tool;
     if (effect.serviceCall)
-        (annoIntf->*effect.serviceCall)();
+        effect.serviceCall(*annoIntf);
     emit changeAnnoTool(currentTool);
 }
 

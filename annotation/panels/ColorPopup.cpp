@@ -17,18 +17,21 @@ constexpr int CustomButton = 5;
 // outline).
 struct ToolColour
 {
-    QColor (AnnotationIntf::*get)();
-    void (AnnotationIntf::*set)(QColor);
+    // Plain functions rather than pointers to members: GCC's sanitizer
+    // builds take a call through a pointer to a virtual member for a read of
+    // an uninitialised temporary.
+    QColor (*get)(AnnotationIntf&);
+    void (*set)(AnnotationIntf&, QColor);
 };
 
 const ToolColour* colourOf(int tool)
 {
     static constexpr ToolColour colours[] = {
-        {&AnnotationIntf::getFreehandColor, &AnnotationIntf::setFreehandColor},
-        {&AnnotationIntf::getHighlighterColor, &AnnotationIntf::setHighlighterColor},
-        {&AnnotationIntf::getLineColor, &AnnotationIntf::setLineColor},
-        {&AnnotationIntf::getFontColor, &AnnotationIntf::setFontColor},
-        {&AnnotationIntf::getShapeColor, &AnnotationIntf::setShapeColor},
+        {[](AnnotationIntf& a) { return a.getFreehandColor(); }, [](AnnotationIntf& a, QColor c) { a.setFreehandColor(c); }},
+        {[](AnnotationIntf& a) { return a.getHighlighterColor(); }, [](AnnotationIntf& a, QColor c) { a.setHighlighterColor(c); }},
+        {[](AnnotationIntf& a) { return a.getLineColor(); }, [](AnnotationIntf& a, QColor c) { a.setLineColor(c); }},
+        {[](AnnotationIntf& a) { return a.getFontColor(); }, [](AnnotationIntf& a, QColor c) { a.setFontColor(c); }},
+        {[](AnnotationIntf& a) { return a.getShapeColor(); }, [](AnnotationIntf& a, QColor c) { a.setShapeColor(c); }},
     };
     return tool >= AnnotationToolBar::ToolFreehand && tool <= AnnotationToolBar::ToolShape ? &colours[tool - 1]
                                                                                             : nullptr;
@@ -81,7 +84,7 @@ void ColorPopup::setColor(QColor color)
     const ToolColour* colour = colourOf(tool);
     if (!colour)
         return;
-    (annoIntf->*colour->set)(color);
+    colour->set(*annoIntf, color);
     if (tool == AnnotationToolBar::ToolShape) {
         // Outline and fill together while the bar's last shape was filled;
         // an invalid fill keeps an outline shape unfilled.
@@ -127,7 +130,7 @@ void ColorPopup::setColorCustom()
 void ColorPopup::updateWhenChangeTool(int tool)
 {
     const ToolColour* colour = colourOf(tool);
-    const QColor color = colour ? (annoIntf->*colour->get)() : QColor(Qt::red);
+    const QColor color = colour ? colour->get(*annoIntf) : QColor(Qt::red);
     int index = CustomButton;
     for (int i = 0; i < CustomButton; ++i) {
         if (color == QColor(fixedColors[i])) {

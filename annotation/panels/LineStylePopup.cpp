@@ -12,21 +12,27 @@ constexpr unsigned int widths[] = {4, 8, 12};
 // The service's width and style of each stroke tool.
 struct StrokeTool
 {
-    unsigned int (AnnotationIntf::*getWidth)();
-    void (AnnotationIntf::*setWidth)(unsigned int);
-    AnnotationIntf::STYLE (AnnotationIntf::*getStyle)();
-    void (AnnotationIntf::*setStyle)(AnnotationIntf::STYLE);
+    // Plain functions rather than pointers to members: GCC's sanitizer
+    // builds take a call through a pointer to a virtual member for a read of
+    // an uninitialised temporary.
+    unsigned int (*getWidth)(AnnotationIntf&);
+    void (*setWidth)(AnnotationIntf&, unsigned int);
+    AnnotationIntf::STYLE (*getStyle)(AnnotationIntf&);
+    void (*setStyle)(AnnotationIntf&, AnnotationIntf::STYLE);
 };
 
 const StrokeTool* strokeOf(int tool)
 {
     static constexpr StrokeTool strokes[] = {
-        {&AnnotationIntf::getFreehandWidth, &AnnotationIntf::setFreehandWidth, &AnnotationIntf::getFreehandStyle,
-         &AnnotationIntf::setFreehandStyle},
-        {&AnnotationIntf::getHighlighterWidth, &AnnotationIntf::setHighlighterWidth,
-         &AnnotationIntf::getHighlighterStyle, &AnnotationIntf::setHighlighterStyle},
-        {&AnnotationIntf::getLineWidth, &AnnotationIntf::setLineWidth, &AnnotationIntf::getLineStyle,
-         &AnnotationIntf::setLineStyle},
+        {[](AnnotationIntf& a) { return a.getFreehandWidth(); }, [](AnnotationIntf& a, unsigned int w) { a.setFreehandWidth(w); },
+         [](AnnotationIntf& a) { return a.getFreehandStyle(); },
+         [](AnnotationIntf& a, AnnotationIntf::STYLE s) { a.setFreehandStyle(s); }},
+        {[](AnnotationIntf& a) { return a.getHighlighterWidth(); }, [](AnnotationIntf& a, unsigned int w) { a.setHighlighterWidth(w); },
+         [](AnnotationIntf& a) { return a.getHighlighterStyle(); },
+         [](AnnotationIntf& a, AnnotationIntf::STYLE s) { a.setHighlighterStyle(s); }},
+        {[](AnnotationIntf& a) { return a.getLineWidth(); }, [](AnnotationIntf& a, unsigned int w) { a.setLineWidth(w); },
+         [](AnnotationIntf& a) { return a.getLineStyle(); },
+         [](AnnotationIntf& a, AnnotationIntf::STYLE s) { a.setLineStyle(s); }},
     };
     return tool >= AnnotationToolBar::ToolFreehand && tool <= AnnotationToolBar::ToolLine ? &strokes[tool - 1]
                                                                                            : nullptr;
@@ -74,7 +80,7 @@ void LineStylePopup::setWidth(unsigned int width)
     if (!firstLayerWidget)
         return;
     if (const StrokeTool* stroke = strokeOf(firstLayerWidget->currentTool))
-        (annoIntf->*stroke->setWidth)(width);
+        stroke->setWidth(*annoIntf, width);
 }
 
 void LineStylePopup::setStyle(int style)
@@ -82,7 +88,7 @@ void LineStylePopup::setStyle(int style)
     if (!firstLayerWidget)
         return;
     if (const StrokeTool* stroke = strokeOf(firstLayerWidget->currentTool))
-        (annoIntf->*stroke->setStyle)(static_cast<AnnotationIntf::STYLE>(style));
+        stroke->setStyle(*annoIntf, static_cast<AnnotationIntf::STYLE>(style));
 }
 
 void LineStylePopup::sizeSmallClick()
@@ -127,8 +133,8 @@ void LineStylePopup::updateWhenChangeTool(int tool)
     const StrokeTool* stroke = strokeOf(tool);
     if (!stroke)
         return;
-    const unsigned int width = (annoIntf->*stroke->getWidth)();
-    const int style = (annoIntf->*stroke->getStyle)();
+    const unsigned int width = stroke->getWidth(*annoIntf);
+    const int style = stroke->getStyle(*annoIntf);
     // Widths and styles not offered show as small and plain.
     const int sizeIndex = width == widths[1] ? 1 : width == widths[2] ? 2 : 0;
     m_buttons.sizes[sizeIndex]->setChecked(true);

@@ -219,13 +219,16 @@ void ViewerBarPanel::buildMenus()
     zx3Group = new QActionGroup(this);
     zx3Group->setExclusive(true);
     zx3MenuPtr = new CamMenu(this);
-    using StageSlot = void (OverlappedWidget::*)();
-    const StageSlot zx3Slots[] = {&OverlappedWidget::ResolutionSelected_1024x768,
-                                  &OverlappedWidget::ResolutionSelected_1280x720,
-                                  &OverlappedWidget::ResolutionSelected_1280x960,
-                                  &OverlappedWidget::ResolutionSelected_1920x1080,
-                                  &OverlappedWidget::ResolutionSelected_1920x1200,
-                                  &OverlappedWidget::ResolutionSelected_2592x1944};
+    // Plain functions rather than pointers to members: GCC's sanitizer builds
+    // take a call through a pointer to a virtual member for a read of an
+    // uninitialised temporary.
+    using StageSlot = void (*)(OverlappedWidget&);
+    const StageSlot zx3Slots[] = {[](OverlappedWidget& s) { s.ResolutionSelected_1024x768(); },
+                                  [](OverlappedWidget& s) { s.ResolutionSelected_1280x720(); },
+                                  [](OverlappedWidget& s) { s.ResolutionSelected_1280x960(); },
+                                  [](OverlappedWidget& s) { s.ResolutionSelected_1920x1080(); },
+                                  [](OverlappedWidget& s) { s.ResolutionSelected_1920x1200(); },
+                                  [](OverlappedWidget& s) { s.ResolutionSelected_2592x1944(); }};
     for (int i = 0; i < 6; ++i) {
         auto* action = new QAction(QString::fromLatin1(Zx3Names[i]), this);
         action->setCheckable(true);
@@ -235,7 +238,7 @@ void ViewerBarPanel::buildMenus()
         const StageSlot slot = zx3Slots[i];
         connect(action, &QAction::triggered, this, [this, slot] {
             if (stage)
-                (stage->*slot)();
+                slot(*stage);
         });
     }
     resoultionButton->setMenu(zx3MenuPtr);
@@ -244,9 +247,9 @@ void ViewerBarPanel::buildMenus()
     hq8nGroup = new QActionGroup(this);
     hq8nGroup->setExclusive(true);
     hq8nMenuPtr = new CamMenu(this);
-    const StageSlot hq8nSlots[] = {&OverlappedWidget::ResolutionSelected_LOW,
-                                   &OverlappedWidget::ResolutionSelected_MIDDLE,
-                                   &OverlappedWidget::ResolutionSelected_HIGH};
+    const StageSlot hq8nSlots[] = {[](OverlappedWidget& s) { s.ResolutionSelected_LOW(); },
+                                   [](OverlappedWidget& s) { s.ResolutionSelected_MIDDLE(); },
+                                   [](OverlappedWidget& s) { s.ResolutionSelected_HIGH(); }};
     for (int i = 0; i < 3; ++i) {
         auto* action = new QAction(QString::fromLatin1(Hq8nNames[i]), this);
         action->setCheckable(true);
@@ -256,7 +259,7 @@ void ViewerBarPanel::buildMenus()
         const StageSlot slot = hq8nSlots[i];
         connect(action, &QAction::triggered, this, [this, slot] {
             if (stage)
-                (stage->*slot)();
+                slot(*stage);
         });
     }
     resoultionButton->setMenu(hq8nMenuPtr);

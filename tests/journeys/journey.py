@@ -61,6 +61,11 @@ def _session_module():
 RUNTIME_PATH_LIMIT = 64
 DEFAULT_WAIT_S = 30.0
 POLL_S = 0.05
+# The wall-clock time (seconds since the epoch) at which the driver ends the
+# journey; set by the outer driver for the journey inside.
+DEADLINE = "KIRU_JOURNEY_DEADLINE"
+# What budget() keeps back for the journey's end (its failure, logs, shots).
+END_MARGIN_S = 15.0
 SCREEN = "1280x800x24"
 PYTHON = "/usr/bin/python3"  # Debian's, which has python3-pyatspi
 
@@ -293,6 +298,8 @@ def _outer(script):
     os.chmod(folders["runtime"], 0o700)
 
     _become_subreaper()
+    # The journey's own end, for budget().
+    os.environ[DEADLINE] = repr(time.time() + timeout)
     env = {k: v for k, v in os.environ.items()
            if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
                         "SESSION_MANAGER", "DISPLAY", "XAUTHORITY",
@@ -370,6 +377,17 @@ def _outer(script):
 
 def _build_dir():
     return os.path.abspath(os.environ.get("KIRU_JOURNEY_BUILD", "build"))
+
+
+def budget():
+    """Seconds left of the journey's own time limit, less END_MARGIN_S: the
+    timeout of a wait for a condition whose time depends on how busy the
+    machine is (a thumbnail made, a grid scrolled), rather than a fixed share
+    of that machine. At least DEFAULT_WAIT_S when no limit is known."""
+    end = os.environ.get(DEADLINE)
+    if not end:
+        return DEFAULT_WAIT_S
+    return max(1.0, float(end) - time.time() - END_MARGIN_S)
 
 
 def wait_for(condition, what, timeout=DEFAULT_WAIT_S):

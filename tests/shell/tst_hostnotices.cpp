@@ -9,6 +9,7 @@
 #include "RecordingLauncher.h"
 #include "RecordingPrompt.h"
 #include "UpdateAvailableDialog.h"
+#include "ModalGuard.h"
 
 #include <QApplication>
 #include <QTest>
@@ -49,6 +50,8 @@ class TestHostNotices : public QObject
     Q_OBJECT
 
 private:
+    // This test waits in real modal loops: the notices' dialogs, answered from within their own loop.
+    ModalGuard::Expected m_ownModalLoops;
     RecordingLauncher m_launcher;
     RecordingPrompt m_prompt;
 

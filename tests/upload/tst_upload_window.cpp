@@ -42,6 +42,7 @@ class TestUploadWindow : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void moduleLifeAndRelays();
     void tasksThatAreRefused();
@@ -85,6 +86,21 @@ void TestUploadWindow::initTestCase()
 {
     QVERIFY(m_standIn.listen());
     WebStandIn::pointSitesAt(m_standIn);
+}
+
+void TestUploadWindow::init()
+{
+    // The window's own modal dialogs (the network error after a failed
+    // account check, the new-folder question) are answered here unless a case
+    // answers them itself: one that comes unasked fails the case with its
+    // name, rather than wait in QDialog::exec() for a click.
+    UploadSupport::setModalRunner([](QDialog* dialog) {
+        QTest::qFail(qPrintable(QStringLiteral("the window opened %1 (%2), which the case does not answer")
+                                    .arg(QString::fromLatin1(dialog->metaObject()->className()),
+                                         dialog->windowTitle())),
+                     __FILE__, __LINE__);
+        return int(QDialog::Rejected);
+    });
 }
 
 void TestUploadWindow::cleanup()

@@ -44,6 +44,7 @@ INNER = os.path.join(BUILD, "tools", "bench-screen-recording-inner")
 PATTERN = os.path.join(BUILD, "tools", "kiru-pattern-window")
 STANDIN = os.path.join(BUILD, "tools", "bench-screencast-standin")
 TICK = os.sysconf("SC_CLK_TCK")
+DEBIAN_PYTHON = "/usr/bin/python3"
 
 
 def cpu_of(pids):
@@ -97,7 +98,13 @@ def record(env, servers, scratch, others=lambda: []):
 
 
 def start_xvfb(log):
-    for number in range(int(os.environ.get("KIRU_BENCH_DISPLAY", "240")), 400):
+    """Xvfb on the first free display from KIRU_BENCH_DISPLAY (240) up, as far
+    as X display numbers go. A display whose lock or socket is there is
+    skipped; one taken by another server between the look and the start makes
+    Xvfb fail at once, and the next is tried. Xvfb writes its display number
+    to a pipe once it accepts clients. Answers (process, ":<n>")."""
+    first = int(os.environ.get("KIRU_BENCH_DISPLAY", "240"))
+    for number in range(first, 65536):
         if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
             continue
         read_end, write_end = os.pipe()
@@ -112,7 +119,7 @@ def start_xvfb(log):
             return proc, f":{answer.decode()}"
         proc.kill()
         proc.wait()
-    raise RuntimeError("no free X display for Xvfb")
+    raise RuntimeError(f"no free X display for Xvfb from :{first} up")
 
 
 stop = wayland_session.end_process
@@ -240,7 +247,9 @@ def run_wayland(scratch, stage="--wayland-stage"):
     if blocked:
         return {"error": f"the Wayland desktop runs as the user nobody, who cannot reach {blocked}"}
     wayland_session.hand_over([scratch])
-    command = wayland_session.unprivileged(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+    # Debian's python3, not the first on PATH (which may be one that the
+    # unprivileged user cannot reach or that lacks this script's modules).
+    command = wayland_session.unprivileged(["dbus-run-session", "--", DEBIAN_PYTHON, os.path.abspath(__file__),
                                             stage, scratch, out])
     subprocess.run(command, env=env, timeout=SECONDS + 120)
     try:

@@ -4,7 +4,8 @@
 // a process of its own (so that only the teacher's memory is in this
 // process), each pushing a decompression-bomb PNG as its head shot and a
 // 32 MiB picture together; then every device pushes an ordinary picture.
-// Resident memory is read from /proc/self/status.
+// Memory is the resident size from /proc/self/status; under AddressSanitizer
+// it is the heap's live bytes instead (memoryKiB()).
 
 #include "ClassCmdServer.h"
 #include "ClassCmdServerReports.h"
@@ -27,9 +28,22 @@
 
 #include <zlib.h>
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 
 namespace ClassPictureStorm {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's allocator interface (GCC ships no header that
+// declares it).
+extern "C" {
+std::size_t __sanitizer_get_current_allocated_bytes();
+std::size_t __sanitizer_get_allocated_size(const volatile void* pointer);
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                              void (*onFree)(const volatile void*));
+}
+#endif
 
 // A field of /proc/self/status ("VmRSS", "VmHWM") in KiB, or -1.
 inline qint64 statusKiB(const char* field)
@@ -44,11 +58,63 @@ inline qint64 statusKiB(const char* field)
     return -1;
 }
 
-// Starts the peak (VmHWM) again from the current resident size.
+#if defined(__SANITIZE_ADDRESS__)
+// The heap's live bytes since resetPeak(), counted by the allocator's hooks,
+// and their highest value.
+inline std::atomic<qint64> liveSinceReset {0};
+inline std::atomic<qint64> peakSinceReset {0};
+inline std::atomic<qint64> liveAtReset {0};
+
+inline void countMalloc(const volatile void*, std::size_t size)
+{
+    const qint64 live = liveSinceReset.fetch_add(qint64(size), std::memory_order_relaxed) + qint64(size);
+    qint64 peak = peakSinceReset.load(std::memory_order_relaxed);
+    while (live > peak && !peakSinceReset.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+}
+
+inline void countFree(const volatile void* pointer)
+{
+    if (pointer)
+        liveSinceReset.fetch_sub(qint64(__sanitizer_get_allocated_size(pointer)), std::memory_order_relaxed);
+}
+#endif
+
+// The memory the test means, in KiB: the resident size; under AddressSanitizer,
+// whose resident size also holds the freed blocks it keeps in quarantine (256
+// MB by default) and their shadow, the heap's live bytes.
+inline qint64 memoryKiB()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes()) / 1024;
+#else
+    return statusKiB("VmRSS");
+#endif
+}
+
+// The highest memoryKiB() since resetPeak().
+inline qint64 peakKiB()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return (liveAtReset.load() + peakSinceReset.load()) / 1024;
+#else
+    return statusKiB("VmHWM");
+#endif
+}
+
+// Starts the peak again from the current memory.
 inline bool resetPeak()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(&countMalloc, &countFree) != 0;
+    liveAtReset = qint64(__sanitizer_get_current_allocated_bytes());
+    liveSinceReset = 0;
+    peakSinceReset = 0;
+    return hooked;
+#else
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+#endif
 }
 
 // A PNG of width x height transparent pixels (8-bit RGBA), deflated as it is
@@ -223,9 +289,9 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs)
 
 struct Figures
 {
-    // Resident memory with the class checked in, before the pictures.
+    // Memory (memoryKiB()) with the class checked in, before the pictures.
     qint64 baseKiB = 0;
-    // The highest resident memory from then to the end of the honest round.
+    // The highest memory from then to the end of the honest round.
     qint64 peakKiB = 0;
     // After the pictures, once every share was given back.
     qint64 afterKiB = 0;
@@ -272,7 +338,7 @@ inline Figures run(ClassCmdServer& server, CountingReports& reports, const QStri
     f.boundKiB = server.config().pictureMemoryBound() / 1024;
     waitUntil([] { return false; }, 300);
     resetPeak();
-    f.baseKiB = statusKiB("VmRSS");
+    f.baseKiB = memoryKiB();
 
     // Every device: the bomb as its head shot and the 32 MiB picture, at once.
     QElapsedTimer clock;
@@ -311,7 +377,7 @@ inline Figures run(ClassCmdServer& server, CountingReports& reports, const QStri
         f.hugeBusy += sim.exact(QStringLiteral("IMAGE-REFUSED %1 -7").arg(id)) > 0;
         f.bombsRefused += sim.exact(QStringLiteral("IMAGE-REFUSED %1 -5").arg(id)) > 0;
     }
-    f.afterKiB = statusKiB("VmRSS");
+    f.afterKiB = memoryKiB();
 
     // Afterwards every device pushes an ordinary picture, all at once.
     clock.restart();
@@ -326,7 +392,7 @@ inline Figures run(ClassCmdServer& server, CountingReports& reports, const QStri
     waitUntil([&] { return honestDone() == devices; }, 120000);
     f.honestMs = clock.elapsed();
     f.honestDelivered = honestDone();
-    f.peakKiB = statusKiB("VmHWM");
+    f.peakKiB = peakKiB();
     f.lost = reports.lost;
     return f;
 }

@@ -166,13 +166,13 @@ private slots:
         // 256 MB of pixels in about 250 kB: refused before any pixel is made.
         const QByteArray bomb = ClassPictureStorm::bombPng(8000, 8000);
         QVERIFY2(bomb.size() < 400000, qPrintable(QString::number(bomb.size())));
-        ClassPictureStorm::resetPeak();
-        const qint64 before = ClassPictureStorm::statusKiB("VmRSS");
+        QVERIFY(ClassPictureStorm::resetPeak());
+        const qint64 before = ClassPictureStorm::memoryKiB();
         const StudentImageAssembler::Decoded result =
             StudentImageAssembler::decode(bomb, QStringLiteral("PNG"), ClassServerConfig().maxDecodedPixels);
         QVERIFY(result.image.isNull());
         QCOMPARE(result.sourceSize, QSize(8000, 8000));
-        QVERIFY(ClassPictureStorm::statusKiB("VmHWM") - before < 16 * 1024);
+        QVERIFY(ClassPictureStorm::peakKiB() - before < 16 * 1024);
     }
 
     void budgetRunsDecodesInTurn()

@@ -11,6 +11,7 @@
 #include "PackageProgressView.h"
 #include "RecordingPrompt.h"
 #include "StorageSetting.h"
+#include "ModalGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -52,6 +53,8 @@ private slots:
     void failuresKeepThePage();
 
 private:
+    // This test waits in real modal loops: the storage setting dialog, answered from within its own loop.
+    ModalGuard::Expected m_ownModalLoops;
     CloudStorageSetting* openPage(CloudStorageSetting::CLOUDSTORAGETYPE type)
     {
         m_page = std::make_unique<CloudStorageSetting>(nullptr);

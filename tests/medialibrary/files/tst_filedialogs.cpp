@@ -6,6 +6,7 @@
 #include "MoveFolderDialog.h"
 #include "MediaTestSupport.h"
 #include "Unprivileged.h"
+#include "ModalGuard.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@ private slots:
     void folderFormDeletesPermanently();
 
 private:
+    // This test waits in real modal loops: the file operations' progress dialogs, which close themselves when the work is done.
+    ModalGuard::Expected m_ownModalLoops;
     // Every box goes here, so that no test ever waits on a real window.
     RecordingPrompt prompt;
     QString path(const QString& relative) const { return dir->path() + QLatin1Char('/') + relative; }

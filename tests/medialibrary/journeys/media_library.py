@@ -116,13 +116,16 @@ def main(j):
 
     # To the end of the grid: the cells shown there for the first time are
     # made with their names and thumbnails.
+    # Scrolling there and making those thumbnails take what the machine
+    # lends: they have the rest of the journey's time.
     before = j.grab(journey.extents(grid)).tobytes()
     j.key("End")
-    j.wait_for(lambda: j.grab(journey.extents(grid)).tobytes() != before, "the grid to scroll to its end")
+    j.wait_for(lambda: j.grab(journey.extents(grid)).tobytes() != before, "the grid to scroll to its end",
+               journey.budget())
     # The pictures' own colours, not the grey and green default picture.
     j.wait_for(lambda: journey.count_pixels(j.grab(journey.extents(grid)),
                                             lambda p: max(p[:3]) - min(p[:3]) > 80) > 10000,
-               "the pictures' thumbnails at the end of the grid")
+               "the pictures' thumbnails at the end of the grid", journey.budget())
     j.screenshot("media-library-end", window)
     app.quit()
 

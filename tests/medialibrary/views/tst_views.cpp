@@ -13,6 +13,7 @@
 #include "MEPopupMessageCenter.h"
 #include "MEViewWidget.h"
 #include "MediaTestSupport.h"
+#include "ModalGuard.h"
 #include "PanelWidget.h"
 #include "PlatformUtils.h"
 #include "SearchPanelWidget.h"
@@ -131,6 +132,8 @@ private slots:
     void searchPanelRefusesEmptyKeywordAndShowsBusy();
 
 private:
+    // This test waits in real modal loops: the file operations' progress dialogs, which close themselves when the work is done.
+    ModalGuard::Expected m_ownModalLoops;
     QString path(const QString& name) const { return dir->path() + QLatin1Char('/') + name; }
     // Lists `folder` into `view` through the file manager.
     void list(const QString& folder);

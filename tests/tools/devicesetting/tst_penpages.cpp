@@ -15,6 +15,7 @@
 #include "StudentPenSetting.h"
 #include "TeacherPenSetting.h"
 #include "Tunewell.h"
+#include "ModalGuard.h"
 
 #include <QImage>
 #include <QTemporaryFile>
@@ -82,6 +83,8 @@ private slots:
     void thousandPens();
 
 private:
+    // This test waits in real modal loops: the binding progress dialogs, which close themselves when the work is done.
+    ModalGuard::Expected m_ownModalLoops;
     Tunewell* open(const QString& script, bool firstModel = true)
     {
         m_script = std::make_unique<QTemporaryFile>();
