@@ -23,6 +23,8 @@ PACKAGES=(
   fonts-dejavu-core qt6-image-formats-plugins
   sqlite3 python3 python3-pyftpdlib python3-openssl openssl iproute2
   fonts-noto-cjk
+  # the layout check's desktop font set-ups (GNOME's Cantarell, KDE's Noto Sans)
+  fonts-cantarell fonts-noto-core
   # end-to-end journeys (tests/journeys): Xvfb, a private D-Bus session, AT-SPI
   xvfb dbus-daemon at-spi2-core python3-pyatspi python3-pil
   # online services in tests: a private keyring on the session bus
@@ -34,13 +36,18 @@ PACKAGES=(
   # Wayland desktop (sway, the portals, PipeWire's session manager, XWayland, grim)
   libpipewire-0.3-dev qt6-wayland
   sway xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # the journeys' headless GNOME (gnome-shell on a virtual monitor, GNOME's portal backend,
+  # gsettings) and KDE (KWin, KDE's portal backend, Qt 5's Wayland platform for it and the
+  # QML modules its screen chooser loads)
+  gnome-shell xdg-desktop-portal-gnome libglib2.0-bin
+  kwin-wayland xdg-desktop-portal-kde qtwayland5
+  qml-module-qtquick-layouts qml-module-qtquick-controls2 qml-module-org-kde-kirigami2
+  qml-module-org-kde-pipewire plasma-workspace
   # clicks on X11 clients of the Wayland journeys (XTest through XWayland)
   xdotool
   # the Wayland journeys run as the user nobody: a checkout in a private folder is
   # opened to that user alone by an access-control entry
   acl
-  # sign-in to the web sites in the browser (OAuth 2.0 with a loopback redirect)
-  qt6-networkauth-dev
   # the layout check loads every form with Qt's UiTools, whose CMake package needs OpenGL's
   libqt6opengl6-dev
   # Qt's own dialogs (the file chooser) in the suite's languages

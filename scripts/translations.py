@@ -18,6 +18,11 @@ includes.
         (untranslated, or a new text not yet in the file) or obsolete (in the
         file, no longer in the sources), and on a translation that lacks or
         adds a %1-style marker of its source. Nothing in the tree is changed.
+        The sources are also scanned for the markers themselves (tr,
+        QT_TR_NOOP, QT_TRANSLATE_NOOP, QCoreApplication::translate ...): a
+        marker lupdate cannot read (its context or text a macro parameter or
+        a variable) fails, and so does a marked text lupdate did not collect.
+        Prints how many texts were found.
 
 Without --program, Corvik2's set. A newly landed module is translated by
 adding its folder to the list, running `cmake --build build --target
@@ -113,6 +118,220 @@ def run_lupdate(lupdate, program, ts_files, keep_obsolete):
         os.unlink(lst.name)
 
 
+# --- the markers lupdate does not see -------------------------------------------------------
+# lupdate reads a marker's context and text only where they are string
+# literals at the marker itself; a marker inside a macro whose context or
+# text is a macro parameter, or a QT_TRANSLATE_NOOP whose context is a
+# variable, marks a text no translation file will ever hold. The sources are
+# scanned for every marker on their own, and each text a marker names must be
+# among lupdate's.
+TEXT_MARKERS = {  # marker -> (index of the context argument or None, index of the text argument)
+    "tr": (None, 0), "QT_TR_NOOP": (None, 0), "QT_TR_N_NOOP": (None, 0),
+    "QT_TRANSLATE_NOOP": (0, 1), "QT_TRANSLATE_NOOP3": (0, 1), "QT_TRANSLATE_N_NOOP": (0, 1),
+    "QT_TRANSLATE_N_NOOP3": (0, 1), "translate": (0, 1),
+}
+# Markers that only mark (no lookup at run time): a context that is not a
+# literal makes their text invisible to lupdate wherever they stand.
+NOOP_MARKERS = {m for m in TEXT_MARKERS if m.startswith("QT_")}
+TRANSLATE_OWNERS = {"QCoreApplication", "QApplication", "QGuiApplication", "qApp"}
+TOKEN = re.compile(r"""
+    (?P<newline>\n)
+  | (?P<space>[ \t\r\f\v]+|\\\n)
+  | (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^()\\\s]{0,16})\((?P<rawbody>.*?)\)(?P=delim)")
+  | (?P<string>(?:u8|u|U|L)?"(?:[^"\\\n]|\\.)*")
+  | (?P<char>(?:u8|u|U|L)?'(?:[^'\\\n]|\\.)*')
+  | (?P<name>[A-Za-z_]\w*)
+  | (?P<number>\.?\d(?:[\w.']|[eEpP][+-])*)
+  | (?P<punct>::|->|\#\#|.)
+""", re.VERBOSE | re.DOTALL)
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v",
+           "\\": "\\", "'": "'", '"': '"', "?": "?", "0": "\0"}
+
+
+def decode_literal(token):
+    """The text of a string literal token (escapes resolved, UTF-8 source)."""
+    if token.split('"', 1)[0].endswith("R"):
+        return token[token.index("(") + 1:token.rindex(")")]
+    body = token[token.index('"') + 1:-1]
+    return re.sub(r"\\(x[0-9A-Fa-f]+|[0-7]{1,3}|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.)",
+                  lambda m: _escape(m.group(1)), body)
+
+
+def _escape(code):
+    if code[0] in "xuU":
+        return chr(int(code[1:], 16))
+    if code[0].isdigit():
+        return chr(int(code, 8))
+    return ESCAPES.get(code, code)
+
+
+def tokens(text):
+    """(kind, value, line, in_define) of a C++ source, comments dropped."""
+    line, at_line_start, in_define = 1, True, False
+    previous = None
+    for match in TOKEN.finditer(text):
+        kind = match.lastgroup if match.lastgroup not in ("delim", "rawbody") else "raw"
+        value = match.group(kind)
+        if kind == "newline":
+            line += 1
+            at_line_start, in_define = True, False
+            continue
+        line_here = line
+        line += value.count("\n")
+        if kind in ("space", "comment"):
+            continue
+        if at_line_start and value == "#":
+            previous = "#"
+            at_line_start = False
+            continue
+        if previous == "#" and kind == "name" and value == "define":
+            in_define = True
+        previous = value
+        at_line_start = False
+        yield ("string" if kind == "raw" else kind), value, line_here, in_define
+
+
+def file_tokens(path):
+    with open(path, encoding="utf-8", errors="replace") as source:
+        return list(tokens(source.read()))
+
+
+def call_arguments(toks, open_at):
+    """The arguments (lists of (kind, value)) of the call whose "(" is toks[open_at],
+    and the index of its ")"; None when it is not closed."""
+    args, depth, current = [], 0, []
+    for at in range(open_at + 1, len(toks)):
+        kind, value = toks[at][0], toks[at][1]
+        if value in ("(", "[", "{"):
+            depth += 1
+        elif value in (")", "]", "}"):
+            if depth == 0:
+                args.append(current)
+                return args, at
+            depth -= 1
+        elif value == "," and depth == 0:
+            args.append(current)
+            current = []
+            continue
+        current.append((kind, value))
+    return None, None
+
+
+def translating_wrappers(path):
+    """Functions of a source file that look their own text parameter up at run
+    time in a fixed context, as in `QString text(const char* s) { return
+    QCoreApplication::translate("Ctx", s); }`: {name: (context, parameter index)}.
+    lupdate sees no text in their calls; their literal arguments are texts."""
+    toks = file_tokens(path)
+    wrappers = {}
+    for i, (kind, value, _, _) in enumerate(toks):
+        if kind != "name" or value in TEXT_MARKERS or i + 1 >= len(toks) or toks[i + 1][1] != "(":
+            continue
+        params, close = call_arguments(toks, i + 1)
+        if params is None:
+            continue
+        body = close + 1
+        while body < len(toks) and toks[body][1] in ("const", "noexcept", "override"):
+            body += 1
+        if body >= len(toks) or toks[body][1] != "{":
+            continue
+        names = []
+        for param in params:
+            declared = [v for k, v in param if k == "name"]
+            if "=" in [v for _, v in param]:
+                declared = [v for k, v in param[:[v for _, v in param].index("=")] if k == "name"]
+            names.append(declared[-1] if len(declared) > 1 else None)
+        depth = 0
+        for at in range(body, len(toks)):
+            if toks[at][1] == "{":
+                depth += 1
+            elif toks[at][1] == "}":
+                depth -= 1
+                if depth == 0:
+                    break
+            elif toks[at][1] == "translate" and at + 1 < len(toks) and toks[at + 1][1] == "(" \
+                    and toks[at - 1][1] in ("::", "->") and toks[at - 2][1] in TRANSLATE_OWNERS:
+                args, _ = call_arguments(toks, at + 1)
+                if not args or len(args) < 2 or len(args[1]) != 1 or args[1][0][0] != "name":
+                    continue
+                if not all(k == "string" for k, _ in args[0]) or not args[0]:
+                    continue
+                if args[1][0][1] in names:
+                    context = "".join(decode_literal(v) for _, v in args[0])
+                    wrappers[value] = (context, names.index(args[1][0][1]))
+    return wrappers
+
+
+def marker_calls(path, wrappers=None):
+    """(marker, context or None, text or None, line, in_define, context_literal) for every
+    translation marker of a source file, and for every call of the translating
+    `wrappers` ({name: (context, text argument index)}); None where the argument is
+    no string literal."""
+    wrappers = wrappers or {}
+    toks = file_tokens(path)
+    for i, (kind, value, line, in_define) in enumerate(toks):
+        if kind != "name" or (value not in TEXT_MARKERS and value not in wrappers):
+            continue
+        if i + 1 >= len(toks) or toks[i + 1][1] != "(":
+            continue
+        if value == "translate":
+            if i < 2 or toks[i - 1][1] not in ("::", "->") or toks[i - 2][1] not in TRANSLATE_OWNERS:
+                continue
+        elif i >= 1 and toks[i - 1][0] == "name" and toks[i - 1][1] not in ("return", "case", "else"):
+            continue  # a declaration such as `QString tr(...)`
+        args, _ = call_arguments(toks, i + 1)
+        if args is None:
+            continue
+
+        def literal(index):
+            if index is None or index >= len(args) or not args[index]:
+                return None
+            if not all(k == "string" for k, _ in args[index]):
+                return None
+            return "".join(decode_literal(v) for _, v in args[index])
+        if value in wrappers and value not in TEXT_MARKERS:
+            context, text_index = wrappers[value]
+            text = literal(text_index)
+            if text is not None:
+                yield value, context, text, line, in_define, True
+            continue
+        context_index, text_index = TEXT_MARKERS[value]
+        yield value, literal(context_index), literal(text_index), line, in_define, context_index is None or \
+            literal(context_index) is not None
+
+
+def scan_markers(program):
+    """The texts the sources mark, and the markers lupdate cannot read:
+    ({(context or None, text): "file:line"}, [problem])."""
+    found, problems = {}, []
+    sources = [rel for rel in listed_sources(program) if rel.endswith(SUFFIXES)]
+    # A file's translating functions serve the file itself and every file
+    # that includes its header.
+    wrappers_of = {rel: translating_wrappers(os.path.join(ROOT, rel)) for rel in sources}
+    for rel in sources:
+        with open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace") as source:
+            included = set(re.findall(r'#include\s+"([^"]+)"', source.read()))
+        wrappers = {}
+        for other, found_wrappers in wrappers_of.items():
+            header = os.path.splitext(os.path.basename(other))[0] + ".h"
+            if found_wrappers and (other == rel or header in {os.path.basename(i) for i in included}):
+                wrappers.update(found_wrappers)
+        for marker, context, text, line, in_define, context_ok in marker_calls(os.path.join(ROOT, rel), wrappers):
+            where = f"{rel}:{line}"
+            if marker in NOOP_MARKERS or in_define:
+                if text is None or not context_ok:
+                    what = "text" if text is None else "context"
+                    problems.append(f"{where}: {marker} takes its {what} from no string literal "
+                                    f"({'a macro parameter' if in_define else 'a variable'}), "
+                                    "so lupdate cannot collect it; write the marker with literals")
+                    continue
+            if text is None:
+                continue  # a lookup at run time of a text marked elsewhere
+            found.setdefault((context, text), where)
+    return found, problems
+
+
 def messages(path):
     """(context, source, translation element, message element) of a .ts file."""
     tree = ET.parse(path)
@@ -161,6 +380,21 @@ def check(lupdate, program):
             shutil.copy(ts_path(program, code), copy)
             copies.append((code, copy))
         run_lupdate(lupdate, program, [c for _, c in copies], keep_obsolete=True)
+        collected = set()
+        for code, copy in copies:
+            if code == SOURCE_CODE:
+                collected = {(context, source) for context, source, translation, _ in messages(copy)
+                             if translation is None or translation.get("type") not in ("obsolete", "vanished")}
+        marked, unreadable = scan_markers(program)
+        problems.extend(unreadable)
+        collected_texts = {source for _, source in collected}
+        for (context, text), where in sorted(marked.items(), key=lambda item: item[1]):
+            seen = text in collected_texts if context is None else (context, text) in collected
+            if not seen:
+                problems.append(f"{where}: [{context or '?'}] {text!r} is marked but lupdate did not collect it")
+        found = len(collected | {(c, t) for c, t in marked if c is not None}
+                    | {(None, t) for c, t in marked if c is None and t not in collected_texts}) + len(unreadable)
+        print(f"{program}: {found} texts found in the sources ({len(collected)} collected by lupdate)")
         for code, copy in copies:
             for context, source, translation, _ in messages(copy):
                 where = f"{program}_{code}: [{context}] {source!r}"

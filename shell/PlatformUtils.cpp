@@ -7,16 +7,61 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QStorageInfo>
 #include <QTransform>
 #include <QUrl>
 #include <QWidget>
 
+namespace {
+// The freedesktop Trash wants the Path of a .trashinfo percent-encoded (as a
+// URL path: every byte of the UTF-8 name but the unreserved ones and "/"),
+// which Qt 6.4 writes raw. `original` is the trashed entry's absolute path;
+// a Path that is neither it nor its tail (a top directory's trash holds paths
+// relative to that top directory) is left as it is, encoded already.
+void encodeTrashInfoPath(const QString& original, const QString& inTrash)
+{
+    const QFileInfo trashed(inTrash);
+    const QString infoPath = trashed.dir().absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(trashed.fileName()));
+    QFile info(infoPath);
+    if (!info.open(QIODevice::ReadOnly))
+        return;
+    QList<QByteArray> lines = info.readAll().split('\n');
+    info.close();
+    const QByteArray raw = original.toUtf8();
+    bool changed = false;
+    for (QByteArray& line : lines) {
+        if (!line.startsWith("Path="))
+            continue;
+        const QByteArray value = line.mid(5);
+        if (value == raw || raw.endsWith('/' + value)) {
+            const QByteArray encoded = "Path=" + QUrl::toPercentEncoding(QString::fromUtf8(value), "/");
+            changed = encoded != line;
+            line = encoded;
+        }
+        break;
+    }
+    if (!changed)
+        return;
+    QSaveFile save(infoPath);
+    if (save.open(QIODevice::WriteOnly)) {
+        save.write(lines.join('\n'));
+        save.commit();
+    }
+}
+}
+
 bool moveFileToTrash(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    return QFile::moveToTrash(path);
+    const QString original = QFileInfo(path).absoluteFilePath();
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash))
+        return false;
+    if (!inTrash.isEmpty())
+        encodeTrashInfoPath(original, inTrash);
+    return true;
 }
 
 bool isDiskExist(const QString& path)

@@ -8,7 +8,8 @@ class QPrinter;
 class QWidget;
 
 // Moves `path` into the user's Trash (freedesktop Trash). False when the file
-// does not exist or could not be moved.
+// does not exist or could not be moved. Its .trashinfo holds the original
+// path percent-encoded, as the freedesktop Trash format requires.
 bool moveFileToTrash(const QString& path);
 
 // Whether the removable disk that holds `path` is present. Relative paths and

@@ -41,7 +41,7 @@ public:
         item->setZValue(canvas->zMaximum());
         if (!item->beginCreation(event->scenePos())) {
             delete item;
-            ToolSupport::warnMemory("Insufficient memory.");
+            ToolSupport::warnMemory(QT_TRANSLATE_NOOP("QApplication", "Insufficient memory."));
             event->accept();
             return;
         }

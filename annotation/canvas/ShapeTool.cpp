@@ -34,7 +34,7 @@ void ShapeTool::mousePressEvent(QGraphicsSceneMouseEvent* event)
     shape->setZValue(canvas->zMaximum());
     if (!shape->beginCreation(event->scenePos())) {
         delete shape;
-        ToolSupport::warnMemory("Not enough memory.");
+        ToolSupport::warnMemory(QT_TRANSLATE_NOOP("QApplication", "Not enough memory."));
         event->accept();
         return;
     }

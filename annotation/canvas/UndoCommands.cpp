@@ -23,17 +23,17 @@ QString UndoNewGraphic::textFor(int itemType)
 {
     switch (itemType) {
     case QGraphicsItem::UserType + 2:
-        return appText("Undo Freehand");
+        return appText(QT_TRANSLATE_NOOP("QApplication", "Undo Freehand"));
     case 6:
-        return appText("Undo Line");
+        return appText(QT_TRANSLATE_NOOP("QApplication", "Undo Line"));
     case 7:
-        return appText("Undo Insert Image File");
+        return appText(QT_TRANSLATE_NOOP("QApplication", "Undo Insert Image File"));
     case QGraphicsItem::UserType + 1:
-        return appText("Undo Shape");
+        return appText(QT_TRANSLATE_NOOP("QApplication", "Undo Shape"));
     case QGraphicsItem::UserType + 4:
-        return appText("Undo Text");
+        return appText(QT_TRANSLATE_NOOP("QApplication", "Undo Text"));
     case QGraphicsItem::UserType + 5:
-        return appText("Undo Highlighter");
+        return appText(QT_TRANSLATE_NOOP("QApplication", "Undo Highlighter"));
     default:
         return QString();
     }
@@ -69,7 +69,7 @@ UndoDeleteGraphic::UndoDeleteGraphic(QGraphicsScene& scene, QGraphicsItem& item,
     , m_scene(&scene)
     , m_item(&item)
 {
-    setText(appText("Undo Delete"));
+    setText(appText(QT_TRANSLATE_NOOP("QApplication", "Undo Delete")));
 }
 
 UndoDeleteGraphic::~UndoDeleteGraphic()
@@ -97,7 +97,7 @@ UndoMoveGraphic::UndoMoveGraphic(QGraphicsItem& item, const QPointF& otherPos, Q
     , m_item(&item)
     , m_otherPos(otherPos)
 {
-    setText(appText("Undo Move"));
+    setText(appText(QT_TRANSLATE_NOOP("QApplication", "Undo Move")));
 }
 
 UndoMoveGraphic::~UndoMoveGraphic() = default;
@@ -131,7 +131,7 @@ UndoEditText::UndoEditText(QGraphicsTextItem& item, const QString& otherHtml, QU
     , m_item(&item)
     , m_otherHtml(otherHtml)
 {
-    setText(appText("Undo Text"));
+    setText(appText(QT_TRANSLATE_NOOP("QApplication", "Undo Text")));
 }
 
 UndoEditText::~UndoEditText() = default;

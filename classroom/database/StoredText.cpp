@@ -14,7 +14,7 @@ using Field = std::pair<const char*, const QString*>;
 
 int refuse(const char* field, const char* signature)
 {
-    _KCDBLog::log(2, "The %s is refused: it holds a lone surrogate, U+FFFE, U+FFFF or, in a key, NUL (%s)", field, signature);
+    _KCDBLog::log(2, "The %s is refused: it begins with U+FEFF or holds a lone surrogate, U+FFFE, U+FFFF or, in a key, NUL (%s)", field, signature);
     return InvalidText;
 }
 
@@ -33,7 +33,8 @@ int checkFields(std::initializer_list<Field> keys, std::initializer_list<Field> 
 
 bool isStorableText(QStringView text)
 {
-    return text.isValidUtf16() && !text.contains(QChar(0xFFFE)) && !text.contains(QChar(0xFFFF));
+    return text.isValidUtf16() && !text.contains(QChar(0xFFFE)) && !text.contains(QChar(0xFFFF))
+        && !text.startsWith(QChar(0xFEFF));
 }
 
 bool isStorableKey(QStringView key)

@@ -3,9 +3,12 @@
 // converts the UTF-16 that is bound; a lone surrogate has no UTF-8 form and
 // SQLite would merge it with the character after it, and SQLite reads the
 // non-characters U+FFFE and U+FFFF back as U+FFFD, so a text holding any of
-// these is refused (InvalidText) rather than changed. Every other character,
-// the other non-characters and NUL among them, is stored and read back as
-// it was.
+// these is refused (InvalidText) rather than changed. Qt binds texts to
+// SQLite as UTF-16, and SQLite takes a U+FEFF at the start of such a text
+// for a byte-order mark and drops it ("\uFEFFid" would be stored as, and
+// found as, "id"): a text that begins with U+FEFF is refused as well. Every
+// other character, the other non-characters, NUL and U+FEFF after the start
+// among them, is stored and read back as it was.
 // Keys (student ids, class subjects) are compared under SQLite's NOCASE,
 // which ends a comparison at a NUL: a key holding NUL is refused as well, so
 // that two ids that differ only after it never become one student.
@@ -23,7 +26,7 @@ namespace ClassDB {
 constexpr int InvalidText = KiruVisionClassDBManagerIntf::InvalidText;
 
 // Valid UTF-16 (every high surrogate followed by a low one, no low one
-// alone) without U+FFFE or U+FFFF.
+// alone) without U+FFFE or U+FFFF, not beginning with U+FEFF.
 bool isStorableText(QStringView text);
 // A storable text without NUL.
 bool isStorableKey(QStringView key);

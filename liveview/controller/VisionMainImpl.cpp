@@ -536,6 +536,7 @@ bool VisionMainImpl::connectCamera(CameraObjectIntf* camera, int priority)
     if (own != KiruCamera::OwnMayStream)
         return true;
 
+    applyStoredPasscode(camera);
     _visionWidgetLog::log(4, "%s start streaming in connectCamera", utf8(camera->getCameraName()).constData());
     const int result = camera->startStreaming();
     _visionWidgetLog::log(4, " result = %x", unsigned(result));
@@ -858,19 +859,43 @@ void VisionMainImpl::cameraStreamingAborted(QString id)
     }
 }
 
+void VisionMainImpl::applyStoredPasscode(CameraObjectIntf* camera)
+{
+    if (camera->getCameraType() != KiruCamera::KindWirelessCamera)
+        return;
+    QString passcode;
+    dataManager->getWifiVisionPasscode(camera->getCameraId(), passcode);
+    if (passcode.isEmpty())
+        return; // an open camera needs none; one typed this session stays
+    camera->setPasscode(passcode);
+    passcodeSent.insert(camera->getCameraId());
+}
+
 void VisionMainImpl::passwordFailed(QString id)
 {
-    if (!userRequested) {
+    if (askingPassword)
+        return; // the question on screen answers for this refusal too
+    bool shown = false;
+    for (const Slot& s : cameraSlots)
+        shown = shown || (s.camera && s.camera->getCameraId() == id);
+    // A camera this program shows (the stored choice at start) or the one the
+    // teacher just picked asks; any other refusal only ends its connecting.
+    if (!userRequested && !shown) {
         clearConnectingOfId(id);
         emit updateConnectStatus();
         return;
     }
     _visionWidgetLog::log(4, "Show passwordFailed dialog");
+    const QString why = passcodeSent.contains(id)
+        ? QCoreApplication::translate("VisionMainImpl", "The password was refused.")
+        : QCoreApplication::translate("VisionMainImpl", "This Padlens asks for a password.");
     bool ok = false;
+    askingPassword = true;
     const QString password = Prompt::instance()->getText(
         nullptr, QCoreApplication::translate("VisionMainImpl", "Enter Padlens access password"),
-        QCoreApplication::translate("VisionMainImpl", "Please enter the acess password for this Padlens:"),
+        why + QLatin1Char('\n') + QCoreApplication::translate("VisionMainImpl", "Please enter the access password for this Padlens:"),
         QLineEdit::Password, QString(), &ok);
+    askingPassword = false;
     if (!ok) {
         userRequested = false;
         clearConnectingOfId(id);
@@ -881,8 +906,8 @@ void VisionMainImpl::passwordFailed(QString id)
     for (CameraObjectIntf* camera : present) {
         if (camera->getCameraId() != id)
             continue;
-        // The password goes to the camera only; it is neither stored nor logged.
-        camera->setPasscode(password);
+        camera->setPasscode(password); // never logged
+        passcodeSent.insert(id);
         if (camera->getOwnStatus() != KiruCamera::OwnMayStream)
             continue;
         const QByteArray name = utf8(camera->getCameraName());
@@ -901,6 +926,13 @@ void VisionMainImpl::passwordFailed(QString id)
                 s->streamResult = 0;
             applyStreamSettings(camera);
             _visionWidgetLog::log(5, "%s start successfully", name.constData());
+            // The camera took it: it is the camera's password from now on,
+            // for the next start and for the other programs.
+            dataManager->setWifiVisionPasscode(id, password);
+            if (!dataManager->keepsWifiVisionPasscodes())
+                queueWarning(QT_TRANSLATE_NOOP("VisionMainImpl",
+                                               "The password cannot be remembered on this computer: there is no "
+                                               "keyring. It serves this session only."));
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -131,6 +132,8 @@ private:
     bool connectCamera(CameraObjectIntf* camera, int priority);
     void reactToStartResult(CameraObjectIntf* camera, int priority, int result);
     void applyStreamSettings(CameraObjectIntf* camera);
+    // Hands a wireless camera the password stored for it, if any.
+    void applyStoredPasscode(CameraObjectIntf* camera);
     void retryTick(int priority);
     void storeMainVision();
     bool wirelessChoicePending() const;
@@ -155,6 +158,10 @@ private:
     bool stealTipShown = false;
     CameraObjectIntf* requestedCamera = nullptr;
     bool inImageComparsion = false;
+    // Ids of the cameras that were sent a password: their refusal means a
+    // wrong password, not a missing one.
+    QSet<QString> passcodeSent;
+    bool askingPassword = false;
     std::atomic<bool> settingCamera{false};
     WhiteboardUIIntf* whiteboardUI = nullptr;
 };

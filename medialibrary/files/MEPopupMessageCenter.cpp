@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace {
 // The nine characters a file name of the explorer may not hold, as the
 // message lists them.
@@ -34,44 +36,48 @@ MEPopupMessageCenter::~MEPopupMessageCenter()
     m_timer.stop();
 }
 
-// The texts of types 0 to 12. The table made at creation is looked up in the
-// context "QObject"; retranslate() uses this class's context, whose type 3
-// wording has no "the". Translation files carry both contexts, so both lists
-// are spelled out for lupdate.
-#define ME_POPUP_TEXTS(CONTEXT, TYPE3)                                                                   \
-    {                                                                                                    \
-        QT_TRANSLATE_NOOP(CONTEXT, "Unable to delete file.\nThis file may be read-only or in use."),      \
-        QT_TRANSLATE_NOOP(CONTEXT, "This file is in upload queue."),                                     \
-        QT_TRANSLATE_NOOP(CONTEXT, "Unable to delete folder"),                                           \
-        TYPE3,                                                                                           \
-        QT_TRANSLATE_NOOP(CONTEXT, "File name is limited to 255 characters in length"),                  \
-        QT_TRANSLATE_NOOP(CONTEXT, "File does not exist"),                                               \
-        QT_TRANSLATE_NOOP(CONTEXT, "File already exists"),                                               \
-        QT_TRANSLATE_NOOP(CONTEXT, "The file is being used by another person or program.\n"              \
-                                   "Close any programs that might be using it and try again."),          \
-        QT_TRANSLATE_NOOP(CONTEXT, "The folder is being used by another person or program.\n"            \
-                                   "Close any programs that might be using it and try again."),          \
-        QT_TRANSLATE_NOOP(CONTEXT, "Access is denied."),                                                 \
-        QT_TRANSLATE_NOOP(CONTEXT, "You cannot upload an image file to YouTube."),                       \
-        QT_TRANSLATE_NOOP(CONTEXT, "You can only compare image file"),                                   \
-        QT_TRANSLATE_NOOP(CONTEXT, "Selected file type cannot be uploaded"),                             \
-    }
-
+// The texts of types 0 to 12, in this class's context. Type 3 has two
+// wordings: the table made at creation looks it up in the context "QObject"
+// (with "the"), retranslate() in this class's context (without). Every
+// marker names its context as a literal, so that lupdate collects it.
 namespace {
-const char* const CreationTexts[] = ME_POPUP_TEXTS(
-    "QObject", QT_TRANSLATE_NOOP("QObject", "File name cannot contain the following characters:"));
-const char* const RetranslatedTexts[] = ME_POPUP_TEXTS(
-    "MEPopupMessageCenter", QT_TRANSLATE_NOOP("MEPopupMessageCenter", "File name cannot contain following characters:"));
+const char* const Texts[] = {
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "Unable to delete file.\nThis file may be read-only or in use."),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "This file is in upload queue."),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "Unable to delete folder"),
+    nullptr, // ForbiddenCharacters, below
+    // The file system counts bytes of UTF-8 (FileNameRules::MaxNameBytes).
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "A file name, its extension included, may be at most 255 bytes long: "
+                                              "255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or "
+                                              "Japanese characters."),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "File does not exist"),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "File already exists"),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "The file is being used by another person or program.\n"
+                                              "Close any programs that might be using it and try again."),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "The folder is being used by another person or program.\n"
+                                              "Close any programs that might be using it and try again."),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "Access is denied."),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "You cannot upload an image file to YouTube."),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "You can only compare image file"),
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "Selected file type cannot be uploaded"),
+};
+static_assert(std::size(Texts) == MEPopupMessageCenter::TypeCannotBeUploaded + 1);
+const char* const ForbiddenAtCreation = QT_TRANSLATE_NOOP("QObject", "File name cannot contain the following characters:");
+const char* const ForbiddenRetranslated =
+    QT_TRANSLATE_NOOP("MEPopupMessageCenter", "File name cannot contain following characters:");
 }
 
 void MEPopupMessageCenter::fillTexts(bool retranslated)
 {
-    const char* const* sources = retranslated ? RetranslatedTexts : CreationTexts;
-    const char* context = retranslated ? "MEPopupMessageCenter" : "QObject";
     for (int type = DeleteFileFailed; type <= TypeCannotBeUploaded; ++type) {
-        QString text = QCoreApplication::translate(context, sources[type]);
-        if (type == ForbiddenCharacters)
+        QString text;
+        if (type == ForbiddenCharacters) {
+            text = retranslated ? QCoreApplication::translate("MEPopupMessageCenter", ForbiddenRetranslated)
+                                : QCoreApplication::translate("QObject", ForbiddenAtCreation);
             text += QLatin1Char('\n') + forbiddenCharacterList();
+        } else {
+            text = QCoreApplication::translate("MEPopupMessageCenter", Texts[type]);
+        }
         m_texts.insert(type, text);
     }
 }

@@ -1,6 +1,6 @@
 # The file layer: the file manager with its browsing thread, folder monitor
 # and searcher, locks and file records, the popup message centre, the file-name
-# editor, and the delete and move-and-copy dialogs with their shared frame.
+# editor, opening with the desktop, and the delete and move-and-copy dialogs with their shared frame.
 target_sources(medialibrary PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MEFileManager.h ${CMAKE_CURRENT_LIST_DIR}/MEFileManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MEFileManagerPrivate.h
@@ -14,6 +14,7 @@ target_sources(medialibrary PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MEPopupMessageCenter.h ${CMAKE_CURRENT_LIST_DIR}/MEPopupMessageCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileNameRules.h ${CMAKE_CURRENT_LIST_DIR}/FileNameRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileNameEdit.h ${CMAKE_CURRENT_LIST_DIR}/FileNameEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopOpening.h ${CMAKE_CURRENT_LIST_DIR}/DesktopOpening.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimingTipWidget.h ${CMAKE_CURRENT_LIST_DIR}/TimingTipWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileOperations.h ${CMAKE_CURRENT_LIST_DIR}/FileOperations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileOperationDialog.h ${CMAKE_CURRENT_LIST_DIR}/FileOperationDialog.cpp

@@ -2,12 +2,18 @@
 
 #include "AccessibleNames.h"
 
+#include "UQGraphicsItem.h"
 #include "ViewPortCentralWidget.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+int UQScrollArea::singleStep()
+{
+    return qMax(1, UQGraphicsItem::ItemSize.height() / LinesPerRow);
+}
 
 UQScrollArea::UQScrollArea(QWidget* parent)
     : QWidget(parent)
@@ -40,7 +46,7 @@ void UQScrollArea::initUI()
     AccessibleNames::setTranslatedName(m_vertical, staticMetaObject.className(), QT_TR_NOOP("Vertical scroll bar"));
     AccessibleNames::setTranslatedName(m_horizontal, staticMetaObject.className(), QT_TR_NOOP("Horizontal scroll bar"));
     for (QScrollBar* bar : {m_vertical, m_horizontal}) {
-        bar->setSingleStep(SingleStep);
+        bar->setSingleStep(singleStep());
         bar->setRange(0, 1);
         bar->setValue(0);
         bar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -100,6 +106,18 @@ void UQScrollArea::setViewSize(const QSize& content)
         setVerticalBarEnable(false);
     }
     m_content = content;
+    updatePageSteps();
+}
+
+void UQScrollArea::updatePageSteps()
+{
+    // QAbstractSlider caps a wheel notch at the page step; its default of
+    // 10 px would make every notch 10 px.
+    const QSize port = m_viewport ? m_viewport->size() : size();
+    if (m_vertical)
+        m_vertical->setPageStep(qMax(singleStep(), port.height()));
+    if (m_horizontal)
+        m_horizontal->setPageStep(qMax(singleStep(), port.width()));
 }
 
 void UQScrollArea::setHorizontalBarEnable(bool on)
@@ -230,4 +248,5 @@ void UQScrollArea::resizeEvent(QResizeEvent* event)
     if (m_content.width() <= 0 || m_content.height() <= 0)
         m_content = viewportSize();
     QWidget::resizeEvent(event);
+    updatePageSteps();
 }

@@ -22,7 +22,12 @@ class UQScrollArea : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int SingleStep = 30;
+    // A wheel notch scrolls QApplication::wheelScrollLines() lines (the
+    // desktop's setting, 3 by default) of a third of a row each: about one
+    // row of cells, as file managers scroll. A page is the viewport's height,
+    // which is also the most one notch may scroll.
+    static constexpr int LinesPerRow = 3;
+    static int singleStep();
 
     explicit UQScrollArea(QWidget* parent = nullptr);
     ~UQScrollArea() override;
@@ -67,6 +72,8 @@ private:
     void release();
     void setBarEnable(QScrollBar* bar, bool on);
     void setBarRange(QScrollBar* bar, int min, int max);
+    // Page steps of both bars: the viewport's extent in their direction.
+    void updatePageSteps();
 
     QGridLayout* m_layout = nullptr;
     QScrollBar* m_vertical = nullptr;

@@ -39,6 +39,7 @@ void UQViewWidget::keyAdded(UQGraphicsItem* item)
     const QString key = item->identityKey();
     if (!key.isEmpty())
         ++m_keys[key];
+    ++m_keyRevision;
 }
 
 void UQViewWidget::keyRemoved(const QString& key)
@@ -48,6 +49,13 @@ void UQViewWidget::keyRemoved(const QString& key)
     auto it = m_keys.find(key);
     if (it != m_keys.end() && --it.value() <= 0)
         m_keys.erase(it);
+    ++m_keyRevision;
+}
+
+QStringList UQViewWidget::identityKeys() const
+{
+    QMutexLocker locker(&m_itemLock);
+    return m_keys.keys();
 }
 
 UQGraphicsItem* UQViewWidget::findTwinLocked(UQGraphicsItem* probe, int* index) const
@@ -117,6 +125,7 @@ QStringList UQViewWidget::addUnmade(const QStringList& keys)
             if (listed > 0)
                 continue;
             ++listed;
+            ++m_keyRevision;
             if (first < 0)
                 first = int(m_items.size());
             m_items.append(nullptr);
@@ -148,6 +157,7 @@ void UQViewWidget::disposeAll()
         items.swap(m_items);
         keys.swap(m_unmadeKeys);
         m_keys.clear();
+        ++m_keyRevision;
         m_visibleCells.clear();
     }
     QStringList unmade;
@@ -182,6 +192,7 @@ int UQViewWidget::insertItem(UQGraphicsItem* item, int index)
             if (listed > 0 && scanForTwinLocked(item))
                 return -1;
             ++listed;
+            ++m_keyRevision;
         }
         // Out of range: prepended below 0, appended past the end.
         index = qBound(0, index, int(m_items.size()));
@@ -267,7 +278,7 @@ void UQViewWidget::identityChanged(UQGraphicsItem* item, const QString& oldKey)
         if (it != m_keys.end() && --it.value() <= 0)
             m_keys.erase(it);
     }
-    keyAdded(item);
+    keyAdded(item); // counts the revision
 }
 
 int UQViewWidget::count() const

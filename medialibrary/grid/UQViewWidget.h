@@ -61,6 +61,10 @@ public:
     // listed under. Without this, a report of the new identity would not find
     // the cell and would list it a second time.
     void identityChanged(UQGraphicsItem* item, const QString& oldKey);
+    // The identity keys of every listed cell, made or not, in no order; and
+    // a number that changes whenever that set may have changed.
+    QStringList identityKeys() const;
+    quint64 keyRevision() const { return m_keyRevision; }
     // Called before every change of the offsets.
     virtual void beforeOffsetChanged() {}
 
@@ -148,6 +152,7 @@ private:
     static constexpr int KeyTableGrowth = 4;
     // Identity keys of the listed cells, so a twin is found without a scan.
     QHash<QString, int> m_keys;
+    quint64 m_keyRevision = 0;
     // Cells whose visible flag this widget has set.
     QSet<UQGraphicsItem*> m_visibleCells;
     // Keys of the unmade cells by their index; empty for made ones. Kept the

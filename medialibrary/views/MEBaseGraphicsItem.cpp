@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 const QSize MEBaseGraphicsItem::GraphicAreaSize(110, 75);
 const QSize MEBaseGraphicsItem::TextAreaSize(110, 25);
 const QSize MEBaseGraphicsItem::ThumbnailSize(90, 60);
@@ -190,9 +193,108 @@ void MEBaseGraphicsItem::revThumbnailFailed(QString path)
         disconnectCache();
 }
 
-QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetrics& metrics)
+QString MEBaseGraphicsItem::shownName(const QString& fileName, const QFontMetrics& metrics,
+                                      const QStringList& neighbours, int width)
 {
-    return metrics.elidedText(fileName, Qt::ElideMiddle, NameStripWidth);
+    if (metrics.horizontalAdvance(fileName) <= width)
+        return fileName;
+    const int dot = int(fileName.lastIndexOf(QLatin1Char('.')));
+    const int stem = dot > 0 ? dot : int(fileName.size());
+    // Where the name first differs from each neighbour, within its stem (a
+    // difference in the suffix shows anyway).
+    QList<int> focus;
+    for (const QString& other : neighbours) {
+        int common = 0;
+        while (common < fileName.size() && common < other.size() && fileName.at(common) == other.at(common))
+            ++common;
+        // A character beyond the BMP is kept whole.
+        if (common > 0 && fileName.at(common).isLowSurrogate())
+            --common;
+        if (common < stem && !focus.contains(common))
+            focus.append(common);
+    }
+    std::sort(focus.begin(), focus.end());
+    // The shown stem is a few ranges [first, second) of it, "…" between them
+    // and at whichever end is cut.
+    using Range = std::pair<int, int>;
+    const QChar ellipsis(0x2026);
+    const auto render = [&](const QList<Range>& ranges) {
+        QString text;
+        for (int i = 0; i < ranges.size(); ++i) {
+            const int cutBefore = i == 0 ? ranges.at(i).first : ranges.at(i).first - ranges.at(i - 1).second;
+            if (cutBefore > 0)
+                text += ellipsis;
+            text += QStringView(fileName).mid(ranges.at(i).first, ranges.at(i).second - ranges.at(i).first);
+        }
+        if (ranges.last().second < stem)
+            text += ellipsis;
+        return text + fileName.mid(stem);
+    };
+    const auto fits = [&](const QList<Range>& ranges) { return metrics.horizontalAdvance(render(ranges)) <= width; };
+    QList<Range> ranges;
+    for (int at : std::as_const(focus))
+        ranges.append({at, at + (fileName.at(at).isHighSurrogate() && at + 1 < stem ? 2 : 1)});
+    // Too many places to keep: the nearest neighbours (latest differences) first.
+    while (!ranges.isEmpty() && !fits(ranges))
+        ranges.removeFirst();
+    if (ranges.isEmpty())
+        return metrics.elidedText(fileName, Qt::ElideMiddle, width);
+    // The ranges grow by a character at a time, each in turn, to the right
+    // and then to the left; ranges that meet become one. As many steps as
+    // still fit are taken, found by bisection (a step never narrows the text
+    // by more than the "…" it may save).
+    const auto grown = [&](int steps) {
+        QList<Range> wider = ranges;
+        for (bool moved = true; moved && steps > 0;) {
+            moved = false;
+            for (int i = int(wider.size()) - 1; i >= 0 && steps > 0; --i) {
+                for (int side : {1, -1}) {
+                    if (steps <= 0 || i >= wider.size())
+                        break;
+                    Range& range = wider[i];
+                    const int end = i + 1 < wider.size() ? wider.at(i + 1).first : stem;
+                    const int start = i > 0 ? wider.at(i - 1).second : 0;
+                    if (side > 0 && range.second < end) {
+                        ++range.second;
+                        if (range.second < end && fileName.at(range.second - 1).isHighSurrogate())
+                            ++range.second;
+                    } else if (side < 0 && range.first > start) {
+                        --range.first;
+                        if (range.first > start && fileName.at(range.first).isLowSurrogate())
+                            --range.first;
+                    } else {
+                        continue;
+                    }
+                    --steps;
+                    moved = true;
+                    for (int j = int(wider.size()) - 1; j > 0; --j) {
+                        if (wider.at(j - 1).second >= wider.at(j).first) {
+                            wider[j - 1].second = wider.at(j).second;
+                            wider.removeAt(j);
+                        }
+                    }
+                }
+            }
+        }
+        return wider;
+    };
+    int low = 0;
+    int high = stem;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(grown(middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    ranges = grown(low);
+    return render(ranges);
+}
+
+void MEBaseGraphicsItem::setNameNeighbours(const QStringList& neighbours, quint64 stamp)
+{
+    m_neighbours = neighbours;
+    m_neighboursStamp = stamp;
 }
 
 QString MEBaseGraphicsItem::fileName() const
@@ -219,12 +321,15 @@ void MEBaseGraphicsItem::paint(QPainter* painter)
     }
 
     const QRect nameRect = centredOn(QSize(NameStripWidth, 25), QPoint(54, 86));
-    // Eliding is text layout: done again only for another path or font (the
-    // name is not taken from the path on every paint either).
-    if (m_path != m_nameShown || painter->font() != m_nameFont) {
+    // Eliding is text layout: done again only for another path, font or
+    // neighbours (the name is not taken from the path on every paint either).
+    if (m_path != m_nameShown || painter->font() != m_nameFont || m_neighbours != m_neighboursShown) {
         m_nameShown = m_path;
         m_nameFont = painter->font();
-        m_elidedName = shownName(fileName(), painter->fontMetrics());
+        m_neighboursShown = m_neighbours;
+        const QString name = fileName();
+        m_elidedName = shownName(name, painter->fontMetrics(), m_neighbours);
+        m_nameWhole = m_elidedName == name;
     }
     painter->setPen(Qt::white);
     painter->drawText(nameRect, Qt::AlignCenter, m_elidedName);

@@ -53,11 +53,24 @@ public:
     void setVisible(bool visible) override;
     void paint(QPainter* painter) override;
 
-    // The file's name as the name strip shows it: elided in the middle, so
-    // that names which differ only near their end (captures named by date
-    // and time) can still be told apart. The whole name is the tool tip.
-    static QString shownName(const QString& fileName, const QFontMetrics& metrics);
+    // The file's name as the name strip shows it. A name too long for the
+    // strip keeps its suffix and the characters where it first differs from
+    // each of `neighbours` (the names next to it in sorted order), with as
+    // much around them as fits and "…" for what is left out; so captures
+    // named by date and time that differ only in the middle stay apart.
+    // Without neighbours it is elided in the middle. The whole name is the
+    // tool tip.
+    static QString shownName(const QString& fileName, const QFontMetrics& metrics,
+                             const QStringList& neighbours = {}, int width = NameStripWidth);
     static constexpr int NameStripWidth = 95;
+    // The names beside this one in its grid, which shownName keeps it apart
+    // from; `stamp` is the caller's mark of the list they came from.
+    void setNameNeighbours(const QStringList& neighbours, quint64 stamp);
+    quint64 nameNeighboursStamp() const { return m_neighboursStamp; }
+    // The name as last painted; empty before the first paint.
+    QString paintedName() const { return m_elidedName; }
+    // Whether the name was painted whole (its neighbours do not matter then).
+    bool paintedWhole() const { return m_nameWhole && m_nameShown == m_path; }
     QString fileName() const;
     QString accessibleName() const override { return fileName(); }
 
@@ -81,4 +94,8 @@ private:
     QString m_nameShown;
     QFont m_nameFont;
     QString m_elidedName;
+    QStringList m_neighbours;
+    QStringList m_neighboursShown;
+    bool m_nameWhole = false;
+    quint64 m_neighboursStamp = ~quint64(0);
 };

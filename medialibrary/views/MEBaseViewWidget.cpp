@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+#include <algorithm>
+
 MEBaseViewWidget::MEBaseViewWidget(QWidget* parent)
     : MultiSelectViewWidget(parent)
     , m_editor(new FileNameEdit(this))
@@ -24,6 +26,8 @@ MEBaseViewWidget::MEBaseViewWidget(QWidget* parent)
     connect(METhumbnailManager::acquireInst(), &METhumbnailManager::thumbnailCreated, this,
             &MEBaseViewWidget::startUpdateTimer);
     connect(&m_repaint, &QTimer::timeout, this, &MEBaseViewWidget::doUpdate);
+    m_resort.setSingleShot(true);
+    connect(&m_resort, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 MEBaseViewWidget::~MEBaseViewWidget()
@@ -163,4 +167,49 @@ void MEBaseViewWidget::finishEditing()
         identityChanged(cell, newPath);
     }
     update();
+}
+
+void MEBaseViewWidget::paintEvent(QPaintEvent* event)
+{
+    updateNameNeighbours();
+    MultiSelectViewWidget::paintEvent(event);
+}
+
+void MEBaseViewWidget::updateNameNeighbours()
+{
+    validateVisibleRange();
+    // Names painted whole need no neighbours: a long listing of short names
+    // sorts nothing while it grows.
+    bool allWhole = true;
+    for (int i = firstVisibleIndex(); allWhole && i >= 0 && i <= lastVisibleIndex(); ++i) {
+        auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(i));
+        allWhole = !cell || cell->paintedWhole();
+    }
+    if (allWhole)
+        return;
+    if (m_namesRevision != keyRevision() && m_sortedAt.isValid() && m_sortedAt.elapsed() < ResortMs) {
+        if (!m_resort.isActive())
+            m_resort.start(int(ResortMs - m_sortedAt.elapsed()));
+    } else if (m_namesRevision != keyRevision()) {
+        m_namesRevision = keyRevision();
+        m_sortedAt.start();
+        m_sortedNames.clear();
+        for (const QString& key : identityKeys())
+            m_sortedNames.append(key.mid(key.lastIndexOf(QLatin1Char('/')) + 1));
+        std::sort(m_sortedNames.begin(), m_sortedNames.end());
+    }
+    for (int i = firstVisibleIndex(); i >= 0 && i <= lastVisibleIndex(); ++i) {
+        auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(i));
+        if (!cell || cell->paintedWhole() || cell->nameNeighboursStamp() == m_namesRevision)
+            continue;
+        const QString name = cell->fileName();
+        const auto first = std::lower_bound(m_sortedNames.cbegin(), m_sortedNames.cend(), name);
+        const auto after = std::upper_bound(first, m_sortedNames.cend(), name);
+        QStringList neighbours;
+        if (first != m_sortedNames.cbegin())
+            neighbours.append(*(first - 1));
+        if (after != m_sortedNames.cend())
+            neighbours.append(*after);
+        cell->setNameNeighbours(neighbours, m_namesRevision);
+    }
 }

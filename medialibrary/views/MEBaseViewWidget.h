@@ -1,9 +1,11 @@
 #pragma once
 // The grid canvas for file cells: in-place renaming of a cell with a
-// file-name editor, and one repaint a second after thumbnails arrive.
+// file-name editor, one repaint a second after thumbnails arrive, and names
+// shown apart from the names beside them in sorted order.
 
 #include "MultiSelectViewWidget.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -43,9 +45,22 @@ protected:
     void beforeOffsetChanged() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Hands the visible cells the names beside theirs before they paint.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateNameNeighbours();
+
     FileNameEdit* m_editor;
     QPointer<MEBaseGraphicsItem> m_renaming;
     QTimer m_repaint;
+    // The file names of every listed cell, sorted, as of m_namesRevision.
+    // While a listing grows they are sorted again at most every
+    // ResortMs: a paint in between uses the names as last sorted and asks
+    // for another paint when that time is up.
+    static constexpr int ResortMs = 200;
+    QStringList m_sortedNames;
+    quint64 m_namesRevision = ~quint64(0);
+    QElapsedTimer m_sortedAt;
+    QTimer m_resort;
 };

@@ -1,5 +1,6 @@
 #include "MEViewWidget.h"
 
+#include "DesktopOpening.h"
 #include "FileNameEdit.h"
 #include "MEBaseGraphicsItem.h"
 #include "MEFileKinds.h"
@@ -132,7 +133,7 @@ int MEViewWidget::firstSelectedFileCell(bool skipFolders) const
 void MEViewWidget::previewSelectedFile()
 {
     if (auto* cell = qobject_cast<MEBaseGraphicsItem*>(itemAt(firstSelectedFileCell(true))))
-        openWithDefaultViewer(cell->getFilePath());
+        DesktopOpening::open(cell->getFilePath());
 }
 
 void MEViewWidget::uploadSelectedFile()
@@ -179,7 +180,7 @@ bool MEViewWidget::openFirstSelected(bool clearOpenedFile)
         cell->setCover(false);
         update();
     }
-    openWithDefaultViewer(path);
+    DesktopOpening::open(path);
     return true;
 }
 
@@ -228,6 +229,11 @@ void MEViewWidget::mouseReleaseEvent(QMouseEvent* event)
     update();
 }
 
+int MEViewWidget::screenful() const
+{
+    return parentWidget() ? parentWidget()->height() : height();
+}
+
 void MEViewWidget::keyPressEvent(QKeyEvent* event)
 {
     const int page = MEBaseGraphicsItem::GraphicAreaSize.height();
@@ -239,6 +245,9 @@ void MEViewWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: emit changeSliderOffSetRequest(Qt::Vertical, page * n); break;
     case Qt::Key_Up: emit changeSliderOffSetRequest(Qt::Vertical, -page); break;
     case Qt::Key_Down: emit changeSliderOffSetRequest(Qt::Vertical, page); break;
+    // A screenful: the height of the viewport this canvas scrolls in.
+    case Qt::Key_PageUp: emit changeSliderOffSetRequest(Qt::Vertical, -screenful()); break;
+    case Qt::Key_PageDown: emit changeSliderOffSetRequest(Qt::Vertical, screenful()); break;
     default: MEBaseViewWidget::keyPressEvent(event); break;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The explorer's grid canvas: the context menu (Preview, Upload, Delete,
-// Rename), opening on Return, Enter and double click, scrolling keys, drag
-// out of the selection as file URLs with a composed drag picture, and drops
-// of files and folders, moved (own drag) or copied through the file manager.
+// Rename), opening on Return, Enter and double click, scrolling keys (Up,
+// Down, Page Up, Page Down, Home, End), drag out of the selection as file
+// URLs with a composed drag picture, and drops of files and folders, moved
+// (own drag) or copied through the file manager.
 
 #include "MEBaseViewWidget.h"
 
@@ -64,6 +65,8 @@ private:
     // Answers false when nothing is selected.
     bool openFirstSelected(bool clearOpenedFile);
     int firstSelectedFileCell(bool skipFolders) const;
+    // What Page Up and Page Down scroll: the visible height of the grid.
+    int screenful() const;
 
     METhumbnailView* m_owner;
     QMenu* m_menu;

@@ -26,6 +26,14 @@ PanelWidget::PanelWidget(PanelType type, QWidget* parent)
     }
     connect(ui->cdupBtn, &QToolButton::clicked, this, &PanelWidget::cdup);
     ui->thumbnailViewWidget->regObserver(this);
+    // The name is elided to the label's own width whenever that changes: the
+    // bar is laid out only when it first shows, after the name was set. The
+    // label's width never follows its text (Ignored), so eliding does not
+    // change the width it elides to.
+    QSizePolicy policy = ui->currentFolderlabel->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui->currentFolderlabel->setSizePolicy(policy);
+    ui->currentFolderlabel->installEventFilter(this);
 }
 
 PanelWidget::~PanelWidget()
@@ -85,9 +93,17 @@ void PanelWidget::updateMissingText()
 
 void PanelWidget::updateFolderName()
 {
+    QLabel* label = ui->currentFolderlabel;
     const QString name = QFileInfo(m_current).fileName();
-    ui->currentFolderlabel->setText(
-        ui->currentFolderlabel->fontMetrics().elidedText(name, Qt::ElideRight, ui->currentFolderlabel->width()));
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, room));
+}
+
+bool PanelWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->currentFolderlabel && event->type() == QEvent::Resize)
+        updateFolderName();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PanelWidget::cdup()
@@ -145,7 +161,7 @@ void PanelWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-            updateFolderName();
+        updateFolderName();
         updateMissingText();
         update();
     }

@@ -3,6 +3,7 @@
 // comparison, upload, the upload manager button and the class page's buttons.
 
 #include "ClassPagePorts.h"
+#include "DesktopOpening.h"
 #include "ImageComparsionIntf.h"
 #include "MEFileKinds.h"
 #include "MEPopupMessageCenter.h"
@@ -59,7 +60,7 @@ void MediaLibraryWidget::createNewFolder()
 void MediaLibraryWidget::openFileExplorer()
 {
     // The desktop's file manager, through the opener tests replace.
-    openWithDefaultViewer(m_currentFolder);
+    DesktopOpening::open(m_currentFolder);
 }
 
 void MediaLibraryWidget::revSearchRequest()

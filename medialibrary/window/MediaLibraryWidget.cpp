@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTabBar>
 
 namespace {
 const char* const ToolButtonStyle = "QToolButton{border:none;}"
@@ -69,6 +70,10 @@ MediaLibraryWidget::MediaLibraryWidget(MediaLibraryImpl& module, QWidget* parent
     ui->tabWidget->addTab(m_videoPanel, QString());
     ui->tabWidget->addTab(m_classPanel, QString());
     ui->tabWidget->addTab(m_searchPanel, QString());
+    // Every page's name stays whole: the library's least width (what the main
+    // window's splitter gives it at least) grows with the desktop's font
+    // instead of hiding tabs behind scroll arrows.
+    ui->tabWidget->tabBar()->setUsesScrollButtons(false);
     setPageTitles();
 
     // The defaults, video first; the broker's folders replace them when it is ready.

@@ -18,6 +18,7 @@ QVariant trueValue() { return true; }
 QVariant zero() { return 0; }
 QVariant one() { return 1; }
 QVariant studentImageMiB() { return 32; }
+QVariant portalAnswerSeconds() { return 30; }
 QVariant emptyString() { return QString(); }
 QVariant emptyList() { return QStringList(); }
 QVariant emptyMap() { return QVariantMap(); }
@@ -60,6 +61,7 @@ const QList<Key> keys = {
     {MainVisionId, Type::String, emptyString},
     {CurrentPadlensMac, Type::String, emptyString},
     {WifiPasscodes, Type::StringMap, emptyMap},
+    {WifiPasscodeStamps, Type::StringMap, emptyMap},
     {FavoriteDocCams, Type::StringList, emptyList},
     {ResolutionEnabled, Type::Bool, trueValue},
     {HighResolution, Type::Bool, trueValue},
@@ -76,6 +78,9 @@ const QList<Key> keys = {
     {ClassStudentImageMaxMiB, Type::Int, studentImageMiB},
     // The desktop portal's token for the screen the teacher chose to record.
     {ScreenCastRestoreToken, Type::String, emptyString},
+    // How long the desktop portal may take to answer a screenshot or a
+    // screen cast's step before the request is closed.
+    {PortalAnswerSeconds, Type::Int, portalAnswerSeconds},
 };
 
 } // namespace

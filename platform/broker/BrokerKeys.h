@@ -12,7 +12,7 @@ enum class Type {
     Int,
     String,
     StringList,
-    StringMap, // QVariantMap of QString values (wireless passcodes by MAC)
+    StringMap, // QVariantMap of QString values (by wireless camera MAC)
 };
 
 struct Key {
@@ -49,7 +49,12 @@ inline constexpr char TtsSpeed[] = "visionTtsSpeed";
 inline constexpr char MainVisionType[] = "mainVisionType";
 inline constexpr char MainVisionId[] = "mainVisionId";
 inline constexpr char CurrentPadlensMac[] = "currentPadlensMac";
+// Passwords in the clear, as earlier versions kept them: read once, moved to
+// the keyring and removed from the file.
 inline constexpr char WifiPasscodes[] = "wifiVisionPasscodes";
+// Per camera a stamp that changes with each new password (the password itself
+// is in the keyring).
+inline constexpr char WifiPasscodeStamps[] = "wifiVisionPasscodeStamps";
 inline constexpr char FavoriteDocCams[] = "favotiteDocCams";
 inline constexpr char ResolutionEnabled[] = "visionIsEnableResolution";
 inline constexpr char HighResolution[] = "visionIsHighResolution";
@@ -62,6 +67,7 @@ inline constexpr char StudentSortActive[] = "visionStudentSortActive";
 inline constexpr char CheckUpdateAtStart[] = "isOpenCheck4UpdateWhenOpenAP";
 inline constexpr char ClassStudentImageMaxMiB[] = "classStudentImageMaxMiB";
 inline constexpr char ScreenCastRestoreToken[] = "screenCastRestoreToken";
+inline constexpr char PortalAnswerSeconds[] = "desktopPortalAnswerSeconds";
 
 // Every key, in the order the store file lists them.
 const QList<Key>& all();

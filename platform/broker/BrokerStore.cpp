@@ -115,10 +115,15 @@ QVariant BrokerStore::value(const QString& key) const
 BrokerStore::ReadStatus BrokerStore::readFile(QByteArray* text, BrokerIniFormat::Contents* contents,
                                               QString* error) const
 {
+    // Opened first, not asked whether it exists: that question is answered
+    // from the file the name led to, and while another process replaces the
+    // store the name can lead to the old file just as its last link goes,
+    // which QFile::exists() takes for a missing store (the defaults). An
+    // open file is the old store or the new one, whole.
     QFile file(m_path);
-    if (!file.exists())
-        return ReadStatus::Missing;
     if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(m_path))
+            return ReadStatus::Missing;
         *error = file.errorString();
         return ReadStatus::Bad;
     }
@@ -175,15 +180,18 @@ void BrokerStore::warnAboutBadEntries(const BrokerIniFormat::Contents& contents)
     }
 }
 
-void BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents, qsizetype done)
+bool BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents, qsizetype done,
+                        std::optional<quint64> readAfter)
 {
     QVariantMap oldValues;
     QVariantMap newValues;
     {
         QMutexLocker locker(&m_mutex);
+        if (readAfter && *readAfter != m_written)
+            return false;
         const bool sameText = text == m_text && !m_text.isNull();
         if (sameText && done == 0)
-            return;
+            return true;
         const BrokerIniFormat::Contents previous = m_contents;
         const bool first = m_text.isNull();
         if (!sameText)
@@ -191,13 +199,15 @@ void BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents&
         m_disk = contents;
         m_text = text.isNull() ? QByteArray("") : text;
         m_pending.remove(0, std::min(done, m_pending.size()));
+        if (done > 0)
+            ++m_written;
         m_contents = m_disk;
         for (const Edit& edit : std::as_const(m_pending))
             edit(m_contents);
         if (m_pending.isEmpty())
             m_wake.wakeAll(); // flush() waits for this
         if (first)
-            return; // the values a process starts with are no change
+            return true; // the values a process starts with are no change
         for (const BrokerKeys::Key& key : BrokerKeys::all()) {
             const QVariant before = effective(previous, key, m_defaults);
             const QVariant after = effective(m_contents, key, m_defaults);
@@ -209,38 +219,51 @@ void BrokerStore::adopt(const QByteArray& text, const BrokerIniFormat::Contents&
     }
     if (!newValues.isEmpty())
         emit changed(oldValues, newValues);
+    return true;
 }
 
 void BrokerStore::reload()
 {
-    QByteArray text;
-    BrokerIniFormat::Contents contents;
-    QString error;
-    ReadStatus status = readFile(&text, &contents, &error);
-    if (status == ReadStatus::Bad) {
-        // Only set aside under the lock, and never wait for it here (this
-        // runs in the GUI thread): a busy lock means a writer is replacing
-        // the file, and its rename brings another reload.
-        if (!m_writeMutex.tryLock())
-            return; // our writer is at it; its rename brings another reload
-        const auto unlockWriter = qScopeGuard([this] { m_writeMutex.unlock(); });
-        QLockFile lock(m_path + QStringLiteral(".lock"));
-        if (!takeLock(lock, 0)) {
-            qCInfo(lcBroker, "Settings store %s is being written; read again later", qUtf8Printable(m_path));
-            return;
+    // A write of this process adopted while the file was read may be newer
+    // than what was read: adopting the older text would turn this process's
+    // values back until the next change. Read again then; a writer that keeps
+    // writing has each of its writes adopted as it makes them.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        quint64 written = 0;
+        {
+            QMutexLocker locker(&m_mutex);
+            written = m_written;
         }
-        // Another process may have replaced the file since it was read.
-        text.clear();
-        contents = {};
-        status = readFile(&text, &contents, &error);
-        if (status == ReadStatus::Bad)
-            setAside(error);
+        QByteArray text;
+        BrokerIniFormat::Contents contents;
+        QString error;
+        ReadStatus status = readFile(&text, &contents, &error);
+        if (status == ReadStatus::Bad) {
+            // Only set aside under the lock, and never wait for it here (this
+            // runs in the GUI thread): a busy lock means a writer is replacing
+            // the file, and its rename brings another reload.
+            if (!m_writeMutex.tryLock())
+                return; // our writer is at it; its rename brings another reload
+            const auto unlockWriter = qScopeGuard([this] { m_writeMutex.unlock(); });
+            QLockFile lock(m_path + QStringLiteral(".lock"));
+            if (!takeLock(lock, 0)) {
+                qCInfo(lcBroker, "Settings store %s is being written; read again later", qUtf8Printable(m_path));
+                return;
+            }
+            // Another process may have replaced the file since it was read.
+            text.clear();
+            contents = {};
+            status = readFile(&text, &contents, &error);
+            if (status == ReadStatus::Bad)
+                setAside(error);
+        }
+        if (status != ReadStatus::Read) {
+            text = QByteArray("");
+            contents = {};
+        }
+        if (adopt(text, contents, 0, written))
+            return;
     }
-    if (status != ReadStatus::Read) {
-        text = QByteArray("");
-        contents = {};
-    }
-    adopt(text, contents);
 }
 
 bool BrokerStore::write(const QVariantMap& values)

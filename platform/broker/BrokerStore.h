@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 class QFileSystemWatcher;
@@ -100,7 +101,10 @@ private:
     void setAside(const QString& why);
     // Takes what is on disk as the base of this process's values; queued
     // edits stay on top. `done` edits of the queue's head were written.
-    void adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents, qsizetype done = 0);
+    // A text read after `readAfter` writes of this process were adopted is
+    // refused (false) once a later write was: it may be older than that one.
+    bool adopt(const QByteArray& text, const BrokerIniFormat::Contents& contents, qsizetype done = 0,
+               std::optional<quint64> readAfter = std::nullopt);
     void watch();
     bool queue(const Edit& change);
     void writerLoop();
@@ -115,6 +119,7 @@ private:
     BrokerIniFormat::Contents m_contents; // m_disk with the queued edits applied
     QByteArray m_text;       // file text last adopted
     QList<Edit> m_pending;   // queued edits, oldest first
+    quint64 m_written = 0;   // writes of this process adopted so far
     bool m_stopping = false;
     QWaitCondition m_wake;   // the writer: work or stop; flush(): queue drained
     QMutex m_writeMutex;     // one disk writer per process at a time

@@ -4,6 +4,7 @@
 #include "BrokerStore.h"
 #include "MacAddressText.h"
 #include "MediaFileNames.h"
+#include "WifiPasscodeVault.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -362,21 +363,61 @@ int VelorDataManager::getCurrentPadlensMac(QString& mac)
     return Ok;
 }
 
+namespace {
+
+// The entry of `mac` in a map by MAC text, under either form; end() if none.
+QVariantMap::const_iterator findCamera(const QVariantMap& map, const QString& mac)
+{
+    auto found = map.constFind(mac);
+    if (found != map.cend())
+        return found;
+    // The other form of the same camera's MAC text ("-" or ":").
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (MacAddressText::same(it.key(), mac))
+            return it;
+    return map.cend();
+}
+
+} // namespace
+
+QString VelorDataManager::passcodeStamp(const QString& mac) const
+{
+    const QVariantMap stamps = value(WifiPasscodeStamps).toMap();
+    const auto found = findCamera(stamps, mac);
+    return found == stamps.cend() ? QString() : found->toString();
+}
+
+void VelorDataManager::moveFilePasscodesToKeyring()
+{
+    const QVariantMap inFile = value(WifiPasscodes).toMap();
+    if (inFile.isEmpty() || !WifiPasscodeVault::remembersAcrossSessions())
+        return; // without a keyring they stay where they are: nothing is lost
+    for (auto it = inFile.cbegin(); it != inFile.cend(); ++it) {
+        const QString passcode = it.value().toString();
+        if (!passcode.isEmpty()) {
+            const QString stamp = WifiPasscodeVault::newStamp();
+            if (WifiPasscodeVault::write(it.key(), passcode, stamp) != WifiPasscodeVault::Kept::Keyring)
+                continue; // the keyring refused it: kept in the file for a later try
+            m_store->writeMapEntry(QString::fromLatin1(WifiPasscodeStamps), WifiPasscodeVault::cameraKey(it.key()),
+                                   stamp);
+        }
+        m_store->writeMapEntry(QString::fromLatin1(WifiPasscodes), it.key(), QString());
+    }
+}
+
 int VelorDataManager::getWifiVisionPasscode(QString mac, QString& passcode)
 {
     if (!canRead())
         return NotReady;
-    const QVariantMap passcodes = value(WifiPasscodes).toMap();
-    auto found = passcodes.constFind(mac);
-    if (found == passcodes.cend()) {
-        // The other form of the same camera's MAC text ("-" or ":").
-        for (auto it = passcodes.cbegin(); it != passcodes.cend(); ++it)
-            if (MacAddressText::same(it.key(), mac)) {
-                found = it;
-                break;
-            }
+    moveFilePasscodesToKeyring();
+    const QVariantMap inFile = value(WifiPasscodes).toMap();
+    if (const auto found = findCamera(inFile, mac); found != inFile.cend()) {
+        passcode = found->toString(); // no keyring to move it to
+        return Ok;
     }
-    passcode = found == passcodes.cend() ? QString() : found->toString();
+    // Every stored password has a stamp: without one the keyring is not asked.
+    const QString stamp = passcodeStamp(mac);
+    passcode = stamp.isEmpty() ? QString() : WifiPasscodeVault::read(mac, stamp);
     return Ok;
 }
 
@@ -384,7 +425,29 @@ int VelorDataManager::setWifiVisionPasscode(QString mac, QString passcode)
 {
     if (!m_ready)
         return NotReady;
-    return m_store->writeMapEntry(QString::fromLatin1(WifiPasscodes), mac, passcode) ? Ok : StoreFailed;
+    QString current;
+    getWifiVisionPasscode(mac, current);
+    if (current == passcode)
+        return Ok; // nothing changes, nothing is signalled
+    const QString key = WifiPasscodeVault::cameraKey(mac);
+    const QString stamp = passcode.isEmpty() ? QString() : WifiPasscodeVault::newStamp();
+    WifiPasscodeVault::write(mac, passcode, stamp);
+    // A password in the file is older than this one.
+    const QVariantMap inFile = value(WifiPasscodes).toMap();
+    for (auto it = inFile.cbegin(); it != inFile.cend(); ++it)
+        if (MacAddressText::same(it.key(), mac))
+            m_store->writeMapEntry(QString::fromLatin1(WifiPasscodes), it.key(), QString());
+    // The stamp of the other MAC form goes too, so that one stamp names the camera.
+    const QVariantMap stamps = value(WifiPasscodeStamps).toMap();
+    for (auto it = stamps.cbegin(); it != stamps.cend(); ++it)
+        if (it.key() != key && MacAddressText::same(it.key(), mac))
+            m_store->writeMapEntry(QString::fromLatin1(WifiPasscodeStamps), it.key(), QString());
+    return m_store->writeMapEntry(QString::fromLatin1(WifiPasscodeStamps), key, stamp) ? Ok : StoreFailed;
+}
+
+bool VelorDataManager::keepsWifiVisionPasscodes()
+{
+    return WifiPasscodeVault::remembersAcrossSessions();
 }
 
 QList<QString> VelorDataManager::getFavotiteDocCams()
@@ -487,6 +550,19 @@ int VelorDataManager::setScreenCastRestoreToken(const QString& token)
     return store({{ScreenCastRestoreToken, token}});
 }
 
+int VelorDataManager::getDesktopPortalAnswerSeconds(int& seconds)
+{
+    if (!canRead())
+        return NotReady;
+    seconds = std::clamp(value(PortalAnswerSeconds).toInt(), 1, 600);
+    return Ok;
+}
+
+int VelorDataManager::setDesktopPortalAnswerSeconds(int seconds)
+{
+    return store({{PortalAnswerSeconds, qlonglong(seconds)}});
+}
+
 int VelorDataManager::getVisionStudentDisplaySort(int& order, bool& activeOnly)
 {
     if (!canRead())
@@ -539,17 +615,29 @@ void VelorDataManager::onStoreChanged(const QVariantMap& oldValues, const QVaria
         emit favotiteDocCamsChanged(now(FavoriteDocCams).toStringList());
     if (has(MainVisionType) || has(MainVisionId))
         emit mainVisionChanged(VISION_TYPE(value(MainVisionType).toInt()), value(MainVisionId).toString());
-    if (has(WifiPasscodes)) {
-        const QVariantMap before = oldValues.value(QString::fromLatin1(WifiPasscodes)).toMap();
-        const QVariantMap after = now(WifiPasscodes).toMap();
-        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+    if (has(WifiPasscodeStamps)) {
+        // The password is read from the keyring once the store's change is
+        // over: the keyring's answer is awaited in an event loop.
+        const QVariantMap before = oldValues.value(QString::fromLatin1(WifiPasscodeStamps)).toMap();
+        const QVariantMap after = now(WifiPasscodeStamps).toMap();
+        QStringList changed;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
             if (before.value(it.key()) != it.value())
-                emit visionPasscodeChanged(it.key(), it.value().toString());
-        }
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                changed << it.key();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
             if (!after.contains(it.key()))
-                emit visionPasscodeChanged(it.key(), QString());
-        }
+                changed << it.key();
+        if (!changed.isEmpty())
+            QMetaObject::invokeMethod(
+                this,
+                [this, changed] {
+                    for (const QString& mac : changed) {
+                        QString passcode;
+                        getWifiVisionPasscode(mac, passcode);
+                        emit visionPasscodeChanged(mac, passcode);
+                    }
+                },
+                Qt::QueuedConnection);
     }
     if (has(CaptureFolder))
         emit visionMediaSaveFolderChanged(MEDIA_IMAGE, now(CaptureFolder).toString());

@@ -130,10 +130,16 @@ public:
     int getCurrentPadlensMac(QString& mac);
     // Passcode of a wireless camera; empty when none is stored. A camera is
     // found under either form of its MAC text ("AA-BB-..." or "AA:BB:...").
-    // Storing an empty passcode forgets the camera's passcode. Passcodes are
-    // never logged.
+    // Storing an empty passcode forgets the camera's passcode. Passcodes live
+    // in the desktop keyring, never in the settings file nor the logs; a
+    // passcode an earlier version left in the file is moved to the keyring at
+    // the first read. Without a keyring a stored passcode serves this
+    // program's session only (see keepsWifiVisionPasscodes()).
     int getWifiVisionPasscode(QString mac, QString& passcode);
     int setWifiVisionPasscode(QString mac, QString passcode);
+    // Whether stored passcodes outlive the session (a keyring answers); the
+    // programs tell the teacher when they do not.
+    bool keepsWifiVisionPasscodes();
     // Ids of the favourite wireless cameras, in the order stored.
     QList<QString> getFavotiteDocCams();
     int setFavotiteDocCams(QList<QString> ids);
@@ -165,6 +171,10 @@ public:
     // The desktop portal's restore token of the last screen cast (Wayland).
     int getScreenCastRestoreToken(QString& token);
     int setScreenCastRestoreToken(const QString& token);
+    // Seconds the desktop portal may take to answer one request (Wayland);
+    // answered within 1 to 600.
+    int getDesktopPortalAnswerSeconds(int& seconds);
+    int setDesktopPortalAnswerSeconds(int seconds);
 
     // --- Updater ------------------------------------------------------------
     bool getIsOpenCheck4UpdateWhenOpenAP();
@@ -208,6 +218,9 @@ private:
     QVariant value(const char* key) const;
     int store(const QVariantMap& values);
     void onStoreChanged(const QVariantMap& oldValues, const QVariantMap& newValues);
+    // Moves the passcodes an earlier version kept in the file to the keyring.
+    void moveFilePasscodesToKeyring();
+    QString passcodeStamp(const QString& mac) const;
 
     QString m_name;
     bool m_ready = false;

@@ -71,7 +71,7 @@ RecResult MovWriter::open(const Config& config)
     if (!d->writer) {
         d->ops = RecordingModule::operations();
         if (!d->ops)
-            return RecordingCode::CodecMissing;
+            return RecordingCode::ModuleMissing; // the log names the module and why
         d->writer = d->ops->create();
     }
     return d->ops->open(d->writer, config);

@@ -14,6 +14,7 @@ constexpr RecResult AccessDenied = 2;  // the output file cannot be created or w
 constexpr RecResult DiskFull = 3;      // no room left for the movie
 constexpr RecResult CodecMissing = 4;  // no H.264 or AAC encoder
 constexpr RecResult MaximumSize = 5;   // the movie reached MaxMovieBytes
+constexpr RecResult ModuleMissing = 6; // the recording module (RecordingModule.h) is missing or cannot be loaded
 // Start refusals that are not file or codec problems.
 constexpr RecResult Busy = -1;         // a recording is running already
 constexpr RecResult BadSetting = -2;   // no frame source, no path or no frame size

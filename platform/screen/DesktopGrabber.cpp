@@ -21,6 +21,12 @@ bool DesktopGrabber::busy() const
     return portal && portal->busy();
 }
 
+void DesktopGrabber::setAnswerTime(int ms)
+{
+    if (portal)
+        portal->setAnswerTime(ms);
+}
+
 void DesktopGrabber::grab(std::function<void(const ScreenPicture&)> done)
 {
     if (portal) {

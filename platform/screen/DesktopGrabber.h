@@ -25,6 +25,9 @@ public:
     // The whole primary screen (X11) or desktop (portal); `done` once.
     void grab(std::function<void(const ScreenPicture&)> done);
     bool busy() const;
+    // How long the portal may take to answer; an unanswered request is
+    // closed and told as NoAnswer (ScreenPicture.error). No effect on X11.
+    void setAnswerTime(int ms);
 
 private:
     ScreenBackend chosen;

@@ -85,6 +85,7 @@ struct PipeWireStream::Private
             return;
         self->format = info;
         self->imageFormat = imageFormatOf(info.format);
+        self->owner->agreed = true;
         // Mapped memory only: the pixels are read by the CPU.
         uint8_t buffer[1024];
         spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
@@ -192,6 +193,7 @@ bool PipeWireStream::open(int fd, quint32 node, int minFrameMs, QString* error)
     d->minFrameMs = qMax(0, minFrameMs);
     d->sinceKept.invalidate();
     kept = 0;
+    agreed = false;
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;

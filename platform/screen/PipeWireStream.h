@@ -30,6 +30,9 @@ public:
     // The latest picture (thread-safe); null before the first.
     QImage latestFrame() const;
     quint64 framesKept() const { return kept.load(); }
+    // The compositor's side of the stream answered: a picture format was
+    // agreed on (pictures may still not come).
+    bool formatAgreed() const { return agreed.load(); }
 
 signals:
     // The first picture has come.
@@ -45,4 +48,5 @@ private:
     mutable QMutex lock;
     QImage latest;
     std::atomic<quint64> kept{0};
+    std::atomic<bool> agreed{false};
 };

@@ -18,6 +18,8 @@ PortalRequest::PortalRequest(const QDBusConnection& connection, QObject* parent)
     : QObject(parent)
     , bus(connection)
 {
+    answerTimer.setSingleShot(true);
+    connect(&answerTimer, &QTimer::timeout, this, &PortalRequest::giveUp);
 }
 
 PortalRequest::~PortalRequest()
@@ -65,7 +67,9 @@ void PortalRequest::call(const QString& interface, const QString& method, const 
     QDBusMessage message =
         QDBusMessage::createMethodCall(QLatin1String(Service), QLatin1String(ObjectPath), interface, method);
     message.setArguments(QVariantList(arguments) << options);
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), this);
+    // The call's own reply may take as long as the answer (the timer ends both).
+    answerTimer.start(answerMs);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, answerMs + 1000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *call;
@@ -77,6 +81,7 @@ void PortalRequest::call(const QString& interface, const QString& method, const 
                 || error.type() == QDBusError::UnknownInterface || error.type() == QDBusError::UnknownMethod
                 || error.type() == QDBusError::UnknownObject;
             done = true;
+            answerTimer.stop();
             unlisten();
             emit failed(absent ? ScreenError::NoPortal : ScreenError::Failed,
                         error.name() + QLatin1String(": ") + error.message());
@@ -96,6 +101,7 @@ void PortalRequest::response(uint code, const QVariantMap& results)
     if (done)
         return;
     done = true;
+    answerTimer.stop();
     unlisten();
     if (code == ResponseDone)
         emit answered(results);
@@ -103,4 +109,21 @@ void PortalRequest::response(uint code, const QVariantMap& results)
         emit failed(ScreenError::Cancelled, QStringLiteral("the request was cancelled"));
     else
         emit failed(ScreenError::Failed, QStringLiteral("the portal answered %1").arg(code));
+}
+
+void PortalRequest::giveUp()
+{
+    if (done)
+        return;
+    done = true;
+    // The portal drops a closed request without answering it; a portal
+    // stuck on its own dialog then takes the next request afresh.
+    const QString path = requestPath;
+    unlisten();
+    if (!path.isEmpty())
+        bus.call(QDBusMessage::createMethodCall(QLatin1String(Service), path, QLatin1String(RequestInterface),
+                                                QStringLiteral("Close")),
+                 QDBus::NoBlock);
+    emit failed(ScreenError::NoAnswer,
+                QStringLiteral("the portal did not answer within %1 ms; the request was closed").arg(answerMs));
 }

@@ -64,7 +64,16 @@ bool firstStream(const QVariant& streams, quint32* node, QSize* size)
 PortalScreenCast::PortalScreenCast(const QDBusConnection& connection, QObject* parent)
     : QObject(parent)
     , bus(connection)
+    , answerMs(PortalRequest::DefaultAnswerMs)
 {
+}
+
+PortalRequest* PortalScreenCast::newRequest()
+{
+    auto* request = new PortalRequest(bus, this);
+    request->setAnswerTime(answerMs);
+    connect(request, &PortalRequest::failed, this, &PortalScreenCast::fail);
+    return request;
 }
 
 PortalScreenCast::~PortalScreenCast()
@@ -94,8 +103,7 @@ void PortalScreenCast::open(const QString& token)
 {
     restoreToken = token;
     finished = false;
-    auto* request = new PortalRequest(bus, this);
-    connect(request, &PortalRequest::failed, this, &PortalScreenCast::fail);
+    auto* request = newRequest();
     connect(request, &PortalRequest::answered, this, [this, request](const QVariantMap& results) {
         request->deleteLater();
         session = pathOf(results.value(QStringLiteral("session_handle")));
@@ -124,8 +132,7 @@ void PortalScreenCast::selectSources(uint cursorModes)
         options.insert(QStringLiteral("cursor_mode"), CursorHidden);
     if (!restoreToken.isEmpty())
         options.insert(QStringLiteral("restore_token"), restoreToken);
-    auto* request = new PortalRequest(bus, this);
-    connect(request, &PortalRequest::failed, this, &PortalScreenCast::fail);
+    auto* request = newRequest();
     connect(request, &PortalRequest::answered, this, [this, request](const QVariantMap&) {
         request->deleteLater();
         start();
@@ -136,8 +143,7 @@ void PortalScreenCast::selectSources(uint cursorModes)
 
 void PortalScreenCast::start()
 {
-    auto* request = new PortalRequest(bus, this);
-    connect(request, &PortalRequest::failed, this, &PortalScreenCast::fail);
+    auto* request = newRequest();
     connect(request, &PortalRequest::answered, this, [this, request](const QVariantMap& results) {
         request->deleteLater();
         quint32 node = 0;

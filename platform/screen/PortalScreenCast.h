@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QSize>
 
+class PortalRequest;
+
 class PortalScreenCast : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,10 @@ public:
     // Starts the steps; `restoreToken` is the token of the last cast (empty:
     // the teacher chooses). Answers once, by `opened` or `failed`.
     void open(const QString& restoreToken);
+    // How long the portal may take to answer each step (CreateSession,
+    // SelectSources, Start: the teacher's choice included); a step left
+    // unanswered is closed and fails with NoAnswer. Set before open().
+    void setAnswerTime(int ms) { answerMs = ms; }
     // Ends the portal's session (nothing is told).
     void close();
 
@@ -46,10 +52,12 @@ private:
     void start();
     void openRemote(quint32 node, QSize size);
     void fail(ScreenError error, const QString& detail);
+    PortalRequest* newRequest();
 
     QDBusConnection bus;
     QString session;
     QString restoreToken;
     bool finished = false;
     bool isOpen = false;
+    int answerMs;
 };

@@ -2,13 +2,33 @@
 
 #include "PortalRequest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QUrl>
+
+namespace {
+// KDE's portal saves the picture into the user's pictures folder and answers
+// "cancelled" when that folder is missing: it is made first there.
+void preparePicturesFolder()
+{
+    const QStringList desktops = QProcessEnvironment::systemEnvironment()
+                                     .value(QStringLiteral("XDG_CURRENT_DESKTOP"))
+                                     .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!desktops.contains(QStringLiteral("KDE"), Qt::CaseInsensitive))
+        return;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty())
+        QDir().mkpath(pictures);
+}
+}
 
 PortalScreenshot::PortalScreenshot(const QDBusConnection& connection, QObject* parent)
     : QObject(parent)
     , bus(connection)
+    , answerMs(PortalRequest::DefaultAnswerMs)
 {
 }
 
@@ -25,6 +45,7 @@ void PortalScreenshot::take(std::function<void(const ScreenPicture&)> done)
     }
     pending = std::move(done);
     request = new PortalRequest(bus, this);
+    request->setAnswerTime(answerMs);
     connect(request, &PortalRequest::failed, this, [this](ScreenError error, const QString& detail) {
         ScreenPicture picture;
         picture.error = error;
@@ -51,6 +72,7 @@ void PortalScreenshot::take(std::function<void(const ScreenPicture&)> done)
         QFile::remove(path);
         finish(picture);
     });
+    preparePicturesFolder();
     // A picture of everything, without asking the teacher where the portal
     // lets us; the portal shows its dialog where it must.
     request->call(QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"),

@@ -4,14 +4,13 @@
 // The portal writes the picture to a file of its own; it is read and then
 // removed, since the caller saves the picture where its settings say.
 
+#include "PortalRequest.h"
 #include "ScreenTypes.h"
 
 #include <QDBusConnection>
 #include <QObject>
 
 #include <functional>
-
-class PortalRequest;
 
 class PortalScreenshot : public QObject
 {
@@ -24,6 +23,8 @@ public:
     // made while one is under way is answered at once with Failed.
     void take(std::function<void(const ScreenPicture&)> done);
     bool busy() const { return request != nullptr; }
+    // How long the portal may take to answer (PortalRequest::DefaultAnswerMs).
+    void setAnswerTime(int ms) { answerMs = ms; }
 
 private:
     void finish(const ScreenPicture& picture);
@@ -31,4 +32,5 @@ private:
     QDBusConnection bus;
     PortalRequest* request = nullptr;
     std::function<void(const ScreenPicture&)> pending;
+    int answerMs;
 };

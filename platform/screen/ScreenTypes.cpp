@@ -19,6 +19,10 @@ const char* screenErrorName(ScreenError error)
         return "no PipeWire stream";
     case ScreenError::StreamEnded:
         return "stream ended";
+    case ScreenError::NoFrame:
+        return "no picture in the stream";
+    case ScreenError::NoAnswer:
+        return "no answer";
     }
     return "?";
 }

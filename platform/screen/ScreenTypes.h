@@ -19,6 +19,8 @@ enum class ScreenError {
     Failed,      // the portal answered with an error
     NoPicture,   // the picture came empty or could not be read
     NoPipeWire,  // the screen cast's PipeWire stream could not be opened
+    NoFrame,     // the screen cast's stream opened but no picture came through it
+    NoAnswer,    // the portal did not answer a request in time (the request was closed)
     StreamEnded, // the screen cast stopped while it was read
 };
 

@@ -27,6 +27,10 @@ public:
     // What stops the transfer; called at most once, on cancel or when the
     // job or its listener goes away.
     void setAbort(std::function<void()> abort) { m_abort = std::move(abort); }
+    // How long this job has waited because services asked it to
+    // (Retry-After): the budget of the retry policy counts it.
+    qint64 serviceWaitMs() const { return m_serviceWaitMs; }
+    void addServiceWait(qint64 ms) { m_serviceWaitMs += ms; }
     void deliverConnected();
     void deliverAuthenticated();
     // The final answers; the first one wins, later ones are dropped.
@@ -52,6 +56,7 @@ private:
 
     SNAccessJobListener* m_listener = nullptr;
     std::function<void()> m_abort;
+    qint64 m_serviceWaitMs = 0;
     bool m_answered = false;
 };
 

@@ -68,7 +68,17 @@ WebNetwork::WebNetwork(const WebSiteProfile& profile)
         break;
     }
     m_client->setTokens([this] { return keptTokens().access; },
-                        [this](SNAccessJob* job, std::function<void(int)> then) { refreshGrant(job, std::move(then)); });
+                        [this](SNAccessJob* job, std::function<void(int)> then) {
+                            // The access token was answered 401: it is never sent
+                            // again, so a refresh that fails now leaves the next
+                            // job to refresh first.
+                            WebTokens kept = keptTokens();
+                            if (!kept.access.isEmpty() && !kept.refresh.isEmpty()) {
+                                kept.access.clear();
+                                keepTokens(kept);
+                            }
+                            refreshGrant(job, std::move(then));
+                        });
 }
 
 WebNetwork::~WebNetwork() = default;
@@ -129,6 +139,7 @@ void WebNetwork::configure()
     options.stallSeconds = intParameter("timeoutSeconds", DefaultStallSeconds);
     options.retryBaseMs = intParameter("retryBaseMs", options.retryBaseMs);
     options.maxAttempts = intParameter("attempts", options.maxAttempts);
+    options.retryBudgetSeconds = intParameter("retryBudgetSeconds", options.retryBudgetSeconds);
     options.caFile = parameter(QStringLiteral("caFile"));
     m_client->setOptions(options);
     if (auto* dropbox = dynamic_cast<DropboxApi*>(m_api.get())) {
@@ -152,7 +163,7 @@ WebSignInSetup WebNetwork::signInSetup() const
     }
     setup.scope = QString::fromLatin1(m_profile.scope);
     setup.extraAuthorize = m_api->consentParameters();
-    setup.network = m_client->network();
+    setup.client = m_client.get();
     setup.waitSeconds = intParameter("authorizationSeconds", DefaultSignInSeconds);
     return setup;
 }
@@ -192,9 +203,7 @@ void WebNetwork::refreshGrant(SNAccessJob* job, std::function<void(int)> then)
         job->later([then] { then(SocialCode::SignInAgain); });
         return;
     }
-    WebSignInSetup setup = signInSetup();
-    setup.waitSeconds = intParameter("timeoutSeconds", DefaultStallSeconds);
-    WebSignIn::refresh(job, setup, kept.refresh, [this, kept, then](int code, const WebTokens& fresh) {
+    WebSignIn::refresh(job, signInSetup(), kept.refresh, [this, kept, then](int code, const WebTokens& fresh) {
         if (code == SocialCode::SignInAgain) {
             SocialLog::log(4, "%s: the grant was revoked or has expired; the teacher must sign in again",
                            m_profile.siteName);

@@ -22,32 +22,43 @@ struct Loaded
     QString error;
 };
 
-// dlopen rather than QLibrary: a bare name is then searched along this
-// program's run path (the build tree's lib/kiru), not along Qt's.
+// The folders a module is looked for in, in this order: SUITE_MODULE_DIR of
+// the environment when set, the program's own lib/kiru (<program
+// folder>/../lib/kiru) and its own folder (a helper in lib/kiru), the build
+// tree's lib/kiru (tests and benches of any folder of the build), and the
+// installed lib/kiru. Each is an absolute path: a bare name would be searched
+// along the run path, which the sanitizers' runtime does not look at.
+QStringList folders()
+{
+    QStringList folders;
+    const QString fromEnvironment = qEnvironmentVariable("SUITE_MODULE_DIR");
+    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment))
+        folders << QDir::cleanPath(fromEnvironment);
+    if (QCoreApplication::instance()) {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        folders << QDir::cleanPath(appDir + QStringLiteral("/../lib/kiru")) << QDir::cleanPath(appDir);
+    }
+    folders << QStringLiteral(SUITE_BUILD_MODULE_DIR) << QStringLiteral(SUITE_MODULE_DIR);
+    folders.removeDuplicates();
+    return folders;
+}
+
+// dlopen rather than QLibrary: the module's own errors come back as dlerror().
 Loaded open(const char* module)
 {
     const QString name = fileName(module);
-    QStringList candidates;
-    if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        // Beside a program in bin/, and beside a helper in lib/kiru itself.
-        candidates << QDir::cleanPath(appDir + QStringLiteral("/../lib/kiru/") + name)
-                   << QDir::cleanPath(appDir + QLatin1Char('/') + name);
-    }
-    candidates << QStringLiteral(SUITE_MODULE_DIR "/") + name;
-    QStringList failures;
-    for (const QString& path : std::as_const(candidates)) {
+    const QStringList searched = folders();
+    for (const QString& folder : searched) {
+        const QString path = folder + QLatin1Char('/') + name;
         if (!QFileInfo(path).isFile())
             continue;
         if (void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
             return {handle, {}};
-        failures << QString::fromLocal8Bit(::dlerror());
+        return {nullptr, QStringLiteral("the module %1 cannot be loaded: %2")
+                             .arg(path, QString::fromLocal8Bit(::dlerror()))};
     }
-    if (void* handle = ::dlopen(QFile::encodeName(name).constData(), RTLD_NOW | RTLD_LOCAL))
-        return {handle, {}};
-    failures << QString::fromLocal8Bit(::dlerror());
-    return {nullptr, QStringLiteral("the module %1 cannot be loaded (looked in %2 and the run path): %3")
-                         .arg(name, candidates.join(QStringLiteral(", ")), failures.join(QStringLiteral("; ")))};
+    return {nullptr, QStringLiteral("the module %1 is missing (looked in %2)")
+                         .arg(name, searched.join(QStringLiteral(", ")))};
 }
 
 }

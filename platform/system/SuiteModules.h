@@ -6,11 +6,13 @@
 // of operations. Loading it at first use keeps that tree out of the
 // program's start.
 //
-// The module is looked for in <program folder>/../lib/kiru (an install tree,
-// and the programs and benches of a build tree), beside the program (the
-// helpers in lib/kiru), in the installed lib/kiru, and then by its bare name
-// through the program's run path (which a build tree's tests point at
-// <build>/lib/kiru). Once loaded it stays loaded.
+// The module is looked for by absolute path, the same way in programs,
+// helpers, tests and benches, with or without the sanitizers: in
+// $SUITE_MODULE_DIR when set, in <program folder>/../lib/kiru (an install
+// tree, and the programs and benches of a build tree), beside the program
+// (the helpers in lib/kiru), in the build tree's lib/kiru and in the
+// installed lib/kiru. The first folder that holds it is the one it is loaded
+// from. Once loaded it stays loaded.
 
 #include <QString>
 
@@ -19,7 +21,7 @@ namespace SuiteModules {
 struct Entry
 {
     void* function = nullptr; // the exported function, null on failure
-    QString error;            // what failed: module not found, symbol missing
+    QString error;            // what failed, naming the module: missing, not loadable, no such symbol
 };
 
 // Loads libkiru_<module>.so (once, from any thread) and resolves `symbol`.

@@ -47,6 +47,8 @@ enum ScreenRecordingFailure : int {
     FailurePortal = 3,      // the portal refused
     FailureNoPipeWire = 4,  // the screen's stream could not be opened
     FailureStreamEnded = 5, // the screen's stream ended (the movie so far is kept)
+    FailureNoFrame = 6,     // the screen's stream opened but no picture came through it
+    FailureNoAnswer = 7,    // the portal did not answer in time (its request was closed)
 };
 
 // The eight values of the record status reply, in their order.

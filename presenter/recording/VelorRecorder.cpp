@@ -4,7 +4,9 @@
 #include "ModuleLogs.h"
 #include "PlatformUtils.h"
 #include "Prompt.h"
+#include "RecordingModule.h"
 #include "RecordingFrameSourceIntf.h"
+#include "SuiteModules.h"
 #include "VelorCheck4ProjectIntf.h"
 #include "VelorDataManager.h"
 #include "VelorRecordingIntf.h"
@@ -22,6 +24,9 @@ const char* const AccessDeniedText = QT_TRANSLATE_NOOP("VelorRecorder", "Access 
 const char* const DiskFullText = QT_TRANSLATE_NOOP("VelorRecorder", "There is not enough disk space.");
 const char* const CodecMissingText =
     QT_TRANSLATE_NOOP("VelorRecorder", "Unable to record video because the required codec is missing.");
+// %1: the file of the program that is missing.
+const char* const ModuleMissingText =
+    QT_TRANSLATE_NOOP("VelorRecorder", "Unable to record video because a part of the program is missing: %1");
 const char* const MaximumSizeText = QT_TRANSLATE_NOOP(
     "VelorRecorder", "The recording has stopped because the recorded video has reached the maximum size.");
 const char* const StoppedByErrorText =
@@ -32,6 +37,11 @@ QString translated(const char* text)
 {
     return QCoreApplication::translate("VelorRecorder", text);
 }
+
+QString moduleMissing()
+{
+    return translated(ModuleMissingText).arg(SuiteModules::fileName(RecordingModule::Name));
+}
 }
 
 QString VelorRecorder::refusalText(RecResult code)
@@ -41,6 +51,7 @@ QString VelorRecorder::refusalText(RecResult code)
     case RecordingCode::AccessDenied: return translated(AccessDeniedText);
     case RecordingCode::DiskFull: return translated(DiskFullText);
     case RecordingCode::CodecMissing: return translated(CodecMissingText);
+    case RecordingCode::ModuleMissing: return moduleMissing();
     default: return translated(NotStartedText);
     }
 }
@@ -165,7 +176,7 @@ void VelorRecorder::tell(const QString& text)
 
 void VelorRecorder::handleRecordError(RecResult code)
 {
-    if (code < RecordingCode::FolderMissing || code > RecordingCode::MaximumSize)
+    if (code < RecordingCode::FolderMissing || code > RecordingCode::ModuleMissing)
         return;
     QMutexLocker lock(&errorLock);
     disconnect(engine, &VelorRecordingIntf::error, this, &VelorRecorder::handleRecordError);
@@ -195,6 +206,9 @@ void VelorRecorder::handleRecordError(RecResult code)
     }
     case RecordingCode::CodecMissing:
         tell(translated(CodecMissingText));
+        break;
+    case RecordingCode::ModuleMissing:
+        tell(moduleMissing());
         break;
     default:
         tell(translated(MaximumSizeText));

@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -700,12 +704,8 @@
         <translation>Select one class</translation>
     </message>
     <message>
-        <source>Class is opening</source>
-        <translation>Class is opening</translation>
-    </message>
-    <message>
-        <source>Class already exist</source>
-        <translation>Class already exist</translation>
+        <source>A class with this title already exists.</source>
+        <translation>A class with this title already exists.</translation>
     </message>
     <message>
         <source>Unable to save the class.</source>
@@ -724,10 +724,6 @@
         <translation>Export Class</translation>
     </message>
     <message>
-        <source>Failed to export class : %1</source>
-        <translation>Failed to export class : %1</translation>
-    </message>
-    <message>
         <source>Class exported successfully</source>
         <translation>Class exported successfully</translation>
     </message>
@@ -736,12 +732,32 @@
         <translation>Import Class</translation>
     </message>
     <message>
-        <source>Failed to import class : %1</source>
-        <translation>Failed to import class : %1</translation>
-    </message>
-    <message>
         <source>Class database</source>
         <translation>Class database</translation>
+    </message>
+    <message>
+        <source>This class is open in the classroom. Close the class first, then change, export or disable it.</source>
+        <translation>This class is open in the classroom. Close the class first, then change, export or disable it.</translation>
+    </message>
+    <message>
+        <source>Disable the class &quot;%1&quot;? It is kept with its students but no longer listed here: Sort &gt; Disabled lists it, where it can be enabled again.</source>
+        <translation>Disable the class &quot;%1&quot;? It is kept with its students but no longer listed here: Sort &gt; Disabled lists it, where it can be enabled again.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported.</source>
+        <translation>The class could not be exported.</translation>
+    </message>
+    <message>
+        <source>The class could not be imported.</source>
+        <translation>The class could not be imported.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; was imported.</source>
+        <translation>The class &quot;%1&quot; was imported.</translation>
+    </message>
+    <message>
+        <source>A class is open in the classroom. Close the class first, then import, export or restore classes.</source>
+        <translation>A class is open in the classroom. Close the class first, then import, export or restore classes.</translation>
     </message>
 </context>
 <context>
@@ -771,8 +787,8 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; to choose a class and start teaching.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; to choose a class and start teaching.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -830,6 +846,57 @@
         <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
         <translation>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</translation>
     </message>
+    <message>
+        <source>None of the selected students is online: only students online can be praised.</source>
+        <translation>None of the selected students is online: only students online can be praised.</translation>
+    </message>
+    <message>
+        <source>Select the students to praise first: a click on a tile adds it to the selection, a second click removes it.</source>
+        <translation>Select the students to praise first: a click on a tile adds it to the selection, a second click removes it.</translation>
+    </message>
+    <message>
+        <source>A device with the student ID &quot;%1&quot; was refused: no student of this class has that ID. Add the student to the class, or correct the ID set on the device.</source>
+        <translation>A device with the student ID &quot;%1&quot; was refused: no student of this class has that ID. Add the student to the class, or correct the ID set on the device.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindows</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>The file is not a class package of this kind, or the name is taken already.</source>
+        <translation>The file is not a class package of this kind, or the name is taken already.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or is not a class package.</source>
+        <translation>The file is damaged or is not a class package.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space there.</source>
+        <translation>There is not enough free space there.</translation>
+    </message>
+    <message>
+        <source>A class with this title exists already.</source>
+        <translation>A class with this title exists already.</translation>
+    </message>
+    <message>
+        <source>The cloud storage cannot be reached.</source>
+        <translation>The cloud storage cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Another program holds the class database.</source>
+        <translation>Another program holds the class database.</translation>
+    </message>
+    <message>
+        <source>The package could not be read, written or transferred: it may be damaged, the disk full or the connection lost.</source>
+        <translation>The package could not be read, written or transferred: it may be damaged, the disk full or the connection lost.</translation>
+    </message>
+    <message>
+        <source>Error code 0x%1.</source>
+        <translation>Error code 0x%1.</translation>
+    </message>
 </context>
 <context>
     <name>CloudStorageSetting</name>
@@ -866,8 +933,8 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Backup your class information</source>
-        <translation>Backup your class information</translation>
+        <source>Back up your class information</source>
+        <translation>Back up your class information</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -882,24 +949,24 @@
         <translation>Backup...</translation>
     </message>
     <message>
-        <source>Export full classes to dropbox failed!</source>
-        <translation>Export full classes to dropbox failed!</translation>
+        <source>Export full classes to Dropbox failed!</source>
+        <translation>Export full classes to Dropbox failed!</translation>
     </message>
     <message>
-        <source>Export full classes to google drive failed!</source>
-        <translation>Export full classes to google drive failed!</translation>
+        <source>Export full classes to Google Drive failed!</source>
+        <translation>Export full classes to Google Drive failed!</translation>
     </message>
     <message>
         <source>Restore...</source>
         <translation>Restore...</translation>
     </message>
     <message>
-        <source>Load backup package from dropbox failed!</source>
-        <translation>Load backup package from dropbox failed!</translation>
+        <source>Load backup package from Dropbox failed!</source>
+        <translation>Load backup package from Dropbox failed!</translation>
     </message>
     <message>
-        <source>Load backup package from google drive failed!</source>
-        <translation>Load backup package from google drive failed!</translation>
+        <source>Load backup package from Google Drive failed!</source>
+        <translation>Load backup package from Google Drive failed!</translation>
     </message>
     <message>
         <source>Backup does not exist!</source>
@@ -914,12 +981,16 @@
         <translation>Delete...</translation>
     </message>
     <message>
-        <source>Remove backup on dropbox failed!</source>
-        <translation>Remove backup on dropbox failed!</translation>
+        <source>Remove backup on Dropbox failed!</source>
+        <translation>Remove backup on Dropbox failed!</translation>
     </message>
     <message>
-        <source>Remove backup on google drive failed!</source>
-        <translation>Remove backup on google drive failed!</translation>
+        <source>Remove backup on Google Drive failed!</source>
+        <translation>Remove backup on Google Drive failed!</translation>
+    </message>
+    <message>
+        <source>The classes were backed up as %1.</source>
+        <translation>The classes were backed up as %1.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1063,17 @@
     <message>
         <source>Cannot remove this folder</source>
         <translation>Cannot remove this folder</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>No file manager on this computer could open the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>No program on this computer could open &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1306,8 +1388,8 @@
         <translation>Request token Failed!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
-        <translation>Request token Compelete!</translation>
+        <source>Request token Complete!</source>
+        <translation>Request token Complete!</translation>
     </message>
 </context>
 <context>
@@ -1377,8 +1459,8 @@
         <translation>Upload folder cannot be empty!</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
-        <translation>Link not shown  if non-public folder is selected.</translation>
+        <source>Link not shown if non-public folder is selected.</source>
+        <translation>Link not shown if non-public folder is selected.</translation>
     </message>
 </context>
 <context>
@@ -1469,8 +1551,8 @@
         <translation>Import students</translation>
     </message>
     <message>
-        <source>CSV file(*.csv)</source>
-        <translation>CSV file(*.csv)</translation>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>The sample file could not be saved as %1.</source>
@@ -1483,6 +1565,10 @@
     <message>
         <source>CSV files</source>
         <translation>CSV files</translation>
+    </message>
+    <message>
+        <source>Choose the student list (CSV) or the class package to import first.</source>
+        <translation>Choose the student list (CSV) or the class package to import first.</translation>
     </message>
 </context>
 <context>
@@ -1530,12 +1616,50 @@
         <source>Importing students...</source>
         <translation>Importing students...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>%n student imported.</numerusform>
+            <numerusform>%n students imported.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>Lines without a student ID were skipped: %1.</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>Lines whose student ID is longer than 256 bytes were skipped: %1.</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>Lines that are too long were skipped: %1.</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>These student IDs appear more than once; only their first line was imported: %1.</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>No class has these subjects, so nobody joined them: %1.</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>These students could not be written: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
     <message>
-        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
-        <translation>The following students&apos; profiles already exist. Please select students for replacing.</translation>
+        <source>The following students&apos; profiles already exist. Please select the students to replace.</source>
+        <translation>The following students&apos; profiles already exist. Please select the students to replace.</translation>
     </message>
     <message>
         <source>Yes to all</source>
@@ -1805,12 +1929,24 @@ Do you want to replace it?</translation>
         <translation>The student list %1 cannot be read: the quotes opened in line %2 are never closed.</translation>
     </message>
     <message>
-        <source>Backup does not exist !</source>
-        <translation>Backup does not exist !</translation>
-    </message>
-    <message>
         <source>Class packages</source>
         <translation>Class packages</translation>
+    </message>
+    <message>
+        <source>The classes were exported to %1.</source>
+        <translation>The classes were exported to %1.</translation>
+    </message>
+    <message>
+        <source>No student could be read from the student list %1.</source>
+        <translation>No student could be read from the student list %1.</translation>
+    </message>
+    <message>
+        <source>It holds no line below its header.</source>
+        <translation>It holds no line below its header.</translation>
+    </message>
+    <message>
+        <source>Each line needs first name, last name and student ID, separated by commas, semicolons or tabs as in the header line.</source>
+        <translation>Each line needs first name, last name and student ID, separated by commas, semicolons or tabs as in the header line.</translation>
     </message>
 </context>
 <context>
@@ -1902,6 +2038,60 @@ Do you want to replace it?</translation>
         <source>File name cannot contain following characters:</source>
         <translation>File name cannot contain following characters:</translation>
     </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>Unable to delete file.
+This file may be read-only or in use.</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>This file is in upload queue.</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>Unable to delete folder</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>File already exists</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>The file is being used by another person or program.
+Close any programs that might be using it and try again.</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>You cannot upload an image file to YouTube.</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>You can only compare image file</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>Selected file type cannot be uploaded</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</translation>
+    </message>
 </context>
 <context>
     <name>MEViewWidget</name>
@@ -1971,10 +2161,6 @@ Do you want to replace it?</translation>
         <translation>Compare images</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>Open Windows explorer</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>Upload media</translation>
     </message>
@@ -2017,6 +2203,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Search</source>
         <translation>Search</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>Open in the file manager</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2568,42 @@ Do you want to replace it?</translation>
     <message>
         <source>Undo Move</source>
         <translation>Undo Move</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>Insufficient memory.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>Undo Freehand</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>Undo Line</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>Undo Insert Image File</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>Undo Shape</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>Undo Text</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>Undo Highlighter</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>Undo Delete</translation>
     </message>
 </context>
 <context>
@@ -2989,20 +3215,20 @@ Do you want to replace it?</translation>
         <translation>Facebook folder</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Photos</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Picasa user name</translation>
+        <source>Google Photos user name</source>
+        <translation>Google Photos user name</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Picasa password</translation>
+        <source>Google Photos password</source>
+        <translation>Google Photos password</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>Clear Picasa information</translation>
+        <source>Clear Google Photos information</source>
+        <translation>Clear Google Photos information</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3229,6 +3455,17 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>StoragePage</name>
+    <message>
+        <source>Restoring replaces the classes, the students and the teacher&apos;s profile in the class database with those of the backup. Do you want to restore it?</source>
+        <translation>Restoring replaces the classes, the students and the teacher&apos;s profile in the class database with those of the backup. Do you want to restore it?</translation>
+    </message>
+    <message>
+        <source>The classes were restored from the backup.</source>
+        <translation>The classes were restored from the backup.</translation>
+    </message>
+</context>
+<context>
     <name>StorageSetting</name>
     <message>
         <source>Close</source>
@@ -3239,8 +3476,8 @@ Do you want to replace it?</translation>
         <translation>Storage Setting</translation>
     </message>
     <message>
-        <source>You can login your storage by following selections.</source>
-        <translation>You can login your storage by following selections.</translation>
+        <source>Log in to your storage with one of these choices.</source>
+        <translation>Log in to your storage with one of these choices.</translation>
     </message>
     <message>
         <source>Cloud</source>
@@ -3271,8 +3508,8 @@ Do you want to replace it?</translation>
         <translation>Validate...</translation>
     </message>
     <message>
-        <source>Validation fail</source>
-        <translation>Validation fail</translation>
+        <source>Validation failed.</source>
+        <translation>Validation failed.</translation>
     </message>
 </context>
 <context>
@@ -3429,8 +3666,8 @@ Do you want to replace it?</translation>
         <translation>Student ID field cannot be empty.</translation>
     </message>
     <message>
-        <source>Student id already exist</source>
-        <translation>Student id already exist</translation>
+        <source>A student with this Student ID already exists.</source>
+        <translation>A student with this Student ID already exists.</translation>
     </message>
     <message>
         <source>Unable to modify student id.</source>
@@ -3509,6 +3746,10 @@ Do you want to replace it?</translation>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>The chosen file is not a picture.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
@@ -3799,8 +4040,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Upload to Dropbox</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>Upload to Picasa</translation>
+        <source>Upload to Google Photos</source>
+        <translation>Upload to Google Photos</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3813,6 +4054,10 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Title cannot be empty.</source>
         <translation>Title cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</translation>
     </message>
     <message>
         <source>The video %1 could not be prepared for uploading.</source>
@@ -3870,8 +4115,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Photos</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3929,8 +4174,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Upload</translation>
     </message>
     <message>
-        <source>Spliting</source>
-        <translation>Spliting</translation>
+        <source>Splitting</source>
+        <translation>Splitting</translation>
     </message>
     <message>
         <source>Sign in to %1 again</source>
@@ -3948,8 +4193,8 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Photos</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4217,10 +4462,6 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Select destination class to move student.</translation>
     </message>
     <message>
-        <source>Unable to move student because the Student ID not exists.</source>
-        <translation>Unable to move student because the Student ID not exists.</translation>
-    </message>
-    <message>
         <source>Failed to duplicate the student.</source>
         <translation>Failed to duplicate the student.</translation>
     </message>
@@ -4258,6 +4499,10 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Unable to record video because the required codec is missing.</source>
         <translation>Unable to record video because the required codec is missing.</translation>
+    </message>
+    <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>Unable to record video because a part of the program is missing: %1</translation>
     </message>
     <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
@@ -4429,8 +4674,20 @@ Please contact your IT staff to update your Padlens.</translation>
         <translation>Enter Padlens access password</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
-        <translation>Please enter the acess password for this Padlens:</translation>
+        <source>Please enter the access password for this Padlens:</source>
+        <translation>Please enter the access password for this Padlens:</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>The password was refused.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>This Padlens asks for a password.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</translation>
     </message>
 </context>
 <context>
@@ -4672,6 +4929,17 @@ Please contact your IT staff to update your Padlens.</translation>
     <message>
         <source>Full screen</source>
         <translation>Full screen</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>Sign-in was cancelled. You can close this tab.</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>You can close this tab.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -700,11 +704,7 @@
         <translation>クラスを 1 つ選択してください</translation>
     </message>
     <message>
-        <source>Class is opening</source>
-        <translation>クラスを開いています</translation>
-    </message>
-    <message>
-        <source>Class already exist</source>
+        <source>A class with this title already exists.</source>
         <translation>クラスは既に存在します</translation>
     </message>
     <message>
@@ -724,10 +724,6 @@
         <translation>クラスのエクスポート</translation>
     </message>
     <message>
-        <source>Failed to export class : %1</source>
-        <translation>クラスのエクスポートに失敗しました: %1</translation>
-    </message>
-    <message>
         <source>Class exported successfully</source>
         <translation>クラスをエクスポートしました</translation>
     </message>
@@ -736,12 +732,32 @@
         <translation>クラスのインポート</translation>
     </message>
     <message>
-        <source>Failed to import class : %1</source>
-        <translation>クラスのインポートに失敗しました: %1</translation>
-    </message>
-    <message>
         <source>Class database</source>
         <translation>クラス データベース</translation>
+    </message>
+    <message>
+        <source>This class is open in the classroom. Close the class first, then change, export or disable it.</source>
+        <translation>このクラスは授業で開いています。先にクラスを閉じてから、変更、エクスポート、または無効化してください。</translation>
+    </message>
+    <message>
+        <source>Disable the class &quot;%1&quot;? It is kept with its students but no longer listed here: Sort &gt; Disabled lists it, where it can be enabled again.</source>
+        <translation>クラス「%1」を無効にしますか？生徒とともに保存されますが、ここには表示されなくなります。「並べ替え &gt; 無効」に表示され、そこで再び有効にできます。</translation>
+    </message>
+    <message>
+        <source>The class could not be exported.</source>
+        <translation>クラスをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The class could not be imported.</source>
+        <translation>クラスをインポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; was imported.</source>
+        <translation>クラス「%1」をインポートしました。</translation>
+    </message>
+    <message>
+        <source>A class is open in the classroom. Close the class first, then import, export or restore classes.</source>
+        <translation>授業でクラスが開いています。先にクラスを閉じてから、クラスのインポート、エクスポート、または復元を行ってください。</translation>
     </message>
 </context>
 <context>
@@ -771,7 +787,7 @@
         <translation>リセット</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; to choose a class and start teaching.&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;&lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; を押してクラスを選択し、授業を始めます。&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
@@ -829,6 +845,57 @@
         <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
         <translation>生徒が送った画像を保存できません (%1)。ディスクに空きがあり、フォルダー「%2」に書き込めることを確認してください。</translation>
     </message>
+    <message>
+        <source>None of the selected students is online: only students online can be praised.</source>
+        <translation>選択した生徒は誰もオンラインではありません。ほめることができるのはオンラインの生徒だけです。</translation>
+    </message>
+    <message>
+        <source>Select the students to praise first: a click on a tile adds it to the selection, a second click removes it.</source>
+        <translation>先にほめる生徒を選択してください。タイルをクリックすると選択に加わり、もう一度クリックすると外れます。</translation>
+    </message>
+    <message>
+        <source>A device with the student ID &quot;%1&quot; was refused: no student of this class has that ID. Add the student to the class, or correct the ID set on the device.</source>
+        <translation>生徒 ID「%1」のデバイスを拒否しました。このクラスにその ID の生徒はいません。生徒をクラスに追加するか、デバイスに設定された ID を修正してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindows</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>The file is not a class package of this kind, or the name is taken already.</source>
+        <translation>このファイルはこの種類のクラスパッケージではないか、その名前はすでに使われています。</translation>
+    </message>
+    <message>
+        <source>The file is damaged or is not a class package.</source>
+        <translation>ファイルが破損しているか、クラスパッケージではありません。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space there.</source>
+        <translation>保存先の空き容量が足りません。</translation>
+    </message>
+    <message>
+        <source>A class with this title exists already.</source>
+        <translation>このタイトルのクラスはすでに存在します。</translation>
+    </message>
+    <message>
+        <source>The cloud storage cannot be reached.</source>
+        <translation>クラウドストレージに接続できません。</translation>
+    </message>
+    <message>
+        <source>Another program holds the class database.</source>
+        <translation>別のプログラムがクラスデータベースを使用しています。</translation>
+    </message>
+    <message>
+        <source>The package could not be read, written or transferred: it may be damaged, the disk full or the connection lost.</source>
+        <translation>パッケージを読み取り、書き込み、または転送できませんでした。パッケージの破損、ディスクの容量不足、または接続の切断が考えられます。</translation>
+    </message>
+    <message>
+        <source>Error code 0x%1.</source>
+        <translation>エラーコード 0x%1。</translation>
+    </message>
 </context>
 <context>
     <name>CloudStorageSetting</name>
@@ -865,7 +932,7 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>Backup your class information</source>
+        <source>Back up your class information</source>
         <translation>クラス情報のバックアップ</translation>
     </message>
     <message>
@@ -881,11 +948,11 @@
         <translation>バックアップ...</translation>
     </message>
     <message>
-        <source>Export full classes to dropbox failed!</source>
+        <source>Export full classes to Dropbox failed!</source>
         <translation>すべてのクラスの Dropbox へのエクスポートに失敗しました。</translation>
     </message>
     <message>
-        <source>Export full classes to google drive failed!</source>
+        <source>Export full classes to Google Drive failed!</source>
         <translation>すべてのクラスの Google ドライブへのエクスポートに失敗しました。</translation>
     </message>
     <message>
@@ -893,11 +960,11 @@
         <translation>復元...</translation>
     </message>
     <message>
-        <source>Load backup package from dropbox failed!</source>
+        <source>Load backup package from Dropbox failed!</source>
         <translation>Dropbox からのバックアップパッケージの読み込みに失敗しました。</translation>
     </message>
     <message>
-        <source>Load backup package from google drive failed!</source>
+        <source>Load backup package from Google Drive failed!</source>
         <translation>Google ドライブからのバックアップパッケージの読み込みに失敗しました。</translation>
     </message>
     <message>
@@ -913,12 +980,16 @@
         <translation>削除...</translation>
     </message>
     <message>
-        <source>Remove backup on dropbox failed!</source>
+        <source>Remove backup on Dropbox failed!</source>
         <translation>Dropbox 上のバックアップの削除に失敗しました。</translation>
     </message>
     <message>
-        <source>Remove backup on google drive failed!</source>
+        <source>Remove backup on Google Drive failed!</source>
         <translation>Google ドライブ上のバックアップの削除に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The classes were backed up as %1.</source>
+        <translation>クラスを %1 としてバックアップしました。</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1062,17 @@
     <message>
         <source>Cannot remove this folder</source>
         <translation>このフォルダーを削除できません</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>このコンピューターにはフォルダー「%1」を開けるファイル マネージャーがありません。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>このコンピューターには「%1」を開けるプログラムがありません。</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1387,7 @@
         <translation>トークンの要求に失敗しました。</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>トークンを取得しました。</translation>
     </message>
 </context>
@@ -1375,7 +1457,7 @@
         <translation>アップロード先のフォルダーを指定してください。</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
+        <source>Link not shown if non-public folder is selected.</source>
         <translation>非公開のフォルダーを選択した場合、リンクは表示されません。</translation>
     </message>
 </context>
@@ -1467,7 +1549,7 @@
         <translation>生徒をインポート</translation>
     </message>
     <message>
-        <source>CSV file(*.csv)</source>
+        <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
@@ -1481,6 +1563,10 @@
     <message>
         <source>CSV files</source>
         <translation>CSV ファイル</translation>
+    </message>
+    <message>
+        <source>Choose the student list (CSV) or the class package to import first.</source>
+        <translation>先にインポートする生徒リスト (CSV) またはクラスパッケージを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -1528,11 +1614,47 @@
         <source>Importing students...</source>
         <translation>生徒をインポートしています...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>他 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>%n 人の生徒をインポートしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>生徒 ID のない行をスキップしました: %1。</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>生徒 ID が 256 バイトを超える行をスキップしました: %1。</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>長すぎる行をスキップしました: %1。</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>次の生徒 ID は複数回現れるため、最初の行だけをインポートしました: %1。</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>これらの科目を持つクラスがないため、誰も登録されませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>次の生徒を書き込めませんでした: %1。</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
     <message>
-        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <source>The following students&apos; profiles already exist. Please select the students to replace.</source>
         <translation>次の生徒のプロフィールは既に存在します。置き換える生徒を選択してください。</translation>
     </message>
     <message>
@@ -1803,12 +1925,24 @@ Do you want to replace it?</source>
         <translation>生徒名簿 %1 を読み込めません: %2 行目で始まった引用符が閉じられていません。</translation>
     </message>
     <message>
-        <source>Backup does not exist !</source>
-        <translation>バックアップが存在しません。</translation>
-    </message>
-    <message>
         <source>Class packages</source>
         <translation>クラス パッケージ</translation>
+    </message>
+    <message>
+        <source>The classes were exported to %1.</source>
+        <translation>クラスを %1 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>No student could be read from the student list %1.</source>
+        <translation>生徒リスト %1 から生徒を 1 人も読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>It holds no line below its header.</source>
+        <translation>見出し行の下に行がありません。</translation>
+    </message>
+    <message>
+        <source>Each line needs first name, last name and student ID, separated by commas, semicolons or tabs as in the header line.</source>
+        <translation>各行には名、姓、生徒 ID が必要です。見出し行と同じく、コンマ、セミコロン、またはタブで区切ってください。</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +2033,60 @@ Do you want to replace it?</source>
         <source>File name cannot contain following characters:</source>
         <translation>ファイル名に次の文字は使用できません:</translation>
     </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>ファイルを削除できません。
+このファイルは読み取り専用か、使用中の可能性があります。</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>このファイルはアップロード待ちです。</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>フォルダーを削除できません</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>このファイルは別のユーザーまたはプログラムが使用中です。
+このファイルを使用している可能性のあるプログラムを閉じて、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>このフォルダーは別のユーザーまたはプログラムが使用中です。
+このフォルダーを使用している可能性のあるプログラムを閉じて、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>画像ファイルは YouTube にアップロードできません。</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>比較できるのは画像ファイルだけです</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>選択した種類のファイルはアップロードできません</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>ファイル名は拡張子を含めて 255 バイトまでです（半角英数字なら 255 文字、キリル文字なら 127 文字、漢字・かななら 85 文字）。</translation>
+    </message>
 </context>
 <context>
     <name>MEViewWidget</name>
@@ -1967,10 +2155,6 @@ Do you want to replace it?</source>
         <translation>画像を比較</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>ファイルマネージャーで開く</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>メディアをアップロード</translation>
     </message>
@@ -2013,6 +2197,10 @@ Do you want to replace it?</source>
     <message>
         <source>Search</source>
         <translation>検索</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>ファイル マネージャーで開く</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2562,42 @@ Do you want to replace it?</source>
     <message>
         <source>Undo Move</source>
         <translation>移動を元に戻す</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>フリーハンドを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>直線を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>画像ファイルの挿入を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>図形を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>テキストを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>蛍光ペンを元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>削除を元に戻す</translation>
     </message>
 </context>
 <context>
@@ -2985,20 +3209,20 @@ Do you want to replace it?</source>
         <translation>Facebook のフォルダー</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google フォト</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Picasa のユーザー名</translation>
+        <source>Google Photos user name</source>
+        <translation>Google フォト のユーザー名</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Picasa のパスワード</translation>
+        <source>Google Photos password</source>
+        <translation>Google フォト のパスワード</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>Picasa の情報を消去</translation>
+        <source>Clear Google Photos information</source>
+        <translation>Google フォト の情報を消去</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3225,6 +3449,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StoragePage</name>
+    <message>
+        <source>Restoring replaces the classes, the students and the teacher&apos;s profile in the class database with those of the backup. Do you want to restore it?</source>
+        <translation>復元すると、クラスデータベースのクラス、生徒、教師プロフィールがバックアップの内容に置き換えられます。復元しますか？</translation>
+    </message>
+    <message>
+        <source>The classes were restored from the backup.</source>
+        <translation>バックアップからクラスを復元しました。</translation>
+    </message>
+</context>
+<context>
     <name>StorageSetting</name>
     <message>
         <source>Close</source>
@@ -3235,7 +3470,7 @@ Do you want to replace it?</source>
         <translation>ストレージの設定</translation>
     </message>
     <message>
-        <source>You can login your storage by following selections.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>次の項目からストレージにログインできます。</translation>
     </message>
     <message>
@@ -3267,7 +3502,7 @@ Do you want to replace it?</source>
         <translation>確認中...</translation>
     </message>
     <message>
-        <source>Validation fail</source>
+        <source>Validation failed.</source>
         <translation>確認に失敗しました</translation>
     </message>
 </context>
@@ -3425,7 +3660,7 @@ Do you want to replace it?</source>
         <translation>生徒 ID を入力してください。</translation>
     </message>
     <message>
-        <source>Student id already exist</source>
+        <source>A student with this Student ID already exists.</source>
         <translation>生徒 ID は既に存在します</translation>
     </message>
     <message>
@@ -3505,6 +3740,10 @@ Do you want to replace it?</source>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>選択したファイルは画像ではありません。</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
     </message>
 </context>
 <context>
@@ -3795,8 +4034,8 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Dropbox にアップロード</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>Picasa にアップロード</translation>
+        <source>Upload to Google Photos</source>
+        <translation>Google フォト にアップロード</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3809,6 +4048,10 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Title cannot be empty.</source>
         <translation>タイトルを入力してください。</translation>
+    </message>
+    <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>YouTube の上限を超えるタイトル、説明、キーワードがあります。短くしてアップロードします。</translation>
     </message>
     <message>
         <source>The video %1 could not be prepared for uploading.</source>
@@ -3866,8 +4109,8 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google フォト</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3925,7 +4168,7 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>アップロード</translation>
     </message>
     <message>
-        <source>Spliting</source>
+        <source>Splitting</source>
         <translation>分割中</translation>
     </message>
     <message>
@@ -3944,8 +4187,8 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google フォト</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4213,10 +4456,6 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>生徒の移動先のクラスを選択してください。</translation>
     </message>
     <message>
-        <source>Unable to move student because the Student ID not exists.</source>
-        <translation>生徒 ID が存在しないため、生徒を移動できません。</translation>
-    </message>
-    <message>
         <source>Failed to duplicate the student.</source>
         <translation>生徒の複製に失敗しました。</translation>
     </message>
@@ -4254,6 +4493,10 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Unable to record video because the required codec is missing.</source>
         <translation>必要なコーデックがないため、録画できません。</translation>
+    </message>
+    <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>プログラムの一部が見つからないため、録画できません: %1</translation>
     </message>
     <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
@@ -4425,8 +4668,20 @@ Padlens の更新については IT 担当者にお問い合わせください�
         <translation>Padlens のアクセスパスワードを入力</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
+        <source>Please enter the access password for this Padlens:</source>
         <translation>この Padlens のアクセスパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>パスワードが拒否されました。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>この Padlens にはパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>このコンピューターにはキーリングがないため、パスワードを記憶できません。このセッションの間だけ使われます。</translation>
     </message>
 </context>
 <context>
@@ -4668,6 +4923,17 @@ Padlens の更新については IT 担当者にお問い合わせください�
     <message>
         <source>Full screen</source>
         <translation>全画面表示</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>サインインはキャンセルされました。このタブを閉じてかまいません。</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>このタブを閉じてかまいません。</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -700,11 +704,7 @@
         <translation>Выберите один класс</translation>
     </message>
     <message>
-        <source>Class is opening</source>
-        <translation>Класс открывается</translation>
-    </message>
-    <message>
-        <source>Class already exist</source>
+        <source>A class with this title already exists.</source>
         <translation>Класс уже существует</translation>
     </message>
     <message>
@@ -724,10 +724,6 @@
         <translation>Экспорт класса</translation>
     </message>
     <message>
-        <source>Failed to export class : %1</source>
-        <translation>Не удалось экспортировать класс: %1</translation>
-    </message>
-    <message>
         <source>Class exported successfully</source>
         <translation>Класс экспортирован</translation>
     </message>
@@ -736,12 +732,32 @@
         <translation>Импорт класса</translation>
     </message>
     <message>
-        <source>Failed to import class : %1</source>
-        <translation>Не удалось импортировать класс: %1</translation>
-    </message>
-    <message>
         <source>Class database</source>
         <translation>База данных класса</translation>
+    </message>
+    <message>
+        <source>This class is open in the classroom. Close the class first, then change, export or disable it.</source>
+        <translation>Этот класс открыт на уроке. Сначала закройте класс, затем изменяйте, экспортируйте или отключайте его.</translation>
+    </message>
+    <message>
+        <source>Disable the class &quot;%1&quot;? It is kept with its students but no longer listed here: Sort &gt; Disabled lists it, where it can be enabled again.</source>
+        <translation>Отключить класс «%1»? Он сохранится вместе с учениками, но больше не будет показан здесь: его покажет «Сортировка его покажет «Сортировка &gt; Отключённые»gt; Отключён», где его можно снова включить.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported.</source>
+        <translation>Не удалось экспортировать класс.</translation>
+    </message>
+    <message>
+        <source>The class could not be imported.</source>
+        <translation>Не удалось импортировать класс.</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; was imported.</source>
+        <translation>Класс «%1» импортирован.</translation>
+    </message>
+    <message>
+        <source>A class is open in the classroom. Close the class first, then import, export or restore classes.</source>
+        <translation>На уроке открыт класс. Сначала закройте класс, затем импортируйте, экспортируйте или восстанавливайте классы.</translation>
     </message>
 </context>
 <context>
@@ -771,7 +787,7 @@
         <translation>Сброс</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; to choose a class and start teaching.&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Нажмите &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;, чтобы выбрать класс и начать урок.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
@@ -831,6 +847,57 @@
         <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
         <translation>Не удаётся сохранить изображения от учеников (%1). Проверьте, что на диске есть место и в папку «%2» можно записывать.</translation>
     </message>
+    <message>
+        <source>None of the selected students is online: only students online can be praised.</source>
+        <translation>Никто из выбранных учеников не в сети: похвалить можно только учеников в сети.</translation>
+    </message>
+    <message>
+        <source>Select the students to praise first: a click on a tile adds it to the selection, a second click removes it.</source>
+        <translation>Сначала выберите учеников для похвалы: щелчок по плитке добавляет её к выбору, повторный щелчок убирает.</translation>
+    </message>
+    <message>
+        <source>A device with the student ID &quot;%1&quot; was refused: no student of this class has that ID. Add the student to the class, or correct the ID set on the device.</source>
+        <translation>Устройство с ID ученика «%1» не допущено: ни у одного ученика этого класса нет такого ID. Добавьте ученика в класс или исправьте ID на устройстве.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindows</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>The file is not a class package of this kind, or the name is taken already.</source>
+        <translation>Файл не является пакетом класса этого вида, или это имя уже занято.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or is not a class package.</source>
+        <translation>Файл повреждён или не является пакетом класса.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space there.</source>
+        <translation>Там недостаточно свободного места.</translation>
+    </message>
+    <message>
+        <source>A class with this title exists already.</source>
+        <translation>Класс с таким названием уже существует.</translation>
+    </message>
+    <message>
+        <source>The cloud storage cannot be reached.</source>
+        <translation>Облачное хранилище недоступно.</translation>
+    </message>
+    <message>
+        <source>Another program holds the class database.</source>
+        <translation>Базу данных классов занимает другая программа.</translation>
+    </message>
+    <message>
+        <source>The package could not be read, written or transferred: it may be damaged, the disk full or the connection lost.</source>
+        <translation>Не удалось прочитать, записать или передать пакет: он может быть повреждён, диск переполнен или соединение потеряно.</translation>
+    </message>
+    <message>
+        <source>Error code 0x%1.</source>
+        <translation>Код ошибки 0x%1.</translation>
+    </message>
 </context>
 <context>
     <name>CloudStorageSetting</name>
@@ -867,7 +934,7 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Backup your class information</source>
+        <source>Back up your class information</source>
         <translation>Резервное копирование данных классов</translation>
     </message>
     <message>
@@ -883,11 +950,11 @@
         <translation>Резервное копирование...</translation>
     </message>
     <message>
-        <source>Export full classes to dropbox failed!</source>
+        <source>Export full classes to Dropbox failed!</source>
         <translation>Не удалось экспортировать все классы в Dropbox!</translation>
     </message>
     <message>
-        <source>Export full classes to google drive failed!</source>
+        <source>Export full classes to Google Drive failed!</source>
         <translation>Не удалось экспортировать все классы на Google Диск!</translation>
     </message>
     <message>
@@ -895,11 +962,11 @@
         <translation>Восстановление...</translation>
     </message>
     <message>
-        <source>Load backup package from dropbox failed!</source>
+        <source>Load backup package from Dropbox failed!</source>
         <translation>Не удалось загрузить пакет резервной копии из Dropbox!</translation>
     </message>
     <message>
-        <source>Load backup package from google drive failed!</source>
+        <source>Load backup package from Google Drive failed!</source>
         <translation>Не удалось загрузить пакет резервной копии с Google Диска!</translation>
     </message>
     <message>
@@ -915,12 +982,16 @@
         <translation>Удаление...</translation>
     </message>
     <message>
-        <source>Remove backup on dropbox failed!</source>
+        <source>Remove backup on Dropbox failed!</source>
         <translation>Не удалось удалить резервную копию в Dropbox!</translation>
     </message>
     <message>
-        <source>Remove backup on google drive failed!</source>
+        <source>Remove backup on Google Drive failed!</source>
         <translation>Не удалось удалить резервную копию на Google Диске!</translation>
+    </message>
+    <message>
+        <source>The classes were backed up as %1.</source>
+        <translation>Классы сохранены в резервную копию %1.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1064,17 @@
     <message>
         <source>Cannot remove this folder</source>
         <translation>Не удаётся удалить эту папку</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>Ни один файловый менеджер на этом компьютере не смог открыть папку «%1».</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>Ни одна программа на этом компьютере не смогла открыть «%1».</translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1389,7 @@
         <translation>Не удалось получить токен!</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>Токен получен!</translation>
     </message>
 </context>
@@ -1379,7 +1461,7 @@
         <translation>Укажите папку для загрузки!</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
+        <source>Link not shown if non-public folder is selected.</source>
         <translation>Если выбрана закрытая папка, ссылка не показывается.</translation>
     </message>
 </context>
@@ -1471,8 +1553,8 @@
         <translation>Импорт учеников</translation>
     </message>
     <message>
-        <source>CSV file(*.csv)</source>
-        <translation>Файл CSV (*.csv)</translation>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>The sample file could not be saved as %1.</source>
@@ -1485,6 +1567,10 @@
     <message>
         <source>CSV files</source>
         <translation>Файлы CSV</translation>
+    </message>
+    <message>
+        <source>Choose the student list (CSV) or the class package to import first.</source>
+        <translation>Сначала выберите список учеников (CSV) или пакет класса для импорта.</translation>
     </message>
 </context>
 <context>
@@ -1532,11 +1618,51 @@
         <source>Importing students...</source>
         <translation>Импорт учеников...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>Импортирован %n ученик.</numerusform>
+            <numerusform>Импортировано %n ученика.</numerusform>
+            <numerusform>Импортировано %n учеников.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>Строки без идентификатора ученика пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>Строки с идентификатором ученика длиннее 256 байт пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>Слишком длинные строки пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>Эти идентификаторы учеников встречаются несколько раз; импортирована только первая строка каждого: %1.</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>Ни в одном классе нет этих предметов, поэтому на них никто не записан: %1.</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>Не удалось записать этих учеников: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
     <message>
-        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <source>The following students&apos; profiles already exist. Please select the students to replace.</source>
         <translation>Профили следующих учеников уже существуют. Выберите, чьи профили заменить.</translation>
     </message>
     <message>
@@ -1807,12 +1933,24 @@ Do you want to replace it?</source>
         <translation>Не удаётся прочитать список учеников %1: кавычки, открытые в строке %2, не закрыты.</translation>
     </message>
     <message>
-        <source>Backup does not exist !</source>
-        <translation>Резервная копия не существует!</translation>
-    </message>
-    <message>
         <source>Class packages</source>
         <translation>Пакеты классов</translation>
+    </message>
+    <message>
+        <source>The classes were exported to %1.</source>
+        <translation>Классы экспортированы в %1.</translation>
+    </message>
+    <message>
+        <source>No student could be read from the student list %1.</source>
+        <translation>Из списка учеников %1 не удалось прочитать ни одного ученика.</translation>
+    </message>
+    <message>
+        <source>It holds no line below its header.</source>
+        <translation>Под строкой заголовка в нём нет ни одной строки.</translation>
+    </message>
+    <message>
+        <source>Each line needs first name, last name and student ID, separated by commas, semicolons or tabs as in the header line.</source>
+        <translation>В каждой строке нужны имя, фамилия и ID ученика, разделённые запятыми, точками с запятой или табуляцией, как в строке заголовка.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +2043,60 @@ Do you want to replace it?</source>
         <source>File name cannot contain following characters:</source>
         <translation>Имя файла не может содержать следующие символы:</translation>
     </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>Не удалось удалить файл.
+Возможно, файл доступен только для чтения или используется.</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>Этот файл стоит в очереди на загрузку.</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>Не удалось удалить папку</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Файл не существует</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>Файл используется другим человеком или программой.
+Закройте программы, которые могут его использовать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>Папка используется другим человеком или программой.
+Закройте программы, которые могут её использовать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>Нельзя загрузить изображение на YouTube.</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>Сравнивать можно только изображения</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>Файлы выбранного типа нельзя загрузить</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>Имя файла вместе с расширением может занимать не более 255 байт: это 255 латинских букв или цифр, 127 букв кириллицы или 85 китайских или японских иероглифов.</translation>
+    </message>
 </context>
 <context>
     <name>MEViewWidget</name>
@@ -1975,10 +2167,6 @@ Do you want to replace it?</source>
         <translation>Сравнить изображения</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>Открыть в файловом менеджере</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>Загрузить файлы</translation>
     </message>
@@ -2021,6 +2209,10 @@ Do you want to replace it?</source>
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>Открыть в файловом менеджере</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2574,42 @@ Do you want to replace it?</source>
     <message>
         <source>Undo Move</source>
         <translation>Отменить перемещение</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>Отменить рисование от руки</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>Отменить линию</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>Отменить вставку изображения</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>Отменить фигуру</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>Отменить текст</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>Отменить маркер</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>Отменить удаление</translation>
     </message>
 </context>
 <context>
@@ -2993,20 +3221,20 @@ Do you want to replace it?</source>
         <translation>Папка на Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Фото</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Имя пользователя Picasa</translation>
+        <source>Google Photos user name</source>
+        <translation>Имя пользователя Google Фото</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Пароль Picasa</translation>
+        <source>Google Photos password</source>
+        <translation>Пароль Google Фото</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>Удалить данные Picasa</translation>
+        <source>Clear Google Photos information</source>
+        <translation>Удалить данные Google Фото</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3233,6 +3461,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StoragePage</name>
+    <message>
+        <source>Restoring replaces the classes, the students and the teacher&apos;s profile in the class database with those of the backup. Do you want to restore it?</source>
+        <translation>Восстановление заменит классы, учеников и профиль учителя в базе данных классов данными из резервной копии. Восстановить?</translation>
+    </message>
+    <message>
+        <source>The classes were restored from the backup.</source>
+        <translation>Классы восстановлены из резервной копии.</translation>
+    </message>
+</context>
+<context>
     <name>StorageSetting</name>
     <message>
         <source>Close</source>
@@ -3243,7 +3482,7 @@ Do you want to replace it?</source>
         <translation>Настройки хранилища</translation>
     </message>
     <message>
-        <source>You can login your storage by following selections.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>Войдите в хранилище, выбрав один из вариантов.</translation>
     </message>
     <message>
@@ -3275,7 +3514,7 @@ Do you want to replace it?</source>
         <translation>Проверка...</translation>
     </message>
     <message>
-        <source>Validation fail</source>
+        <source>Validation failed.</source>
         <translation>Проверка не пройдена</translation>
     </message>
 </context>
@@ -3433,7 +3672,7 @@ Do you want to replace it?</source>
         <translation>Поле «ID ученика» не может быть пустым.</translation>
     </message>
     <message>
-        <source>Student id already exist</source>
+        <source>A student with this Student ID already exists.</source>
         <translation>ID ученика уже существует</translation>
     </message>
     <message>
@@ -3513,6 +3752,10 @@ Do you want to replace it?</source>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>Выбранный файл не является изображением.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
     </message>
 </context>
 <context>
@@ -3803,8 +4046,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Загрузка в Dropbox</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>Загрузка в Picasa</translation>
+        <source>Upload to Google Photos</source>
+        <translation>Загрузка в Google Фото</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3817,6 +4060,10 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Title cannot be empty.</source>
         <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>Некоторые названия, описания или ключевые слова длиннее, чем допускает YouTube. Они будут сокращены.</translation>
     </message>
     <message>
         <source>The video %1 could not be prepared for uploading.</source>
@@ -3874,8 +4121,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Фото</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3933,7 +4180,7 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Загрузить</translation>
     </message>
     <message>
-        <source>Spliting</source>
+        <source>Splitting</source>
         <translation>Разделение</translation>
     </message>
     <message>
@@ -3952,8 +4199,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google Фото</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4221,10 +4468,6 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Выберите класс, в который переместить ученика.</translation>
     </message>
     <message>
-        <source>Unable to move student because the Student ID not exists.</source>
-        <translation>Не удаётся переместить ученика: такого ID ученика нет.</translation>
-    </message>
-    <message>
         <source>Failed to duplicate the student.</source>
         <translation>Не удалось скопировать ученика.</translation>
     </message>
@@ -4262,6 +4505,10 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Unable to record video because the required codec is missing.</source>
         <translation>Невозможно записать видео: нет нужного кодека.</translation>
+    </message>
+    <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>Невозможно записать видео: отсутствует часть программы: %1</translation>
     </message>
     <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
@@ -4433,8 +4680,20 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Пароль доступа к Padlens</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
+        <source>Please enter the access password for this Padlens:</source>
         <translation>Введите пароль доступа к этому устройству Padlens:</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>Пароль не принят.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>Этот Padlens запрашивает пароль.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>Пароль нельзя запомнить на этом компьютере: нет связки ключей. Он действует только в этом сеансе.</translation>
     </message>
 </context>
 <context>
@@ -4676,6 +4935,17 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Full screen</source>
         <translation>Полноэкранный режим</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>Вход отменён. Эту вкладку можно закрыть.</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>Эту вкладку можно закрыть.</translation>
     </message>
 </context>
 <context>

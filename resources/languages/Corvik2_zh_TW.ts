@@ -19,6 +19,10 @@
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
 </context>
 <context>
     <name>AccessibleNames</name>
@@ -700,11 +704,7 @@
         <translation>請選擇一個班級</translation>
     </message>
     <message>
-        <source>Class is opening</source>
-        <translation>班級開啟中</translation>
-    </message>
-    <message>
-        <source>Class already exist</source>
+        <source>A class with this title already exists.</source>
         <translation>班級已存在</translation>
     </message>
     <message>
@@ -724,10 +724,6 @@
         <translation>匯出班級</translation>
     </message>
     <message>
-        <source>Failed to export class : %1</source>
-        <translation>匯出班級失敗：%1</translation>
-    </message>
-    <message>
         <source>Class exported successfully</source>
         <translation>已成功匯出班級</translation>
     </message>
@@ -736,12 +732,32 @@
         <translation>匯入班級</translation>
     </message>
     <message>
-        <source>Failed to import class : %1</source>
-        <translation>匯入班級失敗：%1</translation>
-    </message>
-    <message>
         <source>Class database</source>
         <translation>班級資料庫</translation>
+    </message>
+    <message>
+        <source>This class is open in the classroom. Close the class first, then change, export or disable it.</source>
+        <translation>此班級正在上課中開啟。請先關閉班級，再進行修改、匯出或停用。</translation>
+    </message>
+    <message>
+        <source>Disable the class &quot;%1&quot;? It is kept with its students but no longer listed here: Sort &gt; Disabled lists it, where it can be enabled again.</source>
+        <translation>要停用班級「%1」嗎？班級與學生會保留，但不再列在這裡：「排序 &gt; 已停用」會列出它，並可在那裡再次啟用。</translation>
+    </message>
+    <message>
+        <source>The class could not be exported.</source>
+        <translation>無法匯出班級。</translation>
+    </message>
+    <message>
+        <source>The class could not be imported.</source>
+        <translation>無法匯入班級。</translation>
+    </message>
+    <message>
+        <source>The class &quot;%1&quot; was imported.</source>
+        <translation>已匯入班級「%1」。</translation>
+    </message>
+    <message>
+        <source>A class is open in the classroom. Close the class first, then import, export or restore classes.</source>
+        <translation>目前有班級正在上課中開啟。請先關閉班級，再匯入、匯出或還原班級。</translation>
     </message>
 </context>
 <context>
@@ -771,7 +787,7 @@
         <translation>重設</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; for selection class to start teaching activity.&lt;/span&gt;&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;Press &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; to choose a class and start teaching.&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt;按下 &lt;/span&gt;&lt;img src=&quot;:/icons/resources/panelClass/btn_switchClass_text.png&quot;/&gt;&lt;span style=&quot;font-family:&apos;Microsoft Sans Serif&apos;; font-size:12pt; color:#ffffff;&quot;&gt; 選擇班級以開始教學活動。&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
@@ -829,6 +845,57 @@
         <source>Pictures that students send cannot be saved (%1). Check that the disk has room and that the folder &quot;%2&quot; can be written.</source>
         <translation>無法儲存學生傳送的圖片（%1）。請確認磁碟有空間且資料夾「%2」可以寫入。</translation>
     </message>
+    <message>
+        <source>None of the selected students is online: only students online can be praised.</source>
+        <translation>選取的學生都不在線上：只能稱讚在線上的學生。</translation>
+    </message>
+    <message>
+        <source>Select the students to praise first: a click on a tile adds it to the selection, a second click removes it.</source>
+        <translation>請先選取要稱讚的學生：按一下圖塊即加入選取，再按一下即取消。</translation>
+    </message>
+    <message>
+        <source>A device with the student ID &quot;%1&quot; was refused: no student of this class has that ID. Add the student to the class, or correct the ID set on the device.</source>
+        <translation>已拒絕學生 ID 為「%1」的裝置：此班級沒有這個 ID 的學生。請將該學生加入班級，或更正裝置上設定的 ID。</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindows</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>The file is not a class package of this kind, or the name is taken already.</source>
+        <translation>此檔案不是這種班級套件，或此名稱已被使用。</translation>
+    </message>
+    <message>
+        <source>The file is damaged or is not a class package.</source>
+        <translation>檔案已損毀或不是班級套件。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space there.</source>
+        <translation>該處的可用空間不足。</translation>
+    </message>
+    <message>
+        <source>A class with this title exists already.</source>
+        <translation>已有相同標題的班級。</translation>
+    </message>
+    <message>
+        <source>The cloud storage cannot be reached.</source>
+        <translation>無法連線到雲端儲存空間。</translation>
+    </message>
+    <message>
+        <source>Another program holds the class database.</source>
+        <translation>其他程式正在使用班級資料庫。</translation>
+    </message>
+    <message>
+        <source>The package could not be read, written or transferred: it may be damaged, the disk full or the connection lost.</source>
+        <translation>無法讀取、寫入或傳輸套件：套件可能已損毀、磁碟已滿或連線中斷。</translation>
+    </message>
+    <message>
+        <source>Error code 0x%1.</source>
+        <translation>錯誤代碼 0x%1。</translation>
+    </message>
 </context>
 <context>
     <name>CloudStorageSetting</name>
@@ -865,7 +932,7 @@
         <translation>刪除</translation>
     </message>
     <message>
-        <source>Backup your class information</source>
+        <source>Back up your class information</source>
         <translation>備份您的班級資訊</translation>
     </message>
     <message>
@@ -881,11 +948,11 @@
         <translation>備份...</translation>
     </message>
     <message>
-        <source>Export full classes to dropbox failed!</source>
+        <source>Export full classes to Dropbox failed!</source>
         <translation>匯出所有班級到 Dropbox 失敗！</translation>
     </message>
     <message>
-        <source>Export full classes to google drive failed!</source>
+        <source>Export full classes to Google Drive failed!</source>
         <translation>匯出所有班級到 Google Drive 失敗！</translation>
     </message>
     <message>
@@ -893,11 +960,11 @@
         <translation>還原...</translation>
     </message>
     <message>
-        <source>Load backup package from dropbox failed!</source>
+        <source>Load backup package from Dropbox failed!</source>
         <translation>從 Dropbox 載入備份套件失敗！</translation>
     </message>
     <message>
-        <source>Load backup package from google drive failed!</source>
+        <source>Load backup package from Google Drive failed!</source>
         <translation>從 Google Drive 載入備份套件失敗！</translation>
     </message>
     <message>
@@ -913,12 +980,16 @@
         <translation>刪除...</translation>
     </message>
     <message>
-        <source>Remove backup on dropbox failed!</source>
+        <source>Remove backup on Dropbox failed!</source>
         <translation>刪除 Dropbox 上的備份失敗！</translation>
     </message>
     <message>
-        <source>Remove backup on google drive failed!</source>
+        <source>Remove backup on Google Drive failed!</source>
         <translation>刪除 Google Drive 上的備份失敗！</translation>
+    </message>
+    <message>
+        <source>The classes were backed up as %1.</source>
+        <translation>已將班級備份為 %1。</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1062,17 @@
     <message>
         <source>Cannot remove this folder</source>
         <translation>無法刪除此資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpening</name>
+    <message>
+        <source>No file manager on this computer could open the folder &quot;%1&quot;.</source>
+        <translation>這部電腦上沒有檔案管理員能開啟資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open &quot;%1&quot;.</source>
+        <translation>這部電腦上沒有程式能開啟「%1」。</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1387,7 @@
         <translation>要求權杖失敗！</translation>
     </message>
     <message>
-        <source>Request token Compelete!</source>
+        <source>Request token Complete!</source>
         <translation>已取得權杖！</translation>
     </message>
 </context>
@@ -1375,7 +1457,7 @@
         <translation>上傳資料夾不能空白！</translation>
     </message>
     <message>
-        <source>Link not shown  if non-public folder is selected.</source>
+        <source>Link not shown if non-public folder is selected.</source>
         <translation>若選取非公開資料夾，將不會顯示連結。</translation>
     </message>
 </context>
@@ -1467,7 +1549,7 @@
         <translation>匯入學生</translation>
     </message>
     <message>
-        <source>CSV file(*.csv)</source>
+        <source>CSV files (*.csv)</source>
         <translation>CSV 檔案 (*.csv)</translation>
     </message>
     <message>
@@ -1481,6 +1563,10 @@
     <message>
         <source>CSV files</source>
         <translation>CSV 檔案</translation>
+    </message>
+    <message>
+        <source>Choose the student list (CSV) or the class package to import first.</source>
+        <translation>請先選擇要匯入的學生名單 (CSV) 或班級套件。</translation>
     </message>
 </context>
 <context>
@@ -1528,11 +1614,47 @@
         <source>Importing students...</source>
         <translation>正在匯入學生...</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>及其他 %n 項</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s) imported.</source>
+        <translation>
+            <numerusform>已匯入 %n 位學生。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lines without a student ID were skipped: %1.</source>
+        <translation>已略過沒有學生 ID 的行：%1。</translation>
+    </message>
+    <message>
+        <source>Lines whose student ID is longer than 256 bytes were skipped: %1.</source>
+        <translation>已略過學生 ID 超過 256 位元組的行：%1。</translation>
+    </message>
+    <message>
+        <source>Lines that are too long were skipped: %1.</source>
+        <translation>已略過過長的行：%1。</translation>
+    </message>
+    <message>
+        <source>These student IDs appear more than once; only their first line was imported: %1.</source>
+        <translation>這些學生 ID 出現多次，只匯入了第一行：%1。</translation>
+    </message>
+    <message>
+        <source>No class has these subjects, so nobody joined them: %1.</source>
+        <translation>沒有班級有這些科目，因此沒有人加入：%1。</translation>
+    </message>
+    <message>
+        <source>These students could not be written: %1.</source>
+        <translation>無法寫入這些學生：%1。</translation>
+    </message>
 </context>
 <context>
     <name>ImportStudentsReplace</name>
     <message>
-        <source>The following students&apos; profiles already exist. Please select students for replacing.</source>
+        <source>The following students&apos; profiles already exist. Please select the students to replace.</source>
         <translation>下列學生的資料已存在。請選擇要取代的學生。</translation>
     </message>
     <message>
@@ -1803,12 +1925,24 @@ Do you want to replace it?</source>
         <translation>無法讀取學生名單 %1：第 %2 行開啟的引號沒有結束。</translation>
     </message>
     <message>
-        <source>Backup does not exist !</source>
-        <translation>備份不存在！</translation>
-    </message>
-    <message>
         <source>Class packages</source>
         <translation>班級套件</translation>
+    </message>
+    <message>
+        <source>The classes were exported to %1.</source>
+        <translation>已將班級匯出至 %1。</translation>
+    </message>
+    <message>
+        <source>No student could be read from the student list %1.</source>
+        <translation>無法從學生名單 %1 讀取任何學生。</translation>
+    </message>
+    <message>
+        <source>It holds no line below its header.</source>
+        <translation>標題列下方沒有任何資料列。</translation>
+    </message>
+    <message>
+        <source>Each line needs first name, last name and student ID, separated by commas, semicolons or tabs as in the header line.</source>
+        <translation>每一列都需要名字、姓氏和學生 ID，並如標題列一樣以逗號、分號或定位字元分隔。</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +2033,60 @@ Do you want to replace it?</source>
         <source>File name cannot contain following characters:</source>
         <translation>檔名不能包含下列字元：</translation>
     </message>
+    <message>
+        <source>Unable to delete file.
+This file may be read-only or in use.</source>
+        <translation>無法刪除檔案。
+此檔案可能是唯讀或正在使用中。</translation>
+    </message>
+    <message>
+        <source>This file is in upload queue.</source>
+        <translation>此檔案已在上傳佇列中。</translation>
+    </message>
+    <message>
+        <source>Unable to delete folder</source>
+        <translation>無法刪除資料夾</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>The file is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>此檔案正由其他人或程式使用中。
+請關閉可能正在使用它的程式，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The folder is being used by another person or program.
+Close any programs that might be using it and try again.</source>
+        <translation>此資料夾正由其他人或程式使用中。
+請關閉可能正在使用它的程式，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>存取被拒。</translation>
+    </message>
+    <message>
+        <source>You cannot upload an image file to YouTube.</source>
+        <translation>無法將圖片檔上傳到 YouTube。</translation>
+    </message>
+    <message>
+        <source>You can only compare image file</source>
+        <translation>只能比較圖片檔</translation>
+    </message>
+    <message>
+        <source>Selected file type cannot be uploaded</source>
+        <translation>無法上傳所選的檔案類型</translation>
+    </message>
+    <message>
+        <source>A file name, its extension included, may be at most 255 bytes long: 255 Latin letters or digits, 127 Cyrillic letters, or 85 Chinese or Japanese characters.</source>
+        <translation>檔案名稱（含副檔名）最多 255 個位元組：即 255 個拉丁字母或數字、127 個西里爾字母，或 85 個中文或日文字元。</translation>
+    </message>
 </context>
 <context>
     <name>MEViewWidget</name>
@@ -1967,10 +2155,6 @@ Do you want to replace it?</source>
         <translation>比較影像</translation>
     </message>
     <message>
-        <source>Open Windows explorer</source>
-        <translation>在檔案管理員中開啟</translation>
-    </message>
-    <message>
         <source>Upload media</source>
         <translation>上傳媒體</translation>
     </message>
@@ -2013,6 +2197,10 @@ Do you want to replace it?</source>
     <message>
         <source>Search</source>
         <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Open in the file manager</source>
+        <translation>在檔案管理員中開啟</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2562,42 @@ Do you want to replace it?</source>
     <message>
         <source>Undo Move</source>
         <translation>復原移動</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Undo Freehand</source>
+        <translation>復原手繪</translation>
+    </message>
+    <message>
+        <source>Undo Line</source>
+        <translation>復原直線</translation>
+    </message>
+    <message>
+        <source>Undo Insert Image File</source>
+        <translation>復原插入影像檔</translation>
+    </message>
+    <message>
+        <source>Undo Shape</source>
+        <translation>復原形狀</translation>
+    </message>
+    <message>
+        <source>Undo Text</source>
+        <translation>復原文字</translation>
+    </message>
+    <message>
+        <source>Undo Highlighter</source>
+        <translation>復原螢光筆</translation>
+    </message>
+    <message>
+        <source>Undo Delete</source>
+        <translation>復原刪除</translation>
     </message>
 </context>
 <context>
@@ -2985,20 +3209,20 @@ Do you want to replace it?</source>
         <translation>Facebook 資料夾</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google 相簿</translation>
     </message>
     <message>
-        <source>Picasa user name</source>
-        <translation>Picasa 使用者名稱</translation>
+        <source>Google Photos user name</source>
+        <translation>Google 相簿 使用者名稱</translation>
     </message>
     <message>
-        <source>Picasa password</source>
-        <translation>Picasa 密碼</translation>
+        <source>Google Photos password</source>
+        <translation>Google 相簿 密碼</translation>
     </message>
     <message>
-        <source>Clear Picasa information</source>
-        <translation>清除 Picasa 資訊</translation>
+        <source>Clear Google Photos information</source>
+        <translation>清除 Google 相簿 資訊</translation>
     </message>
     <message>
         <source>Ftp</source>
@@ -3225,6 +3449,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StoragePage</name>
+    <message>
+        <source>Restoring replaces the classes, the students and the teacher&apos;s profile in the class database with those of the backup. Do you want to restore it?</source>
+        <translation>還原會以備份的內容取代班級資料庫中的班級、學生與教師資料。要還原嗎？</translation>
+    </message>
+    <message>
+        <source>The classes were restored from the backup.</source>
+        <translation>已從備份還原班級。</translation>
+    </message>
+</context>
+<context>
     <name>StorageSetting</name>
     <message>
         <source>Close</source>
@@ -3235,7 +3470,7 @@ Do you want to replace it?</source>
         <translation>儲存設定</translation>
     </message>
     <message>
-        <source>You can login your storage by following selections.</source>
+        <source>Log in to your storage with one of these choices.</source>
         <translation>您可以透過下列選項登入您的儲存空間。</translation>
     </message>
     <message>
@@ -3267,7 +3502,7 @@ Do you want to replace it?</source>
         <translation>驗證中...</translation>
     </message>
     <message>
-        <source>Validation fail</source>
+        <source>Validation failed.</source>
         <translation>驗證失敗</translation>
     </message>
 </context>
@@ -3425,7 +3660,7 @@ Do you want to replace it?</source>
         <translation>學號欄位不能空白。</translation>
     </message>
     <message>
-        <source>Student id already exist</source>
+        <source>A student with this Student ID already exists.</source>
         <translation>學號已存在</translation>
     </message>
     <message>
@@ -3505,6 +3740,10 @@ Do you want to replace it?</source>
     <message>
         <source>The chosen file is not a picture.</source>
         <translation>選擇的檔案不是圖片。</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>圖片</translation>
     </message>
 </context>
 <context>
@@ -3795,8 +4034,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>上傳到 Dropbox</translation>
     </message>
     <message>
-        <source>Upload to Picasa</source>
-        <translation>上傳到 Picasa</translation>
+        <source>Upload to Google Photos</source>
+        <translation>上傳到 Google 相簿</translation>
     </message>
     <message>
         <source>Upload to Ftp</source>
@@ -3809,6 +4048,10 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Title cannot be empty.</source>
         <translation>標題不能空白。</translation>
+    </message>
+    <message>
+        <source>Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened.</source>
+        <translation>部分標題、說明或關鍵字超過 YouTube 的上限，將會縮短。</translation>
     </message>
     <message>
         <source>The video %1 could not be prepared for uploading.</source>
@@ -3866,8 +4109,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Facebook</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google 相簿</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -3925,7 +4168,7 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>上傳</translation>
     </message>
     <message>
-        <source>Spliting</source>
+        <source>Splitting</source>
         <translation>分割中</translation>
     </message>
     <message>
@@ -3944,8 +4187,8 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>Dropbox</translation>
     </message>
     <message>
-        <source>Picasa</source>
-        <translation>Picasa</translation>
+        <source>Google Photos</source>
+        <translation>Google 相簿</translation>
     </message>
     <message>
         <source>Youtube</source>
@@ -4213,10 +4456,6 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>請選擇要移動學生的目的地班級。</translation>
     </message>
     <message>
-        <source>Unable to move student because the Student ID not exists.</source>
-        <translation>學號不存在，無法移動學生。</translation>
-    </message>
-    <message>
         <source>Failed to duplicate the student.</source>
         <translation>複製學生失敗。</translation>
     </message>
@@ -4254,6 +4493,10 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Unable to record video because the required codec is missing.</source>
         <translation>缺少所需的編解碼器，無法錄影。</translation>
+    </message>
+    <message>
+        <source>Unable to record video because a part of the program is missing: %1</source>
+        <translation>程式缺少一個元件，無法錄影：%1</translation>
     </message>
     <message>
         <source>The recording has stopped because the recorded video has reached the maximum size.</source>
@@ -4425,8 +4668,20 @@ Please contact your IT staff to update your Padlens.</source>
         <translation>輸入 Padlens 存取密碼</translation>
     </message>
     <message>
-        <source>Please enter the acess password for this Padlens:</source>
+        <source>Please enter the access password for this Padlens:</source>
         <translation>請輸入此 Padlens 的存取密碼：</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>密碼被拒絕。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>此 Padlens 需要密碼。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>此電腦沒有金鑰圈，無法記住密碼。密碼僅在此工作階段中使用。</translation>
     </message>
 </context>
 <context>
@@ -4668,6 +4923,17 @@ Please contact your IT staff to update your Padlens.</source>
     <message>
         <source>Full screen</source>
         <translation>全螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignIn</name>
+    <message>
+        <source>Sign-in was cancelled. You can close this tab.</source>
+        <translation>登入已取消。您可以關閉此分頁。</translation>
+    </message>
+    <message>
+        <source>You can close this tab.</source>
+        <translation>您可以關閉此分頁。</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,14 @@
         <translation>The screen recording stopped: the screen&apos;s picture stream ended. What was recorded until then was kept.</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>The screen could not be recorded. No picture arrived from the screen share.</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>The desktop portal did not answer.</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>The screen could not be recorded. The desktop portal refused the screen cast.</translation>
     </message>
@@ -120,6 +128,22 @@
     <message>
         <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
         <translation>The desktop could not be captured. The desktop portal refused the screenshot.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the temporary folder cannot be written.</source>
+        <translation>Cannot save image because the temporary folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because &quot;%1&quot; is not the name of a picture file.</source>
+        <translation>Cannot save image because &quot;%1&quot; is not the name of a picture file.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>Cannot save image because disk is full.</translation>
+    </message>
+    <message>
+        <source>Cannot save image to &quot;%1&quot;.</source>
+        <translation>Cannot save image to &quot;%1&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -106,6 +106,14 @@
         <translation>画面の録画が停止しました：画面の映像ストリームが終了しました。それまでに録画した内容は保存されています。</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>画面を録画できませんでした。画面共有から映像が届きませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>デスクトップポータルが応答しませんでした。</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>画面を録画できませんでした。デスクトップポータルが画面共有を拒否しました。</translation>
     </message>
@@ -120,6 +128,22 @@
     <message>
         <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
         <translation>デスクトップをキャプチャできませんでした。デスクトップポータルがスクリーンショットを拒否しました。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the temporary folder cannot be written.</source>
+        <translation>一時フォルダーに書き込めないため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because &quot;%1&quot; is not the name of a picture file.</source>
+        <translation>「%1」は画像ファイルの名前ではないため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>ディスクがいっぱいのため、画像を保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save image to &quot;%1&quot;.</source>
+        <translation>「%1」に画像を保存できません。</translation>
     </message>
 </context>
 </TS>

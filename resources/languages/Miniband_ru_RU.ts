@@ -106,6 +106,14 @@
         <translation>Запись экрана остановлена: видеопоток экрана завершился. Записанное до этого момента сохранено.</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>Не удалось записать экран. От демонстрации экрана не пришло ни одного изображения.</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>Портал рабочего стола не ответил.</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>Не удалось записать экран. Портал рабочего стола отказал в трансляции экрана.</translation>
     </message>
@@ -120,6 +128,22 @@
     <message>
         <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
         <translation>Не удалось сделать снимок рабочего стола. Портал рабочего стола отказал в снимке экрана.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the temporary folder cannot be written.</source>
+        <translation>Не удаётся сохранить изображение: во временную папку нельзя записать.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because &quot;%1&quot; is not the name of a picture file.</source>
+        <translation>Не удаётся сохранить изображение: «%1» — не имя файла изображения.</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>Не удаётся сохранить изображение: диск заполнен.</translation>
+    </message>
+    <message>
+        <source>Cannot save image to &quot;%1&quot;.</source>
+        <translation>Не удаётся сохранить изображение в «%1».</translation>
     </message>
 </context>
 </TS>

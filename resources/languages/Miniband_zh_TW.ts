@@ -106,6 +106,14 @@
         <translation>螢幕錄製已停止：螢幕的影像串流已結束。已保留到目前為止錄製的內容。</translation>
     </message>
     <message>
+        <source>The screen could not be recorded. No picture arrived from the screen share.</source>
+        <translation>無法錄製螢幕。螢幕分享沒有傳來任何畫面。</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>桌面入口網站沒有回應。</translation>
+    </message>
+    <message>
         <source>The screen could not be recorded. The desktop portal refused the screen cast.</source>
         <translation>無法錄製螢幕。桌面入口拒絕了螢幕分享。</translation>
     </message>
@@ -120,6 +128,22 @@
     <message>
         <source>The desktop could not be captured. The desktop portal refused the screenshot.</source>
         <translation>無法擷取桌面。桌面入口拒絕了擷取畫面。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because the temporary folder cannot be written.</source>
+        <translation>無法寫入暫存資料夾，因此無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because &quot;%1&quot; is not the name of a picture file.</source>
+        <translation>「%1」不是圖片檔的名稱，因此無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image because disk is full.</source>
+        <translation>磁碟已滿，無法儲存影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save image to &quot;%1&quot;.</source>
+        <translation>無法將影像儲存到「%1」。</translation>
     </message>
 </context>
 </TS>

@@ -115,20 +115,32 @@
         <translation>Enter Padlens access password</translation>
     </message>
     <message>
-        <source>Please enter your acess password for this Padlens:</source>
-        <translation>Please enter your acess password for this Padlens:</translation>
+        <source>Please enter your access password for this Padlens:</source>
+        <translation>Please enter your access password for this Padlens:</translation>
     </message>
     <message>
         <source>Connecting...</source>
         <translation>Connecting...</translation>
     </message>
     <message>
-        <source>Connection sucessful</source>
-        <translation>Connection sucessful</translation>
+        <source>Connection successful</source>
+        <translation>Connection successful</translation>
     </message>
     <message>
         <source>Connected</source>
         <translation>Connected</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>The password was refused.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>This Padlens asks for a password.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</translation>
     </message>
 </context>
 <context>
@@ -215,8 +227,8 @@
         <translation>QL7 Interactive Student Pen</translation>
     </message>
     <message>
-        <source>Student  pen USB dongle is not connected.</source>
-        <translation>Student  pen USB dongle is not connected.</translation>
+        <source>Student pen USB dongle is not connected.</source>
+        <translation>Student pen USB dongle is not connected.</translation>
     </message>
     <message>
         <source>Pen binding</source>
@@ -294,8 +306,8 @@
         <translation>Mouse mode</translation>
     </message>
     <message>
-        <source>Teacher  pen USB dongle is not connected.</source>
-        <translation>Teacher  pen USB dongle is not connected.</translation>
+        <source>Teacher pen USB dongle is not connected.</source>
+        <translation>Teacher pen USB dongle is not connected.</translation>
     </message>
     <message>
         <source>Remove</source>

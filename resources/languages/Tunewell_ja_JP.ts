@@ -115,7 +115,7 @@
         <translation>Padlens のアクセスパスワードを入力</translation>
     </message>
     <message>
-        <source>Please enter your acess password for this Padlens:</source>
+        <source>Please enter your access password for this Padlens:</source>
         <translation>この Padlens のアクセスパスワードを入力してください:</translation>
     </message>
     <message>
@@ -123,12 +123,24 @@
         <translation>接続中...</translation>
     </message>
     <message>
-        <source>Connection sucessful</source>
+        <source>Connection successful</source>
         <translation>接続しました</translation>
     </message>
     <message>
         <source>Connected</source>
         <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>パスワードが拒否されました。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>この Padlens にはパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>このコンピューターにはキーリングがないため、パスワードを記憶できません。このセッションの間だけ使われます。</translation>
     </message>
 </context>
 <context>
@@ -215,7 +227,7 @@
         <translation>QL7 インタラクティブ生徒用ペン</translation>
     </message>
     <message>
-        <source>Student  pen USB dongle is not connected.</source>
+        <source>Student pen USB dongle is not connected.</source>
         <translation>生徒用ペンの USB ドングルが接続されていません。</translation>
     </message>
     <message>
@@ -294,7 +306,7 @@
         <translation>マウスモード</translation>
     </message>
     <message>
-        <source>Teacher  pen USB dongle is not connected.</source>
+        <source>Teacher pen USB dongle is not connected.</source>
         <translation>教師用ペンの USB ドングルが接続されていません。</translation>
     </message>
     <message>

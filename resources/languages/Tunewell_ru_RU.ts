@@ -115,7 +115,7 @@
         <translation>Пароль доступа к Padlens</translation>
     </message>
     <message>
-        <source>Please enter your acess password for this Padlens:</source>
+        <source>Please enter your access password for this Padlens:</source>
         <translation>Введите пароль доступа к этому устройству Padlens:</translation>
     </message>
     <message>
@@ -123,12 +123,24 @@
         <translation>Подключение...</translation>
     </message>
     <message>
-        <source>Connection sucessful</source>
+        <source>Connection successful</source>
         <translation>Подключение выполнено</translation>
     </message>
     <message>
         <source>Connected</source>
         <translation>Подключена</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>Пароль не принят.</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>Этот Padlens запрашивает пароль.</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>Пароль нельзя запомнить на этом компьютере: нет связки ключей. Он действует только в этом сеансе.</translation>
     </message>
 </context>
 <context>
@@ -215,7 +227,7 @@
         <translation>Интерактивное перо QL7</translation>
     </message>
     <message>
-        <source>Student  pen USB dongle is not connected.</source>
+        <source>Student pen USB dongle is not connected.</source>
         <translation>USB-приёмник перьев учеников не подключён.</translation>
     </message>
     <message>
@@ -294,7 +306,7 @@
         <translation>Режим мыши</translation>
     </message>
     <message>
-        <source>Teacher  pen USB dongle is not connected.</source>
+        <source>Teacher pen USB dongle is not connected.</source>
         <translation>USB-приёмник пера учителя не подключён.</translation>
     </message>
     <message>

@@ -115,7 +115,7 @@
         <translation>輸入 Padlens 存取密碼</translation>
     </message>
     <message>
-        <source>Please enter your acess password for this Padlens:</source>
+        <source>Please enter your access password for this Padlens:</source>
         <translation>請輸入此 Padlens 的存取密碼：</translation>
     </message>
     <message>
@@ -123,12 +123,24 @@
         <translation>正在連線...</translation>
     </message>
     <message>
-        <source>Connection sucessful</source>
+        <source>Connection successful</source>
         <translation>連線成功</translation>
     </message>
     <message>
         <source>Connected</source>
         <translation>已連線</translation>
+    </message>
+    <message>
+        <source>The password was refused.</source>
+        <translation>密碼被拒絕。</translation>
+    </message>
+    <message>
+        <source>This Padlens asks for a password.</source>
+        <translation>此 Padlens 需要密碼。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer: there is no keyring. It serves this session only.</source>
+        <translation>此電腦沒有金鑰圈，無法記住密碼。密碼僅在此工作階段中使用。</translation>
     </message>
 </context>
 <context>
@@ -215,7 +227,7 @@
         <translation>QL7 互動式學生筆</translation>
     </message>
     <message>
-        <source>Student  pen USB dongle is not connected.</source>
+        <source>Student pen USB dongle is not connected.</source>
         <translation>未連接學生筆 USB 接收器。</translation>
     </message>
     <message>
@@ -294,7 +306,7 @@
         <translation>滑鼠模式</translation>
     </message>
     <message>
-        <source>Teacher  pen USB dongle is not connected.</source>
+        <source>Teacher pen USB dongle is not connected.</source>
         <translation>未連接教師筆 USB 接收器。</translation>
     </message>
     <message>

@@ -79,5 +79,9 @@
         <source>Velor Zadoz was installed with the system&apos;s packages. Please update it with the system&apos;s package manager.</source>
         <translation>Velor Zadoz установлена из пакетов системы. Обновите её с помощью менеджера пакетов системы.</translation>
     </message>
+    <message>
+        <source>The update was refused because it could not be verified.</source>
+        <translation>Обновление отклонено: его не удалось проверить.</translation>
+    </message>
 </context>
 </TS>

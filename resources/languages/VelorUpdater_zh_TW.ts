@@ -79,5 +79,9 @@
         <source>Velor Zadoz was installed with the system&apos;s packages. Please update it with the system&apos;s package manager.</source>
         <translation>Velor Zadoz 是以系統套件安裝的，請使用系統的套件管理員更新。</translation>
     </message>
+    <message>
+        <source>The update was refused because it could not be verified.</source>
+        <translation>無法驗證此更新，因此已拒絕。</translation>
+    </message>
 </context>
 </TS>

@@ -31,6 +31,8 @@ signals:
     // An admitted student's connection ended without check-out.
     void studentUnavailable(QString studentId);
     void studentCheckedOut(QString studentId);
+    // A device's check-in was refused: no active member of the class has its id.
+    void studentRefused(QString studentId);
     void studentPushImgReceived(QString studentId, QImage image);
     void studentHeadImgReceived(QString studentId, QImage image, uint faceScale, uint faceLeft, uint faceTop);
 };

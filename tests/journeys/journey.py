@@ -40,9 +40,23 @@ import traceback
 from wayland_session import end_process
 
 INSIDE = "KIRU_JOURNEY_INSIDE"
-# "wayland": the journey runs on a real headless Wayland desktop
-# (wayland_session.py) instead of Xvfb.
+# "wayland": the journey runs on a real headless Wayland desktop (sway,
+# wayland_session.py) instead of Xvfb; "gnome" on a headless GNOME
+# (gnome_session.py), "kde" on a headless KDE Plasma (kde_session.py).
 SESSION = os.environ.get("KIRU_JOURNEY_SESSION", "x11")
+WAYLAND_SESSIONS = ("wayland", "gnome", "kde")
+
+
+# Each Wayland desktop's module and session class.
+_DESKTOPS = {"wayland": ("wayland_session", "WaylandSession"), "gnome": ("gnome_session", "GnomeSession"),
+             "kde": ("kde_session", "KdeSession")}
+
+
+def _session_module():
+    """The module of the Wayland desktop SESSION names (imported when asked:
+    an X11 journey needs none)."""
+    import importlib
+    return importlib.import_module(_DESKTOPS[SESSION][0])
 # Longest runtime folder path kept inside the scratch folder (see _outer()).
 RUNTIME_PATH_LIMIT = 64
 DEFAULT_WAIT_S = 30.0
@@ -254,9 +268,8 @@ def _outer(script):
     timeout = float(os.environ.get("KIRU_JOURNEY_TIMEOUT", "150"))
 
     missing = _missing_packages()
-    if SESSION == "wayland":
-        import wayland_session
-        missing += wayland_session.missing_packages()
+    if SESSION in WAYLAND_SESSIONS:
+        missing += _session_module().missing_packages()
     if missing:
         print("JOURNEY FAILED: the journey suite needs what this machine lacks:\n  "
               + "\n  ".join(missing)
@@ -303,16 +316,16 @@ def _outer(script):
         xvfb = None
         try:
             command = ["dbus-run-session", "--", PYTHON, os.path.abspath(script)]
-            if SESSION == "wayland":
+            if SESSION in WAYLAND_SESSIONS:
                 import wayland_session
-                # The session runs as the user nobody (sway refuses root); a checkout under a
+                # The session runs as the user nobody (sway and gnome-shell refuse root); a checkout under a
                 # private folder such as /root is opened to that user alone, by an
                 # access-control entry on each folder in the way.
                 try:
                     for path in wayland_session.let_unprivileged_reach([_build_dir(), os.path.abspath(script)]):
                         print(f"journey: let the user nobody traverse {path} (access-control entry)")
                 except RuntimeError as blocked:
-                    raise JourneyFailed(f"the Wayland session runs as the user nobody (sway refuses root), who "
+                    raise JourneyFailed(f"the Wayland session runs as the user nobody (its compositor refuses root), who "
                                         f"cannot reach {blocked} and it could not be granted (setfacl, Debian "
                                         f"package acl): give it o+x (folders) or o+r (files)")
                 wayland_session.hand_over([scratch] + ([short_runtime] if short_runtime else []))
@@ -771,14 +784,15 @@ def _inner(body):
     journey = Journey()
     failed = False
     try:
-        if SESSION == "wayland":
+        if SESSION in WAYLAND_SESSIONS:
             import wayland_session
-            session = wayland_session.WaylandSession(os.environ["XDG_RUNTIME_DIR"], journey.logs,
-                                                     os.environ["XDG_CONFIG_HOME"])
+            module = _session_module()
+            session = getattr(module, _DESKTOPS[SESSION][1])(os.environ["XDG_RUNTIME_DIR"], journey.logs,
+                                                             os.environ["XDG_CONFIG_HOME"])
             try:
                 journey.wayland = session.start()
             except wayland_session.SessionFailed as failure:
-                raise JourneyFailed(f"the Wayland session did not start: {failure}") from None
+                raise JourneyFailed(f"the {session.desktop} session did not start: {failure}") from None
         body(journey)
     except JourneyFailed as failure:
         print(f"JOURNEY FAILED: {failure}")
@@ -801,7 +815,8 @@ def _inner(body):
             lost = journey.wayland.lost()
             journey.wayland.stop()
             if lost:
-                print("JOURNEY FAILED: parts of the Wayland session ended during the journey: " + ", ".join(lost))
+                print(f"JOURNEY FAILED: parts of the {journey.wayland.desktop} session ended during the journey: "
+                      + ", ".join(lost))
                 failed = True
     if crashed:
         print("JOURNEY FAILED: crashed: " + ", ".join(crashed))

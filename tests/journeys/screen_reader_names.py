@@ -14,7 +14,7 @@ import journey
 
 TABLES = {"en": ["Select a Padlens to connect:", "Select a DocCam to connect:", "Student pen manager"],
           "ja": ["接続する Padlens を選択:", "接続する書画カメラを選択:", "生徒用ペンの管理"]}
-SITES = ["Dropbox", "Picasa", "Youtube", "Facebook", "Ftp", "GoogleDrive"]
+SITES = ["Dropbox", "Google Photos", "Youtube", "Facebook", "Ftp", "GoogleDrive"]
 
 
 def keep_tree(j, app, name):

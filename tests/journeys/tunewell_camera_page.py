@@ -1,5 +1,6 @@
 """Tunewell's camera page with three USB cameras and four wireless cameras
-of the simulator. First the USB list with the resolution row; then, with a
+of the simulator. First the USB list with the resolution row and the
+anti-flicker choice; then, with a
 wireless camera stored as the main camera, the wireless list: the stored
 camera connects by itself, one camera is held by another computer, and the
 teacher connects a second camera with its Connect button."""
@@ -41,6 +42,9 @@ def main(j):
         tunewell.find("table cell", name)
     tunewell.find("table cell", "Connected")
     tunewell.find("label", "  Resolution")
+    # The anti-flicker choice applies to the USB camera too: it is shown here.
+    tunewell.find("radio button", "50Hz")
+    tunewell.find("radio button", "60Hz")
     j.screenshot("camera-page-usb", window)
     tunewell.quit()
 

@@ -83,7 +83,7 @@ def main(j):
     j.key("Return")
     tunewell.find("combo box", "KiruPen Student Pen")
     j.press(tunewell.find("push button", "Apply"))
-    tunewell.find("label", "Student  pen USB dongle is not connected.")
+    tunewell.find("label", "Student pen USB dongle is not connected.")
     j.wait_for(lambda: "isPenIPriorityPlayGame=true" in open(store).read(), "the first model to be stored")
     j.screenshot("student-pen-first-model", window)
     tunewell.quit()

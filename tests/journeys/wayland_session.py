@@ -52,10 +52,11 @@ class SessionFailed(RuntimeError):
     """The Wayland session could not start; the message says which part."""
 
 
-def missing_packages():
-    missing = [f"{program} (Debian package {package})" for program, package in PROGRAMS
+def missing_packages(programs=PROGRAMS, files=FILES):
+    """What of `programs` and `files` this machine lacks, each with its Debian package."""
+    missing = [f"{program} (Debian package {package})" for program, package in programs
                if not shutil.which(program)]
-    missing += [f"{path} (Debian package {package})" for path, package in FILES
+    missing += [f"{path} (Debian package {package})" for path, package in files
                 if not os.path.exists(path)]
     return missing
 
@@ -142,7 +143,70 @@ def end_process(proc, grace=5.0):
         proc.wait()
 
 
+def end_document_portal(runtime, grace=3.0):
+    """Ends the document portal the bus started for this session (found by
+    its XDG_RUNTIME_DIR) and its FUSE helpers (fusermount3, which would
+    outlive the session otherwise): it unmounts on SIGTERM, starting one more
+    helper for that, and the helpers end with it."""
+    wanted = f"XDG_RUNTIME_DIR={runtime}".encode()
+
+    def ours():
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    command = f.read().split(b"\0")[0]
+                if not command.endswith((b"xdg-document-portal", b"fusermount3")):
+                    continue
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    if wanted not in f.read().split(b"\0"):
+                        continue
+            except OSError:
+                continue
+            if _running(int(entry)):
+                pids.append(int(entry))
+        return pids
+    deadline = time.monotonic() + grace
+    signalled = set()
+    while (pids := ours()) and time.monotonic() < deadline:
+        for pid in pids:
+            if pid in signalled:
+                continue
+            signalled.add(pid)
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        time.sleep(POLL_S)
+
+
+def _running(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def own_portal_folder(session, names):
+    """Only this desktop's .portal files, in a folder of its own
+    (XDG_DESKTOP_PORTAL_DIR): every installed desktop's file would otherwise
+    lend its interfaces (Access above all: GNOME's and KDE's) to this session
+    too."""
+    folder = os.path.join(session.config, f"portals-{session.desktop.lower()}")
+    os.makedirs(folder, exist_ok=True)
+    for name in names:
+        shutil.copy(os.path.join("/usr/share/xdg-desktop-portal/portals", name), folder)
+    return folder
+
+
 class WaylandSession:
+    desktop = "sway"
+    # Rows at the top of the screen the desktop keeps for itself (a top bar).
+    top_inset = 0
+
     def __init__(self, runtime, logs, config, size=(1280, 720)):
         self.runtime = runtime
         self.logs = logs
@@ -151,6 +215,7 @@ class WaylandSession:
         self.procs = []
         self.wayland_display = None
         self.x_display = None
+        self.portal_dir = None
 
     # --- start and stop
     def _env(self):
@@ -163,6 +228,8 @@ class WaylandSession:
         })
         if self.wayland_display:
             env["WAYLAND_DISPLAY"] = self.wayland_display
+        if self.portal_dir:
+            env["XDG_DESKTOP_PORTAL_DIR"] = self.portal_dir
         return env
 
     def _spawn(self, name, command, extra_env=None):
@@ -260,6 +327,8 @@ class WaylandSession:
         with open(config, "w") as f:
             # The one headless output, without a chooser.
             f.write("[screencast]\nchooser_type=none\noutput_name=HEADLESS-1\nmax_fps=30\n")
+        # The GTK backend lends the Access interface the Screenshot portal needs.
+        self.portal_dir = own_portal_folder(self, ["wlr.portal", "gtk.portal"])
         wlr = self._spawn("xdg-desktop-portal-wlr", ["/usr/libexec/xdg-desktop-portal-wlr", "-l", "INFO", "-c", config])
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.wlr"),
                    "the wlroots portal backend on the bus", wlr)
@@ -267,6 +336,11 @@ class WaylandSession:
                           {"GDK_BACKEND": "wayland"})
         self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.gtk"),
                    "the GTK portal backend on the bus", gtk)
+        self._start_desktop_portal()
+
+    def _start_desktop_portal(self):
+        """xdg-desktop-portal itself, once the desktop's backends are on the
+        bus; waits for its Screenshot and ScreenCast interfaces."""
         portal = self._spawn("xdg-desktop-portal", ["/usr/libexec/xdg-desktop-portal"])
 
         def interfaces():
@@ -295,6 +369,7 @@ class WaylandSession:
         for _, proc in reversed(self.procs):
             end_process(proc)
         self.procs = []
+        end_document_portal(self.runtime)
 
     def lost(self):
         """The parts of the session that have ended by themselves."""

@@ -4,6 +4,12 @@
 // and header section whose text is wider than the room it gets (elided or
 // cut), and each text that a translated language still shows in English,
 // with window, control and language; any entry fails the check.
+//
+// Each language is checked in several desktop font set-ups: the fonts the
+// programs get differ from desktop to desktop (GNOME's interface font is
+// Cantarell 11, KDE's Noto Sans 10), and teachers with poor sight enlarge
+// them. The set-ups name their fonts, so installing other fonts on the
+// machine (which changes what "sans-serif" means) does not change the check.
 
 #include "AccessibleNames.h"
 #include "ClassInfoDialog.h"
@@ -32,6 +38,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -137,12 +145,14 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-// KIRU_TEST_SHOTS=<folder>: each window is also saved as <language>-<window>.png.
+// KIRU_TEST_SHOTS=<folder>: each window is also saved as
+// <font>-<language>-<window>.png.
 void saveShot(QWidget* window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("KIRU_TEST_SHOTS");
+    const QFont font = QApplication::font();
     if (!folder.isEmpty())
-        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        window->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(folder, font.family()).arg(font.pointSizeF()).arg(name));
 }
 
 Seen showForm(const QString& formFile, const QString& shot, QString* error)
@@ -284,13 +294,15 @@ QList<CodeWindow> codeWindows()
          false,
          {},
          [](QWidget*, const QString&) { settle(); }},
-        // The main window gives the library no less than 256 px (its
-        // splitter's least), which is what a small screen leaves it.
+        // The main window gives the library no less than its least width
+        // (its splitter's least: 256 px, more where the desktop's font needs
+        // it), which is what a small screen leaves it.
         {QStringLiteral("MediaLibraryWidget-narrowest"),
          [](const QString&) {
              static MediaLibraryIntf* module = acquireMediaLibraryImpl();
              auto panel = std::make_unique<MediaLibraryWidget>(*static_cast<MediaLibraryImpl*>(module));
-             panel->setFixedSize(256, 468);
+             panel->ensurePolished();
+             panel->setFixedSize(qMax(256, panel->minimumSizeHint().width()), 468);
              return std::unique_ptr<QWidget>(std::move(panel));
          },
          false,
@@ -428,10 +440,15 @@ class TestLayout : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void formsFit_data();
     void formsFit();
     void windowsFit_data() { formsFit_data(); }
     void windowsFit();
+
+private:
+    QFont m_platformFont;
 };
 
 void TestLayout::initTestCase()
@@ -439,13 +456,48 @@ void TestLayout::initTestCase()
     // As every program starts: fonts mapped, accessible names kept.
     mapVendorFonts();
     AccessibleNames::install(qApp);
+    m_platformFont = QApplication::font();
 }
 
 void TestLayout::formsFit_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char* code : {"en_US", "zh_TW", "ja_JP", "ru_RU"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("pointSize");
+    // The platform's own size, as every program gets it when its desktop says nothing.
+    const qreal platformSize = m_platformFont.pointSizeF();
+    const struct
+    {
+        const char* name;
+        const char* family;
+        qreal pointSize;
+    } setups[] = {
+        {"DejaVu Sans", "DejaVu Sans", platformSize},
+        {"Cantarell 11", "Cantarell", 11},
+        {"Noto Sans 125%", "Noto Sans", platformSize * 1.25},
+    };
+    for (const auto& setup : setups) {
+        for (const char* code : {"en_US", "zh_TW", "ja_JP", "ru_RU"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(setup.name), QLatin1String(code))))
+                << QString::fromLatin1(code) << QString::fromLatin1(setup.family) << setup.pointSize;
+    }
+}
+
+void TestLayout::init()
+{
+    QFETCH(QString, family);
+    QFETCH(qreal, pointSize);
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    // A font set-up whose family the machine lacks would check the fallback instead.
+    QVERIFY2(QFontInfo(font).family() == family,
+             qPrintable(QStringLiteral("the font %1 is not installed (scripts/deps.sh installs it)").arg(family)));
+    QApplication::setFont(font);
+}
+
+void TestLayout::cleanup()
+{
+    QApplication::setFont(m_platformFont);
 }
 
 void TestLayout::formsFit()

@@ -145,7 +145,9 @@ void PagesTest::captureRequestsLeaveAreaModeOnce()
 void PagesTest::continuousLabelsAndLimits()
 {
     CapCtrlContinue popup(nullptr, controller.get(), base.get());
-    QCOMPARE(popup.size(), QSize(384, 88));
+    // 400 px: the HQ box keeps its word whole in every language at the larger
+    // desktop fonts too.
+    QCOMPARE(popup.size(), QSize(400, 88));
     // The two sliders line up, and the HQ box stays right of the interval's unit.
     popup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));

@@ -440,6 +440,8 @@ private slots:
         QCOMPARE(dialog.maximumSize(), QSize(AboutDialog::Width, AboutDialog::Height));
         QVERIFY(dialog.productVersion->text().contains(QStringLiteral(SUITE_VERSION_STRING)));
         QVERIFY(!dialog.textBrowser->toPlainText().isEmpty());
+        // The button says what it does, not the updater's name.
+        QCOMPARE(dialog.btnCheck->text(), QStringLiteral("Check for Updates"));
         dialog.show();
         QTest::mouseClick(dialog.btnCheck, Qt::LeftButton);
         QTest::mouseClick(dialog.btnCheck, Qt::LeftButton);

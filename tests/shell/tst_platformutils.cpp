@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -31,6 +32,42 @@ private slots:
         QVERIFY(QFile::exists(home + QStringLiteral("/Trash/info/lesson one.jpg.trashinfo")));
         QVERIFY(!moveFileToTrash(path));
         QVERIFY(!moveFileToTrash(QString()));
+    }
+
+    void trashInfoPathIsPercentEncoded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("spaces") << QStringLiteral("lesson two.jpg") << QStringLiteral("lesson%20two.jpg");
+        QTest::newRow("percent") << QStringLiteral("100% done.jpg") << QStringLiteral("100%25%20done.jpg");
+        QTest::newRow("looks encoded") << QStringLiteral("a%20b.jpg") << QStringLiteral("a%2520b.jpg");
+        QTest::newRow("Cyrillic") << QStringLiteral("Урок.jpg") << QStringLiteral("%D0%A3%D1%80%D0%BE%D0%BA.jpg");
+        QTest::newRow("reserved characters") << QStringLiteral("#1 [a]&b=c?.jpg")
+                                             << QStringLiteral("%231%20%5Ba%5D%26b%3Dc%3F.jpg");
+        QTest::newRow("plain") << QStringLiteral("Capture_01-2.jpg") << QStringLiteral("Capture_01-2.jpg");
+    }
+    void trashInfoPathIsPercentEncoded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, encoded);
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QTemporaryDir dir(QDir::homePath() + QStringLiteral("/work-XXXXXX"));
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(moveFileToTrash(path));
+        QFile info(home + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo"));
+        QVERIFY(info.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = info.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("[Trash Info]"));
+        const QByteArray pathLine = lines.value(1);
+        QVERIFY2(pathLine.startsWith("Path=/"), pathLine.constData());
+        QVERIFY2(pathLine.endsWith('/' + encoded.toUtf8()), pathLine.constData());
+        QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(pathLine.mid(5))), QFileInfo(path).absoluteFilePath());
+        QVERIFY(lines.value(2).startsWith("DeletionDate="));
+        QVERIFY(QFile::remove(home + QStringLiteral("/Trash/files/") + name));
+        QVERIFY(info.remove());
     }
 
     void diskPresence_data()

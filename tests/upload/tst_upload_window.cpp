@@ -155,7 +155,7 @@ void TestUploadWindow::fieldsPerSite_data()
     QTest::newRow("Facebook picture first") << 1 << false << "dfb" << "Upload to Facebook";
     QTest::newRow("Facebook video first") << 1 << true << "d" << "Upload to Facebook";
     QTest::newRow("Dropbox") << 2 << false << "f" << "Upload to Dropbox";
-    QTest::newRow("Picasa") << 3 << false << "tf" << "Upload to Picasa";
+    QTest::newRow("Picasa") << 3 << false << "tf" << "Upload to Google Photos";
     QTest::newRow("FTP") << 5 << false << "fb" << "Upload to Ftp";
     QTest::newRow("Google Drive") << 6 << false << "f" << "Upload to Google Drive";
 }
@@ -207,6 +207,15 @@ void TestUploadWindow::titleCheckAndEdits()
     QCOMPARE(prompt.asked[0].message.text, QString("Title cannot be empty."));
     QVERIFY(window.btnUpload->isEnabled());
     QVERIFY(window.manager()->records().isEmpty());
+    // 101 characters are one more than YouTube takes: the window says it
+    // shortens before it starts.
+    window.editTitle->setText(QString(101, QChar(0xE9)));
+    window.updateEditField();
+    window.btnUpload->click();
+    QCOMPARE(prompt.asked.size(), 2);
+    QCOMPARE(prompt.asked[1].message.icon, QMessageBox::Information);
+    QCOMPARE(prompt.asked[1].message.text,
+             QString("Some titles, descriptions or keywords are longer than YouTube allows. They will be shortened."));
 }
 
 void TestUploadWindow::wholeRoadToFtp()
@@ -337,15 +346,22 @@ void TestUploadWindow::folderBrowser()
     explorer->clickedItem(b);
     QCOMPARE(explorer->folderEdit->text(), QString("A/B"));
     shoot(explorer, "folder-browser");
-    // A new folder below the selection, then the tree is listed again.
+    // A new folder below the selection shows there at once, chosen, the
+    // rest of the tree as it was.
     explorer->btnCreate->click();
     QCOMPARE(prompt.asked.size(), 1); // ".." was refused
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(root + "/A/B/New").isDir(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(explorer->model()->rowCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(explorer->folderEdit->text(), QString("A/B/New"), 10000);
+    QStandardItem* listedB = explorer->model()->itemFromIndex(explorer->model()->index(0, 0))->child(0);
+    QCOMPARE(listedB->rowCount(), 1);
+    QCOMPARE(listedB->child(0)->text(), QString("New"));
+    QVERIFY(explorer->treeView->isExpanded(listedB->index()));
+    QCOMPARE(explorer->model()->rowCount(), 2);
+    QTRY_VERIFY(explorer->btnOK->isEnabled());
     explorer->btnOK->click();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toString(), QString("Ftp"));
-    QCOMPARE(chosen[0][1].toString(), QString("A/B"));
+    QCOMPARE(chosen[0][1].toString(), QString("A/B/New"));
 
     // Cancel, the close button and Escape each answer once, empty.
     for (int way = 0; way < 3; ++way) {
@@ -405,7 +421,7 @@ void TestUploadWindow::dropboxFolderWarning()
     prompt.buttonAnswers.enqueue(QMessageBox::Ok);
     explorer->btnOK->click();
     QCOMPARE(prompt.asked.size(), 2);
-    QCOMPARE(prompt.asked[0].message.text, QString("Link not shown  if non-public folder is selected."));
+    QCOMPARE(prompt.asked[0].message.text, QString("Link not shown if non-public folder is selected."));
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toString(), QString("DropboxOAuth"));
     QCOMPARE(chosen[0][1].toString(), QString("X/Photos"));

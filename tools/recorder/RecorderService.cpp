@@ -4,6 +4,7 @@
 #include "LocalServer.h"
 #include "ModuleLog.h"
 #include "PipeWireStream.h"
+#include "PortalRequest.h"
 #include "PortalScreenCast.h"
 #include "RecordingSetting.h"
 #include "ScreenFrameSource.h"
@@ -44,8 +45,14 @@ RecorderService::RecorderService(KiruTrellis::LocalServer* localServer, ScreenBa
     connect(engine, &VelorRecordingIntf::error, this, &RecorderService::screenRecordingFailed);
     firstCastFrame.setSingleShot(true);
     firstCastFrame.setInterval(FirstCastFrameMs);
-    connect(&firstCastFrame, &QTimer::timeout, this,
-            [this] { castFailed(ScreenError::NoPipeWire, QStringLiteral("no picture came from the screen cast")); });
+    connect(&firstCastFrame, &QTimer::timeout, this, [this] {
+        // A stream the compositor agreed a format on did open: its pictures
+        // are what never came (seen with KWin on a machine without a GPU).
+        if (castStream && castStream->formatAgreed())
+            castFailed(ScreenError::NoFrame, QStringLiteral("the stream opened but no picture came through it"));
+        else
+            castFailed(ScreenError::NoPipeWire, QStringLiteral("the screen cast's stream never opened"));
+    });
 }
 
 RecorderService::~RecorderService()
@@ -226,6 +233,9 @@ void RecorderService::beginScreenCast(const PendingMovie& movie)
     connect(cast.get(), &PortalScreenCast::restoreTokenGiven, this,
             [this](const QString& token) { broker->setScreenCastRestoreToken(token); });
     connect(cast.get(), &PortalScreenCast::opened, this, &RecorderService::castOpened);
+    int answerSeconds = PortalRequest::DefaultAnswerMs / 1000;
+    broker->getDesktopPortalAnswerSeconds(answerSeconds);
+    cast->setAnswerTime(answerSeconds * 1000);
     QString token;
     broker->getScreenCastRestoreToken(token);
     emit busyChanged(true);
@@ -279,6 +289,12 @@ void RecorderService::castFailed(ScreenError error, const QString& detail)
         break;
     case ScreenError::StreamEnded:
         reason = FailureStreamEnded;
+        break;
+    case ScreenError::NoFrame:
+        reason = FailureNoFrame;
+        break;
+    case ScreenError::NoAnswer:
+        reason = FailureNoAnswer;
         break;
     default:
         break;

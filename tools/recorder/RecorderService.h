@@ -37,6 +37,8 @@ public:
     static constexpr int ScreenFrameRate = 15;
     // A screen cast whose first picture has not come by then has failed.
     static constexpr int FirstCastFrameMs = 10000;
+    // Another wait for the first picture (tests).
+    void setFirstCastFrameWait(int ms) { firstCastFrame.setInterval(ms); }
 
     // `backend`: how the screen is read (the session's by default).
     explicit RecorderService(KiruTrellis::LocalServer* server, QObject* parent = nullptr);

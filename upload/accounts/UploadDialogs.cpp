@@ -135,7 +135,7 @@ void DropboxTokenRequestDialog::failed(SNAccessJob*, int code)
 
 void DropboxTokenRequestDialog::completed(SNAccessJob*, QMap<QString, QVariant> result)
 {
-    lblStatus->setText(tr("Request token Compelete!"));
+    lblStatus->setText(tr("Request token Complete!"));
     if (result.contains(QStringLiteral("redirect")))
         SocialUrlOpener::open(QUrl(result.value(QStringLiteral("redirect")).toString()));
     done(0);

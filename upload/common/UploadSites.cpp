@@ -10,7 +10,7 @@ const Site Sites[] = {
     {0, "youtube", "YouTube", "", "YouTube"},
     {1, "facebook", "Facebook", "facebook-account", "Facebook"},
     {2, "dropboxOAuth", "DropboxOAuth", "fake-account", "Dropbox"},
-    {3, "picasa", "Picasa", "", "Picasa"},
+    {3, "picasa", "Picasa", "", "Google Photos"},
     {5, "ftp", "Ftp", "", "Ftp"},
     {6, "googledrive", "Googledrive", "googledrive-account", "Google Drive"},
 };

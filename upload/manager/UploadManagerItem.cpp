@@ -100,7 +100,7 @@ void UploadManagerItem::setStatus(int value)
         progressBar->show();
         progressBar->raise();
         statusText->hide();
-        statusText->setText(tr("Spliting"));
+        statusText->setText(tr("Splitting"));
         btnAction->setText(tr("Cancel"));
         break;
     }

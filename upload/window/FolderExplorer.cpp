@@ -77,6 +77,22 @@ QStandardItem* FolderExplorer::findNode(const QString& name, Qt::CaseSensitivity
     return walk(m_model.invisibleRootItem());
 }
 
+QStandardItem* FolderExplorer::nodeAt(const QString& path) const
+{
+    QStandardItem* node = m_model.invisibleRootItem();
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QStandardItem* next = nullptr;
+        for (int r = 0; r < node->rowCount() && !next; ++r) {
+            if (node->child(r)->text() == part)
+                next = node->child(r);
+        }
+        if (!next)
+            return nullptr;
+        node = next;
+    }
+    return node == m_model.invisibleRootItem() ? nullptr : node;
+}
+
 void FolderExplorer::browseCompleted(SNAccessJob*, bool, QString, QList<SocialRemoteObject> entries,
                                      QMap<QString, QVariant>)
 {
@@ -112,6 +128,16 @@ void FolderExplorer::browseCompleted(SNAccessJob*, bool, QString, QList<SocialRe
                 target->appendRow(makeNode(e.name));
             }
             treeView->expand(target->index());
+            if (!m_chooseAfterListing.isEmpty()) {
+                for (int r = 0; r < target->rowCount(); ++r) {
+                    if (target->child(r)->text() == m_chooseAfterListing) {
+                        const QModelIndex made = target->child(r)->index();
+                        treeView->setCurrentIndex(made);
+                        clickedItem(made);
+                    }
+                }
+                m_chooseAfterListing.clear();
+            }
         }
     }
     m_model.setHorizontalHeaderItem(0, new QStandardItem(QStringLiteral("File")));
@@ -170,6 +196,8 @@ void FolderExplorer::createFolder()
     QString path = m_newFolderName;
     if (name == QLatin1String("DropboxOAuth") || name == QLatin1String("Ftp") || name == QLatin1String("Googledrive"))
         path = folderEdit->text() + QLatin1Char('/') + m_newFolderName;
+    m_createdIn = name == QLatin1String("Ftp") ? folderEdit->text() : QString();
+    m_chooseAfterListing = m_newFolderName;
     m_network->createDir(m_account, path, nullptr, static_cast<SNUploadJobListener*>(this));
 }
 
@@ -177,6 +205,16 @@ void FolderExplorer::completed(SNAccessJob*, QMap<QString, QVariant> result)
 {
     if (result.value(QStringLiteral("JobName")).toString() != QLatin1String("DirCreate"))
         return;
+    // FTP lists one folder at a time: the one the new folder was made in is
+    // listed again below its node, which keeps the rest of the tree open.
+    if (QStandardItem* parent = m_createdIn.isEmpty() ? nullptr : nodeAt(m_createdIn)) {
+        m_ftpListingPath = pathOf(parent, true);
+        m_awaitedFolder = parent->text();
+        setBusy(true);
+        m_network->browseDir(m_account, m_ftpListingPath, true, 0, nullptr, static_cast<SNDirBrowseJobHandler*>(this));
+        return;
+    }
+    m_chooseAfterListing.clear();
     m_model.clear();
     m_awaitedFolder.clear();
     startDirBrowser();
@@ -197,7 +235,7 @@ void FolderExplorer::pathOK()
     }
     if (site() == QLatin1String("DropboxOAuth") && path.section(QLatin1Char('/'), 0, 0).toUpper() != QLatin1String("PUBLIC")) {
         if (Prompt::warning(nullptr, UploadSupport::applicationName(),
-                            tr("Link not shown  if non-public folder is selected."),
+                            tr("Link not shown if non-public folder is selected."),
                             QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
             return;

@@ -56,6 +56,8 @@ private:
     void setBusy(bool busy);
     void close(const QString& path);
     QStandardItem* findNode(const QString& name, Qt::CaseSensitivity cs) const;
+    // The node of a listed path ("A/B"), none when a part of it is not listed.
+    QStandardItem* nodeAt(const QString& path) const;
     QStandardItem* makeNode(const QString& name) const;
     QString pathOf(QStandardItem* node, bool leadingSlash) const;
 
@@ -65,6 +67,10 @@ private:
     QString m_newFolderName;
     QString m_ftpListingPath;
     QString m_awaitedFolder;
+    // FTP: the folder a new one was made in is listed again, and the new one
+    // chosen, so the teacher sees it where it was made.
+    QString m_createdIn;
+    QString m_chooseAfterListing;
     bool m_closed = false;
     UploadSupport::TitleBarDrag m_drag;
 };

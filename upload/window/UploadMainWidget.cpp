@@ -214,7 +214,7 @@ void UploadMainWidget::setUiShowup()
     case UploadIntf::YouTube: rows = {true, true, true, true, 0, false, QT_TR_NOOP("Upload to YouTube")}; break;
     case UploadIntf::Facebook: rows = {false, false, true, false, -1, false, QT_TR_NOOP("Upload to Facebook")}; break;
     case UploadIntf::Dropbox: rows = {false, false, false, false, 1, false, QT_TR_NOOP("Upload to Dropbox")}; break;
-    case UploadIntf::Picasa: rows = {true, false, false, false, 1, false, QT_TR_NOOP("Upload to Picasa")}; break;
+    case UploadIntf::Picasa: rows = {true, false, false, false, 1, false, QT_TR_NOOP("Upload to Google Photos")}; break;
     case UploadIntf::FTP: rows = {false, false, false, false, 1, true, QT_TR_NOOP("Upload to Ftp")}; break;
     case UploadIntf::GoogleDrive:
         rows = {false, false, false, false, 1, false, QT_TR_NOOP("Upload to Google Drive")};

@@ -12,6 +12,7 @@
 #include "UploadManager.h"
 #include "UploadSites.h"
 #include "ValidationAndResultDlg.h"
+#include "YouTubeLimits.h"
 
 void UploadMainWidget::enableTaskButtons(bool enabled)
 {
@@ -49,16 +50,23 @@ void UploadMainWidget::appendRecord(const ItemInfo& record, bool start)
 void UploadMainWidget::checkFolderExist()
 {
     bool titleMissing = false;
+    bool shortened = false;
     for (int row = 0; row < uploadView->rowCount(); ++row) {
         QString path, empty, titleText, author, keyword, description, permission;
         uploadView->getItemContent(row, path, empty, titleText, author, keyword, description, permission);
         if (titleText.isEmpty() && (m_currentSite == UploadIntf::YouTube || m_currentSite == UploadIntf::Picasa))
             titleMissing = true;
+        if (m_currentSite == UploadIntf::YouTube)
+            shortened |= YouTubeLimits::fit(titleText, description, {keyword}, path).shortened;
     }
     if (titleMissing) {
         Prompt::warning(nullptr, UploadSupport::applicationName(), tr("Title cannot be empty."));
         return;
     }
+    if (shortened) // YouTube would refuse them whole: they go cut
+        Prompt::information(this, UploadSupport::applicationName(),
+                            tr("Some titles, descriptions or keywords are longer than YouTube allows. "
+                               "They will be shortened."));
     enableTaskButtons(false);
     if (m_currentSite == UploadIntf::YouTube) {
         startUpload(); // no folders there

@@ -16,7 +16,10 @@ and the Wayland path in the same run:
 For each it prints the recorder's CPU per recorded second, and the same with
 the session's servers added (Xvfb; PipeWire and WirePlumber, plus sway and
 the portals on the real desktop); the compositor stand-in's own CPU is shown
-apart. Then the ratios Wayland / X11 (goal <= 1.3). KIRU_BENCH_SECONDS sets
+apart. A third path is GNOME's: a real headless GNOME whose portal casts the
+screen (its chooser answered through the accessibility bus), with the
+shell's own CPU shown apart. Then the ratios Wayland / X11 and GNOME / X11
+(goal <= 1.3 for the recorder). KIRU_BENCH_SECONDS sets
 the length (default 10 s). Built from bench/tools/recorder/bench_screen_recording.py.
 """
 
@@ -32,6 +35,7 @@ import time
 BUILD = "@CMAKE_BINARY_DIR@"
 SOURCE = "@CMAKE_SOURCE_DIR@"
 sys.path.insert(0, os.path.join(SOURCE, "tests", "journeys"))
+import gnome_session  # noqa: E402
 import wayland_session  # noqa: E402
 
 SECONDS = float(os.environ.get("KIRU_BENCH_SECONDS", "10"))
@@ -154,6 +158,42 @@ def wayland_stage(scratch, out):
         json.dump(result, f)
 
 
+def gnome_stage(scratch, out):
+    """The GNOME path, inside the private D-Bus session (as the unprivileged
+    user when root): a headless GNOME whose portal really casts the screen;
+    its Screen Share chooser is answered as the journeys answer it. The
+    shell (the compositor) is counted apart from the other servers."""
+    import threading
+    env = dict(os.environ)
+    session = gnome_session.GnomeSession(env["XDG_RUNTIME_DIR"], os.path.join(scratch, "logs"),
+                                         env["XDG_CONFIG_HOME"], SIZE)
+    result = {}
+    try:
+        session.start()
+        client = session.client_env()
+        client["QT_QPA_PLATFORM"] = "wayland"
+        pattern = subprocess.Popen([PATTERN, "--animate", "--size", f"{SIZE[0]}x{SIZE[1]}"], env=client,
+                                   start_new_session=True)
+        answered = []
+        chooser = threading.Thread(target=lambda: answered.append(session.answer_screen_share() or True),
+                                   daemon=True)
+        try:
+            time.sleep(1.0)
+            chooser.start()
+            shell = [p.pid for n, p in session.procs if n == "gnome-shell"]
+            result = record(client, lambda: [p.pid for n, p in session.procs if n != "gnome-shell"], scratch,
+                            lambda: shell)
+            result["compositor"] = "gnome-shell"
+        finally:
+            stop(pattern)
+    except wayland_session.SessionFailed as failure:
+        result = {"error": f"the GNOME session did not start: {failure}"}
+    finally:
+        session.stop()
+    with open(out, "w") as f:
+        json.dump(result, f)
+
+
 def standin_stage(scratch):
     """The Wayland path with the compositor's side played (see the top)."""
     env = private_env(scratch)
@@ -193,7 +233,7 @@ def standin_stage(scratch):
         stop(bus)
 
 
-def run_wayland(scratch):
+def run_wayland(scratch, stage="--wayland-stage"):
     env = private_env(scratch)
     out = os.path.join(scratch, "result.json")
     blocked = wayland_session.unreachable_for_unprivileged([INNER, PATTERN, os.path.abspath(__file__)])
@@ -201,7 +241,7 @@ def run_wayland(scratch):
         return {"error": f"the Wayland desktop runs as the user nobody, who cannot reach {blocked}"}
     wayland_session.hand_over([scratch])
     command = wayland_session.unprivileged(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                                            "--wayland-stage", scratch, out])
+                                            stage, scratch, out])
     subprocess.run(command, env=env, timeout=SECONDS + 120)
     try:
         with open(out) as f:
@@ -217,6 +257,9 @@ def per_second(result, key):
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "--wayland-stage":
         wayland_stage(sys.argv[2], sys.argv[3])
+        return 0
+    if len(sys.argv) == 4 and sys.argv[1] == "--gnome-stage":
+        gnome_stage(sys.argv[2], sys.argv[3])
         return 0
     missing = wayland_session.missing_packages()
     if missing:
@@ -239,11 +282,14 @@ def main():
             print("The headless Wayland desktop's portal refused the cast (xdg-desktop-portal-wlr 0.7 on sway's "
                   "pixman renderer: no DMA-BUF format without a GPU); the compositor's side is played instead.")
             wayland = standin_stage(os.path.join(top, "standin"))
+        gnome = (run_wayland(os.path.join(top, "gnome"), "--gnome-stage") if not gnome_session.missing_packages()
+                 else {"error": "needs " + ", ".join(gnome_session.missing_packages())})
     finally:
         if not os.environ.get("KIRU_BENCH_KEEP"):
             shutil.rmtree(top, ignore_errors=True)
     print(f"screen recording of a moving {SIZE[0]}x{SIZE[1]} screen, {SECONDS:.0f} s, 15 fps, high quality")
-    for name, result in (("X11 grab (anchor)", x11), ("Wayland portal + PipeWire", wayland)):
+    for name, result in (("X11 grab (anchor)", x11), ("Wayland portal + PipeWire", wayland),
+                         ("GNOME portal + PipeWire", gnome)):
         if "error" in result:
             print(f"  {name}: FAILED: {result['error']}")
             continue
@@ -252,6 +298,8 @@ def main():
                 f"movie {result['bytes'] / 1e6:.1f} MB")
         if result.get("compositor") == "stand-in":
             line += f"; compositor stand-in {per_second(result, 'others_cpu_s'):.3f} (not counted)"
+        elif result.get("compositor") == "gnome-shell":
+            line += f"; the compositor (gnome-shell) {per_second(result, 'others_cpu_s'):.3f} (not counted)"
         print(line)
     if "error" in x11 or "error" in wayland:
         return 1
@@ -259,6 +307,13 @@ def main():
     total = ((wayland["cpu_s"] + wayland["servers_cpu_s"]) / wayland["recorded_s"]) / (
         (x11["cpu_s"] + x11["servers_cpu_s"]) / x11["recorded_s"])
     print(f"  ratio Wayland / X11: recorder {recorder:.2f}, with servers {total:.2f} (goal <= 1.3)")
+    if "error" in gnome:
+        return 1
+    recorder = per_second(gnome, "cpu_s") / per_second(x11, "cpu_s")
+    total = ((gnome["cpu_s"] + gnome["servers_cpu_s"]) / gnome["recorded_s"]) / (
+        (x11["cpu_s"] + x11["servers_cpu_s"]) / x11["recorded_s"])
+    print(f"  ratio GNOME / X11: recorder {recorder:.2f}, with servers (the compositor apart) {total:.2f} "
+          "(goal <= 1.3 for the recorder)")
     return 0
 
 

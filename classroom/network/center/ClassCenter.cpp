@@ -162,6 +162,11 @@ void ClassCenter::fireStudentUnavailable(QString studentId)
     emit studentUnavailable(studentId);
 }
 
+void ClassCenter::fireStudentRefused(QString studentId)
+{
+    emit studentRefused(studentId);
+}
+
 void ClassCenter::fireStudentPushImgReceived(QString studentId, QImage image)
 {
     emit studentPushImgReceived(studentId, image);

@@ -48,6 +48,7 @@ public:
     void fireStudentPushImgReceived(QString studentId, QImage image) override;
     void fireStudentHeadImgReceived(QString studentId, QImage image, uint faceScale, uint faceLeft,
                                     uint faceTop) override;
+    void fireStudentRefused(QString studentId) override;
 
     bool isClassOpen() const { return m_classOpen; }
     // The class last opened successfully.

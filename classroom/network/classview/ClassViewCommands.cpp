@@ -2,7 +2,9 @@
 #include "ClassViewWidget.h"
 
 #include "ClassGraphicsItem.h"
+#include "Prompt.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMovie>
 
@@ -133,10 +135,25 @@ void ClassViewWidget::evaluateStudent(KiruVisionClass cls)
 {
     if (m_evaluateTimer.isActive())
         return;
+    const QList<ClassGraphicsItem*> tiles = studentTiles();
+    bool selected = false;
+    bool online = false;
+    for (const ClassGraphicsItem* tile : tiles) {
+        selected = selected || tile->isSelected();
+        online = online || (tile->isSelected() && tile->isOnline());
+    }
+    if (!online) {
+        // Praise goes to the selected students who are online: say why none got it.
+        Prompt::information(window(), QCoreApplication::applicationName(),
+                            selected ? tr("None of the selected students is online: only students online can be "
+                                          "praised.")
+                                     : tr("Select the students to praise first: a click on a tile adds it to the "
+                                          "selection, a second click removes it."));
+        return;
+    }
     m_evaluateTimer.start(CommandMs);
     KiruVisionEvaluation evaluation;
     evaluation.note = QStringLiteral("good");
-    const QList<ClassGraphicsItem*> tiles = studentTiles();
     for (int j = 0; j < tiles.size(); ++j) {
         ClassGraphicsItem* tile = tiles.at(j);
         if (!tile->isSelected() || !tile->isOnline())

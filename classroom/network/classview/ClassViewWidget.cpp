@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -70,6 +71,9 @@ ClassViewWidget::ClassViewWidget(ClassThumbnailView* owner, QWidget* parent, con
     connect(m_classCenter.get(), &ClassCenterIntf::studentCheckedIn, this, &ClassViewWidget::studentCheckedIn);
     connect(m_classCenter.get(), &ClassCenterIntf::studentUnavailable, this, &ClassViewWidget::studentUnavailable);
     connect(m_classCenter.get(), &ClassCenterIntf::studentCheckedOut, this, &ClassViewWidget::studentCheckedOut);
+    // Queued: the message box must not run inside the channel's check-in.
+    connect(m_classCenter.get(), &ClassCenterIntf::studentRefused, this, &ClassViewWidget::studentRefused,
+            Qt::QueuedConnection);
     connect(m_classCenter.get(), &ClassCenterIntf::studentPushImgReceived, this, &ClassViewWidget::receivePushImage);
     connect(m_classCenter.get(), &ClassCenterIntf::studentHeadImgReceived, this, &ClassViewWidget::receiveHeadImage);
     connect(&m_evaluateTimer, &QTimer::timeout, this, &ClassViewWidget::hideEvaluateLabel);
@@ -172,8 +176,20 @@ void ClassViewWidget::studentUnavailable(QString studentId)
     studentLeft(studentId);
 }
 
+void ClassViewWidget::studentRefused(QString studentId)
+{
+    if (m_refusedShown.contains(studentId))
+        return;
+    m_refusedShown.insert(studentId);
+    Prompt::information(window(), QCoreApplication::applicationName(),
+                        tr("A device with the student ID \"%1\" was refused: no student of this class has that ID. "
+                           "Add the student to the class, or correct the ID set on the device.")
+                            .arg(studentId));
+}
+
 void ClassViewWidget::resetClass()
 {
+    m_refusedShown.clear();
     m_onlineCount = 0;
     if (m_classModule->isPushDataEnabled())
         m_classModule->setPushDataEnabled(false);

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -96,6 +97,9 @@ public slots:
     void updateLabelPosition();
     void studentCheckedIn(QString studentId);
     void studentUnavailable(QString studentId);
+    // Tells the teacher, once for each id while the class is open, that a
+    // device with an id of no student of the class was refused.
+    void studentRefused(QString studentId);
     void studentCheckedOut(QString studentId);
     void receivePushImage(QString studentId, QImage image);
     void receiveHeadImage(QString studentId, QImage image, uint faceScale, uint faceLeft, uint faceTop);
@@ -163,6 +167,7 @@ private:
     QList<QLabel*> m_connectMarkers;
     QStringList m_lockedStudents;
     bool m_saveFailureShown = false;
+    QSet<QString> m_refusedShown;
     QList<PendingHeadShot> m_pendingHeadShots;
     bool m_headShotTurn = false;
 };

@@ -68,16 +68,19 @@ void RollCallDialogImpl::updateString()
 {
     ui->retranslateUi(this);
     setWindowTitle(tr("Class online information"));
+    relayout(); // the captions' widths follow the language
 }
 
 void RollCallDialogImpl::setClassName(QString name)
 {
-    ui->className->setText(name);
+    m_className = name;
+    relayout();
 }
 
 void RollCallDialogImpl::setTeacherName(QString name)
 {
-    ui->teacherName->setText(name);
+    m_teacherName = name;
+    relayout();
 }
 
 void RollCallDialogImpl::setTotalStudents(QString total)
@@ -108,14 +111,21 @@ void RollCallDialogImpl::relayout()
     const int h = height();
     Ui::RollCallDialog& f = *ui;
     f.background->setGeometry(0, 0, w, h);
-    f.classNameLabel->move(50, 50);
-    f.className->setGeometry(f.classNameLabel->x() + f.classNameLabel->width() + 50, f.classNameLabel->y(), 300,
-                             f.className->height());
-    f.teacherNameLabel->move(50, f.classNameLabel->y() + f.classNameLabel->height() + 50);
-    f.teacherName->setGeometry(f.teacherNameLabel->x() + f.teacherNameLabel->width() + 50, f.teacherNameLabel->y(),
-                               300, f.teacherName->height());
     f.ipLabel->setGeometry(w / 2 + 250, 100, 250, 100);
     f.ipImage->move(f.ipLabel->x() - f.ipImage->width() - 50, 50);
+    // Each caption as wide as its text; its name takes the room up to the IP
+    // picture and, when longer, ends in "…" (the whole name stays in the
+    // tool tip and for screen readers).
+    auto place = [&](QLabel* caption, QLabel* value, const QString& text, int y) {
+        caption->setGeometry(50, y, caption->sizeHint().width(), caption->height());
+        const int left = caption->geometry().right() + 1 + 20;
+        value->setGeometry(left, y, qMax(0, f.ipImage->x() - 20 - left), value->height());
+        value->setText(value->fontMetrics().elidedText(text, Qt::ElideRight, value->contentsRect().width()));
+        value->setToolTip(text);
+        value->setAccessibleName(text);
+    };
+    place(f.classNameLabel, f.className, m_className, 50);
+    place(f.teacherNameLabel, f.teacherName, m_teacherName, f.classNameLabel->y() + f.classNameLabel->height() + 50);
     f.labelOnlineStudents->move(f.teacherNameLabel->x(), f.teacherNameLabel->y() + 50);
     f.textOnlineStudents->move(f.labelOnlineStudents->x() + f.labelOnlineStudents->width() + 5,
                                f.labelOnlineStudents->y());

@@ -55,4 +55,7 @@ private:
     std::unique_ptr<Ui::RollCallDialog> ui;
     RollCallStudentView* m_view = nullptr;
     QList<QHostAddress> m_addresses;
+    // The names as given; the labels show them cut to their room with "…".
+    QString m_className;
+    QString m_teacherName;
 };

@@ -195,6 +195,16 @@ bool ClassCmdServer::checkStudentPush(QString studentId) const
     return !m_refusalList.contains(studentId.toLower());
 }
 
+void ClassCmdServer::studentRefused(QString studentId)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_shutDown)
+            return;
+    }
+    m_center.fireStudentRefused(studentId.toLower());
+}
+
 void ClassCmdServer::studentCheckedIn(QString studentId)
 {
     m_center.fireStudentCheckedIn(studentId.toLower());

@@ -81,6 +81,9 @@ public:
     bool studentsMayPush() const { return m_studentsMayPush; }
     uint praiseCount(const QString& studentId) const { return m_praise.value(studentId.toLower()); }
     void studentCheckedIn(QString studentId);
+    // A check-in refused by reserveStudentCheckIn because the id is no
+    // member of the class (reported while the server runs).
+    void studentRefused(QString studentId);
     void studentCheckedOut(QString studentId);
     void studentPushImgReceived(QString studentId, QImage image);
     void studentHeadImgReceived(QString studentId, QImage image, uint faceScale, uint faceLeft, uint faceTop);

@@ -16,4 +16,6 @@ public:
     virtual void fireStudentPushImgReceived(QString studentId, QImage image) = 0;
     virtual void fireStudentHeadImgReceived(QString studentId, QImage image, uint faceScale, uint faceLeft,
                                             uint faceTop) = 0;
+    // A device checked in with an id that is no active member of the class.
+    virtual void fireStudentRefused(QString) {}
 };

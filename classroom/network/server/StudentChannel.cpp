@@ -377,6 +377,10 @@ int StudentChannel::handleCheckIn(const ClassPacket& packet)
     }();
     reply.replace(0, 4, resultBytes);
     sendPacket(KIRU_CLASS_CMD_CHECK_IN_REPLY, reply);
+    // -1 for a readable id: not a member (or the server is closing, which
+    // the server does not report).
+    if (result == -1 && !id.isEmpty())
+        m_server.studentRefused(id);
     if (result < 0)
         return result;
 

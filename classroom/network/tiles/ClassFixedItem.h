@@ -6,6 +6,7 @@
 
 #include "MultiSelectGraphicsItem.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QString>
 
@@ -23,6 +24,8 @@ public:
     QImage thumbnail() const { return m_thumbnail; }
 
     void paint(QPainter* painter) override;
+    // The caption as drawn in `width` pixels of `metrics`' font.
+    QString shownCaption(const QFontMetrics& metrics, int width) const;
 
 protected:
     ClassFixedItem(QString identity, int index, QObject* parent);
@@ -33,5 +36,8 @@ protected:
 
     QString m_identity;
     QString m_caption;
+    // The end of the caption that must stay readable (the push time): when
+    // the caption is too long, the words before it are shortened instead.
+    QString m_captionKept;
     QImage m_thumbnail;
 };

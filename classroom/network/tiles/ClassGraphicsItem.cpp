@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QPolygonF>
 
 const QSize ClassGraphicsItem::GraphicAreaSize = ClassTileGeometry::GraphicAreaSize;
 const QSize ClassGraphicsItem::TextAreaSize = ClassTileGeometry::TextAreaSize;
@@ -15,6 +16,8 @@ const QSize ClassGraphicsItem::ThumbnailSize = ClassTileGeometry::ThumbnailSize;
 namespace {
 constexpr QColor FrameColour(255, 154, 0, 255);
 constexpr int OfflineShadeAlpha = 200;
+constexpr int SelectionFrameWidth = 4;
+constexpr int CheckBadgeSize = 22;
 }
 
 ClassGraphicsItem::ClassGraphicsItem(KiruVisionStudent student, int index, QObject* parent)
@@ -123,17 +126,36 @@ void ClassGraphicsItem::paint(QPainter* painter)
         painter->drawImage(centredOnPicture(m_face.size()), m_face);
     }
 
+    // A selected tile is unmistakable at a glance from the back of the room:
+    // a thick frame, a check mark in its corner and its name on the frame's
+    // colour.
     const QRect name = nameRect();
     painter->save();
-    painter->setPen(Qt::white);
+    if (m_cover) {
+        painter->fillRect(name, FrameColour);
+        painter->setPen(Qt::black);
+    } else {
+        painter->setPen(Qt::white);
+    }
     painter->drawText(name, Qt::AlignCenter,
                       painter->fontMetrics().elidedText(m_displayName, Qt::ElideRight, name.width()));
     painter->restore();
 
     if (m_cover) {
         painter->save();
-        painter->setPen(FrameColour);
-        painter->drawRoundedRect(selectionFrame(), 3, 3, Qt::AbsoluteSize);
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect frame = selectionFrame();
+        painter->setPen(QPen(FrameColour, SelectionFrameWidth));
+        painter->drawRoundedRect(frame, 3, 3, Qt::AbsoluteSize);
+        const QRect badge(frame.right() - CheckBadgeSize + 1, frame.top(), CheckBadgeSize, CheckBadgeSize);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(FrameColour);
+        painter->drawEllipse(badge);
+        painter->setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPolygonF check({QPointF(badge.left() + badge.width() * 0.25, badge.top() + badge.height() * 0.52),
+                               QPointF(badge.left() + badge.width() * 0.43, badge.top() + badge.height() * 0.70),
+                               QPointF(badge.left() + badge.width() * 0.75, badge.top() + badge.height() * 0.32)});
+        painter->drawPolyline(check);
         painter->restore();
     }
 }

@@ -43,7 +43,8 @@ ClassPictureFiles::SaveResult ClassPushImageItem::setPushImage(const QImage& ima
     if (!result.ok())
         return result;
     m_pushed = true;
-    m_caption = tr("Pushed %1").arg(at.toString(QStringLiteral("HH:mm:ss")));
+    m_captionKept = QLatin1Char(' ') + at.toString(QStringLiteral("HH:mm:ss"));
+    m_caption = tr("Pushed %1").arg(m_captionKept.mid(1));
     m_picturePath = result.path;
     setThumbnailFrom(image);
     return result;
@@ -51,8 +52,10 @@ ClassPictureFiles::SaveResult ClassPushImageItem::setPushImage(const QImage& ima
 
 void ClassPushImageItem::updateString()
 {
-    if (!m_pushed)
+    if (!m_pushed) {
         m_caption = tr("Push image");
+        m_captionKept.clear();
+    }
 }
 
 void ClassPushImageItem::paintCover(QPainter* painter)

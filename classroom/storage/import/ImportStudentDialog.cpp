@@ -36,22 +36,29 @@ void ImportStudentDialog::updateString()
 
 void ImportStudentDialog::openFile()
 {
-    // The names are translated; the patterns stay as they are.
-    const QString filter = tr("Class packages") + QStringLiteral(" (*") + m_extension + QStringLiteral(");;")
-                           + tr("CSV files") + QStringLiteral(" (*.csv)");
+    // The names are translated; the patterns stay as they are. Student lists
+    // come first: importing students mostly means a school's spreadsheet, and
+    // the file dialog shows (and completes typed names from) the first filter.
+    const QString filter = tr("CSV files") + QStringLiteral(" (*.csv);;") + tr("Class packages")
+                           + QStringLiteral(" (*") + m_extension + QLatin1Char(')');
     m_path = Prompt::instance()->getOpenFileName(this, tr("Import students"), m_packageFolder, filter);
     filePathLine->setText(m_path);
 }
 
 void ImportStudentDialog::clickOK()
 {
+    if (m_path.isEmpty()) {
+        // The dialog stays open for the choice.
+        showErrMsgBox(tr("Choose the student list (CSV) or the class package to import first."));
+        return;
+    }
     emit getImportFilePath(m_path);
     accept();
 }
 
 void ImportStudentDialog::clickSample()
 {
-    m_sampleTarget = Prompt::instance()->getSaveFileName(this, QString(), QString(), tr("CSV file(*.csv)"));
+    m_sampleTarget = Prompt::instance()->getSaveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
     if (m_sampleTarget.isEmpty())
         return;
     if (!m_sampleTarget.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))

@@ -1,5 +1,7 @@
 #include "ImportStudentIconWidget.h"
 
+#include "ClassWindowSupport.h"
+
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -16,6 +18,7 @@ ImportStudentIconWidget::ImportStudentIconWidget(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
+    ClassWindows::placeBesidePicture(headIcon, background, {firstName, lastName});
     resize(cellSize());
     setFixedSize(cellSize());
 }

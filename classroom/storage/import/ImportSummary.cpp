@@ -4,10 +4,25 @@
 
 namespace {
 
-QString tr(const char* text, int n = -1)
+// The summary's texts, in the context "ImportStudentsProfile": each marked
+// with its context (lupdate reads no free tr()), looked up by translated().
+QString translated(const char* text, int n = -1)
 {
     return QCoreApplication::translate("ImportStudentsProfile", text, nullptr, n);
 }
+
+const char* const AndMore = QT_TRANSLATE_N_NOOP("ImportStudentsProfile", "and %n more");
+const char* const Imported = QT_TRANSLATE_N_NOOP("ImportStudentsProfile", "%n student(s) imported.");
+const char* const WithoutId
+    = QT_TRANSLATE_NOOP("ImportStudentsProfile", "Lines without a student ID were skipped: %1.");
+const char* const IdTooLong
+    = QT_TRANSLATE_NOOP("ImportStudentsProfile", "Lines whose student ID is longer than 256 bytes were skipped: %1.");
+const char* const LineTooLong = QT_TRANSLATE_NOOP("ImportStudentsProfile", "Lines that are too long were skipped: %1.");
+const char* const DuplicateIds = QT_TRANSLATE_NOOP(
+    "ImportStudentsProfile", "These student IDs appear more than once; only their first line was imported: %1.");
+const char* const UnmatchedSubjects
+    = QT_TRANSLATE_NOOP("ImportStudentsProfile", "No class has these subjects, so nobody joined them: %1.");
+const char* const NotWritten = QT_TRANSLATE_NOOP("ImportStudentsProfile", "These students could not be written: %1.");
 
 // At most ten items, then "and N more".
 template <typename T>
@@ -23,30 +38,40 @@ QString listed(const QList<T>& items)
     }
     QString text = texts.join(QStringLiteral(", "));
     if (items.size() > Shown)
-        text += QLatin1Char(' ') + tr("and %n more", int(items.size() - Shown));
+        text += QLatin1Char(' ') + translated(AndMore, int(items.size() - Shown));
     return text;
+}
+
+QStringList skippedParts(const ImportNotes& notes)
+{
+    QStringList parts;
+    if (!notes.withoutId.isEmpty())
+        parts << translated(WithoutId).arg(listed(notes.withoutId));
+    if (!notes.idTooLong.isEmpty())
+        parts << translated(IdTooLong).arg(listed(notes.idTooLong));
+    if (!notes.tooLong.isEmpty())
+        parts << translated(LineTooLong).arg(listed(notes.tooLong));
+    return parts;
 }
 
 } // namespace
 
+QString skippedLines(const ImportNotes& notes)
+{
+    return skippedParts(notes).join(QStringLiteral("\n\n"));
+}
+
 QString importSummary(const ImportNotes& notes, const StudentImportMerge::Report& report)
 {
-    QStringList parts;
-    if (!notes.withoutId.isEmpty())
-        parts << tr("Lines without a student ID were skipped: %1.").arg(listed(notes.withoutId));
-    if (!notes.idTooLong.isEmpty())
-        parts << tr("Lines whose student ID is longer than 256 bytes were skipped: %1.").arg(listed(notes.idTooLong));
-    if (!notes.tooLong.isEmpty())
-        parts << tr("Lines that are too long were skipped: %1.").arg(listed(notes.tooLong));
+    QStringList parts = skippedParts(notes);
     if (!notes.duplicateIds.isEmpty())
-        parts << tr("These student IDs appear more than once; only their first line was imported: %1.")
-                     .arg(listed(notes.duplicateIds));
+        parts << translated(DuplicateIds).arg(listed(notes.duplicateIds));
     if (!report.unmatchedSubjects.isEmpty())
-        parts << tr("No class has these subjects, so nobody joined them: %1.").arg(listed(report.unmatchedSubjects));
+        parts << translated(UnmatchedSubjects).arg(listed(report.unmatchedSubjects));
     if (!report.failed.isEmpty())
-        parts << tr("These students could not be written: %1.").arg(listed(report.failed));
+        parts << translated(NotWritten).arg(listed(report.failed));
     if (parts.isEmpty())
         return {};
-    parts.prepend(tr("%n student(s) imported.", report.written));
+    parts.prepend(translated(Imported, report.written));
     return parts.join(QStringLiteral("\n\n"));
 }

@@ -20,3 +20,6 @@ struct ImportNotes
 
 // Empty when there is nothing to report.
 QString importSummary(const ImportNotes& notes, const StudentImportMerge::Report& report);
+
+// The lines skipped while reading, one paragraph per reason; empty when none.
+QString skippedLines(const ImportNotes& notes);

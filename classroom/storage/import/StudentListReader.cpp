@@ -1,6 +1,7 @@
 #include "StudentListReader.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -8,18 +9,70 @@ namespace StudentList {
 
 namespace {
 
-QString decode(QByteArray bytes, bool& latin1)
+bool utf16(const QByteArray& bytes)
 {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+// UTF-16 and UTF-8 by their marks, then UTF-8 when valid, else `codePage`
+// (whose name is kept in `used`). A code page the converter does not know,
+// or bytes it cannot convert either, are read as windows-1252, which maps
+// every byte the way Latin-1 and the spreadsheets of western locales do.
+QString decode(QByteArray bytes, const QByteArray& codePage, QByteArray& used)
+{
+    used.clear();
+    if (utf16(bytes)) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return decoder.decode(bytes.mid(2));
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        latin1 = false;
+    if (!utf8.hasError())
         return text;
+    const QByteArray western("windows-1252");
+    for (const QByteArray& name : {codePage, western}) {
+        QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
+        if (!decoder.isValid())
+            continue;
+        const QString decoded = decoder.decode(bytes);
+        if (!decoder.hasError() || name == western) {
+            used = name;
+            return decoded;
+        }
     }
-    latin1 = true;
+    used = "ISO-8859-1";
     return QString::fromLatin1(bytes);
+}
+
+// The separator the header (the text up to its first line end outside
+// quotes) holds most often; a comma when none.
+QChar findSeparator(const QString& text)
+{
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'\r' || c == u'\n')
+            break;
+        else if (c == u',')
+            ++commas;
+        else if (c == u';')
+            ++semicolons;
+        else if (c == u'\t')
+            ++tabs;
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return u';';
+    if (tabs > commas && tabs > semicolons)
+        return u'\t';
+    return u',';
 }
 
 struct Record
@@ -31,7 +84,7 @@ struct Record
 
 // Splits the text into records of fields. False when a quoted field is not
 // closed; `openLine` is where it opened.
-bool split(const QString& text, QList<Record>& records, int& openLine)
+bool split(const QString& text, QChar separator, QList<Record>& records, int& openLine)
 {
     Record record;
     QString field;
@@ -82,7 +135,7 @@ bool split(const QString& text, QList<Record>& records, int& openLine)
             quoted = true;
             openLine = line;
             field.clear();
-        } else if (c == u',') {
+        } else if (c == separator) {
             endField();
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
@@ -111,16 +164,33 @@ bool blank(const QStringList& fields)
 
 } // namespace
 
-Result parse(const QByteArray& bytes)
+QByteArray codePageFor(const QString& language)
+{
+    const QString code = language.isEmpty() ? QLocale::system().name() : language;
+    if (code.startsWith(QLatin1String("ru")))
+        return "windows-1251";
+    if (code.startsWith(QLatin1String("ja")))
+        return "Shift_JIS";
+    if (code.startsWith(QLatin1String("zh_TW")) || code.startsWith(QLatin1String("zh_HK")))
+        return "Big5";
+    return "windows-1252";
+}
+
+Result parse(const QByteArray& bytes, const QByteArray& codePage)
 {
     Result result;
-    if (bytes.contains('\0')) {
+    if (!utf16(bytes) && bytes.contains('\0')) {
         result.failure = Failure::NotText;
         return result;
     }
-    const QString text = decode(bytes, result.latin1);
+    const QString text = decode(bytes, codePage.isEmpty() ? codePageFor({}) : codePage, result.codePage);
+    if (text.contains(QChar(0))) {
+        result.failure = Failure::NotText;
+        return result;
+    }
+    result.separator = findSeparator(text);
     QList<Record> records;
-    if (!split(text, records, result.failureLine)) {
+    if (!split(text, result.separator, records, result.failureLine)) {
         result.failure = Failure::OpenQuote;
         return result;
     }
@@ -168,7 +238,7 @@ Result parse(const QByteArray& bytes)
     return result;
 }
 
-Result read(const QString& path)
+Result read(const QString& path, const QByteArray& codePage)
 {
     Result result;
     QFile file(path);
@@ -185,7 +255,7 @@ Result read(const QString& path)
         result.failure = Failure::TooLarge;
         return result;
     }
-    return parse(bytes);
+    return parse(bytes, codePage);
 }
 
 } // namespace StudentList

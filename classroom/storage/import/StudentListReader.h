@@ -1,8 +1,11 @@
 #pragma once
 // Reads a student list (CSV) as teachers' spreadsheets write them: UTF-8
-// with or without a byte-order mark, else Latin-1; LF, CRLF or CR line ends;
-// fields in double quotes may hold commas, quotes ("") and line breaks
-// (RFC 4180). The first record is a header. Columns go by position, an
+// with or without a byte-order mark, UTF-16 with one, else (bytes that are
+// not valid UTF-8) the code page that spreadsheets of the teacher's language
+// write (see codePageFor); LF, CRLF or CR line ends; fields in double quotes
+// may hold separators, quotes ("") and line breaks (RFC 4180). The first
+// record is a header; the separator (comma, semicolon or tab) is the one it
+// holds most often outside quotes, a comma when it holds none. Columns go by position, an
 // empty field keeping its column: first name, last name, student ID,
 // gender ("female" in any letter case, spaces around ignored, is female;
 // anything else male), then the subjects of the classes to join. Fields are
@@ -39,7 +42,7 @@ enum class Failure {
     None,
     CannotOpen,
     TooLarge,
-    NotText,        // NUL bytes: not a text file (UTF-16, a spreadsheet's own format)
+    NotText,        // NUL bytes without a UTF-16 byte-order mark (a spreadsheet's own format)
     OpenQuote,      // a quoted field is never closed
 };
 
@@ -55,11 +58,21 @@ struct Result
     QList<int> tooLong;
     // The IDs that appear more than once, as first written.
     QStringList duplicateIds;
-    // True when the bytes were not valid UTF-8 and were read as Latin-1.
-    bool latin1 = false;
+    // The code page the bytes were read in when they were not valid UTF-8
+    // ("windows-1251", ...); empty for UTF-8 and UTF-16.
+    QByteArray codePage;
+    // The separator found in the header.
+    QChar separator = u',';
 };
 
-Result parse(const QByteArray& bytes);
-Result read(const QString& path);
+// The code page a spreadsheet writes a CSV in for a language code such as
+// "ru_RU" (the suite's language; empty: the system locale's): windows-1251
+// for Russian, Shift_JIS for Japanese, Big5 for Traditional Chinese, else
+// windows-1252. Names as the converter (ICU) knows them.
+QByteArray codePageFor(const QString& language);
+
+// `codePage` reads bytes that are not valid UTF-8; empty: codePageFor({}).
+Result parse(const QByteArray& bytes, const QByteArray& codePage = {});
+Result read(const QString& path, const QByteArray& codePage = {});
 
 } // namespace StudentList

@@ -1,5 +1,6 @@
 #include "CloudStorageSetting.h"
 
+#include "ClassWindowSupport.h"
 #include "KiruVisionClassDBManagerIntf.h"
 #include "PackageProgressView.h"
 
@@ -166,17 +167,19 @@ void CloudStorageSetting::btnBackupClicked()
     if (result >= 0) {
         setStorageType(m_type);
         m_busy->stop();
+        plainMessage(tr("The classes were backed up as %1.").arg(name));
         return;
     }
     m_busy->stop();
-    plainMessage(m_type == Dropbox ? tr("Export full classes to dropbox failed!")
-                                   : tr("Export full classes to google drive failed!"));
+    plainMessage((m_type == Dropbox ? tr("Export full classes to Dropbox failed!")
+                                    : tr("Export full classes to Google Drive failed!"))
+                 + QLatin1Char('\n') + ClassWindows::packageFailureReason(result));
 }
 
 void CloudStorageSetting::btnRestoreClicked()
 {
     const int row = checkedRow();
-    if (row < 0)
+    if (row < 0 || !confirmRestore())
         return;
     const auto [path, id] = m_packages[row];
     m_busy->start(tr("Restore..."));
@@ -184,8 +187,9 @@ void CloudStorageSetting::btnRestoreClicked()
                                          : m_service->loadBackupPackageFromGoogleDrive(path, id);
     if (loaded < 0) {
         m_busy->stop();
-        plainMessage(m_type == Dropbox ? tr("Load backup package from dropbox failed!")
-                                       : tr("Load backup package from google drive failed!"));
+        plainMessage((m_type == Dropbox ? tr("Load backup package from Dropbox failed!")
+                                        : tr("Load backup package from Google Drive failed!"))
+                     + QLatin1Char('\n') + ClassWindows::packageFailureReason(loaded));
         return;
     }
     restoreLoadedBackup(tr("Backup does not exist!"),
@@ -208,5 +212,6 @@ void CloudStorageSetting::btnDeleteClicked()
         return;
     }
     m_busy->stop();
-    plainMessage(m_type == Dropbox ? tr("Remove backup on dropbox failed!") : tr("Remove backup on google drive failed!"));
+    plainMessage(m_type == Dropbox ? tr("Remove backup on Dropbox failed!")
+                                   : tr("Remove backup on Google Drive failed!"));
 }

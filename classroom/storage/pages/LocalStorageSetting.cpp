@@ -3,11 +3,13 @@
 #include "ClassWindowSupport.h"
 #include "ImportStudentDialog.h"
 #include "ImportStudentsProfile.h"
+#include "ImportSummary.h"
 #include "KiruVisionClassDBManagerIntf.h"
 #include "PackageProgressView.h"
 #include "Prompt.h"
 #include "StudentListReader.h"
 #include "SuitePaths.h"
+#include "VelorDataManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,7 @@ LocalStorageSetting::LocalStorageSetting(QWidget* parent)
     setWindowTitle(labelTitle->text());
     m_importDialog = new ImportStudentDialog(nullptr);
     m_profile = new ImportStudentsProfile(nullptr);
+    m_settings = new VelorDataManager(QString{}, this);
     m_extension = QStringLiteral(".zvq");
     m_packageFolder = SuitePaths::documentsFolder() + QStringLiteral("/Kiru/Class");
     QDir().mkpath(m_packageFolder);
@@ -121,22 +124,26 @@ void LocalStorageSetting::exportClicked()
         QString text = tr("Export full classes failed!");
         if (result == KiruVisionClassDBManagerIntf::NoSpace)
             text += QLatin1Char('\n') + tr("There is not enough free space for the package there.");
+        else if (result < 0)
+            text += QLatin1Char('\n') + ClassWindows::packageFailureReason(result);
         plainMessage(text);
         return;
     }
     close();
+    plainMessage(tr("The classes were exported to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void LocalStorageSetting::importClicked()
 {
     const QString path =
         Prompt::instance()->getOpenFileName(this, tr("Import full classes"), m_packageFolder, packageFilter());
-    if (path.isEmpty())
+    if (path.isEmpty() || !confirmRestore())
         return;
     m_busy->start(tr("Import..."));
-    if (m_service->loadBackupPackageFromLocal(path) < 0) {
+    if (const int loaded = m_service->loadBackupPackageFromLocal(path); loaded < 0) {
         m_busy->stop();
-        plainMessage(tr("Load backup package from local failed!"));
+        plainMessage(tr("Load backup package from local failed!") + QLatin1Char('\n')
+                     + ClassWindows::packageFailureReason(loaded));
         return;
     }
     restoreLoadedBackup(tr("Backup does not exist!"),
@@ -157,7 +164,10 @@ void LocalStorageSetting::startImport(QString path)
     ImportNotes notes;
     bool fromCsv = true;
     if (path.toUpper().endsWith(QLatin1String(".CSV"))) {
-        const StudentList::Result list = StudentList::read(path);
+        // A client not ready yet leaves the language empty: the system locale's.
+        QString language;
+        m_settings->getVisionCurrentLang(language);
+        const StudentList::Result list = StudentList::read(path, StudentList::codePageFor(language));
         switch (list.failure) {
         case StudentList::Failure::None:
             break;
@@ -186,13 +196,26 @@ void LocalStorageSetting::startImport(QString path)
         notes.idTooLong = list.idTooLong;
         notes.tooLong = list.tooLong;
         notes.duplicateIds = list.duplicateIds;
+        if (list.rows.isEmpty()) {
+            // An empty selection would only ask for a choice there is none of.
+            QString text = tr("No student could be read from the student list %1.").arg(QDir::toNativeSeparators(path));
+            const QString skipped = skippedLines(notes);
+            text += QStringLiteral("\n\n")
+                    + (skipped.isEmpty() ? tr("It holds no line below its header.")
+                                         : skipped + QStringLiteral("\n\n")
+                                               + tr("Each line needs first name, last name and student ID, separated "
+                                                    "by commas, semicolons or tabs as in the header line."));
+            plainMessage(text);
+            return;
+        }
     } else {
-        if (m_service->loadBackupPackageFromLocal(path) < 0) {
-            plainMessage(tr("Load backup package from local failed!"));
+        if (const int loaded = m_service->loadBackupPackageFromLocal(path); loaded < 0) {
+            plainMessage(tr("Load backup package from local failed!") + QLatin1Char('\n')
+                         + ClassWindows::packageFailureReason(loaded));
             return;
         }
         if (!m_service->backupExists()) {
-            plainMessage(tr("Backup does not exist !"));
+            plainMessage(tr("Backup does not exist!"));
             return;
         }
         m_service->queryStudentsFromBackup(students, true, KiruVisionStudent::FirstNameAscending);

@@ -11,6 +11,7 @@
 
 class ImportStudentDialog;
 class ImportStudentsProfile;
+class VelorDataManager;
 
 class LocalStorageSetting : public StoragePage, public Ui::LocalStorageSetting
 {
@@ -39,4 +40,6 @@ private:
     QString m_extension;
     QString m_packageFolder;
     ImportStudentDialog* m_importDialog;
+    // The suite's language, which chooses the code page of lists not in UTF.
+    VelorDataManager* m_settings;
 };

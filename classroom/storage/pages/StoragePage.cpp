@@ -6,6 +6,8 @@
 #include "Prompt.h"
 #include "StorageResources.h"
 
+#include <QCoreApplication>
+
 StoragePage::StoragePage(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint)
 {
@@ -29,6 +31,15 @@ void StoragePage::plainMessage(const QString& text)
     Prompt::instance()->showMessage(nullptr, message);
 }
 
+bool StoragePage::confirmRestore()
+{
+    return Prompt::question(nullptr, QCoreApplication::applicationName(),
+                            tr("Restoring replaces the classes, the students and the teacher's profile in the class "
+                               "database with those of the backup. Do you want to restore it?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 void StoragePage::restoreLoadedBackup(const QString& noBackup, const QString& failed)
 {
     if (!m_service->backupExists()) {
@@ -45,4 +56,5 @@ void StoragePage::restoreLoadedBackup(const QString& noBackup, const QString& fa
         return;
     }
     close();
+    plainMessage(tr("The classes were restored from the backup."));
 }

@@ -29,10 +29,14 @@ protected:
 
     // A plain message: no title, no icon, one OK.
     void plainMessage(const QString& text);
+    // Asks before a whole-package restore replaces the class database; true
+    // for Yes.
+    bool confirmRestore();
     // Restores the whole package just loaded into the backup place over
     // every class and closes the page; the class list is re-read whatever
     // the outcome. Stops the busy indicator. A missing backup or a failed
-    // restore is told with the page's own texts `noBackup` and `failed`.
+    // restore is told with the page's own texts `noBackup` and `failed`,
+    // success with a message of its own.
     void restoreLoadedBackup(const QString& noBackup, const QString& failed);
 
     KiruVisionClassDBManagerIntf* m_service;

@@ -8,6 +8,7 @@
 #include "StorageResources.h"
 
 #include <QButtonGroup>
+#include <QMouseEvent>
 
 // Corvik2 links the upload module; a program or test without it offers no
 // cloud storage instead of a link error.
@@ -38,6 +39,15 @@ StorageSetting::StorageSetting(QWidget* parent, UploadIntf* upload)
     radioDropbox->setAccessibleName(textDropbox->text());
     radioGoogle->setAccessibleName(textGoogle->text());
     radioLocal->setAccessibleName(textLocal->text());
+    const std::pair<QLabel*, QAbstractButton*> labels[] = {
+        {imageDropbox, radioDropbox}, {textDropbox, radioDropbox}, {imageGoogle, radioGoogle},
+        {textGoogle, radioGoogle},    {imageLocal, radioLocal},    {textLocal, radioLocal},
+    };
+    for (const auto& [label, button] : labels) {
+        m_choiceLabels.insert(label, button);
+        label->installEventFilter(this);
+        label->setCursor(Qt::PointingHandCursor);
+    }
 
     if (!upload && acquireUploadImpl) {
         upload = acquireUploadImpl();
@@ -77,6 +87,22 @@ StorageSetting::~StorageSetting()
         if (m_ownsUpload)
             m_upload->release();
     }
+}
+
+bool StorageSetting::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QAbstractButton* button = m_choiceLabels.value(watched);
+        auto* label = qobject_cast<QWidget*>(watched);
+        if (button && label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())
+            && button->isEnabled()) {
+            // click() checks it and reaches the group's idClicked, as a press on the button does.
+            button->click();
+            return true;
+        }
+    }
+    return StorageSettingPort::eventFilter(watched, event);
 }
 
 void StorageSetting::radioBtnRelease()
@@ -131,7 +157,7 @@ void StorageSetting::validate(UploadIntf::SOCIALSITE site, const QString& accoun
     if (m_upload->verifyAccount(site, account, QString(), QString()) < 0 && m_validating == site) {
         endValidation();
         Prompt::Message message;
-        message.text = tr("Validation fail");
+        message.text = tr("Validation failed.");
         Prompt::instance()->showMessage(nullptr, message);
     }
 }
@@ -163,7 +189,7 @@ void StorageSetting::validateComplete(UploadIntf::SOCIALSITE site, bool ok, int)
         return;
     }
     Prompt::Message message;
-    message.text = tr("Validation fail");
+    message.text = tr("Validation failed.");
     Prompt::instance()->showMessage(nullptr, message);
 }
 

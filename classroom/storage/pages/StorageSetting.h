@@ -9,11 +9,13 @@
 #include "UploadIntf.h"
 #include "ui_StorageSetting.h"
 
+#include <QHash>
 #include <QPointer>
 
 class CloudStorageSetting;
 class LocalStorageSetting;
 class PackageProgressView;
+class QAbstractButton;
 class QButtonGroup;
 
 class StorageSetting : public StorageSettingPort, public Ui::StorageSetting
@@ -41,11 +43,17 @@ public slots:
     void btnNextEnable();
     void validateComplete(UploadIntf::SOCIALSITE site, bool ok, int code);
 
+protected:
+    // A press on a choice's icon or name chooses it, as one on its button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void validate(UploadIntf::SOCIALSITE site, const QString& account);
     void endValidation();
 
     QButtonGroup* m_group;
+    // The icon and name label of each choice, with its radio button.
+    QHash<QObject*, QAbstractButton*> m_choiceLabels;
     LocalStorageSetting* m_local;
     CloudStorageSetting* m_cloud;
     PackageProgressView* m_busy;

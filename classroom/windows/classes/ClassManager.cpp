@@ -324,7 +324,8 @@ void ClassManager::showClassManagement(QWidget* parent, int mode)
 
 void ClassManager::showClassOpenedMsgBox()
 {
-    ClassWindows::warn(nullptr, tr("Class is opening"));
+    ClassWindows::warn(nullptr, tr("This class is open in the classroom. Close the class first, then change, "
+                                   "export or disable it."));
 }
 
 // Only the open class is protected: the classroom holds it, while the
@@ -361,7 +362,7 @@ void ClassManager::doAddClass(KiruVisionClass c)
     if (code == KiruVisionClassDBManagerIntf::Success) {
         newClassToView(c);
     } else if (code == KiruVisionClassDBManagerIntf::ClassExists) {
-        ClassWindows::warn(nullptr, tr("Class already exist"));
+        ClassWindows::warn(nullptr, tr("A class with this title already exists."));
     } else {
         _visionWidgetLog::log(2, "Access DB failed, createClass return error 0x%x", unsigned(code));
         showStoredAfterFailure(tr("Unable to save the class."));
@@ -399,8 +400,9 @@ void ClassManager::doChangeSubject(KiruVisionClass c, QString newSubject)
     // A refused rename stops the whole edit: the write that follows would
     // otherwise find, and overwrite, the class that has the new title.
     m_renameRefused = true;
-    ClassWindows::warn(nullptr, code == KiruVisionClassDBManagerIntf::ClassExists ? tr("Class already exist")
-                                                                                   : tr("Unable to save the class."));
+    ClassWindows::warn(nullptr, code == KiruVisionClassDBManagerIntf::ClassExists
+                                    ? tr("A class with this title already exists.")
+                                    : tr("Unable to save the class."));
 }
 
 void ClassManager::doSaveEditClass(KiruVisionClass c)
@@ -439,7 +441,7 @@ void ClassManager::doSaveDuplicateEditClass(KiruVisionClass source, KiruVisionCl
     if (code != KiruVisionClassDBManagerIntf::Success) {
         _visionWidgetLog::log(2, "duplicateClass failed : Access DB failed, return error 0x%x", unsigned(code));
         if (code == KiruVisionClassDBManagerIntf::ClassExists)
-            ClassWindows::warn(nullptr, tr("Class already exist"));
+            ClassWindows::warn(nullptr, tr("A class with this title already exists."));
         else
             showStoredAfterFailure(tr("Unable to save the class."));
         return;
@@ -473,6 +475,10 @@ void ClassManager::doDisableWidget(KiruVisionClass c)
         showClassOpenedMsgBox();
         return;
     }
+    if (!ClassWindows::ask(nullptr, tr("Disable the class \"%1\"? It is kept with its students but no longer listed "
+                                       "here: Sort > Disabled lists it, where it can be enabled again.")
+                                        .arg(c.subject)))
+        return;
     c.isActive = false;
     if (m_service->writeClass(c) != KiruVisionClassDBManagerIntf::Success)
         ClassWindows::warn(nullptr, tr("Unable to save the class."));
@@ -522,7 +528,8 @@ void ClassManager::doExportWidget(KiruVisionClass c)
         return;
     const int code = m_service->exportClass(c, path);
     if (code < 0)
-        ClassWindows::warn(nullptr, tr("Failed to export class : %1").arg(code));
+        ClassWindows::warn(nullptr, tr("The class could not be exported.") + QLatin1Char('\n')
+                                        + ClassWindows::packageFailureReason(code));
     else
         Prompt::information(nullptr, QCoreApplication::applicationName(), tr("Class exported successfully"));
 }
@@ -536,10 +543,13 @@ void ClassManager::importClass()
     KiruVisionClass imported;
     const int code = m_service->importClass(path, imported);
     if (code != KiruVisionClassDBManagerIntf::Success) {
-        ClassWindows::warn(nullptr, tr("Failed to import class : %1").arg(code));
+        ClassWindows::warn(nullptr, tr("The class could not be imported.") + QLatin1Char('\n')
+                                        + ClassWindows::packageFailureReason(code));
         return;
     }
     newClassToView(imported);
+    Prompt::information(nullptr, QCoreApplication::applicationName(),
+                        tr("The class \"%1\" was imported.").arg(imported.subject));
 }
 
 void ClassManager::showTeacherInfo()
@@ -551,7 +561,8 @@ void ClassManager::showTeacherInfo()
 void ClassManager::showStorageSetting()
 {
     if (m_classOpened) {
-        showClassOpenedMsgBox();
+        ClassWindows::warn(nullptr, tr("A class is open in the classroom. Close the class first, then import, "
+                                       "export or restore classes."));
         return;
     }
     m_storage->radioBtnRelease();

@@ -82,6 +82,44 @@ bool ask(QWidget* parent, const QString& text)
            == QMessageBox::Yes;
 }
 
+QString packageFailureReason(int code)
+{
+    using Service = KiruVisionClassDBManagerIntf;
+    switch (code) {
+    case Service::PackageMissing:
+    case Service::NotFound:
+        return QCoreApplication::translate("ClassWindows", "The file does not exist.");
+    case Service::InvalidArgument:
+        return QCoreApplication::translate("ClassWindows",
+                                           "The file is not a class package of this kind, or the name is taken already.");
+    case Service::PackageInvalid:
+        return QCoreApplication::translate("ClassWindows", "The file is damaged or is not a class package.");
+    case Service::NoSpace:
+        return QCoreApplication::translate("ClassWindows", "There is not enough free space there.");
+    case Service::ClassExists:
+        return QCoreApplication::translate("ClassWindows", "A class with this title exists already.");
+    case Service::BadState:
+        return QCoreApplication::translate("ClassWindows", "The cloud storage cannot be reached.");
+    case Service::DatabaseBusy:
+        return QCoreApplication::translate("ClassWindows", "Another program holds the class database.");
+    case Service::QueryFailed:
+        return QCoreApplication::translate("ClassWindows", "The package could not be read, written or transferred: it "
+                                                           "may be damaged, the disk full or the connection lost.");
+    default:
+        return QCoreApplication::translate("ClassWindows", "Error code 0x%1.")
+            .arg(quint32(code), 8, 16, QLatin1Char('0'));
+    }
+}
+
+void placeBesidePicture(const QWidget* picture, const QWidget* frame, const QList<QLabel*>& labels)
+{
+    constexpr int Gap = 2;
+    const int left = picture->geometry().right() + 1 + Gap;
+    const int right = frame->geometry().right() - Gap;
+    for (QLabel* label : labels)
+        label->setGeometry(left, label->y(), qMax(0, right - left + 1), label->height());
+}
+
 void enlargeFonts(QWidget* root, int points)
 {
     auto enlarge = [points](QWidget* widget) {

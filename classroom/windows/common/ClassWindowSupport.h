@@ -5,6 +5,7 @@
 // (Controls are named for the accessibility bus by the program's
 // AccessibleNames, from their texts and tool tips.)
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,11 @@ void warn(QWidget* parent, const QString& text);
 // true for Yes.
 bool ask(QWidget* parent, const QString& text);
 
+// Why a package operation of the class-database service (load, restore,
+// export, class import and export) failed with `code`, in the teacher's
+// language: one sentence, or the code itself when it names no reason.
+QString packageFailureReason(int code);
+
 // Every push button and then every label below `root` (at any depth) gets a
 // font of the same family `points` larger; weight and slant are left to the
 // parent's font.
@@ -55,6 +61,11 @@ void enlargeFonts(QWidget* root, int points);
 // `text` cut at the right with an ellipsis to `width` pixels of `label`'s
 // font (the label's own contents width when `width` is 0 or less).
 QString elided(const QLabel* label, const QString& text, int width = 0);
+
+// The name labels of a student tile take the room right of its picture and
+// inside its frame, keeping their heights and tops: nothing of a name lies
+// under the picture.
+void placeBesidePicture(const QWidget* picture, const QWidget* frame, const QList<QLabel*>& labels);
 
 // Registers the compiled-in pictures of the class windows (kept in a static
 // library, they are not registered by themselves). Safe to call repeatedly.

@@ -36,8 +36,10 @@ StudentPhotoDialog::~StudentPhotoDialog() = default;
 
 QString StudentPhotoDialog::imageFilter()
 {
-    return QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg *.tiff *.tif *.gif);;JPG (*.jpg *.jpeg);;BMP (*.bmp);;"
-                          "TIF (*.tif *.tiff);;GIF(*.gif);;PNG(*.png)");
+    // The name is translated; the patterns and format names stay as they are.
+    return tr("Images")
+        + QStringLiteral(" (*.png *.bmp *.jpg *.jpeg *.tiff *.tif *.gif);;JPG (*.jpg *.jpeg);;BMP (*.bmp);;"
+                         "TIF (*.tif *.tiff);;GIF (*.gif);;PNG (*.png)");
 }
 
 void StudentPhotoDialog::setPhoto(QString path)

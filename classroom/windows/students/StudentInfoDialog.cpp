@@ -125,7 +125,7 @@ bool StudentInfoDialog::writeExisting()
         if (code != KiruVisionClassDBManagerIntf::Success) {
             _visionWidgetLog::log(2, "Access DB failed, changeStudentID return error 0x%x", unsigned(code));
             ClassWindows::warn(this, code == KiruVisionClassDBManagerIntf::StudentExists
-                                         ? tr("Student id already exist")
+                                         ? tr("A student with this Student ID already exists.")
                                          : tr("Unable to modify student id."));
             return false;
         }

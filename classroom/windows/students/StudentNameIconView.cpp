@@ -1,6 +1,7 @@
 #include "StudentNameIconView.h"
 
 #include "ClassPictures.h"
+#include "ClassWindowSupport.h"
 #include "PhotoThumbnailer.h"
 #include "StudentNameIconWidget.h"
 
@@ -33,8 +34,10 @@ QWidget* StudentNameIconView::makeTile(int index)
         return nullptr;
     const Entry& entry = m_entries.at(index);
     auto* tile = new StudentNameIconWidget(m_reportMode, this);
-    tile->firstName->setText(entry.student.firstName);
-    tile->lastName->setText(entry.student.lastName);
+    // Names longer than their label end in "…" (the tile's tool tip and
+    // accessible name hold the whole name) instead of losing both ends.
+    tile->firstName->setText(ClassWindows::elided(tile->firstName, entry.student.firstName));
+    tile->lastName->setText(ClassWindows::elided(tile->lastName, entry.student.lastName));
     const QString name = entry.student.firstName + QLatin1Char(' ') + entry.student.lastName;
     tile->setToolTip(name);
     tile->setAccessibleName(name);

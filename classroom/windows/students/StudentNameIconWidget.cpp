@@ -21,6 +21,7 @@ StudentNameIconWidget::StudentNameIconWidget(bool reportMode, QWidget* parent)
         headIcon->setGeometry(15, 0, 68, 71);
         background->setGeometry(15, 0, 116, 74);
     }
+    ClassWindows::placeBesidePicture(headIcon, background, {firstName, lastName});
 }
 
 StudentNameIconWidget::~StudentNameIconWidget() = default;

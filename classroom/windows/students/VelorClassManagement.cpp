@@ -43,7 +43,9 @@ VelorClassManagement::VelorClassManagement(ClassManager* classList)
     m_tiles->setOpaqueBackdrop();
     m_names->setOpaqueBackdrop();
     auto* grids = new QGridLayout(content);
-    grids->setContentsMargins(1, 0, 1, 1);
+    // The tabs reach below the tool bar into the content; the grids start
+    // below them, so no tile's top lies under a tab.
+    grids->setContentsMargins(1, qMax(0, tabBar->maximumHeight() - toolbar->maximumHeight()), 1, 1);
     grids->addWidget(m_tiles, 0, 0);
     grids->addWidget(m_names, 1, 0);
     m_names->hide();

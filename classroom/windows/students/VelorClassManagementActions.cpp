@@ -120,7 +120,7 @@ void VelorClassManagement::pickClassFor(const KiruVisionStudent& student, Pick p
         if (pick == Pick::Duplicate) {
             const int code = m_service->joinClass(student, target);
             if (code == KiruVisionClassDBManagerIntf::NotFound)
-                ClassWindows::warn(this, tr("Unable to move student because the Student ID not exists."));
+                ClassWindows::warn(this, tr("Unable to move student because the Student ID does not exist."));
             else if (code != KiruVisionClassDBManagerIntf::Success)
                 ClassWindows::warn(this, tr("Failed to duplicate the student."));
             done = code == KiruVisionClassDBManagerIntf::Success;

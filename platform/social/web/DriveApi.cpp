@@ -230,9 +230,14 @@ void DriveApi::upload(SNAccessJob* job, const Upload& upload, std::function<void
         open.url = endpoint(UploadFiles);
         open.url.setQuery(QStringLiteral("uploadType=resumable&fields=id,name,webViewLink"));
         open.header({"Content-Type", "application/json; charset=UTF-8"});
-        open.header({"X-Upload-Content-Type", "application/octet-stream"});
+        // The real type, or Drive keeps the file as an unknown binary (no
+        // preview, no thumbnail).
+        const QByteArray type = mediaTypeOf(upload);
+        open.header({"X-Upload-Content-Type", type});
         open.header({"X-Upload-Content-Length", QByteArray::number(upload.size)});
-        QJsonObject metadata{{QStringLiteral("name"), upload.name}, {QStringLiteral("parents"), QJsonArray{parent}}};
+        QJsonObject metadata{{QStringLiteral("name"), upload.name},
+                             {QStringLiteral("parents"), QJsonArray{parent}},
+                             {QStringLiteral("mimeType"), QString::fromLatin1(type)}};
         if (!upload.description.isEmpty())
             metadata.insert(QStringLiteral("description"), upload.description);
         open.body = compact(metadata);

@@ -4,6 +4,7 @@
 #include "SocialCodes.h"
 #include "SocialLog.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -11,12 +12,24 @@ namespace {
 const QString Api = QStringLiteral("https://api.dropboxapi.com/2");
 const QString Content = QStringLiteral("https://content.dropboxapi.com/2");
 
+// The tags of an error, outermost first ("path/conflict/file/.." ->
+// path, conflict, file).
+QStringList tagsOf(const QString& summary)
+{
+    QStringList tags = summary.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    while (!tags.isEmpty() && tags.last().startsWith(QLatin1Char('.')))
+        tags.removeLast();
+    return tags;
+}
+
 int codeOf409(const QString& summary)
 {
-    if (summary.contains(QLatin1String("not_found")))
+    const QStringList tags = tagsOf(summary);
+    if (tags.contains(QLatin1String("not_found")) || tags.contains(QLatin1String("not_file"))
+        || tags.contains(QLatin1String("not_folder")))
         return SocialCode::NotFound;
-    if (summary.startsWith(QLatin1String("path/insufficient_space"))
-        || summary.contains(QLatin1String("no_write_permission")))
+    if (tags.contains(QLatin1String("insufficient_space")) || tags.contains(QLatin1String("no_write_permission"))
+        || tags.contains(QLatin1String("conflict")) || tags.contains(QLatin1String("disallowed_name")))
         return SocialCode::NotPermitted;
     return SocialCode::ProtocolError;
 }
@@ -35,6 +48,7 @@ struct DropboxApi::Session
     QString id;
     qint64 offset = 0;
     int failures = 0;
+    bool sessionGone = false; // a finish was told the session is not there
     bool reopened = false;
 
     QString record() const
@@ -62,6 +76,27 @@ QByteArray DropboxApi::headerSafe(const QJsonObject& object)
 QString DropboxApi::errorSummary(const QByteArray& body)
 {
     return QJsonDocument::fromJson(body).object().value(QStringLiteral("error_summary")).toString();
+}
+
+QString DropboxApi::contentHash(QIODevice* file, qint64 size)
+{
+    constexpr qint64 Block = 4 * 1024 * 1024;
+    QCryptographicHash whole(QCryptographicHash::Sha256);
+    if (!file->seek(0))
+        return {};
+    for (qint64 done = 0; done < size;) {
+        const QByteArray block = file->read(qMin(Block, size - done));
+        if (block.isEmpty())
+            return {};
+        whole.addData(QCryptographicHash::hash(block, QCryptographicHash::Sha256));
+        done += block.size();
+    }
+    return QString::fromLatin1(whole.result().toHex());
+}
+
+QString DropboxApi::pathOf(const Upload& upload) const
+{
+    return (upload.folder == QLatin1String("/") ? QString() : upload.folder) + QLatin1Char('/') + upload.name;
 }
 
 QList<std::pair<QString, QString>> DropboxApi::consentParameters() const
@@ -175,7 +210,7 @@ DropboxApi::Uploaded DropboxApi::uploadedOf(const QJsonObject& metadata)
 
 void DropboxApi::upload(SNAccessJob* job, const Upload& upload, std::function<void(int, Uploaded)> then)
 {
-    const QString path = (upload.folder == QLatin1String("/") ? QString() : upload.folder) + QLatin1Char('/') + upload.name;
+    const QString path = pathOf(upload);
     auto s = std::make_shared<Session>();
     s->upload = upload;
     s->then = then;
@@ -240,9 +275,16 @@ void DropboxApi::openSession(SNAccessJob* job, const std::shared_ptr<Session>& s
 void DropboxApi::sessionFailed(SNAccessJob* job, const std::shared_ptr<Session>& s, const WebAnswer& answer,
                                std::function<void()> again)
 {
-    const QJsonObject error = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("error")).toObject();
-    const QString summary = errorSummary(answer.body);
-    if (answer.http == 409 && summary.startsWith(QLatin1String("incorrect_offset"))) {
+    // append_v2 names the session's trouble at the top; finish wraps it in
+    // lookup_failed.
+    QJsonObject error = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("error")).toObject();
+    QStringList tags = tagsOf(errorSummary(answer.body));
+    if (tags.value(0) == QLatin1String("lookup_failed")) {
+        tags.removeFirst();
+        error = error.value(QStringLiteral("lookup_failed")).toObject();
+    }
+    const QString tag = tags.value(0);
+    if (answer.http == 409 && tag == QLatin1String("incorrect_offset")) {
         // The session holds more (or less) than we thought: go on from what
         // it holds.
         const qint64 correct = qint64(error.value(QStringLiteral("correct_offset")).toDouble(-1));
@@ -259,18 +301,19 @@ void DropboxApi::sessionFailed(SNAccessJob* job, const std::shared_ptr<Session>&
         again();
         return;
     }
-    if (answer.http == 409 && summary.startsWith(QLatin1String("not_found")) && !s->reopened) {
+    if (answer.http == 409 && tag == QLatin1String("not_found") && !s->reopened) {
         SocialLog::log(4, "Dropbox forgot an upload session; a new one is opened");
         s->reopened = true;
         openSession(job, s);
         return;
     }
     if (answer.code == SocialCode::Canceled || answer.code == SocialCode::TimedOut || !WebClient::isTransient(answer)) {
-        s->then(answer.http == 409 ? codeOf409(summary) : answer.code, {});
+        s->then(answer.http == 409 ? codeOf409(errorSummary(answer.body)) : answer.code, {});
         return;
     }
-    if (!m_client.retryLater(job, answer, &s->failures, again))
-        s->then(answer.code, {});
+    const int code = m_client.retryLater(job, answer, &s->failures, again);
+    if (code != SocialCode::Ok)
+        s->then(code, {});
 }
 
 void DropboxApi::appendFrom(SNAccessJob* job, const std::shared_ptr<Session>& s)
@@ -314,8 +357,6 @@ void DropboxApi::appendFrom(SNAccessJob* job, const std::shared_ptr<Session>& s)
 
 void DropboxApi::finishSession(SNAccessJob* job, const std::shared_ptr<Session>& s)
 {
-    const QString path = (s->upload.folder == QLatin1String("/") ? QString() : s->upload.folder) + QLatin1Char('/')
-        + s->upload.name;
     WebCall call;
     call.verb = "POST";
     call.url = endpoint(Content + QStringLiteral("/files/upload_session/finish"));
@@ -325,16 +366,63 @@ void DropboxApi::finishSession(SNAccessJob* job, const std::shared_ptr<Session>&
         {"Dropbox-API-Arg",
          headerSafe({{QStringLiteral("cursor"),
                       QJsonObject{{QStringLiteral("session_id"), s->id}, {QStringLiteral("offset"), double(s->offset)}}},
-                     {QStringLiteral("commit"), QJsonObject{{QStringLiteral("path"), path},
+                     {QStringLiteral("commit"), QJsonObject{{QStringLiteral("path"), pathOf(s->upload)},
                                                             {QStringLiteral("mode"), QStringLiteral("overwrite")},
                                                             {QStringLiteral("autorename"), false},
                                                             {QStringLiteral("mute"), false}}}})});
     jsonCall(job, call, [this, job, s](int code, const QJsonObject& metadata, const WebAnswer& answer) {
-        if (code != SocialCode::Ok) {
-            sessionFailed(job, s, answer, [this, job, s] { appendFrom(job, s); });
+        if (code == SocialCode::Ok) {
+            s->then(SocialCode::Ok, uploadedOf(metadata));
             return;
         }
-        s->then(SocialCode::Ok, uploadedOf(metadata));
+        const QStringList tags = tagsOf(errorSummary(answer.body));
+        const bool gone = answer.http == 409 && tags.value(0) == QLatin1String("lookup_failed")
+            && tags.value(1) == QLatin1String("not_found");
+        if (gone) {
+            // An earlier finish may have committed, taking the session along
+            // (also one that Qt sent again by itself after a cut).
+            s->sessionGone = true;
+            checkFinished(job, s);
+            return;
+        }
+        // A finish whose answer may have been lost is checked before it is
+        // sent again.
+        sessionFailed(job, s, answer, [this, job, s] { checkFinished(job, s); });
+    });
+}
+
+void DropboxApi::checkFinished(SNAccessJob* job, const std::shared_ptr<Session>& s)
+{
+    WebCall call;
+    call.verb = "POST";
+    call.url = endpoint(Api + QStringLiteral("/files/get_metadata"));
+    call.header({"Content-Type", "application/json"});
+    call.body = compact({{QStringLiteral("path"), pathOf(s->upload)}});
+    jsonCall(job, call, [this, job, s](int code, const QJsonObject& metadata, const WebAnswer& answer) {
+        if (code == SocialCode::Ok && metadata.value(QStringLiteral(".tag")).toString() == QLatin1String("file")
+            && qint64(metadata.value(QStringLiteral("size")).toDouble(-1)) == s->upload.size
+            && metadata.value(QStringLiteral("content_hash")).toString()
+                == contentHash(s->upload.file, s->upload.size)) {
+            SocialLog::log(5, "Dropbox holds the finished upload although its answer was lost");
+            s->then(SocialCode::Ok, uploadedOf(metadata));
+            return;
+        }
+        if (code != SocialCode::Ok && !(answer.http == 409 && codeOf409(errorSummary(answer.body)) == SocialCode::NotFound)) {
+            sessionFailed(job, s, answer, [this, job, s] { checkFinished(job, s); });
+            return;
+        }
+        if (!s->sessionGone) {
+            finishSession(job, s); // it did not arrive: the session still waits
+            return;
+        }
+        // Not there, and the session is gone: the bytes go again, once.
+        if (s->reopened) {
+            s->then(SocialCode::NotFound, {});
+            return;
+        }
+        s->reopened = true;
+        s->sessionGone = false;
+        openSession(job, s);
     });
 }
 

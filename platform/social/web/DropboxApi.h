@@ -1,8 +1,10 @@
 #pragma once
 // Dropbox API v2: users/get_current_account, files/list_folder (+continue),
 // files/create_folder_v2, files/upload below 150 MB, upload sessions
-// (start, append_v2, finish) above, files/download, files/delete_v2. The
-// content host takes the bytes with the arguments in Dropbox-API-Arg.
+// (start, append_v2, finish) above, files/get_metadata when the answer of a
+// finish was lost, files/download, files/delete_v2. The content host takes
+// the bytes with the arguments in Dropbox-API-Arg. Errors are unions whose
+// tags nest ("lookup_failed/incorrect_offset/..", "path/conflict/file/..").
 
 #include "WebApi.h"
 
@@ -36,6 +38,10 @@ public:
     static QByteArray headerSafe(const QJsonObject& object);
     // The error tag path of a 409 answer ("path/not_found").
     static QString errorSummary(const QByteArray& body);
+    // Dropbox's content hash: the SHA-256 of the SHA-256s of each 4 MiB
+    // block of the first `size` bytes of `file`, in lower-case hex; empty
+    // when the file cannot be read.
+    static QString contentHash(QIODevice* file, qint64 size);
 
 private:
     struct Session;
@@ -46,6 +52,11 @@ private:
     void openSession(SNAccessJob* job, const std::shared_ptr<Session>& s);
     void appendFrom(SNAccessJob* job, const std::shared_ptr<Session>& s);
     void finishSession(SNAccessJob* job, const std::shared_ptr<Session>& s);
+    // After a finish whose answer was lost: the file at its place is ours
+    // (size and content hash) and the upload is done, or it is not and the
+    // finish goes again.
+    void checkFinished(SNAccessJob* job, const std::shared_ptr<Session>& s);
+    QString pathOf(const Upload& upload) const;
     void sessionFailed(SNAccessJob* job, const std::shared_ptr<Session>& s, const WebAnswer& answer,
                        std::function<void()> again);
     static Uploaded uploadedOf(const QJsonObject& metadata);

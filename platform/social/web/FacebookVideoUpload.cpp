@@ -88,8 +88,9 @@ bool takeOffsets(const QJsonObject& answer, Session* s)
 // A failure that may pass: the same chunk again after the back-off.
 void retryLater(SNAccessJob* job, const SessionPtr& s, const WebAnswer& answer, std::function<void()> again)
 {
-    if (!s->client->retryLater(job, answer, &s->failures, std::move(again)))
-        s->then(answer.code, {});
+    const int code = s->client->retryLater(job, answer, &s->failures, std::move(again));
+    if (code != SocialCode::Ok)
+        s->then(code, {});
 }
 
 void finish(SNAccessJob* job, const SessionPtr& s)

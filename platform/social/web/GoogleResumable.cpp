@@ -50,8 +50,9 @@ void finish(const SessionPtr& s, int code, const QByteArray& body)
 // After a failure that may pass: wait, then ask the session where it stands.
 void retryLater(SNAccessJob* job, const SessionPtr& s, const WebAnswer& answer)
 {
-    if (!s->client->retryLater(job, answer, &s->failures, [job, s] { askStatus(job, s); }))
-        s->then(answer.code, {});
+    const int code = s->client->retryLater(job, answer, &s->failures, [job, s] { askStatus(job, s); });
+    if (code != SocialCode::Ok)
+        s->then(code, {});
 }
 
 void sessionLost(SNAccessJob* job, const SessionPtr& s)
@@ -77,7 +78,7 @@ void openSession(SNAccessJob* job, const SessionPtr& s)
         }
         const QUrl address(QString::fromUtf8(
             answer.header(s->dialect == Dialect::Ranges ? QByteArray("Location") : QByteArray("X-Goog-Upload-URL"))));
-        if (!address.isValid() || address.scheme() != s->open.url.scheme() || address.host() != s->open.url.host()) {
+        if (!address.isValid() || !WebClient::sameOrigin(address, s->open.url)) {
             s->then(SocialCode::ProtocolError, {});
             return;
         }
@@ -208,7 +209,7 @@ void run(WebClient& client, SNAccessJob* job, const WebCall& open, const WebApi:
     s->upload = upload;
     s->then = std::move(then);
     const QUrl kept(upload.resumeSession);
-    if (kept.isValid() && kept.scheme() == open.url.scheme() && kept.host() == open.url.host()) {
+    if (kept.isValid() && WebClient::sameOrigin(kept, open.url)) {
         s->address = kept;
         askStatus(job, s);
         return;

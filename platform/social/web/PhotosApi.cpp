@@ -4,7 +4,6 @@
 #include "SocialCodes.h"
 
 #include <QJsonArray>
-#include <QMimeDatabase>
 #include <QUrlQuery>
 
 namespace {
@@ -110,8 +109,7 @@ void PhotosApi::upload(SNAccessJob* job, const Upload& upload, std::function<voi
         open.verb = "POST";
         open.url = endpoint(Base + QStringLiteral("/uploads"));
         open.header({"X-Goog-Upload-Command", "start"});
-        open.header({"X-Goog-Upload-Content-Type",
-                     QMimeDatabase().mimeTypeForFile(upload.name, QMimeDatabase::MatchExtension).name().toLatin1()});
+        open.header({"X-Goog-Upload-Content-Type", mediaTypeOf(upload)});
         open.header({"X-Goog-Upload-File-Name", QUrl::toPercentEncoding(upload.name)});
         open.header({"X-Goog-Upload-Protocol", "resumable"});
         open.header({"X-Goog-Upload-Raw-Size", QByteArray::number(upload.size)});

@@ -4,6 +4,7 @@
 #include "SocialCodes.h"
 
 #include <QJsonDocument>
+#include <QMimeDatabase>
 
 void WebApi::list(SNAccessJob* job, const QString&, bool, bool, std::function<void(int, Entries)> then)
 {
@@ -42,6 +43,15 @@ void WebApi::jsonCall(SNAccessJob* job, WebCall call,
         }
         then(SocialCode::Ok, doc.object(), answer);
     });
+}
+
+QByteArray WebApi::mediaTypeOf(const Upload& upload)
+{
+    const QMimeDatabase types;
+    const QMimeType type = upload.file && upload.file->isOpen()
+        ? types.mimeTypeForFileNameAndData(upload.name, upload.file)
+        : types.mimeTypeForFile(upload.name, QMimeDatabase::MatchExtension);
+    return type.isValid() && !type.isDefault() ? type.name().toLatin1() : QByteArray("application/octet-stream");
 }
 
 QByteArray WebApi::compact(const QJsonObject& object)

@@ -70,6 +70,9 @@ protected:
     // that is not a JSON object fails with ProtocolError).
     void jsonCall(SNAccessJob* job, WebCall call, std::function<void(int, const QJsonObject&, const WebAnswer&)> then);
     static QByteArray compact(const QJsonObject& object);
+    // The upload's media type from its name and first bytes (QMimeDatabase);
+    // application/octet-stream when nothing better is known.
+    static QByteArray mediaTypeOf(const Upload& upload);
     // A listing with more entries than this is refused.
     static constexpr int MaxEntries = 20000;
     // Names and paths a hostile answer could use against us are dropped.

@@ -5,24 +5,23 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QTimer>
 
 namespace {
-// Most bytes of an answer that is not a file.
-constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
+// Most bytes of an answer that is not a file (JSON, a token): a longer one
+// is cut off as it comes, so memory stays bounded whatever a service sends.
+constexpr qint64 MaxAnswerBytes = 4 * 1024 * 1024;
+// How much of an answer may wait in Qt's network thread for this one.
+constexpr qint64 AnswerBufferBytes = 256 * 1024;
 // How much of a streamed answer may wait in memory for the disk.
 constexpr qint64 StreamBufferBytes = 4 * 1024 * 1024;
 constexpr int MaxBackOffMs = 32000;
-// A service asking for a longer pause than this fails the transfer instead.
-constexpr int MaxRetryAfterSeconds = 300;
-
-bool sameOrigin(const QUrl& a, const QUrl& b)
-{
-    return a.host() == b.host() && a.port(-1) == b.port(-1);
-}
 }
 
 QByteArray WebAnswer::header(const QByteArray& name) const
@@ -150,40 +149,114 @@ bool WebClient::isTransient(const WebAnswer& answer)
             || answer.error == QNetworkReply::UnknownNetworkError);
 }
 
-int WebClient::retryDelayMs(const WebAnswer& answer, int attempt) const
+bool WebClient::sameOrigin(const QUrl& a, const QUrl& b)
+{
+    const int defaultPort = a.scheme() == QLatin1String("https") ? 443 : 80;
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(defaultPort) == b.port(defaultPort);
+}
+
+QDateTime WebClient::httpDate(const QByteArray& text)
+{
+    // IMF-fixdate ("Sun, 06 Nov 1994 08:49:37 GMT"), and the obsolete forms a
+    // recipient must still accept: RFC 850 ("Sunday, 06-Nov-94 08:49:37
+    // GMT") and asctime ("Sun Nov  6 08:49:37 1994"). Read field by field
+    // (Qt 6.4's RFC 2822 parsing refuses "GMT", and a local-time parse
+    // would meet daylight-saving gaps).
+    static const QRegularExpression forms[] = {
+        QRegularExpression(QStringLiteral(
+            R"(^[A-Z][a-z]{2}, (?<d>\d{2}) (?<m>[A-Z][a-z]{2}) (?<y>\d{4}) (?<t>\d{2}:\d{2}:\d{2}) GMT$)")),
+        QRegularExpression(QStringLiteral(
+            R"(^[A-Z][a-z]+, (?<d>\d{2})-(?<m>[A-Z][a-z]{2})-(?<y>\d{2}) (?<t>\d{2}:\d{2}:\d{2}) GMT$)")),
+        QRegularExpression(QStringLiteral(
+            R"(^[A-Z][a-z]{2} (?<m>[A-Z][a-z]{2}) +(?<d>\d{1,2}) (?<t>\d{2}:\d{2}:\d{2}) (?<y>\d{4})$)")),
+    };
+    static const QStringList months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QString value = QString::fromLatin1(text.trimmed());
+    for (const QRegularExpression& form : forms) {
+        const QRegularExpressionMatch m = form.match(value);
+        if (!m.hasMatch())
+            continue;
+        int year = m.captured(u"y").toInt();
+        if (m.captured(u"y").size() == 2) {
+            // The century that puts it at most 50 years ahead (RFC 9110).
+            year += 2000;
+            if (year > QDate::currentDate().year() + 50)
+                year -= 100;
+        }
+        const QDate date(year, int(months.indexOf(m.captured(u"m"))) + 1, m.captured(u"d").toInt());
+        const QTime time = QTime::fromString(m.captured(u"t"), QStringLiteral("HH:mm:ss"));
+        if (!date.isValid() || !time.isValid())
+            return {};
+        return QDateTime(date, time, Qt::UTC);
+    }
+    return {};
+}
+
+qint64 WebClient::askedWaitMs(const WebAnswer& answer)
 {
     const QByteArray retryAfter = answer.header("Retry-After").trimmed();
     if (!retryAfter.isEmpty()) {
         bool ok = false;
-        qint64 seconds = retryAfter.toLongLong(&ok);
-        if (!ok) {
-            const QDateTime at = QDateTime::fromString(QString::fromLatin1(retryAfter), Qt::RFC2822Date);
-            seconds = at.isValid() ? qMax<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(at)) : -1;
-        }
-        if (seconds > MaxRetryAfterSeconds)
-            return -1;
-        if (seconds >= 0)
-            return int(seconds * 1000);
+        const qint64 seconds = retryAfter.toLongLong(&ok);
+        if (ok && seconds >= 0)
+            return seconds * 1000;
+        const QDateTime at = httpDate(retryAfter);
+        if (at.isValid())
+            return qMax<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(at));
     }
-    const qint64 base = qint64(m_options.retryBaseMs) << qMin(attempt - 1, 16);
+    // Dropbox's rate limit carries the wait in its error too.
+    if (answer.http == 429) {
+        const QJsonValue wait = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("error"))
+                                    .toObject().value(QStringLiteral("retry_after"));
+        if (wait.isDouble() && wait.toDouble() >= 0)
+            return qint64(wait.toDouble()) * 1000;
+    }
+    return -1;
+}
+
+qint64 WebClient::nextWaitMs(SNAccessJob* job, const WebAnswer& answer, int failures, int* code) const
+{
+    *code = answer.code;
+    const qint64 asked = askedWaitMs(answer);
+    if (asked >= 0) {
+        // A storm is waited out within the budget however many answers it
+        // takes; a wait beyond what is left ends the job now.
+        // Each such wait counts at least a second, so even a service that
+        // keeps asking for none is tried a bounded number of times.
+        const qint64 charged = qMax<qint64>(asked, 1000);
+        if (job->serviceWaitMs() + charged > qint64(m_options.retryBudgetSeconds) * 1000) {
+            *code = SocialCode::TooManyAttempts;
+            return -1;
+        }
+        job->addServiceWait(charged);
+        return asked;
+    }
+    if (failures >= m_options.maxAttempts)
+        return -1;
+    const qint64 base = qint64(m_options.retryBaseMs) << qMin(failures - 1, 16);
     const int capped = int(qMin<qint64>(base, MaxBackOffMs));
     // A little spread, so many clients cut off together do not come back
     // together.
     return capped + int(QRandomGenerator::global()->bounded(capped / 4 + 1));
 }
 
-bool WebClient::retryLater(SNAccessJob* job, const WebAnswer& answer, int* failures, std::function<void()> again) const
+int WebClient::retryLater(SNAccessJob* job, const WebAnswer& answer, int* failures, std::function<void()> again) const
 {
     ++*failures;
-    const int delay = retryDelayMs(answer, *failures);
-    if (*failures >= m_options.maxAttempts || delay < 0)
-        return false;
+    int code = SocialCode::Ok;
+    const qint64 delay = nextWaitMs(job, answer, *failures, &code);
+    if (delay < 0)
+        return code == SocialCode::Ok ? SocialCode::ProtocolError : code;
     QPointer<SNAccessJob> guard(job);
-    QTimer::singleShot(delay, job, [guard, again = std::move(again)] {
+    // Precise: a service that asked for two seconds is never asked again
+    // after 1.9.
+    QTimer::singleShot(int(delay), Qt::PreciseTimer, job, [guard, again = std::move(again)] {
         if (guard)
             again();
     });
-    return true;
+    return SocialCode::Ok;
 }
 
 void WebClient::call(SNAccessJob* job, const WebCall& call, std::function<void(const WebAnswer&)> done)
@@ -231,11 +304,12 @@ void WebClient::send(SNAccessJob* job, const std::shared_ptr<Run>& run)
         bool refusedRedirect = false;
         bool oversized = false;
         bool writeFailed = false;
+        QByteArray body; // the answer when it is not streamed to the sink
     };
     auto state = std::make_shared<State>();
     const QUrl origin = call.url;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin, state](const QUrl& target) {
-        if (sameOrigin(target, origin) && target.scheme() == origin.scheme()) {
+        if (sameOrigin(target, origin)) {
             emit reply->redirectAllowed();
         } else {
             state->refusedRedirect = true;
@@ -256,16 +330,15 @@ void WebClient::send(SNAccessJob* job, const std::shared_ptr<Run>& run)
         const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         return http >= 200 && http < 300;
     };
-    if (sink) {
-        // Bounded, or Qt's network thread reads ahead and holds the file.
-        // The bound reaches that thread only once the request is under way
-        // there, so it is set again when the headers arrive.
-        reply->setReadBufferSize(StreamBufferBytes);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                         [reply] { reply->setReadBufferSize(StreamBufferBytes); });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, sink, state, streaming] {
-            if (!streaming())
-                return;
+    // Bounded, or Qt's network thread reads ahead and holds the answer. The
+    // bound reaches that thread only once the request is under way there,
+    // so it is set again when the headers arrive.
+    const qint64 readBuffer = sink ? StreamBufferBytes : AnswerBufferBytes;
+    reply->setReadBufferSize(readBuffer);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [reply, readBuffer] { reply->setReadBufferSize(readBuffer); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, sink, state, streaming] {
+        if (sink && streaming()) {
             while (reply->bytesAvailable() > 0) {
                 const QByteArray chunk = reply->read(StreamBufferBytes);
                 if (sink->write(chunk) != chunk.size()) {
@@ -274,16 +347,19 @@ void WebClient::send(SNAccessJob* job, const std::shared_ptr<Run>& run)
                     return;
                 }
             }
-        });
-    }
+            return;
+        }
+        state->body += reply->read(MaxAnswerBytes + 1 - state->body.size());
+        if (state->body.size() > MaxAnswerBytes) {
+            state->oversized = true;
+            state->body.clear();
+            reply->abort();
+        }
+    });
     auto downloadProgress = call.downloadProgress;
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [reply, idle, state, sink, downloadProgress](qint64 received, qint64 total) {
                          idle->start();
-                         if (!sink && received > MaxAnswerBytes) {
-                             state->oversized = true;
-                             reply->abort();
-                         }
                          if (downloadProgress)
                              downloadProgress(received, total);
                      });
@@ -308,8 +384,12 @@ void WebClient::send(SNAccessJob* job, const std::shared_ptr<Run>& run)
             const QByteArray rest = reply->readAll();
             if (sink->write(rest) != rest.size())
                 state->writeFailed = true;
-        } else {
-            answer.body = reply->readAll();
+        } else if (!state->oversized && reply->isOpen()) { // an aborted reply is closed
+            state->body += reply->read(MaxAnswerBytes + 1 - state->body.size());
+            if (state->body.size() > MaxAnswerBytes)
+                state->oversized = true;
+            else
+                answer.body = std::move(state->body);
         }
         if (state->refusedRedirect || state->oversized)
             answer.code = SocialCode::ProtocolError;
@@ -333,8 +413,10 @@ void WebClient::finished(SNAccessJob* job, const std::shared_ptr<Run>& run, WebA
         run->done(answer);
         return;
     }
-    SocialLog::log(4, "%s: %s %s ended with HTTP %d, code 0x%08X", m_siteName, run->call.verb.constData(),
-                   qUtf8Printable(run->call.url.path()), answer.http, unsigned(answer.code));
+    // A resumable upload's 308 is its normal "go on from here".
+    if (answer.http != 308)
+        SocialLog::log(4, "%s: %s %s ended with HTTP %d, code 0x%08X", m_siteName, run->call.verb.constData(),
+                       qUtf8Printable(run->call.url.path()), answer.http, unsigned(answer.code));
     if (answer.http == 401 && run->call.signedIn && run->call.bearer.isEmpty() && !run->refreshed && m_refresh) {
         // An expired access token: refreshed once, then the request again.
         run->refreshed = true;
@@ -354,17 +436,19 @@ void WebClient::finished(SNAccessJob* job, const std::shared_ptr<Run>& run, WebA
     }
     // A download is tried again only while nothing of it was written.
     const bool canRetry = run->call.retry && (!run->call.sink || run->call.sink->pos() == 0) && isTransient(answer);
-    if (canRetry && run->attempt < m_options.maxAttempts) {
-        const int delay = retryDelayMs(answer, run->attempt);
+    if (canRetry) {
+        int code = answer.code;
+        const qint64 delay = nextWaitMs(job, answer, run->attempt, &code);
         if (delay >= 0) {
-            SocialLog::log(5, "%s: trying again in %d ms", m_siteName, delay);
+            SocialLog::log(5, "%s: trying again in %lld ms", m_siteName, static_cast<long long>(delay));
             QPointer<SNAccessJob> guard(job);
-            QTimer::singleShot(delay, job, [this, guard, run] {
+            QTimer::singleShot(int(delay), Qt::PreciseTimer, job, [this, guard, run] {
                 if (guard)
                     send(guard, run);
             });
             return;
         }
+        answer.code = code;
     }
     run->done(answer);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The requests of the web sites: one place that signs them, refreshes an
 // expired access token once and sends again, waits and retries on 429 and
-// 5xx (Retry-After first, else capped exponential back-off), fails a
+// 5xx (Retry-After first, in seconds or as an HTTP date, within a job's
+// budget of such waits; else capped exponential back-off for a count of
+// attempts), reads answers that are not files with a bound, fails a
 // transfer in which no byte moved for the stall time, streams large bodies
 // both ways, and trusts the system's certificate authorities plus an
 // optional file of extra ones ("caFile", the stand-ins' test authority).
@@ -79,6 +81,9 @@ public:
         int stallSeconds = 60;
         int retryBaseMs = 1000;
         int maxAttempts = 5;
+        // How long one job may wait in all where services ask for it
+        // (Retry-After); a wait beyond it ends the job at once.
+        int retryBudgetSeconds = 600;
         QString caFile;
     };
     // The current access token (empty: not signed in), and the refresh of an
@@ -90,29 +95,37 @@ public:
     void setTokens(TokenSource token, Refresher refresh);
     void setOptions(const Options& options);
     const Options& options() const { return m_options; }
-    WebNetworkAccess* network() { return &m_network; }
 
     // Sends `call` for `job` (the request goes with the job); `done` gets the
     // answer once, unless the job went first.
     void call(SNAccessJob* job, const WebCall& call, std::function<void(const WebAnswer&)> done);
-    // The wait before attempt `attempt` (1: the first retry) after `answer`;
-    // -1 when the service asks for longer than this layer waits.
-    int retryDelayMs(const WebAnswer& answer, int attempt) const;
+    // The wait `answer` asks for (Retry-After in seconds or as an HTTP date,
+    // or Dropbox's "retry_after"), in milliseconds; -1 when it asks none.
+    static qint64 askedWaitMs(const WebAnswer& answer);
+    // An HTTP-date (RFC 9110 5.6.7: IMF-fixdate, and the obsolete RFC 850
+    // and asctime forms); invalid when `text` is none of them.
+    static QDateTime httpDate(const QByteArray& text);
+    // The scheme, host and port of `a` and `b` are the same.
+    static bool sameOrigin(const QUrl& a, const QUrl& b);
     static int codeOfStatus(int http);
     static int codeOfError(QNetworkReply::NetworkError error);
     // Whether an answer is worth trying again (429, 5xx, a dropped
     // connection).
     static bool isTransient(const WebAnswer& answer);
-    // After a failure that may pass: counts it in `failures` and runs
-    // `again` after the back-off, while the job lives. Answers false, and
-    // runs nothing, when the attempts are used up or the service asks for a
-    // longer wait than this layer makes.
-    bool retryLater(SNAccessJob* job, const WebAnswer& answer, int* failures, std::function<void()> again) const;
+    // After a failure that may pass: runs `again` after the wait the service
+    // asked for (within the job's budget) or after the back-off (counted in
+    // `failures`, up to the attempts), while the job lives, and answers Ok.
+    // Otherwise runs nothing and answers the code the job ends with
+    // (TooManyAttempts for a wait beyond the budget).
+    int retryLater(SNAccessJob* job, const WebAnswer& answer, int* failures, std::function<void()> again) const;
 
 private:
     struct Run;
     void send(SNAccessJob* job, const std::shared_ptr<Run>& run);
     void finished(SNAccessJob* job, const std::shared_ptr<Run>& run, WebAnswer answer);
+    // The wait before the next attempt after `answer` (`failures` in a row
+    // so far, this one included), or -1 with the code to end with in `code`.
+    qint64 nextWaitMs(SNAccessJob* job, const WebAnswer& answer, int failures, int* code) const;
 
     const char* m_siteName;
     WebNetworkAccess m_network;

@@ -1,22 +1,26 @@
 #include "WebSignIn.h"
 
+#include "SNAccessJob.h"
 #include "SocialCodes.h"
 #include "SocialLog.h"
 #include "SocialUrlOpener.h"
+#include "WebClient.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
-#include <QOAuth2AuthorizationCodeFlow>
-#include <QOAuthHttpServerReplyHandler>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
-#include <QUrlQuery>
 
 namespace {
-const QString CallbackText = QStringLiteral("You can close this tab.");
+// The most a browser's request for the redirect may hold.
+constexpr int MaxCallbackRequest = 16 * 1024;
+// A tab that never reads its page lets go of the socket after this.
+constexpr int PageLingerMs = 10000;
 
 QString randomUrlSafe(int bytes)
 {
@@ -25,68 +29,125 @@ QString randomUrlSafe(int bytes)
     return QString::fromLatin1(data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
-// The reply handler of Qt 6.4 drops token answers that are errors without a
-// word; this one reads them first, so a refused exchange or a revoked grant
-// ends the sign-in at once with its OAuth error word.
-class LoopbackReplyHandler : public QOAuthHttpServerReplyHandler
-{
-public:
-    using Finished = std::function<void(int http, QNetworkReply::NetworkError error, const QString& oauthError)>;
-    LoopbackReplyHandler(QObject* parent) : QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, 0, parent)
-    {
-        setCallbackPath(QStringLiteral("callback"));
-        setCallbackText(CallbackText);
-    }
-    void networkReplyFinished(QNetworkReply* reply) override
-    {
-        const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QString oauthError;
-        if (reply->error() != QNetworkReply::NoError) {
-            const QJsonObject answer = QJsonDocument::fromJson(reply->peek(64 * 1024)).object();
-            oauthError = answer.value(QStringLiteral("error")).toString();
-            if (oauthError.isEmpty() && answer.value(QStringLiteral("error")).isObject())
-                oauthError = answer.value(QStringLiteral("error")).toObject().value(QStringLiteral("type")).toString();
-        } else {
-            QOAuthHttpServerReplyHandler::networkReplyFinished(reply);
-        }
-        if (finished)
-            finished(http, reply->error(), oauthError);
-    }
-    Finished finished;
-};
+using Fields = QList<std::pair<QString, QString>>;
 
-// One flow for one sign-in or refresh; it goes when it has answered.
-struct FlowRun
+// application/x-www-form-urlencoded, every byte outside the unreserved set
+// percent-encoded (so "+" never stands for a blank).
+QByteArray formOf(const Fields& fields)
 {
-    QOAuth2AuthorizationCodeFlow* flow = nullptr;
-    LoopbackReplyHandler* handler = nullptr;
-    QString verifier;
-    bool answered = false;
-};
-
-QOAuth2AuthorizationCodeFlow* makeFlow(QObject* parent, const WebSignInSetup& setup, LoopbackReplyHandler** handler)
-{
-    auto* flow = new QOAuth2AuthorizationCodeFlow(setup.network, parent);
-    flow->setAuthorizationUrl(setup.authorizeUrl);
-    flow->setAccessTokenUrl(setup.tokenUrl);
-    flow->setClientIdentifier(setup.clientId);
-    if (!setup.clientSecret.isEmpty())
-        flow->setClientIdentifierSharedKey(setup.clientSecret);
-    flow->setScope(setup.scope);
-    *handler = new LoopbackReplyHandler(flow);
-    flow->setReplyHandler(*handler);
-    return flow;
+    QByteArray out;
+    for (const auto& [key, value] : fields) {
+        if (!out.isEmpty())
+            out += '&';
+        out += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return out;
 }
 
-WebTokens tokensOf(QOAuth2AuthorizationCodeFlow* flow, const QString& keptRefresh)
+// The fields of a form-encoded query, each decoded once ("+" is a blank).
+QHash<QString, QString> fieldsOf(const QByteArray& query)
+{
+    QHash<QString, QString> out;
+    for (const QByteArray& pair : query.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const int eq = pair.indexOf('=');
+        QByteArray key = eq < 0 ? pair : pair.left(eq);
+        QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        key.replace('+', ' ');
+        value.replace('+', ' ');
+        const QString name = QUrl::fromPercentEncoding(key);
+        if (!out.contains(name)) // the first of repeated fields counts
+            out.insert(name, QUrl::fromPercentEncoding(value));
+    }
+    return out;
+}
+
+QByteArray pageOf(const QString& text)
+{
+    const QByteArray html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"
+        + QCoreApplication::applicationName().toHtmlEscaped().toUtf8() + "</title></head><body><p>"
+        + text.toHtmlEscaped().toUtf8() + "</p></body></html>";
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
+           "Connection: close\r\nContent-Length: "
+        + QByteArray::number(html.size()) + "\r\n\r\n" + html;
+}
+
+const QByteArray NotFoundAnswer = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+// Sends `answer` and closes; the socket outlives the sign-in until the
+// browser has its page.
+void answerTab(QTcpSocket* socket, const QByteArray& answer)
+{
+    socket->setParent(nullptr);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(PageLingerMs, socket, &QObject::deleteLater);
+    socket->write(answer);
+    socket->disconnectFromHost();
+}
+
+// The one-shot loopback listener: hands the first request for /callback to
+// `arrived`, which answers the page the tab shows.
+class Loopback : public QObject
+{
+public:
+    using Arrived = std::function<QString(const QHash<QString, QString>& fields)>;
+    Loopback(QObject* parent, Arrived arrived) : QObject(parent), m_arrived(std::move(arrived))
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                watch(socket);
+        });
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    bool isListening() const { return m_server.isListening(); }
+    QString redirectUri() const { return QStringLiteral("http://127.0.0.1:%1/callback").arg(m_server.serverPort()); }
+    void close() { m_server.close(); }
+
+private:
+    void watch(QTcpSocket* socket)
+    {
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            const int end = buffer->indexOf("\r\n\r\n");
+            if (end < 0) {
+                if (buffer->size() > MaxCallbackRequest)
+                    socket->abort();
+                return;
+            }
+            QObject::disconnect(socket, &QTcpSocket::readyRead, socket, nullptr);
+            const QList<QByteArray> line = buffer->left(buffer->indexOf("\r\n")).split(' ');
+            const QByteArray target = line.value(1);
+            const int mark = target.indexOf('?');
+            const QByteArray path = mark < 0 ? target : target.left(mark);
+            if (line.value(0) != "GET" || path != "/callback" || !m_server.isListening()) {
+                answerTab(socket, NotFoundAnswer); // a favicon, or a second visit
+                return;
+            }
+            m_server.close();
+            answerTab(socket, pageOf(m_arrived(fieldsOf(mark < 0 ? QByteArray() : target.mid(mark + 1)))));
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    QTcpServer m_server;
+    Arrived m_arrived;
+};
+
+WebTokens tokensOf(const QJsonObject& answer, const QString& keptRefresh)
 {
     WebTokens tokens;
-    tokens.access = flow->token();
-    tokens.refresh = flow->refreshToken().isEmpty() ? keptRefresh : flow->refreshToken();
-    tokens.expiresAt = flow->expirationAt();
-    const QVariantMap extra = flow->extraTokens();
+    tokens.access = answer.value(QStringLiteral("access_token")).toString();
+    tokens.refresh = answer.value(QStringLiteral("refresh_token")).toString();
+    if (tokens.refresh.isEmpty())
+        tokens.refresh = keptRefresh;
+    bool ok = false;
+    const qint64 lifetime = answer.value(QStringLiteral("expires_in")).toVariant().toLongLong(&ok);
+    if (ok && lifetime > 0)
+        tokens.expiresAt = QDateTime::currentDateTimeUtc().addSecs(lifetime);
     for (const char* key : {"account", "account_id"}) {
-        const QString value = extra.value(QLatin1String(key)).toString();
+        const QString value = answer.value(QLatin1String(key)).toString();
         if (!value.isEmpty()) {
             tokens.account = value;
             break;
@@ -95,45 +156,51 @@ WebTokens tokensOf(QOAuth2AuthorizationCodeFlow* flow, const QString& keptRefres
     return tokens;
 }
 
-int exchangeCode(int http, QNetworkReply::NetworkError error, const QString& oauthError)
+// The code of a token endpoint's answer (RFC 6749 5.2 errors; Facebook puts
+// an object in "error").
+int exchangeCode(const WebAnswer& answer)
 {
-    if (http >= 500)
-        return SocialCode::ServiceUnreachable;
-    if (http == 429)
-        return SocialCode::TooManyAttempts;
-    if (oauthError == QLatin1String("invalid_grant"))
-        return SocialCode::SignInAgain;
-    if (http >= 400)
-        return SocialCode::AuthorizationFailed;
-    if (error == QNetworkReply::ConnectionRefusedError)
-        return SocialCode::CannotConnect;
-    if (error == QNetworkReply::SslHandshakeFailedError)
-        return SocialCode::AuthorizationFailed;
-    return error == QNetworkReply::NoError ? SocialCode::Ok : SocialCode::NetworkError;
+    if (answer.code == SocialCode::Ok || answer.http < 400 || answer.http == 429 || answer.http >= 500)
+        return answer.code;
+    const QJsonValue error = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("error"));
+    const QString word = error.isObject() ? error.toObject().value(QStringLiteral("type")).toString() : error.toString();
+    return word == QLatin1String("invalid_grant") ? SocialCode::SignInAgain : SocialCode::AuthorizationFailed;
 }
 
-// The flow lives in a holder of its own, not below `owner`: the answer
-// reaches `then` from the event loop (never inside Qt's handler, whose
-// objects `then` may delete by deleting the owner), and a gone owner takes
-// the holder along later.
+// One request to the token endpoint; `then` gets the code and the tokens.
+void tokenRequest(SNAccessJob* job, const WebSignInSetup& setup, Fields fields, const QString& keptRefresh,
+                  std::function<void(int, const WebTokens&)> then)
+{
+    fields.append({QStringLiteral("client_id"), setup.clientId});
+    if (!setup.clientSecret.isEmpty())
+        fields.append({QStringLiteral("client_secret"), setup.clientSecret});
+    WebCall call;
+    call.verb = "POST";
+    call.url = setup.tokenUrl;
+    call.signedIn = false;
+    call.header({"Content-Type", "application/x-www-form-urlencoded"});
+    call.header({"Accept", "application/json"});
+    call.body = formOf(fields);
+    setup.client->call(job, call, [keptRefresh, then](const WebAnswer& answer) {
+        const int code = exchangeCode(answer);
+        if (code != SocialCode::Ok) {
+            SocialLog::log(4, "The token endpoint refused (HTTP %d, code 0x%08X)", answer.http, unsigned(code));
+            then(code, {});
+            return;
+        }
+        const WebTokens tokens = tokensOf(QJsonDocument::fromJson(answer.body).object(), keptRefresh);
+        then(tokens.access.isEmpty() ? SocialCode::ProtocolError : SocialCode::Ok, tokens);
+    });
+}
+
+// The sign-in lives in a holder of its own, not below `owner`: the answer
+// reaches `then` from the event loop, and a gone owner takes the holder
+// along.
 QObject* holderFor(QObject* owner)
 {
     auto* holder = new QObject;
     QObject::connect(owner, &QObject::destroyed, holder, &QObject::deleteLater);
     return holder;
-}
-
-template <typename Then>
-void answerLater(const QPointer<QObject>& owner, QObject* holder, Then then, int code, const WebTokens& tokens)
-{
-    holder->deleteLater();
-    if (!owner)
-        return;
-    QPointer<QObject> guard(owner);
-    QTimer::singleShot(0, owner.data(), [guard, then, code, tokens] {
-        if (guard)
-            then(code, tokens);
-    });
 }
 }
 
@@ -149,113 +216,80 @@ QUrl signIn(QObject* owner, const WebSignInSetup& setup, bool openBrowser,
             std::function<void(int, const WebTokens&)> then)
 {
     QObject* holder = holderFor(owner);
-    LoopbackReplyHandler* handler = nullptr;
-    QOAuth2AuthorizationCodeFlow* flow = makeFlow(holder, setup, &handler);
     const QPointer<QObject> guard(owner);
-    if (!handler->isListening()) {
-        answerLater(guard, holder, then, SocialCode::NetworkError, {});
-        return {};
-    }
-    auto run = std::make_shared<FlowRun>();
-    run->flow = flow;
-    run->handler = handler;
-    run->verifier = randomUrlSafe(48); // 64 characters, within RFC 7636's 43..128
-    flow->setState(randomUrlSafe(24));
-    const QString expectedState = flow->state();
-    auto finish = [guard, holder, run, then](int code, const WebTokens& tokens) {
-        if (run->answered)
-            return;
-        run->answered = true;
-        run->handler->close();
-        answerLater(guard, holder, then, code, tokens);
-    };
-    const QString verifier = run->verifier;
-    const auto extra = setup.extraAuthorize;
-    flow->setModifyParametersFunction(
-        [verifier, extra](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant>* parameters) {
-            if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
-                parameters->insert(QStringLiteral("code_challenge"), challengeOf(verifier));
-                parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
-                for (const auto& [key, value] : extra)
-                    parameters->insert(key, value);
-            } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
-                parameters->insert(QStringLiteral("code_verifier"), verifier);
-            }
-        });
-    // The flow of Qt 6.4 ignores a refusal or a state that does not match
-    // without a word; both end the sign-in here.
-    QObject::connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, holder,
-                     [finish, expectedState](const QVariantMap& values) {
-                         const QString error = values.value(QStringLiteral("error")).toString();
-                         if (!error.isEmpty() || values.value(QStringLiteral("code")).toString().isEmpty()
-                             || values.value(QStringLiteral("state")).toString() != expectedState) {
-                             SocialLog::log(4, "The sign-in was refused in the browser or its state did not match");
-                             finish(SocialCode::AuthorizationFailed, {});
-                         }
-                     });
-    handler->finished = [run, finish](int http, QNetworkReply::NetworkError error, const QString& oauthError) {
-        const int code = exchangeCode(http, error, oauthError);
-        if (code != SocialCode::Ok) {
-            SocialLog::log(4, "The sign-in's code exchange was refused (HTTP %d)", http);
-            finish(code == SocialCode::SignInAgain ? SocialCode::AuthorizationFailed : code, {});
-            return;
-        }
-        const WebTokens tokens = tokensOf(run->flow, QString());
-        finish(tokens.access.isEmpty() ? SocialCode::ProtocolError : SocialCode::Ok, tokens);
-    };
-    QUrl consent;
-    const QMetaObject::Connection taken =
-        QObject::connect(flow, &QAbstractOAuth::authorizeWithBrowser, holder, [&consent](const QUrl& url) { consent = url; });
-    flow->grant(); // hands out the consent address at once
-    QObject::disconnect(taken);
-    QTimer::singleShot(setup.waitSeconds * 1000, holder, [finish] { finish(SocialCode::TimedOut, {}); });
-    if (consent.isEmpty()) {
-        QTimer::singleShot(0, holder, [finish] { finish(SocialCode::NetworkError, {}); });
-        return {};
-    }
-    if (openBrowser && !SocialUrlOpener::open(consent))
-        QTimer::singleShot(0, holder, [finish] { finish(SocialCode::AuthorizationFailed, {}); });
-    return consent;
-}
-
-void refresh(QObject* owner, const WebSignInSetup& setup, const QString& refreshToken,
-             std::function<void(int, const WebTokens&)> then)
-{
-    QObject* holder = holderFor(owner);
-    LoopbackReplyHandler* handler = nullptr;
-    QOAuth2AuthorizationCodeFlow* flow = makeFlow(holder, setup, &handler);
-    handler->close(); // a refresh needs no listener
     auto answered = std::make_shared<bool>(false);
-    const QPointer<QObject> guard(owner);
     auto finish = [guard, holder, answered, then](int code, const WebTokens& tokens) {
         if (*answered)
             return;
         *answered = true;
-        answerLater(guard, holder, then, code, tokens);
+        holder->deleteLater();
+        if (!guard)
+            return;
+        QPointer<QObject> target = guard;
+        QTimer::singleShot(0, guard.data(), [target, then, code, tokens] {
+            if (target)
+                then(code, tokens);
+        });
     };
-    const bool withSecret = !setup.clientSecret.isEmpty();
-    flow->setModifyParametersFunction([withSecret](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant>* p) {
-        if (stage != QAbstractOAuth::Stage::RefreshingAccessToken)
-            return;
-        // RFC 6749 6: grant_type, refresh_token and the client; Qt 6.4 also
-        // sends a redirect_uri and an empty secret, which services refuse.
-        p->remove(QStringLiteral("redirect_uri"));
-        if (!withSecret)
-            p->remove(QStringLiteral("client_secret"));
-    });
-    handler->finished = [flow, refreshToken, finish](int http, QNetworkReply::NetworkError error,
-                                                     const QString& oauthError) {
-        const int code = exchangeCode(http, error, oauthError);
-        if (code != SocialCode::Ok) {
-            finish(code, {});
-            return;
+    const QString verifier = randomUrlSafe(48); // 64 characters, within RFC 7636's 43..128
+    const QString state = randomUrlSafe(24);
+    auto* exchange = new SNAccessJob(nullptr, holder);
+    auto* browserWait = new QTimer(holder);
+    auto redirect = std::make_shared<QString>();
+    auto* loopback = new Loopback(holder, [=](const QHash<QString, QString>& fields) {
+        browserWait->stop();
+        const QString cancelled =
+            QCoreApplication::translate("WebSignIn", "Sign-in was cancelled. You can close this tab.");
+        if (*answered)
+            return cancelled;
+        const QString code = fields.value(QStringLiteral("code"));
+        if (fields.contains(QStringLiteral("error")) || code.isEmpty()
+            || fields.value(QStringLiteral("state")) != state) {
+            SocialLog::log(4, "The sign-in was refused in the browser or its state did not match");
+            QTimer::singleShot(0, holder, [finish] { finish(SocialCode::AuthorizationFailed, {}); });
+            return cancelled;
         }
-        const WebTokens tokens = tokensOf(flow, refreshToken);
-        finish(tokens.access.isEmpty() ? SocialCode::ProtocolError : SocialCode::Ok, tokens);
-    };
-    flow->setRefreshToken(refreshToken);
-    flow->refreshAccessToken();
-    QTimer::singleShot(setup.waitSeconds * 1000, holder, [finish] { finish(SocialCode::TimedOut, {}); });
+        tokenRequest(exchange, setup,
+                     {{QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
+                      {QStringLiteral("code"), code},
+                      {QStringLiteral("redirect_uri"), *redirect},
+                      {QStringLiteral("code_verifier"), verifier}},
+                     QString(), [finish](int status, const WebTokens& tokens) {
+                         finish(status == SocialCode::SignInAgain ? SocialCode::AuthorizationFailed : status, tokens);
+                     });
+        return QCoreApplication::translate("WebSignIn", "You can close this tab.");
+    });
+    if (!loopback->isListening() || !setup.client) {
+        finish(SocialCode::NetworkError, {});
+        return {};
+    }
+    *redirect = loopback->redirectUri();
+    Fields consent{{QStringLiteral("response_type"), QStringLiteral("code")},
+                   {QStringLiteral("client_id"), setup.clientId},
+                   {QStringLiteral("redirect_uri"), *redirect},
+                   {QStringLiteral("scope"), setup.scope},
+                   {QStringLiteral("state"), state},
+                   {QStringLiteral("code_challenge"), challengeOf(verifier)},
+                   {QStringLiteral("code_challenge_method"), QStringLiteral("S256")}};
+    consent.append(setup.extraAuthorize);
+    QUrl address = setup.authorizeUrl;
+    address.setQuery(QString::fromLatin1(formOf(consent)), QUrl::StrictMode);
+    browserWait->setSingleShot(true);
+    QObject::connect(browserWait, &QTimer::timeout, holder, [finish] { finish(SocialCode::TimedOut, {}); });
+    browserWait->start(setup.waitSeconds * 1000);
+    if (openBrowser && !SocialUrlOpener::open(address))
+        QTimer::singleShot(0, holder, [finish] { finish(SocialCode::AuthorizationFailed, {}); });
+    return address;
+}
+
+void refresh(SNAccessJob* job, const WebSignInSetup& setup, const QString& refreshToken,
+             std::function<void(int, const WebTokens&)> then)
+{
+    // RFC 6749 6: grant_type, refresh_token and the client.
+    tokenRequest(job, setup,
+                 {{QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
+                  {QStringLiteral("refresh_token"), refreshToken}},
+                 refreshToken, std::move(then));
 }
 
 }

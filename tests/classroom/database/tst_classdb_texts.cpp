@@ -335,6 +335,7 @@ private slots:
     void textsStoredExactlyOrRefused_data();
     void textsStoredExactlyOrRefused();
     void loneSurrogateNeverFindsAnotherStudent();
+    void leadingBomNeverFindsAnotherRecord();
 
 private:
     Service* m_service = nullptr;
@@ -375,6 +376,10 @@ void TestClassDBTexts::textsStoredExactlyOrRefused_data()
         {"4-byte characters", QStringLiteral("\U0001F600 \U00010348\U0002A6D6"), Outcome::Stored},
         {"what the merge would give", QStringLiteral("\U00010C6Cone"), Outcome::Stored},
         {"combining marks, bidi controls, BOM", u16(u"e\x0301\x202E" "abc\xFEFF"), Outcome::Stored},
+        // SQLite drops a U+FEFF that begins a text bound as UTF-16: refused.
+        {"leading BOM", u16(u"\xFEFF" "bomkey"), Outcome::Refused},
+        {"BOM alone", u16(u"\xFEFF"), Outcome::Refused},
+        {"BOM after a space", u16(u" \xFEFF" "bomkey"), Outcome::Stored},
     };
     for (const auto& [name, field] : allFields())
         for (const auto& [label, text, outcome] : texts)
@@ -451,6 +456,31 @@ void TestClassDBTexts::loneSurrogateNeverFindsAnotherStudent()
     QCOMPARE(m_service->queryStudents(byHostileSubject, members, true, KiruVisionStudent::CsidAscending),
              Service::NotFound);
     QVERIFY(members.isEmpty());
+}
+
+void TestClassDBTexts::leadingBomNeverFindsAnotherRecord()
+{
+    // "\uFEFFbomkey" would be stored and looked up as "bomkey": it is refused
+    // and finds neither the student nor the class of that name.
+    KiruVisionStudent plain = makeStudent(QStringLiteral("bomkey"));
+    QCOMPARE(m_service->createStudent(plain), 0);
+    KiruVisionClass plainClass = makeClass(QStringLiteral("bomkey"));
+    QCOMPARE(m_service->createClass(plainClass), 0);
+    const QString hostile = u16(u"\xFEFF" "bomkey");
+    KiruVisionStudent byHostile = makeStudent(hostile);
+    QCOMPARE(m_service->createStudent(byHostile), Service::InvalidText);
+    KiruVisionClass hostileClass = makeClass(hostile);
+    QCOMPARE(m_service->createClass(hostileClass), Service::InvalidText);
+
+    KiruVisionStudent found;
+    VisionDatabaseManager* worker = KiruVisionClassDBManager::classDBManager()->worker();
+    QCOMPARE(worker->getStudentById(hostile, found, QSqlDatabase()), Service::NotFound);
+    QCOMPARE(m_service->deleteStudent(byHostile), Service::NotFound);
+    QList<KiruVisionStudent> members;
+    QCOMPARE(m_service->queryStudents(hostileClass, members, true, KiruVisionStudent::CsidAscending),
+             Service::NotFound);
+    QCOMPARE(worker->getStudentById(QStringLiteral("bomkey"), found, QSqlDatabase()), 0);
+    QCOMPARE(found.firstName, plain.firstName);
 }
 
 QTEST_GUILESS_MAIN(TestClassDBTexts)

@@ -112,7 +112,7 @@ void TestCloudPages::nextAfterTheCheck_data()
     QTest::newRow("Google Drive passes") << 1 << true << QStringList{google} << true << QString();
     QTest::newRow("Dropbox fails: to the browser")
         << 0 << false << QStringList{dropbox, "openWebBrowserToGetHttpToken(2)"} << false << QString();
-    QTest::newRow("Google Drive fails") << 1 << false << QStringList{google} << false << QString("Validation fail");
+    QTest::newRow("Google Drive fails") << 1 << false << QStringList{google} << false << QString("Validation failed.");
 }
 
 void TestCloudPages::nextAfterTheCheck()
@@ -179,7 +179,7 @@ void TestCloudPages::oneCheckAtATime()
     dialog.btnNext->click();
     QVERIFY(!dialog.isValidating());
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked[0].message.text, QString("Validation fail"));
+    QCOMPARE(m_prompt->asked[0].message.text, QString("Validation failed."));
 }
 
 void TestCloudPages::localBackAndRefresh()
@@ -244,13 +244,20 @@ void TestCloudPages::backupRestoreDelete()
     const QString name = m_page->tableWidget->item(rows, 1)->text();
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d_\\d{6}\\.zvq$").match(name).hasMatch(), qPrintable(name));
     QVERIFY(m_cloud.standIn.hasFile("/KiruClass/" + name));
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QCOMPARE(m_prompt->asked.last().message.text, "The classes were backed up as " + name + ".");
 
-    // Restore replaces everything and closes the page.
+    // Restore asks first, replaces everything, says so and closes the page.
     resetDatabase();
     clickName(rowOf(name));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     m_page->btnRestore->click();
     QCOMPARE(refresh.size(), 1);
     QVERIFY(!m_page->isVisible());
+    QCOMPARE(m_prompt->asked.size(), 3);
+    QVERIFY(m_prompt->asked[1].message.text.startsWith("Restoring replaces the classes"));
+    QCOMPARE(m_prompt->asked[2].message.text, QString("The classes were restored from the backup."));
+    m_prompt->asked.clear();
     QVERIFY(snapshot(true).size() >= before.size() - 4); // the inactive class is not in a backup
     QVERIFY(snapshot(true).filter("|Math|").size() > 0);
 
@@ -277,13 +284,17 @@ void TestCloudPages::failuresKeepThePage_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
+    // Failures of a package operation say why on a second line.
+    const QString reason = "\nThe package could not be read, written or transferred: it may be damaged, the disk "
+                           "full or the connection lost.";
     QTest::newRow("backup") << "backup" << "/content.dropboxapi.com/2/files/upload"
-                            << "Export full classes to dropbox failed!";
-    QTest::newRow("restore of a broken package") << "restore" << QString() << "Load backup package from dropbox failed!";
+                            << "Export full classes to Dropbox failed!" + reason;
+    QTest::newRow("restore of a broken package") << "restore" << QString()
+                                                 << "Load backup package from Dropbox failed!" + reason;
     QTest::newRow("restore, download refused") << "restore" << "/content.dropboxapi.com/2/files/download"
-                                               << "Load backup package from dropbox failed!";
+                                               << "Load backup package from Dropbox failed!" + reason;
     QTest::newRow("delete") << "delete" << "/api.dropboxapi.com/2/files/delete_v2"
-                            << "Remove backup on dropbox failed!";
+                            << "Remove backup on Dropbox failed!";
 }
 
 void TestCloudPages::failuresKeepThePage()
@@ -307,10 +318,12 @@ void TestCloudPages::failuresKeepThePage()
         m_page->btnBackup->click();
     } else {
         clickName(rowOf("broken.zvq"));
+        if (action == "restore")
+            m_prompt->buttonAnswers.enqueue(QMessageBox::Yes); // the question before a restore
         (action == "restore" ? m_page->btnRestore : m_page->btnDelete)->click();
     }
-    QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked[0].message.text, message);
+    QCOMPARE(m_prompt->asked.size(), action == "restore" ? 2 : 1);
+    QCOMPARE(m_prompt->asked.last().message.text, message);
     QVERIFY(m_page->isVisible());
     QVERIFY(!m_page->busyDialog()->isShown());
     QVERIFY(!m_page->refreshTimer()->isActive());

@@ -85,6 +85,8 @@ private slots:
     void sampleListImports();
     void badInput_data();
     void badInput();
+    void separatorFromHeader_data();
+    void separatorFromHeader();
     void hostileTextReadsBackVerbatim();
 
     void mergeNewStudentsAndCollisions();
@@ -98,6 +100,9 @@ private slots:
     void exportThenImportFullClasses();
     void exportReplacesOnlyWhenComplete();
     void pageReportsUnreadableLists();
+    void importDialogAsksForASource();
+    void storageChoiceAnswersItsLabels_data();
+    void storageChoiceAnswersItsLabels();
 
 private:
     QTemporaryDir m_dir;
@@ -125,15 +130,29 @@ void TestStudentImport::init()
 void TestStudentImport::csvFixtures_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"utf8-names", "quoted-commas", "empty-middle", "crlf-blank-lines", "bom-cr", "latin1"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    // The suite's language, which chooses the code page of lists that are not UTF.
+    QTest::addColumn<QString>("language");
+    // The code page the list was read in; empty for UTF-8 and UTF-16.
+    QTest::addColumn<QByteArray>("codePage");
+    for (const char* name : {"utf8-names", "quoted-commas", "empty-middle", "crlf-blank-lines", "bom-cr"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("ru_RU") << QByteArray();
+    QTest::newRow("latin1") << QStringLiteral("latin1") << QStringLiteral("en_US") << QByteArray("windows-1252");
+    QTest::newRow("cp1251-semicolon") << QStringLiteral("cp1251-semicolon") << QStringLiteral("ru_RU")
+                                      << QByteArray("windows-1251");
+    QTest::newRow("shift-jis") << QStringLiteral("shift-jis") << QStringLiteral("ja_JP") << QByteArray("Shift_JIS");
+    QTest::newRow("big5-tab") << QStringLiteral("big5-tab") << QStringLiteral("zh_TW") << QByteArray("Big5");
+    QTest::newRow("utf16le-bom") << QStringLiteral("utf16le-bom") << QStringLiteral("ja_JP") << QByteArray();
+    QTest::newRow("utf16be-bom") << QStringLiteral("utf16be-bom") << QStringLiteral("zh_TW") << QByteArray();
 }
 
 void TestStudentImport::csvFixtures()
 {
     QFETCH(QString, name);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, codePage);
     addClasses({QStringLiteral("Math"), QStringLiteral("Art"), QStringLiteral("Math, Advanced")});
-    const StudentList::Result list = StudentList::read(fixture(name + QStringLiteral(".csv")));
+    const StudentList::Result list =
+        StudentList::read(fixture(name + QStringLiteral(".csv")), StudentList::codePageFor(language));
     QCOMPARE(int(list.failure), int(StudentList::Failure::None));
 
     QFile twin(fixture(name + QStringLiteral(".expected")));
@@ -171,7 +190,7 @@ void TestStudentImport::csvFixtures()
     QCOMPARE(skipped, withoutId);
     QCOMPARE(list.duplicateIds, duplicates);
     QCOMPARE(report.unmatchedSubjects, unmatched);
-    QCOMPARE(list.latin1, name == QLatin1String("latin1"));
+    QCOMPARE(list.codePage, codePage);
 }
 
 void TestStudentImport::sampleListImports()
@@ -223,7 +242,7 @@ void TestStudentImport::badInput()
     QFETCH(int, failure);
     QFETCH(int, rows);
     QFETCH(QString, reported);
-    const StudentList::Result list = StudentList::parse(bytes);
+    const StudentList::Result list = StudentList::parse(bytes, "windows-1252");
     QCOMPARE(int(list.failure), failure);
     QCOMPARE(int(list.rows.size()), rows);
     if (reported.startsWith(QLatin1String("tooLong:")))
@@ -231,9 +250,41 @@ void TestStudentImport::badInput()
     if (reported.startsWith(QLatin1String("idTooLong:")))
         QCOMPARE(list.idTooLong, QList<int>{reported.mid(10).toInt()});
     if (reported == QLatin1String("latin1"))
-        QVERIFY(list.latin1);
+        QCOMPARE(list.codePage, QByteArray("windows-1252"));
     if (reported.startsWith(QLatin1String("line:")))
         QCOMPARE(list.failureLine, reported.mid(5).toInt());
+}
+
+void TestStudentImport::separatorFromHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QChar>("separator");
+    // The first row's fields as read, joined by "|".
+    QTest::addColumn<QString>("fields");
+    QTest::newRow("comma") << QByteArray("F,L,ID,G\nAnn,Lee,U1,female\n") << QChar(u',') << "Ann|Lee|U1";
+    QTest::newRow("semicolon, commas in names")
+        << QByteArray("F;L;ID;G\nAnn, Jr.;Lee;U1;female\n") << QChar(u';') << "Ann, Jr.|Lee|U1";
+    QTest::newRow("tab") << QByteArray("F\tL\tID\tG\nAnn;x\tLee\tU1\tfemale\n") << QChar(u'\t') << "Ann;x|Lee|U1";
+    QTest::newRow("semicolons quoted in a comma header")
+        << QByteArray("\"F;a;b;c\",L,ID\nAnn;B,Lee,U1\n") << QChar(u',') << "Ann;B|Lee|U1";
+    QTest::newRow("a quoted header line break") << QByteArray("\"F\n,x\";L;ID\nAnn;Lee;U1\n") << QChar(u';')
+                                                << "Ann|Lee|U1";
+    QTest::newRow("one column: comma") << QByteArray("Name\nAnn\n") << QChar(u',') << "Ann||";
+}
+
+void TestStudentImport::separatorFromHeader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QChar, separator);
+    QFETCH(QString, fields);
+    const StudentList::Result list = StudentList::parse(bytes, "windows-1252");
+    QCOMPARE(list.separator, separator);
+    if (list.rows.isEmpty()) {
+        QCOMPARE(list.withoutId, QList<int>{2});
+        return;
+    }
+    const KiruVisionStudent& s = list.rows.first().student;
+    QCOMPARE(QStringList({s.firstName, s.lastName, s.studentId}).join(QLatin1Char('|')), fields);
 }
 
 void TestStudentImport::hostileTextReadsBackVerbatim()
@@ -394,6 +445,11 @@ void TestStudentImport::duplicateIdsArePickedOnce()
     window.show();
     ImportStudentIconView* grid = window.iconView;
     grid->makeAllTiles();
+    // The names lie beside the picture, none of their letters under it.
+    for (QLabel* name : {grid->cellAt(0)->firstName, grid->cellAt(0)->lastName}) {
+        QVERIFY(name->x() > grid->cellAt(0)->headIcon->geometry().right());
+        QVERIFY(name->geometry().right() <= grid->cellAt(0)->background->geometry().right());
+    }
     QVERIFY(grid->cellAt(1)->isDuplicate());
     QVERIFY(grid->cellAt(1)->duplicateMark->isVisibleTo(grid->cellAt(1)));
     QTest::mouseClick(grid->cellAt(1), Qt::LeftButton);
@@ -477,16 +533,28 @@ void TestStudentImport::exportThenImportFullClasses()
     page->btnExport->click();
     QVERIFY(QFile::exists(target + QStringLiteral(".zvq")));
     QVERIFY(!page->isVisible());
+    QCOMPARE(m_prompt->asked.last().message.text,
+             QStringLiteral("The classes were exported to %1.").arg(target + QStringLiteral(".zvq")));
     QCOMPARE(QDir(page->packageFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("backup.zvq")});
 
     // Import full classes of that file into an emptied database.
     resetDatabase();
     dialog.showDialog();
     dialog.btnNext->click();
+    // The restore asks first; No leaves everything as it is.
     m_prompt->openFileAnswers.enqueue(target + QStringLiteral(".zvq"));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::No);
+    page->btnImport->click();
+    QVERIFY(m_prompt->asked.last().message.text.startsWith(QStringLiteral("Restoring replaces the classes")));
+    QCOMPARE(refresh.count(), 0);
+    QVERIFY(page->isVisible());
+    QVERIFY(snapshot(true) != before);
+    m_prompt->openFileAnswers.enqueue(target + QStringLiteral(".zvq"));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     page->btnImport->click();
     QCOMPARE(refresh.count(), 1);
     QVERIFY(!page->isVisible());
+    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("The classes were restored from the backup."));
     QStringList expected;
     for (QString line : before) {
         if (line.startsWith(QLatin1String("C|Old|")) || line.startsWith(QLatin1String("M|Old|")))
@@ -531,7 +599,8 @@ void TestStudentImport::exportReplacesOnlyWhenComplete()
     QVERIFY(QDir().rename(temp + QStringLiteral(".away"), temp));
     QCOMPARE(fileBytes(target), QByteArray("old package"));
     QVERIFY(page.isVisible());
-    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("Export full classes failed!"));
+    // The reason comes with the failure.
+    QVERIFY(m_prompt->asked.last().message.text.startsWith(QStringLiteral("Export full classes failed!\nThe package could not be read, written")));
     // No temporary file is left beside it.
     QCOMPARE(QDir(page.packageFolder()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
 }
@@ -545,10 +614,32 @@ void TestStudentImport::pageReportsUnreadableLists()
     QVERIFY(m_prompt->asked.last().message.text.contains(QStringLiteral("cannot be opened")));
     QVERIFY(!page.selectionDialog()->isVisible());
 
-    const QString utf16 = m_dir.filePath(QStringLiteral("utf16.csv"));
-    writeFile(utf16, QByteArray("\xff\xfe" "F\0i\0r\0s\0t\0", 12));
-    page.startImport(utf16);
+    const QString binary = m_dir.filePath(QStringLiteral("binary.csv"));
+    writeFile(binary, QByteArray("F\0i\0r\0s\0t\0", 10));
+    page.startImport(binary);
     QVERIFY(m_prompt->asked.last().message.text.contains(QStringLiteral("not a text file")));
+
+    // A package that cannot be loaded says why.
+    page.startImport(m_dir.filePath(QStringLiteral("missing.zvq")));
+    QCOMPARE(m_prompt->asked.last().message.text,
+             QStringLiteral("Load backup package from local failed!\nThe file does not exist."));
+
+    // Nothing readable: the teacher is told which lines were skipped and
+    // why, instead of an empty selection.
+    const int asked = int(m_prompt->asked.size());
+    const QString unusable = m_dir.filePath(QStringLiteral("unusable.csv"));
+    writeFile(unusable, "First|Last|ID\nAnn|Lee|U1\nBo|Li|U2\n");
+    page.startImport(unusable);
+    QCOMPARE(m_prompt->asked.size(), asked + 1);
+    const QString told = m_prompt->asked.last().message.text;
+    QVERIFY2(told.contains(QStringLiteral("Lines without a student ID were skipped: 2, 3.")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("unusable.csv")), qPrintable(told));
+    QVERIFY(!page.selectionDialog()->isVisible());
+    QVERIFY(page.isVisible());
+    writeFile(unusable, "First,Last,ID\n");
+    page.startImport(unusable);
+    QVERIFY(m_prompt->asked.last().message.text.contains(QStringLiteral("no line below its header")));
+    QVERIFY(!page.selectionDialog()->isVisible());
 
     // A skipped row is named in the summary after the import.
     const QString partial = m_dir.filePath(QStringLiteral("partial.csv"));
@@ -568,6 +659,60 @@ void TestStudentImport::pageReportsUnreadableLists()
     m_prompt->saveFileAnswers.enqueue(copy);
     dialog->btnSample->click();
     QCOMPARE(fileBytes(copy + QStringLiteral(".csv")), fileBytes(QStringLiteral(SAMPLE_LIST)));
+}
+
+void TestStudentImport::importDialogAsksForASource()
+{
+    LocalStorageSetting page(nullptr);
+    ImportStudentDialog* dialog = page.importDialog();
+    dialog->show();
+    // OK without a source: the dialog says why and stays open.
+    dialog->btnOK->click();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QVERIFY2(m_prompt->asked.last().message.text.contains(QStringLiteral("Choose the student list")),
+             qPrintable(m_prompt->asked.last().message.text));
+    QVERIFY(!page.selectionDialog()->isVisible());
+
+    // The file dialog offers student lists first, then packages.
+    const QString list = m_dir.filePath(QStringLiteral("chosen.csv"));
+    writeFile(list, "F;L;ID;G;Class\nAnn;Lee;C1;female;Math\n");
+    m_prompt->openFileAnswers.enqueue(list);
+    dialog->btnOpenFile->click();
+    const QStringList filters = m_prompt->asked.last().choices.first().split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), 2);
+    QVERIFY2(filters.first().endsWith(QStringLiteral("(*.csv)")), qPrintable(filters.first()));
+    QVERIFY2(filters.last().endsWith(QStringLiteral("(*.zvq)")), qPrintable(filters.last()));
+    QCOMPARE(dialog->filePathLine->text(), list);
+    dialog->btnOK->click();
+    QVERIFY(!dialog->isVisible());
+    ImportStudentsProfile* window = page.selectionDialog();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->iconView->studentCount(), 1);
+    QCOMPARE(window->iconView->studentAt(0).firstName, QStringLiteral("Ann"));
+}
+
+void TestStudentImport::storageChoiceAnswersItsLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("the name") << QStringLiteral("textLocal");
+    QTest::newRow("the icon") << QStringLiteral("imageLocal");
+}
+
+void TestStudentImport::storageChoiceAnswersItsLabels()
+{
+    QFETCH(QString, label);
+    StorageSetting dialog(nullptr);
+    dialog.radioBtnRelease();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* target = dialog.findChild<QWidget*>(label);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    QVERIFY(dialog.radioLocal->isChecked());
+    QVERIFY(dialog.btnNext->isEnabled());
+    dialog.btnNext->click();
+    QVERIFY(dialog.localPage()->isVisible());
 }
 
 QTEST_MAIN(TestStudentImport)

@@ -1,7 +1,7 @@
 // Screenshots of the class windows for review: run under an X server (Xvfb)
 // with a folder for the pictures; fills a scratch class database (12 classes,
 // a class of 40 students with photos, evaluations) and grabs every window.
-//   xvfb-run -n 16 -s "-screen 0 1440x900x24" build/tests/classroom/windows/classwin_shots /tmp/shots
+//   xvfb-run -n 16 -s "-screen 0 1440x900x24" build/tests/classroom/windows/classwin_shots /tmp/shots [ru_RU]
 
 #include "ClassInfoDialog.h"
 #include "ClassManagementImpl.h"
@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace ClassWindowsTest;
 
@@ -64,6 +65,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Corvik2"));
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(g_out);
+    // An optional second argument, a language code such as ru_RU: the
+    // windows in that language, from the build tree's translations.
+    QTranslator translator;
+    if (argc > 2) {
+        const QString code = QString::fromLocal8Bit(argv[2]);
+        if (translator.load(QStringLiteral("Corvik2_") + code,
+                            QCoreApplication::applicationDirPath() + QStringLiteral("/../../../share/kiru/languages/") + code))
+            QCoreApplication::installTranslator(&translator);
+        else
+            qWarning("No translation for %s", qPrintable(code));
+    }
 
     const char* subjects[] = {"Math 7A", "Biology", "World History", "English Literature", "Chemistry Lab",
                               "Art & Design", "Music", "Physics", "Geography", "Français 8", "Robotics Club",

@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QTest>
 
 #include <functional>
@@ -107,6 +109,9 @@ private slots:
     void deleteAsksFirst();
     void databaseFailuresAreShown_data();
     void databaseFailuresAreShown();
+    void classPackagesSayHowTheyEnded();
+    void classEditorLabelsKeepOneLine();
+    void photoFilterIsTranslated();
     void teacherProfile();
     void teacherProfileSaveFailureStaysOpen();
     void moduleWindows();
@@ -290,7 +295,9 @@ void TestClassWinClassList::refusalsWhileAClassIsOpen()
     QSignalSpy chosen(&window, qOverload<KiruVisionClass>(&ClassManager::classChosen));
     m_prompt->asked.clear();
     operation(window, target);
-    const bool warned = !m_prompt->asked.isEmpty() && m_prompt->asked.first().message.text == "Class is opening";
+    // The refusal says what is in the way and what to do.
+    const bool warned = !m_prompt->asked.isEmpty()
+        && m_prompt->asked.first().message.text.contains("open in the classroom. Close the class first");
     QCOMPARE(warned, refused);
     QCOMPARE(stored(QStringLiteral("Open Class")).isActive, true);
     if (refused)
@@ -312,7 +319,7 @@ void TestClassWinClassList::createRefusesATakenSubject()
     ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("MATH")); });
     window.btnAdd->click();
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("A class with this title already exists."));
     QCOMPARE(m_prompt->asked.first().message.title, QCoreApplication::applicationName());
     QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
     QCOMPARE(storedSubjects(true), QStringList{"Math"});
@@ -336,7 +343,7 @@ void TestClassWinClassList::renames()
     // Onto another class's title: refused, and nothing of the edit written.
     editArt(QStringLiteral("math"), QStringLiteral("overwritten?"));
     QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.first().message.text, QStringLiteral("A class with this title already exists."));
     QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
     QCOMPARE(stored(QStringLiteral("Art")).description, art.description);
     QCOMPARE(storedSubjects(true), (QStringList{"Art", "Math"}));
@@ -506,7 +513,7 @@ void TestClassWinClassList::duplicateAndEnableDisable()
         ModalAnswers answers([](QDialog* d) { return saveClassAs(d, QStringLiteral("art")); });
         window.doDuplicateWidget(math);
     }
-    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("Class already exist"));
+    QCOMPARE(m_prompt->asked.last().message.text, QStringLiteral("A class with this title already exists."));
 
     // Disabling the class on the student page hides it; another class
     // refreshes the page.
@@ -514,9 +521,21 @@ void TestClassWinClassList::duplicateAndEnableDisable()
     QSignalSpy chosen(&window, qOverload<KiruVisionClass>(&ClassManager::classChosen));
     window.doEditWidget(math);
     window.setIsStudentPageHide(false);
+    // Disabling asks first, saying where the class goes; No keeps it.
+    m_prompt->asked.clear();
+    m_prompt->buttonAnswers.enqueue(QMessageBox::No);
+    window.doDisableWidget(art);
+    QCOMPARE(m_prompt->asked.size(), 1);
+    QVERIFY2(m_prompt->asked.last().message.text.contains(QStringLiteral("\"Art\"")) &&
+                 m_prompt->asked.last().message.text.contains(QStringLiteral("Sort > Disabled")),
+             qPrintable(m_prompt->asked.last().message.text));
+    QCOMPARE(stored(QStringLiteral("Art")).isActive, true);
+    QVERIFY(tileTitles(window).contains(QStringLiteral("Art")));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     window.doDisableWidget(art);
     QCOMPARE(hide.count(), 0);
     QCOMPARE(chosen.last().first().value<KiruVisionClass>().subject, QStringLiteral("Math"));
+    m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     window.doDisableWidget(math);
     QCOMPARE(hide.count(), 1);
     QCOMPARE(storedSubjects(false), (QStringList{"Art", "Math"}));
@@ -580,14 +599,87 @@ void TestClassWinClassList::databaseFailuresAreShown()
     ClassManager window(nullptr);
     window.showClassManagement(nullptr, 1);
     QVERIFY(injectFailure(failing, QStringLiteral("Class")));
+    const bool asks = QByteArray(QTest::currentDataTag()) == "disable"; // answered Yes
+    if (asks)
+        m_prompt->buttonAnswers.enqueue(QMessageBox::Yes);
     operation(window, math);
     dropFailure();
-    QCOMPARE(m_prompt->asked.size(), 1);
-    QCOMPARE(m_prompt->asked.first().message.text, warning);
+    QCOMPARE(m_prompt->asked.size(), asks ? 2 : 1);
+    QCOMPARE(m_prompt->asked.last().message.text, warning);
     // The grid shows what is stored.
     QCOMPARE(tileTitles(window), (QStringList{QString(), QStringLiteral("Math")}));
     QCOMPARE(stored(QStringLiteral("Math")).description, math.description);
     QCOMPARE(storedSubjects(true), QStringList{"Math"});
+}
+
+// In Russian the editor's labels are longer than in English: each keeps one
+// line and its whole text, and no field overlaps another.
+void TestClassWinClassList::classEditorLabelsKeepOneLine()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral("Corvik2_ru_RU"), QStringLiteral(KIRU_LANGUAGES_DIR "/ru_RU")));
+    QCoreApplication::installTranslator(&russian);
+    ClassInfoDialog editor(nullptr);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(editor.gradeLabel->text(), QStringLiteral("Класс обучения:"));
+    for (QLabel* label : {editor.labeTitle, editor.gradeLabel, editor.passcode, editor.descriptionLabel}) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QString plain = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        QVERIFY2(label->width() >= metrics.horizontalAdvance(plain), qPrintable(plain));
+        QVERIFY2(!label->wordWrap(), qPrintable(plain));
+    }
+    const std::pair<QWidget*, QWidget*> rows[] = {{editor.labeTitle, editor.subjectEdit},
+                                                  {editor.gradeLabel, editor.gradeComboBox},
+                                                  {editor.passcode, editor.passcodeEdit}};
+    for (const auto& [label, field] : rows) {
+        QVERIFY2(label->geometry().right() < field->geometry().left(), qPrintable(field->objectName()));
+        QVERIFY2(field->width() >= field->sizeHint().width(), qPrintable(field->objectName()));
+    }
+}
+
+// The photo chooser's filter names its pictures in the teacher's language;
+// the patterns stay.
+void TestClassWinClassList::photoFilterIsTranslated()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral("Corvik2_ru_RU"), QStringLiteral(KIRU_LANGUAGES_DIR "/ru_RU")));
+    QCoreApplication::installTranslator(&russian);
+    const QString filter = StudentPhotoDialog::imageFilter();
+    QCoreApplication::removeTranslator(&russian);
+    QVERIFY2(filter.startsWith(QStringLiteral("Изображения (*.png *.bmp *.jpg")), qPrintable(filter));
+    QVERIFY(StudentPhotoDialog::imageFilter().startsWith(QStringLiteral("Images (*.png")));
+}
+
+// (These tests run without the package operations; the storage tests cover
+// the successes.)
+void TestClassWinClassList::classPackagesSayHowTheyEnded()
+{
+    const KiruVisionClass math = addClass(QStringLiteral("Math"));
+    ClassManager window(nullptr);
+    window.showClassManagement(nullptr, 1);
+    QString target = m_dir.filePath(QStringLiteral("no such folder/math.zvqs"));
+    ClassWindows::setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    ClassWindows::setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    auto lastText = [this] { return m_prompt->asked.last().message.text; };
+
+    window.doExportWidget(math);
+    QVERIFY2(lastText().startsWith(QStringLiteral("The class could not be exported.\n")) &&
+                 !lastText().contains(QStringLiteral("0x")),
+             qPrintable(lastText()));
+    const QString garbage = m_dir.filePath(QStringLiteral("garbage.zvqs"));
+    QFile file(garbage);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a package");
+    file.close();
+    target = garbage;
+    window.importClass();
+    QVERIFY2(lastText().startsWith(QStringLiteral("The class could not be imported.\n")) &&
+                 !lastText().contains(QStringLiteral("0x")),
+             qPrintable(lastText()));
+    ClassWindows::setSaveFileChooser(nullptr);
+    ClassWindows::setOpenFileChooser(nullptr);
 }
 
 void TestClassWinClassList::teacherProfile()

@@ -410,6 +410,10 @@ void TestClassWinGrids::nameTilesCountAndSelect()
     adaAgain.studentId = QStringLiteral("AB1");
     KiruVisionStudent ben;
     ben.studentId = QStringLiteral("b2");
+    KiruVisionStudent long_;
+    long_.studentId = QStringLiteral("l3");
+    long_.firstName = QStringLiteral("Jean-Luc Maximilian");
+    long_.lastName = QStringLiteral("Кузнецов-Задунайский");
     report.addItem(ada);
     report.addItem(ben);
     report.addItem(adaAgain);
@@ -422,6 +426,23 @@ void TestClassWinGrids::nameTilesCountAndSelect()
     QCOMPARE(report.nameTileAt(0)->evalutionTimes->text(), QStringLiteral("4"));
     QCOMPARE(report.nameTileAt(0)->headIcon->pixmap().toImage(), ClassPictures::person(false).toImage());
     QCOMPARE(report.nameTileAt(0)->size(), StudentNameIconWidget::reportSize());
+    // A name too long for its label ends in "…" and fits, both ends shown
+    // (no "цов-Задуна"), in the report and in the selection.
+    StudentNameIconView selectionOfLong(nullptr, false);
+    selectionOfLong.resize(400, 300);
+    selectionOfLong.addItem(long_);
+    report.addItem(long_);
+    for (StudentNameIconWidget* tile : {report.nameTileAt(3), selectionOfLong.nameTileAt(0)}) {
+        for (QLabel* label : {tile->firstName, tile->lastName}) {
+            QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+            QVERIFY(label->text().startsWith(label == tile->firstName ? QStringLiteral("Jea") : QStringLiteral("Куз")));
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+            // Nothing of the name lies under the picture or outside the frame.
+            QVERIFY(label->x() > tile->headIcon->geometry().right());
+            QVERIFY(label->geometry().right() <= tile->background->geometry().right());
+        }
+        QCOMPARE(tile->toolTip(), QStringLiteral("Jean-Luc Maximilian Кузнецов-Задунайский"));
+    }
     QSignalSpy reported(&report, &StudentNameIconView::selectStudent);
     QTest::mouseClick(report.nameTileAt(1), Qt::LeftButton);
     QCOMPARE(reported.count(), 0);

@@ -112,6 +112,7 @@ private slots:
     void frameResizesAndMaximises_data();
     void frameResizesAndMaximises();
     void languageKeepsTheClassTitle();
+    void tabsAndTilesShowWhatIsShown();
 
 private:
     struct Pair
@@ -215,7 +216,7 @@ void TestClassWinStudents::editorWarnings_data()
     QTest::newRow("an id taken in another letter case")
         << false << form("Ann", "Lee", "TAKEN")
         << "A student with the same Student ID already exists. Please use another value.";
-    QTest::newRow("edited onto a taken id") << true << form("Ann", "Lee", "Taken") << "Student id already exist";
+    QTest::newRow("edited onto a taken id") << true << form("Ann", "Lee", "Taken") << "A student with this Student ID already exists.";
 }
 
 void TestClassWinStudents::editorWarnings()
@@ -682,6 +683,40 @@ void TestClassWinStudents::languageKeepsTheClassTitle()
     // The window hides with its close button and tells the class list.
     pair.window->btnClose->click();
     QVERIFY(!pair.window->isVisible());
+}
+
+// The tab of the page shown carries the highlight; no tile's top lies under
+// the tabs, which reach below the tool bar.
+void TestClassWinStudents::tabsAndTilesShowWhatIsShown()
+{
+    join(addStudent(QStringLiteral("t1"), QStringLiteral("Tia"), QStringLiteral("Top")), m_math);
+    Pair pair = open(m_math);
+    VelorClassManagement& window = *pair.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto greenness = [](QWidget* tab) {
+        const QImage image = tab->grab().toImage();
+        qint64 green = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                green += c.green() - (c.red() + c.blue()) / 2;
+            }
+        return green / qMax(1, image.width() * image.height());
+    };
+    for (QToolButton* shown : {window.btnClass, window.btnReport}) {
+        shown->click();
+        QToolButton* other = shown == window.btnClass ? window.btnReport : window.btnClass;
+        QVERIFY(shown->isChecked() && !other->isChecked());
+        QVERIFY2(greenness(shown) > greenness(other) + 10,
+                 qPrintable(QStringLiteral("%1 / %2").arg(greenness(shown)).arg(greenness(other))));
+    }
+    window.btnClass->click();
+    QWidget* first = window.tileGrid()->ensureTile(0);
+    QVERIFY(first);
+    const int tabsBottom = window.tabBar->mapTo(&window, QPoint(0, window.tabBar->height())).y();
+    const int tileTop = first->mapTo(&window, QPoint(0, 0)).y();
+    QVERIFY2(tileTop >= tabsBottom, qPrintable(QStringLiteral("%1 < %2").arg(tileTop).arg(tabsBottom)));
 }
 
 QTEST_MAIN(TestClassWinStudents)

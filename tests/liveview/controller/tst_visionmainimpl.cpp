@@ -10,6 +10,7 @@
 #include "KiruVisionCameraBase.h"
 #include "KiruVisionCameraBaseImpl.h"
 #include "LiveviewFakes.h"
+#include "MemorySecretStore.h"
 #include "ModulePattern.h"
 #include "PadlensSettingFile.h"
 #include "RecordingPrompt.h"
@@ -61,6 +62,7 @@ class TestVisionMainImpl : public QObject
 {
     Q_OBJECT
 
+    MemorySecretStore m_keyring; // the desktop keyring of these tests
     VisionMainImpl* m_controller = nullptr;
     KiruVisionCameraBase* m_base = nullptr;
     VelorDataManager m_broker{QString()};
@@ -251,28 +253,78 @@ private slots:
         QCOMPARE(m_controller->lastStreamResult(VisionMainIntf::MainCamera), int(StartPasswordFailed));
         QVERIFY(prompt.asked.isEmpty()); // asked from the event loop, not inside the camera's call
         QTRY_COMPARE(prompt.asked.size(), 1);
-        QCOMPARE(prompt.asked.at(0).label, QStringLiteral("Please enter the acess password for this Padlens:"));
+        QCOMPARE(prompt.asked.at(0).label,
+                 QStringLiteral("This Padlens asks for a password.\nPlease enter the access password for this Padlens:"));
         QCOMPARE(prompt.asked.at(0).message.title, QStringLiteral("Enter Padlens access password"));
         QCOMPARE(c->starts, 2);
         QVERIFY(c->isOccupied());
         QCOMPARE(m_controller->lastStreamResult(VisionMainIntf::MainCamera), int(StartOk));
+        // Taken by the camera, so kept as its password for the next start.
         QString stored;
         m_broker.getWifiVisionPasscode(QStringLiteral("W1"), stored);
-        QVERIFY(stored.isEmpty()); // typed for the camera only, never stored
+        QCOMPARE(stored, QStringLiteral("s3cret"));
+        m_broker.setWifiVisionPasscode(QStringLiteral("W1"), QString());
     }
 
-    void passwordFailureWithoutAChoiceAsksNothing()
+    // The camera chosen earlier opens at start with its stored password.
+    void storedPasswordOpensTheCameraAtStart()
     {
         RecordingPrompt prompt;
+        m_broker.setWifiVisionPasscode(QStringLiteral("02-4B-00-00-00-01"), QStringLiteral("s3cret"));
+        m_broker.setMainVision(VelorDataManager::VISION_WIRELESS, QStringLiteral("02-4B-00-00-00-01"));
+        start();
+        ScriptedCamera* c = camera(KindWirelessCamera, QStringLiteral("02:4B:00:00:00:01"));
+        c->password = QStringLiteral("s3cret");
+        plug(c);
+        QCOMPARE(m_controller->getCameraObject(VisionMainIntf::MainCamera), c);
+        QVERIFY(c->isOccupied());
+        QCOMPARE(c->starts, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(prompt.asked.isEmpty());
+        m_broker.setWifiVisionPasscode(QStringLiteral("02-4B-00-00-00-01"), QString());
+    }
+
+    // The stored camera refuses at start: the teacher is asked, with the
+    // reason, until a password is taken or the question is cancelled.
+    void refusalAtStartAsksWithItsReason_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::addColumn<bool>("streams");
+        const QString missing = QStringLiteral("This Padlens asks for a password.");
+        const QString refused = QStringLiteral("The password was refused.");
+        QTest::newRow("none stored, cancelled") << QString() << QStringList() << QStringList {missing} << false;
+        QTest::newRow("stored one refused, cancelled") << QStringLiteral("old") << QStringList() << QStringList {refused} << false;
+        QTest::newRow("none stored, a wrong one typed, then the right one")
+            << QString() << QStringList {QStringLiteral("wrong"), QStringLiteral("x")} << QStringList {missing, refused}
+            << true;
+    }
+    void refusalAtStartAsksWithItsReason()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, reasons);
+        QFETCH(bool, streams);
+        RecordingPrompt prompt;
+        for (const QString& answer : answers)
+            prompt.textAnswers.enqueue(answer);
+        m_broker.setWifiVisionPasscode(QStringLiteral("W1"), stored);
         m_broker.setMainVision(VelorDataManager::VISION_WIRELESS, QStringLiteral("W1"));
         start();
         ScriptedCamera* c = camera(KindWirelessCamera, QStringLiteral("W1"));
         c->password = QStringLiteral("x");
         plug(c);
         QCOMPARE(m_controller->getCameraObject(VisionMainIntf::MainCamera), c);
-        QTest::qWait(30);
-        QVERIFY(prompt.asked.isEmpty());
-        QVERIFY(!m_controller->isConnecting(VisionMainIntf::MainCamera));
+        QTRY_COMPARE(prompt.asked.size(), reasons.size());
+        QTRY_COMPARE(c->isOccupied(), streams);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompt.asked.size(), reasons.size());
+        for (int i = 0; i < reasons.size(); ++i)
+            QCOMPARE(prompt.asked.at(i).label.section(QLatin1Char('\n'), 0, 0), reasons.at(i));
+        if (!streams)
+            QVERIFY(!m_controller->isConnecting(VisionMainIntf::MainCamera));
+        m_broker.setWifiVisionPasscode(QStringLiteral("W1"), QString());
     }
 
     void cancelledTakeOverForgetsTheCamera()

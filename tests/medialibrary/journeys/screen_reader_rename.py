@@ -83,8 +83,13 @@ def main(j):
     trash = os.path.join(j.data, "Trash")
     trashed = j.wait_file(os.path.join(trash, "files"), re.escape(renamed))
     j.wait_for(lambda: renamed not in cells(grid), f"{renamed} to leave the grid ({cells(grid)})")
+    info_path = os.path.join(trash, "info", os.path.basename(trashed) + ".trashinfo")
+    with open(info_path, encoding="utf-8") as f:
+        raw = f.read()
+    # The Trash's Path is a percent-encoded URL path: the space as %20.
+    j.check(f"Path={urllib.parse.quote(os.path.join(pictures, renamed))}\n" in raw, f"the .trashinfo reads {raw!r}")
     info = configparser.ConfigParser(interpolation=None)
-    info.read(os.path.join(trash, "info", os.path.basename(trashed) + ".trashinfo"))
+    info.read(info_path)
     original = urllib.parse.unquote(info["Trash Info"]["Path"])
     j.check(original == os.path.join(pictures, renamed), f"the Trash remembers {original}")
     shutil.move(trashed, original)

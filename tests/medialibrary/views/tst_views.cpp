@@ -17,16 +17,23 @@
 #include "PlatformUtils.h"
 #include "SearchPanelWidget.h"
 #include "ThumbnailViewObserver.h"
+#include "UQScrollArea.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -38,6 +45,12 @@ bool recordOpen(const QString& path)
 {
     g_opened.append(path);
     return true;
+}
+// A machine without a desktop opener: nothing takes the path.
+bool openNothing(const QString& path)
+{
+    g_opened.append(path);
+    return false;
 }
 
 struct RecordingObserver : ThumbnailViewObserver
@@ -97,14 +110,22 @@ private slots:
     void renameThroughTheEditor_data();
     void renameThroughTheEditor();
     void namesElideInTheMiddleWithTheWholeNameAsToolTip();
+    void namesThatDifferInTheMiddleStayApart_data();
+    void namesThatDifferInTheMiddleStayApart();
     void cellsAreAccessibleItemsWithTheirMenu();
     void farCellsFollowTheFolderBeforeTheyAreShown();
     void menuFollowsSelection();
     void renameFromMenuEditsFirstSelected();
     void returnOpensFirstSelected();
+    void noProgramToOpenIsToldToTheTeacher_data();
+    void noProgramToOpenIsToldToTheTeacher();
     void homeScrollsToTheTop();
+    void wheelNotchScrollsAboutOneRow_data();
+    void wheelNotchScrollsAboutOneRow();
+    void pageKeysScrollAScreenful();
     void dropsCopyAndListWhatWasSkipped();
     void panelBarAndBack();
+    void folderTitleUsesTheRoomOfItsFirstShowing();
     void searchPanelLines_data();
     void searchPanelLines();
     void searchPanelRefusesEmptyKeywordAndShowsBusy();
@@ -276,6 +297,11 @@ void TestViews::renameThroughTheEditor_data()
     QTest::newRow("pasted path") << "../x" << "report.final.jpg" << "File name cannot contain the following characters:";
     QTest::newRow("pasted leading dot") << ".hidden" << "report.final.jpg" << "File name cannot contain the following characters:";
     QTest::newRow("blank keeps the name") << "   " << "report.final.jpg" << QString();
+    // The file system's limit is 255 bytes of UTF-8, the suffix included.
+    QTest::newRow("140 Cyrillic letters") << QString(140, QChar(0x0416)) << "report.final.jpg"
+                                          << "A file name, its extension included, may be at most 255 bytes long";
+    QTest::newRow("125 Cyrillic letters") << QString(125, QChar(0x0416)) << QString(125, QChar(0x0416)) + ".jpg"
+                                          << QString();
 }
 
 void TestViews::renameThroughTheEditor()
@@ -337,6 +363,67 @@ void TestViews::namesElideInTheMiddleWithTheWholeNameAsToolTip()
     }
     QVERIFY2(shown.at(0) != shown.at(1), qPrintable(shown.join(" | ")));
     QVERIFY(grid->toolTipAt(centre(2)).isEmpty());
+}
+
+void TestViews::namesThatDifferInTheMiddleStayApart_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QStringList minutes;
+    for (int minute = 10; minute < 20; ++minute)
+        minutes << QStringLiteral("Capture12-18-2026 10-%1-35.jpg").arg(minute);
+    QTest::newRow("captures a minute apart") << minutes;
+    QTest::newRow("two days, same time") << QStringList{"Capture12-18-2026 10-14-35.jpg", "Capture12-19-2026 10-14-35.jpg",
+                                                        "Capture12-18-2026 10-15-35.jpg"};
+    QTest::newRow("movies") << QStringList{"Video12-18-2026 09-12-08.mov", "Video12-18-2026 11-47-08.mov",
+                                           "Video12-18-2026 11-48-08.mov"};
+    QTest::newRow("no suffix") << QStringList{"Recording of the lesson, part one", "Recording of the lesson, part two"};
+    QTest::newRow("differ at the start") << QStringList{"A recording of the third lesson.mov",
+                                                        "B recording of the third lesson.mov"};
+    QTest::newRow("short names whole") << QStringList{"a.jpg", "b.jpg"};
+    // U+1F438 and U+1F422 differ in their second UTF-16 unit only.
+    QTest::newRow("beyond the BMP") << QStringList{QString::fromUtf8("Урок \U0001F438 лягушки, часть первая.jpg"),
+                                                   QString::fromUtf8("Урок \U0001F422 лягушки, часть первая.jpg")};
+}
+
+void TestViews::namesThatDifferInTheMiddleStayApart()
+{
+    QFETCH(QStringList, names);
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    const QFontMetrics metrics(QApplication::font());
+    QSet<QString> shown;
+    for (int i = 0; i < sorted.size(); ++i) {
+        QStringList neighbours;
+        if (i > 0)
+            neighbours << sorted.at(i - 1);
+        if (i + 1 < sorted.size())
+            neighbours << sorted.at(i + 1);
+        const QString name = MEBaseGraphicsItem::shownName(sorted.at(i), metrics, neighbours);
+        QVERIFY2(metrics.horizontalAdvance(name) <= MEBaseGraphicsItem::NameStripWidth, qPrintable(name));
+        QVERIFY2(name.isValidUtf16(), qPrintable(name)); // no character cut in half
+        const int dot = sorted.at(i).lastIndexOf(QLatin1Char('.'));
+        if (dot > 0)
+            QVERIFY2(name.endsWith(sorted.at(i).mid(dot)), qPrintable(name));
+        if (metrics.horizontalAdvance(sorted.at(i)) <= MEBaseGraphicsItem::NameStripWidth)
+            QCOMPARE(name, sorted.at(i));
+        shown.insert(name);
+    }
+    QVERIFY2(shown.size() == names.size(), qPrintable(QStringList(shown.begin(), shown.end()).join(" | ")));
+
+    // The grid hands each cell its neighbours: what it paints stays apart too.
+    METhumbnailView view;
+    QVERIFY(showListed(view, names));
+    MEViewWidget* grid = canvasOf(view);
+    grid->grab();
+    QSet<QString> painted;
+    for (int i = 0; i < grid->count(); ++i) {
+        auto* cell = static_cast<MEBaseGraphicsItem*>(grid->itemAt(i));
+        if (cell->paintedName().isEmpty())
+            continue; // below the fold: not painted
+        painted.insert(cell->paintedName());
+        QVERIFY(shown.contains(cell->paintedName()));
+    }
+    QVERIFY(painted.size() >= qMin(int(names.size()), 6));
 }
 
 // A screen reader reaches one thumbnail, opens its context menu and renames
@@ -530,6 +617,40 @@ void TestViews::returnOpensFirstSelected()
     view.unregObserver(&observer);
 }
 
+void TestViews::noProgramToOpenIsToldToTheTeacher_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("Return") << "return";
+    QTest::newRow("Preview") << "preview";
+}
+
+void TestViews::noProgramToOpenIsToldToTheTeacher()
+{
+    QFETCH(QString, how);
+    METhumbnailView view;
+    QVERIFY(showListed(view, {"lesson 1.jpg"}));
+    MEViewWidget* grid = canvasOf(view);
+    setFileOpener(openNothing);
+    if (how == "double click") {
+        QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, centre(0));
+        QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, centre(0));
+        QTest::mouseDClick(grid, Qt::LeftButton, Qt::NoModifier, centre(0));
+    } else {
+        click(grid, centre(0));
+        if (how == "return")
+            QTest::keyClick(grid, Qt::Key_Return);
+        else
+            grid->previewSelectedFile();
+    }
+    setFileOpener(recordOpen);
+    QCOMPARE(g_opened, QStringList{path("lesson 1.jpg")});
+    QCOMPARE(prompt.asked.size(), 1);
+    const Prompt::Message& box = prompt.asked.first().message;
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("No program on this computer could open \"lesson 1.jpg\"."));
+}
+
 void TestViews::homeScrollsToTheTop()
 {
     METhumbnailView view;
@@ -541,6 +662,73 @@ void TestViews::homeScrollsToTheTop()
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(scrolls.at(0).at(1).toInt(), -3000);
     QCOMPARE(scrolls.at(1).at(1).toInt(), 75);
+}
+
+void TestViews::wheelNotchScrollsAboutOneRow_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("expected");
+    // A row is 100 px; a line a third of it.
+    QTest::newRow("desktop default, 1 notch") << 3 << 1 << 99;
+    QTest::newRow("desktop default, 3 notches") << 3 << 3 << 297;
+    QTest::newRow("1 line a notch") << 1 << 1 << 33;
+    QTest::newRow("6 lines a notch") << 6 << 1 << 198;
+    QTest::newRow("back up") << 3 << -2 << 0;
+}
+
+void TestViews::wheelNotchScrollsAboutOneRow()
+{
+    QFETCH(int, lines);
+    QFETCH(int, notches);
+    QFETCH(int, expected);
+    const int before = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(lines);
+    METhumbnailView view;
+    MEViewWidget* grid = canvasOf(view);
+    for (int i = 0; i < 60; ++i) // 20 rows of 3
+        grid->addItem(new MultiSelectGraphicsItem(i));
+    view.resize(330, 300);
+    view.show();
+    QTRY_VERIFY(view.scrollArea()->isScrollBarEnable(Qt::Vertical));
+    for (int i = 0; i < qAbs(notches); ++i) {
+        // Towards the user (negative) scrolls down. The canvas leaves the
+        // notch to its parents, as Qt hands a real one up from the cell
+        // under the pointer to the view that scrolls.
+        const QPoint delta(0, notches > 0 ? -120 : 120);
+        QWheelEvent onCell(QPointF(centre(1)), grid->mapToGlobal(QPointF(centre(1))), QPoint(), delta, Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &onCell);
+        QVERIFY(!onCell.isAccepted());
+        const QPointF at = grid->mapTo(&view, QPointF(centre(1)));
+        QWheelEvent onView(at, view.mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                           false);
+        QApplication::sendEvent(&view, &onView);
+    }
+    QApplication::setWheelScrollLines(before);
+    QCOMPARE(view.scrollArea()->offset(Qt::Vertical), expected);
+    QCOMPARE(grid->verticalOffset(), expected);
+}
+
+void TestViews::pageKeysScrollAScreenful()
+{
+    METhumbnailView view;
+    MEViewWidget* grid = canvasOf(view);
+    for (int i = 0; i < 60; ++i)
+        grid->addItem(new MultiSelectGraphicsItem(i));
+    view.resize(330, 300);
+    view.show();
+    QTRY_VERIFY(view.scrollArea()->isScrollBarEnable(Qt::Vertical));
+    const int screen = view.scrollArea()->viewportSize().height();
+    QVERIFY(screen > 200);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    QTRY_COMPARE(view.scrollArea()->offset(Qt::Vertical), screen);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    QTRY_COMPARE(view.scrollArea()->offset(Qt::Vertical), 2 * screen);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    QTRY_COMPARE(view.scrollArea()->offset(Qt::Vertical), screen);
+    // The bar's own page (a click beside its handle) is a screenful too.
+    QCOMPARE(view.scrollArea()->verticalBar()->pageStep(), screen);
 }
 
 void TestViews::dropsCopyAndListWhatWasSkipped()
@@ -588,6 +776,28 @@ void TestViews::panelBarAndBack()
     QVERIFY(!panel.isBarShown());
     panel.cdup();
     QCOMPARE(browse.size(), 1);
+}
+
+void TestViews::folderTitleUsesTheRoomOfItsFirstShowing()
+{
+    PanelWidget panel(PanelWidget::ImagePanel);
+    panel.setRootFolderPath(dir->path());
+    panel.setCurrentFolderPath(dir->path());
+    panel.resize(420, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    // The bar first shows with this folder: its title is laid out after the name was set.
+    const QString name = QStringLiteral("Урок биологии, 5 класс");
+    panel.setCurrentFolderPath(path(name));
+    auto* title = panel.findChild<QLabel*>("currentFolderlabel");
+    QVERIFY(title);
+    QTRY_COMPARE(title->text(), name);
+    // Narrowed, it is elided to what its new width holds, and widened again it is whole.
+    panel.resize(140, 300);
+    QTRY_VERIFY2(title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width() - 2 * title->margin());
+    panel.resize(420, 300);
+    QTRY_COMPARE(title->text(), name);
 }
 
 void TestViews::searchPanelLines_data()

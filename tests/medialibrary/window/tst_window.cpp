@@ -412,8 +412,19 @@ void TestWindow::pagesShowTheirButtons()
     QVERIFY(!ui->newFolderBtn->isVisible() && ui->uploadBtn->isVisible() && ui->comparisonBtn->isVisible());
     ui->tabWidget->setCurrentIndex(1);
     QTRY_COMPARE(widget->currentFolder(), MediaFolders::defaultVideoFolder());
+    // The desktop's file manager, in Linux words.
+    QCOMPARE(ui->explorerBtn->toolTip(), QStringLiteral("Open in the file manager"));
     ui->explorerBtn->click();
     QCOMPARE(g_opened, QStringList{MediaFolders::defaultVideoFolder()});
+    QVERIFY(prompt.asked.isEmpty());
+    // Without a file manager on the machine the teacher is told so.
+    setFileOpener([](const QString&) { return false; });
+    ui->explorerBtn->click();
+    setFileOpener(recordOpen);
+    QCOMPARE(prompt.asked.size(), 1);
+    QCOMPARE(prompt.asked.first().message.text,
+             QStringLiteral("No file manager on this computer could open the folder \"%1\".")
+                 .arg(MediaFolders::defaultVideoFolder()));
 }
 
 void TestWindow::searchCoversBothFolders()

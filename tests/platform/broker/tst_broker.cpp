@@ -4,6 +4,7 @@
 #include "BrokerIniFormat.h"
 #include "BrokerKeys.h"
 #include "BrokerStore.h"
+#include "MemorySecretStore.h"
 #include "VelorDataManager.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -237,9 +239,13 @@ private slots:
     void passcodesNeverLogged();
     void writeBeyondTheReadLimitIsRefused();
     void badPasscodeEntryCostsOnlyItself();
+    void passcodesLiveInTheKeyringNotTheFile();
+    void withoutKeyringPasscodesServeTheSession();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
+    // The desktop keyring of these tests: one per process, emptied per test.
+    MemorySecretStore m_keyring;
 };
 
 void TestBroker::init()
@@ -248,6 +254,7 @@ void TestBroker::init()
     // store is made again once no client of the old one is left.
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
+    m_keyring.secrets.clear();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
 }
 
@@ -391,9 +398,10 @@ void TestBroker::passcodeRemovalSignalsEmpty()
     VDM dm {QString()};
     dm.setWifiVisionPasscode(QStringLiteral("M1"), QStringLiteral("one"));
     dm.setWifiVisionPasscode(QStringLiteral("M2"), QStringLiteral("two"));
+    QCoreApplication::processEvents(); // their signals come from the event loop
     QSignalSpy spy(&dm, &VDM::visionPasscodeChanged);
     QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("M1"), QString()), int(VDM::Ok));
-    QCOMPARE(spy.count(), 1);
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.first(), (QVariantList {QStringLiteral("M1"), QString()}));
     QString code = QStringLiteral("x");
     dm.getWifiVisionPasscode(QStringLiteral("M1"), code);
@@ -633,14 +641,79 @@ void TestBroker::badPasscodeEntryCostsOnlyItself()
     const QString said = capturedMessages.join(QLatin1Char('\n'));
     QVERIFY2(said.contains(QLatin1String("entry BB of wifiVisionPasscodes")), qPrintable(said));
 
-    // The next save keeps the good entries and drops only the bad one.
+    // The good entries went to the keyring; the file keeps none of them.
+    QCOMPARE(m_keyring.secrets.value(QStringLiteral("wireless camera AA")), QStringLiteral("one"));
+    QCOMPARE(m_keyring.secrets.value(QStringLiteral("wireless camera CC")), QStringLiteral("three"));
     QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("DD"), QStringLiteral("four")), int(VDM::Ok));
     QVERIFY(dm.flush());
     const QByteArray text = readAll(path);
-    QVERIFY2(text.contains("\"AA\":\"one\"") && text.contains("\"CC\":\"three\"")
-                 && text.contains("\"DD\":\"four\""),
-             text.constData());
-    QVERIFY2(!text.contains("\"BB\""), text.constData());
+    for (const char* secret : {"one", "three", "four", "\"BB\""})
+        QVERIFY2(!text.contains(secret), text.constData());
+}
+
+// Passwords set in one program are in the keyring under the camera's MAC in
+// the "-" form, whichever form was given; the settings file holds none, and
+// a password an earlier version left there is moved at the first read.
+void TestBroker::passcodesLiveInTheKeyringNotTheFile()
+{
+    const QString path = VDM::storePath();
+    writeAll(path, "[Broker]\nwifiVisionPasscodes={\"0a:1b:2c:3d:4e:5f\":\"old-Pass\"}\n");
+    VDM dm {QString()};
+    VDM other {QString()};
+    QString code;
+    QCOMPARE(dm.getWifiVisionPasscode(QStringLiteral("0A-1B-2C-3D-4E-5F"), code), int(VDM::Ok));
+    QCOMPARE(code, QStringLiteral("old-Pass"));
+    QCoreApplication::processEvents();
+    QSignalSpy changes(&other, &VDM::visionPasscodeChanged);
+    QCOMPARE(m_keyring.secrets.value(QStringLiteral("wireless camera 0A-1B-2C-3D-4E-5F")), QStringLiteral("old-Pass"));
+    QVERIFY(dm.flush());
+    QVERIFY2(!readAll(path).contains("old-Pass"), readAll(path).constData());
+
+    QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("02:4B:00:00:00:01"), QStringLiteral("n3w=Pass\"")), int(VDM::Ok));
+    QCOMPARE(m_keyring.secrets.value(QStringLiteral("wireless camera 02-4B-00-00-00-01")), QStringLiteral("n3w=Pass\""));
+    QTRY_COMPARE(changes.count(), 1);
+    QCOMPARE(changes.first(), (QVariantList {QStringLiteral("02-4B-00-00-00-01"), QStringLiteral("n3w=Pass\"")}));
+    QVERIFY(dm.flush());
+    QVERIFY2(!readAll(path).contains("n3w"), readAll(path).constData());
+    QCOMPARE(dm.keepsWifiVisionPasscodes(), true);
+
+    // Another program changed the password in the keyring and its stamp.
+    m_keyring.secrets.insert(QStringLiteral("wireless camera 02-4B-00-00-00-01"), QStringLiteral("third"));
+    QByteArray text = readAll(path);
+    const qsizetype at = text.indexOf("\"02-4B-00-00-00-01\":\"") + 22;
+    text.insert(at, "x");
+    writeAll(path, text);
+    BrokerStore::shared()->reload();
+    other.getWifiVisionPasscode(QStringLiteral("02-4B-00-00-00-01"), code);
+    QCOMPARE(code, QStringLiteral("third"));
+
+    QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("02-4B-00-00-00-01"), QString()), int(VDM::Ok));
+    QVERIFY(!m_keyring.secrets.contains(QStringLiteral("wireless camera 02-4B-00-00-00-01")));
+    other.getWifiVisionPasscode(QStringLiteral("02:4B:00:00:00:01"), code);
+    QCOMPARE(code, QString());
+}
+
+// No keyring: a password set serves this session and is never written to
+// the file; one an earlier version left there stays (nothing is lost) and
+// is still read.
+void TestBroker::withoutKeyringPasscodesServeTheSession()
+{
+    NullSecretStore none;
+    SecretStore::setInstance(&none);
+    const auto back = qScopeGuard([this] { SecretStore::setInstance(&m_keyring); });
+    const QString path = VDM::storePath();
+    writeAll(path, "[Broker]\nwifiVisionPasscodes={\"AA\":\"left-here\"}\n");
+    VDM dm {QString()};
+    QCOMPARE(dm.keepsWifiVisionPasscodes(), false);
+    QString code;
+    dm.getWifiVisionPasscode(QStringLiteral("AA"), code);
+    QCOMPARE(code, QStringLiteral("left-here"));
+    QCOMPARE(dm.setWifiVisionPasscode(QStringLiteral("02-4B-00-00-00-09"), QStringLiteral("session-Pass")), int(VDM::Ok));
+    dm.getWifiVisionPasscode(QStringLiteral("02:4B:00:00:00:09"), code);
+    QCOMPARE(code, QStringLiteral("session-Pass"));
+    QVERIFY(dm.flush());
+    const QByteArray text = readAll(path);
+    QVERIFY2(!text.contains("session-Pass") && text.contains("left-here"), text.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBroker)

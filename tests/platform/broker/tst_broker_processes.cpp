@@ -1,6 +1,8 @@
 // The broker between real processes: a second client runs in broker_peer.
 
 #include "BrokerIniFormat.h"
+#include "BrokerKeys.h"
+#include "BrokerStore.h"
 #include "VelorDataManager.h"
 
 #include <QDir>
@@ -80,6 +82,8 @@ private slots:
     void interleavedWritesLoseNothing();
     void killedWriterLeavesLoadableStore();
     void choicesSurviveBusyWriters();
+    void storeReadWhileReplacedKeepsChoices();
+    void rereadWhileWritingKeepsOwnChoice();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -104,7 +108,9 @@ void TestBrokerProcesses::valueSetHereReachesOtherProcess_data()
     QTest::newRow("language") << "language" << QByteArray("languageSettingChanged zh_TW");
     QTest::newRow("favourites") << "favourites" << QByteArray("favotiteDocCamsChanged 0A-00-00-00-00-01|0A-00-00-00-00-02");
     QTest::newRow("main camera") << "mainVision" << QByteArray("mainVisionChanged 1|0A-00-00-00-00-01");
-    QTest::newRow("passcode") << "passcode" << QByteArray("visionPasscodeChanged 0A-00-00-00-00-01|s3cret");
+    // Without a keyring (these tests have none) the other program learns of
+    // the new password but has no copy of it: it served the setter's session.
+    QTest::newRow("passcode") << "passcode" << QByteArray("visionPasscodeChanged 0A-00-00-00-00-01|");
     QTest::newRow("capture folder") << "captureFolder" << QByteArray("visionMediaSaveFolderChanged 1|/srv/pictures");
     QTest::newRow("flicker") << "flicker" << QByteArray("visionFlickerHzChanged 50");
 }
@@ -146,7 +152,7 @@ void TestBrokerProcesses::valueSetHereReachesOtherProcess()
 
     qint64 arrival = 0;
     QCOMPARE(waitForLine(peer, signalName, true, &arrival), line);
-    QCOMPARE(own.count(), 1);
+    QTRY_COMPARE(own.count(), 1);
     // Reported, not asserted: bench_platform_broker measures it properly.
     qInfo("arrived in the other process after %.1f ms", (arrival - start) / 1000.0);
     peer.kill();
@@ -167,7 +173,7 @@ void TestBrokerProcesses::valueSetElsewhereReachesThisProcess_data()
                                  << QByteArray(SIGNAL(mainVisionChanged(VelorDataManager::VISION_TYPE,QString)))
                                  << QVariantList {1, QStringLiteral("0A-00-00-00-00-09")};
     QTest::newRow("passcode") << "passcode" << "0A-00-00-00-00-09=pw" << QByteArray(SIGNAL(visionPasscodeChanged(QString,QString)))
-                              << QVariantList {QStringLiteral("0A-00-00-00-00-09"), QStringLiteral("pw")};
+                              << QVariantList {QStringLiteral("0A-00-00-00-00-09"), QString()};
     QTest::newRow("flicker") << "flicker" << "50" << QByteArray(SIGNAL(visionFlickerHzChanged(int))) << QVariantList {50};
 }
 
@@ -215,12 +221,16 @@ void TestBrokerProcesses::interleavedWritesLoseNothing()
     QCOMPARE(b.exitCode(), 0);
 
     VDM dm {QString()};
+    // The passwords themselves went to no keyring; each one's stamp is an
+    // entry of one map in the file, which neither writer may have lost.
+    QFile file(VDM::storePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QVariantMap stamps
+        = BrokerIniFormat::parse(file.readAll()).contents.values.value(QStringLiteral("wifiVisionPasscodeStamps")).toMap();
     int missing = 0;
     for (const QString& tag : {QStringLiteral("A"), QStringLiteral("B")}) {
         for (int i = 0; i < Writes; i += 2) {
-            QString code;
-            dm.getWifiVisionPasscode(QStringLiteral("%1-%2").arg(tag).arg(i), code);
-            if (code != QStringLiteral("p%1").arg(i))
+            if (stamps.value(QStringLiteral("%1-%2").arg(tag).arg(i)).toString().isEmpty())
                 ++missing;
         }
     }
@@ -310,6 +320,61 @@ void TestBrokerProcesses::choicesSurviveBusyWriters()
     second.kill();
     first.waitForFinished(WaitMs);
     second.waitForFinished(WaitMs);
+}
+
+void TestBrokerProcesses::storeReadWhileReplacedKeepsChoices()
+{
+    // A program that reads the store while others replace it (at its start,
+    // or when told of a change) must read what is stored, never the
+    // defaults: the lookup of a file being replaced can land on the old file
+    // just as its last link goes. One read in a few thousand meets that
+    // moment; this many find it within seconds.
+    const QString path = VDM::storePath();
+    {
+        VDM dm {QString()};
+        QCOMPARE(dm.setVisionCurrentLang(QStringLiteral("ru_RU")), int(VDM::Ok));
+        QVERIFY(dm.flush());
+    }
+    QVERIFY(BrokerKeys::systemLanguage() != QLatin1String("ru_RU"));
+    QProcess first, second;
+    startPeer(first, {QStringLiteral("churn")});
+    startPeer(second, {QStringLiteral("churn")});
+    QVERIFY(!waitForLine(first, "1", false).isEmpty());
+    QVERIFY(!waitForLine(second, "1", false).isEmpty());
+    BrokerStore store(path);
+    for (int read = 0; read < 30000; ++read) {
+        store.reload();
+        const QString language = store.value(QString::fromLatin1(BrokerKeys::Language)).toString();
+        if (language != QLatin1String("ru_RU"))
+            QFAIL(qPrintable(QStringLiteral("read %1 answered %2").arg(read).arg(language)));
+    }
+    first.kill();
+    second.kill();
+    first.waitForFinished(WaitMs);
+    second.waitForFinished(WaitMs);
+}
+
+void TestBrokerProcesses::rereadWhileWritingKeepsOwnChoice()
+{
+    // The program reads the store again (another program changed it) while
+    // its own writer replaces it: what it read may be older than its own
+    // choice, which must still be what it answers.
+    BrokerStore store(VDM::storePath());
+    const QString key = QString::fromLatin1(BrokerKeys::Language);
+    const QStringList codes = {QStringLiteral("zh_TW"), QStringLiteral("ja_JP"), QStringLiteral("ru_RU"),
+                               QStringLiteral("en_US")};
+    for (int i = 0; i < 2000; ++i) {
+        const QString code = codes.at(i % codes.size());
+        QVERIFY(store.write({{key, code}}));
+        bool written = false;
+        do {
+            written = store.flush(0);
+            store.reload();
+            const QString now = store.value(key).toString();
+            if (now != code)
+                QFAIL(qPrintable(QStringLiteral("choice %1 %2 read back as %3").arg(i).arg(code, now)));
+        } while (!written);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBrokerProcesses)

@@ -5,7 +5,10 @@
 // removed, a full disk) reported once in the engine's thread with the part
 // written kept, and a recording process killed with SIGKILL that still
 // decodes.
+#include "MovWriter.h"
 #include "MovieProbe.h"
+#include "RecordingModule.h"
+#include "SuiteModules.h"
 #include "PatternSource.h"
 #include "Prerequisite.h"
 #include "RecordingSetting.h"
@@ -68,6 +71,7 @@ private slots:
     void removedFolderEndsTheRecordingOnce();
     void fullDiskEndsTheRecordingAndKeepsThePart();
     void killedRecordingStillDecodes();
+    void missingModuleIsNamed();
 
 private:
     std::unique_ptr<QTemporaryDir> scratch;
@@ -296,6 +300,39 @@ void RecordingTest::killedRecordingStillDecodes()
     QVERIFY(movie.opened);
     QCOMPARE(movie.decodeErrors, 0);
     QVERIFY2(movie.seconds >= 0.9, qPrintable(QString::number(movie.seconds)));
+}
+
+void RecordingTest::missingModuleIsNamed()
+{
+    // The module loads once per process: the case runs in a child of this
+    // program whose SUITE_MODULE_DIR holds a recording module that does not
+    // load. Opening a movie says that the module, not a codec, is missing.
+    if (qEnvironmentVariableIsSet("KIRU_RECORDING_MODULE_CHILD")) {
+        MovWriter writer;
+        MovWriter::Config config;
+        config.path = scratch->filePath(QStringLiteral("movie.mov"));
+        config.size = QSize(320, 240);
+        QCOMPARE(writer.open(config), RecordingCode::ModuleMissing);
+        QVERIFY(!QFileInfo::exists(config.path));
+        const QString error = SuiteModules::resolve(RecordingModule::Name, RecordingModule::Entry).error;
+        QVERIFY2(error.startsWith(QStringLiteral("the module %1/libkiru_recording.so cannot be loaded: ")
+                                      .arg(qEnvironmentVariable("SUITE_MODULE_DIR"))),
+                 qPrintable(error));
+        return;
+    }
+    QFile broken(scratch->filePath(QStringLiteral("libkiru_recording.so")));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a library") > 0);
+    broken.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KIRU_RECORDING_MODULE_CHILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("SUITE_MODULE_DIR"), scratch->path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("missingModuleIsNamed")});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
 }
 
 int main(int argc, char** argv)

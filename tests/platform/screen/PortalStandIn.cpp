@@ -3,7 +3,10 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusUnixFileDescriptor>
@@ -162,6 +165,38 @@ public:
     QString sessionPath;
 };
 
+// A request under way: the client may close it, and then gets no Response.
+class RequestObject : public QObject
+{
+public:
+    RequestObject(PortalStandIn* owner, const QString& path)
+        : QObject(owner)
+        , standIn(owner)
+        , requestPath(path)
+    {
+    }
+    PortalStandIn* standIn;
+    QString requestPath;
+};
+
+class RequestAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+public:
+    explicit RequestAdaptor(RequestObject* parent)
+        : QDBusAbstractAdaptor(parent)
+        , object(parent)
+    {
+    }
+
+public slots:
+    void Close() { object->standIn->closeRequest(object->requestPath); }
+
+private:
+    RequestObject* object;
+};
+
 class SessionAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -261,9 +296,28 @@ QString PortalStandIn::requestPath(const QString& sender, const QVariantMap& opt
         .arg(QLatin1String(PortalPath), caller, options.value(QStringLiteral("handle_token")).toString());
 }
 
-QString PortalStandIn::createSession(const QString& sender, const QVariantMap& options)
+QString PortalStandIn::openRequest(const QString& sender, const QVariantMap& options)
 {
     const QString path = requestPath(sender, options);
+    auto* request = new RequestObject(this, path);
+    new RequestAdaptor(request);
+    QDBusConnection(serviceConnection).registerObject(path, request, QDBusConnection::ExportAdaptors);
+    return path;
+}
+
+void PortalStandIn::closeRequest(const QString& path)
+{
+    requestsClosed << path;
+    QDBusConnection bus(serviceConnection);
+    if (QObject* request = bus.objectRegisteredAt(path)) {
+        bus.unregisterObject(path);
+        request->deleteLater();
+    }
+}
+
+QString PortalStandIn::createSession(const QString& sender, const QVariantMap& options)
+{
+    const QString path = openRequest(sender, options);
     QString caller = sender.mid(1);
     caller.replace(QLatin1Char('.'), QLatin1Char('_'));
     sessionPath = QStringLiteral("%1/session/%2/%3")
@@ -279,14 +333,16 @@ QString PortalStandIn::createSession(const QString& sender, const QVariantMap& o
 QString PortalStandIn::selectSources(const QString& sender, const QVariantMap& options)
 {
     selectOptions << options;
-    const QString path = requestPath(sender, options);
+    const QString path = openRequest(sender, options);
     respond(path, 0, {});
     return path;
 }
 
 QString PortalStandIn::startCast(const QString& sender, const QVariantMap& options)
 {
-    const QString path = requestPath(sender, options);
+    const QString path = openRequest(sender, options);
+    if (castMode == CastMode::SilentStart)
+        return path;
     if (castMode == CastMode::Cancel) {
         respond(path, 1, {});
         return path;
@@ -371,7 +427,7 @@ void PortalStandIn::closeSession(const QString& path)
 QString PortalStandIn::screenshot(const QString& sender, const QVariantMap& options)
 {
     screenshotOptions << options;
-    const QString path = requestPath(sender, options);
+    const QString path = openRequest(sender, options);
     QString file;
     switch (mode) {
     case Mode::Answer:
@@ -385,6 +441,18 @@ QString PortalStandIn::screenshot(const QString& sender, const QVariantMap& opti
         QFile bad(file);
         if (bad.open(QIODevice::WriteOnly))
             bad.write("not a picture");
+        written << file;
+        respond(path, 0, {{QStringLiteral("uri"), QUrl::fromLocalFile(file).toString()}});
+        break;
+    }
+    case Mode::IntoPictures: {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (!QFileInfo(pictures).isDir()) {
+            respond(path, 1, {});
+            break;
+        }
+        file = QDir(pictures).filePath(QStringLiteral("Screenshot_%1.png").arg(screenshotOptions.size()));
+        picture.save(file, "PNG");
         written << file;
         respond(path, 0, {{QStringLiteral("uri"), QUrl::fromLocalFile(file).toString()}});
         break;
@@ -403,8 +471,14 @@ QString PortalStandIn::screenshot(const QString& sender, const QVariantMap& opti
 
 void PortalStandIn::respond(const QString& path, uint code, const QVariantMap& results)
 {
-    // After the call's reply, as a portal answers.
+    // After the call's reply, as a portal answers; the request is then gone.
     QTimer::singleShot(0, this, [this, path, code, results] {
+        QDBusConnection bus(serviceConnection);
+        QObject* request = bus.objectRegisteredAt(path);
+        if (!request)
+            return; // closed by the client meanwhile
+        bus.unregisterObject(path);
+        request->deleteLater();
         QDBusMessage signal =
             QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         signal << code << results;

@@ -23,6 +23,7 @@ public:
         Fail,      // response 2
         BadFile,   // a uri to a file that is no picture
         Silent,    // never answers
+        IntoPictures, // KDE's portal: saves into the user's pictures folder; "cancelled" when it is missing
     };
 
     PortalStandIn();
@@ -45,6 +46,7 @@ public:
         NoRemote,     // OpenPipeWireRemote answers an error
         CloseSession, // a remote that stays silent; then the portal closes the session
         PipeWire,     // the remote is this user's PipeWire ($XDG_RUNTIME_DIR/pipewire-0), the stream castNode
+        SilentStart,  // Start never answered, as a dialog nobody answers
     };
 
     Mode mode = Mode::Answer;
@@ -65,6 +67,8 @@ public:
     QList<QVariantMap> screenshotOptions;
     // Files it wrote (removed by a client that read them).
     QStringList written;
+    // Requests the client closed (Request.Close) before they were answered.
+    QStringList requestsClosed;
 
     // Called by the adaptor.
     QString screenshot(const QString& sender, const QVariantMap& options);
@@ -73,10 +77,13 @@ public:
     QString startCast(const QString& sender, const QVariantMap& options);
     void openRemote(const QDBusMessage& call);
     void closeSession(const QString& path);
+    void closeRequest(const QString& path);
 
 private:
     void respond(const QString& path, uint code, const QVariantMap& results);
     QString requestPath(const QString& sender, const QVariantMap& options) const;
+    // The request's object, exported at its path until answered or closed.
+    QString openRequest(const QString& sender, const QVariantMap& options);
     QString sessionPath;
     int heldSocket = -1;
 

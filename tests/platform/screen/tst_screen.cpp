@@ -5,7 +5,10 @@
 #include "PortalStandIn.h"
 #include "ScreenTypes.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ScreenBackend)
@@ -118,6 +121,79 @@ private slots:
         QCOMPARE(second, ScreenError::Failed);
         QCOMPARE(portal.screenshotOptions.size(), 1);
         QCOMPARE(answers, 0);
+    }
+
+    // A portal whose dialog nobody answers never answers the request (GNOME's
+    // access dialog left open): the request is closed after the answer time
+    // and told, and the next capture is asked and answered.
+    void unansweredRequestClosedThenNextAnswered()
+    {
+        PortalStandIn portal;
+        QVERIFY2(!portal.address().isEmpty(), qPrintable(portal.error()));
+        portal.mode = PortalStandIn::Mode::Silent;
+        portal.picture = QImage(32, 20, QImage::Format_RGB32);
+        portal.picture.fill(QColor(10, 200, 30));
+        QVERIFY(portal.serve());
+        DesktopGrabber grabber(ScreenBackend::Portal, portal.clientBus(QStringLiteral("screen-client")));
+        grabber.setAnswerTime(300);
+        QList<ScreenPicture> answers;
+        grabber.grab([&](const ScreenPicture& picture) { answers << picture; });
+        QTRY_COMPARE(answers.size(), 1);
+        QVERIFY2(answers.first().error == ScreenError::NoAnswer, screenErrorName(answers.first().error));
+        QVERIFY(!grabber.busy());
+        QTRY_COMPARE(portal.requestsClosed.size(), 1);
+        QVERIFY2(portal.requestsClosed.first().endsWith(portal.screenshotOptions.first()
+                                                            .value(QStringLiteral("handle_token"))
+                                                            .toString()),
+                 qPrintable(portal.requestsClosed.first()));
+
+        portal.mode = PortalStandIn::Mode::Answer;
+        grabber.grab([&](const ScreenPicture& picture) { answers << picture; });
+        QTRY_COMPARE(answers.size(), 2);
+        QVERIFY2(answers.last().error == ScreenError::None, screenErrorName(answers.last().error));
+        QCOMPARE(answers.last().image.pixel(1, 1), portal.picture.pixel(1, 1));
+        QCOMPARE(portal.screenshotOptions.size(), 2);
+    }
+
+    // KDE's portal saves into the pictures folder and answers "cancelled"
+    // where it is missing: on KDE the folder is made before asking.
+    void picturesFolderForKde_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("KDE") << "KDE" << true;
+        QTest::newRow("GNOME: left alone") << "GNOME" << false;
+    }
+    void picturesFolderForKde()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(bool, made);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
+                         oldDesktop = qgetenv("XDG_CURRENT_DESKTOP");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+        qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+        auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+            qputenv("XDG_CURRENT_DESKTOP", oldDesktop);
+        });
+        PortalStandIn portal;
+        QVERIFY2(!portal.address().isEmpty(), qPrintable(portal.error()));
+        portal.mode = PortalStandIn::Mode::IntoPictures;
+        portal.picture = QImage(32, 20, QImage::Format_RGB32);
+        portal.picture.fill(QColor(10, 20, 230));
+        QVERIFY(portal.serve());
+        DesktopGrabber grabber(ScreenBackend::Portal, portal.clientBus(QStringLiteral("screen-client")));
+        QList<ScreenPicture> answers;
+        grabber.grab([&](const ScreenPicture& picture) { answers << picture; });
+        QTRY_COMPARE(answers.size(), 1);
+        const ScreenError expected = made ? ScreenError::None : ScreenError::Cancelled;
+        QVERIFY2(answers.first().error == expected, screenErrorName(answers.first().error));
+        QCOMPARE(QFileInfo(home.filePath(QStringLiteral("Pictures"))).isDir(), made);
+        if (made)
+            QVERIFY(QDir(home.filePath(QStringLiteral("Pictures"))).isEmpty());
     }
 };
 

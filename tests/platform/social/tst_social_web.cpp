@@ -6,6 +6,8 @@
 // hostile answers, sites not set up, and a large download in flat memory.
 
 #include "JobRecorders.h"
+#include "LogSystem.h"
+#include "MemoryLogger.h"
 #include "SocialCodes.h"
 #include "SocialNetwork.h"
 #include "SocialNetworkManager.h"
@@ -18,6 +20,7 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -91,6 +94,19 @@ private slots:
     void notSetUp_data();
     void notSetUp();
     void largeDownloadInFlatMemory();
+    void tokenEndpointFaultsAreRetried_data();
+    void tokenEndpointFaultsAreRetried();
+    void tokenAnsweredUnauthorizedIsNotSentAgain();
+    void endlessTokenAnswerKeepsMemoryBounded();
+    void retryAfterWaits_data();
+    void retryAfterWaits();
+    void lostFinishAnswerIsNotUploadedAgain();
+    void youtubeLimits_data();
+    void youtubeLimits();
+    void mediaTypes_data();
+    void mediaTypes();
+    void sessionAddressOnAnotherOrigin_data();
+    void sessionAddressOnAnotherOrigin();
 
 private:
     static SocialNetwork* network(const char* service)
@@ -176,6 +192,7 @@ private:
     }
 
     WebServiceStandIn m_standIn;
+    MemoryLogger m_log; // what the layer logs, for the tests that read it
     QNetworkAccessManager m_browser;
     QList<QUrl> opened;
     QStringList pages;
@@ -184,6 +201,9 @@ private:
 
 void TestSocialWeb::initTestCase()
 {
+    LogSystem::getSysLogSystem()->setLogger(&m_log);
+    LogSystem::getSysLogSystem()->setLogLevel(LogSystem::LevelInfo);
+    LogSystem::getSysLogSystem()->startLog();
     QVERIFY(m_standIn.listen());
     m_standIn.setClientSecret("test-secret");
     QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
@@ -202,10 +222,14 @@ void TestSocialWeb::init()
     pages.clear();
     m_standIn.setTamperState(false);
     m_standIn.setRefuseAuthorization(false);
+    m_standIn.clearScripts(); // a fault a failed test left behind
+    m_log.clear();
 }
 
 void TestSocialWeb::cleanupTestCase()
 {
+    LogSystem::getSysLogSystem()->stopLog();
+    LogSystem::getSysLogSystem()->setLogger(nullptr);
     SocialUrlOpener::setOpener({});
 }
 
@@ -276,6 +300,9 @@ void TestSocialWeb::refusedSignIns()
     QCOMPARE(network("facebook")->validateAccount(Placeholder, nullptr, &recorder), SocialCode::Ok);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 10000);
     QCOMPARE(recorder.log.code, SocialCode::AuthorizationFailed);
+    // The tab gets a page, not a closed connection.
+    QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, 5000);
+    QVERIFY2(pages.first().contains("Sign-in was cancelled. You can close this tab."), qPrintable(pages.first()));
     init();
     signInAll();
 }
@@ -549,6 +576,8 @@ void TestSocialWeb::cutUploadResumes()
     QVERIFY(offsets.size() >= 2);
     QCOMPARE(offsets.first(), 0);
     QVERIFY2(offsets.last() > 0, "the upload after the cut began at byte 0");
+    // A resumable session's 308 is its normal answer, not a failure.
+    QVERIFY2(m_log.lines().filter("HTTP 308").isEmpty(), qPrintable(m_log.lines().filter("HTTP 308").join('\n')));
     if (service == "youtube" || service == "facebook")
         QCOMPARE(m_standIn.uploadDetails(remote).value("title").toString(), remoteName);
 }
@@ -715,6 +744,284 @@ void TestSocialWeb::largeDownloadInFlatMemory()
     QVERIFY2(peak - before < 64 * 1024 * 1024,
              qPrintable(QString("resident memory grew by %1 MB").arg((peak - before) / (1024 * 1024))));
     QFile::remove(local);
+}
+
+void TestSocialWeb::tokenEndpointFaultsAreRetried_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("retryAfter");
+    QTest::addColumn<bool>("dropAnswer");
+    QTest::addColumn<int>("times");
+    QTest::newRow("429 with Retry-After") << 429 << 1 << false << 1;
+    QTest::newRow("503 twice") << 503 << -1 << false << 2;
+    QTest::newRow("connection dropped") << 0 << -1 << true << 1;
+}
+
+void TestSocialWeb::tokenEndpointFaultsAreRetried()
+{
+    QFETCH(int, status);
+    QFETCH(int, retryAfter);
+    QFETCH(bool, dropAnswer);
+    QFETCH(int, times);
+    const QString token = "/oauth2.googleapis.com/token";
+    WebServiceStandIn::Script fault;
+    fault.path = token;
+    fault.status = status;
+    fault.retryAfter = retryAfter;
+    fault.dropAnswer = dropAnswer;
+    fault.times = times;
+    m_standIn.script(fault);
+    m_standIn.expireTokens();
+    const int before = m_standIn.requests(token);
+    BrowseRecorder recorder;
+    QCOMPARE(network("googledrive")->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, 15000);
+    QCOMPARE(recorder.log.code, 0);
+    QCOMPARE(m_standIn.requests(token), before + times + 1);
+    QVERIFY(opened.isEmpty());
+}
+
+void TestSocialWeb::tokenAnsweredUnauthorizedIsNotSentAgain()
+{
+    const QString token = "/oauth2.googleapis.com/token";
+    WebServiceStandIn::Script down;
+    down.path = token;
+    down.status = 503;
+    down.times = 5; // every attempt of the first job
+    m_standIn.script(down);
+    m_standIn.expireTokens();
+    const int refused = m_standIn.refusedTokens().size();
+    BrowseRecorder first;
+    QCOMPARE(network("googledrive")->browseDir(Placeholder, "/", true, 0, nullptr, &first), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(first.log.answers(), 1, 15000);
+    QCOMPARE(first.log.code, SocialCode::ServiceUnreachable);
+    QCOMPARE(m_standIn.refusedTokens().size(), refused + 1);
+    // The next job refreshes before it sends anything signed.
+    BrowseRecorder second;
+    QCOMPARE(network("googledrive")->browseDir(Placeholder, "/", true, 0, nullptr, &second), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(second.log.answers(), 1, 15000);
+    QCOMPARE(second.log.code, 0);
+    QCOMPARE(m_standIn.refusedTokens().size(), refused + 1);
+}
+
+void TestSocialWeb::endlessTokenAnswerKeepsMemoryBounded()
+{
+    WebServiceStandIn::Script endless;
+    endless.path = "/oauth2.googleapis.com/token";
+    endless.status = 200;
+    endless.answerBytes = qint64(2) * 1024 * 1024 * 1024;
+    m_standIn.script(endless);
+    m_standIn.expireTokens();
+    const qint64 before = residentBytes();
+    qint64 peak = before;
+    BrowseRecorder recorder;
+    QCOMPARE(network("googledrive")->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
+    QVERIFY(QTest::qWaitFor([&] {
+        peak = qMax(peak, residentBytes());
+        return recorder.log.answers() > 0;
+    }, 120000));
+    QCOMPARE(recorder.log.code, SocialCode::ProtocolError);
+    QVERIFY2(peak - before < 64 * 1024 * 1024,
+             qPrintable(QString("memory grew by %1 MB").arg((peak - before) / (1024 * 1024))));
+    // The grant still works once the endpoint behaves.
+    BrowseRecorder again;
+    QCOMPARE(network("googledrive")->browseDir(Placeholder, "/", true, 0, nullptr, &again), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(again.log.answers(), 1, 10000);
+    QCOMPARE(again.log.code, 0);
+}
+
+void TestSocialWeb::retryAfterWaits_data()
+{
+    QTest::addColumn<int>("stormMs");      // every request refused this long (0: once)
+    QTest::addColumn<int>("retryAfter");   // seconds
+    QTest::addColumn<bool>("asDate");
+    QTest::addColumn<int>("budgetSeconds");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("minRequests");
+    QTest::addColumn<int>("maxRequests");
+    QTest::addColumn<int>("minGapMs");     // between the first two requests
+    // Far more refusals than the 5 attempts: the time budget decides.
+    QTest::newRow("20 s storm within the budget") << 20000 << 1 << false << 600 << 0 << 16 << 26 << 1000;
+    QTest::newRow("storm longer than the budget") << 20000 << 1 << false << 3 << int(SocialCode::TooManyAttempts) << 4
+                                                  << 4 << 1000;
+    QTest::newRow("seconds, never early") << 0 << 2 << false << 600 << 0 << 2 << 2 << 2000;
+    QTest::newRow("an HTTP date") << 0 << 2 << true << 600 << 0 << 2 << 2 << 1000;
+    QTest::newRow("a date beyond the budget") << 0 << 3600 << true << 600 << int(SocialCode::TooManyAttempts) << 1 << 1
+                                              << 0;
+}
+
+void TestSocialWeb::retryAfterWaits()
+{
+    QFETCH(int, stormMs);
+    QFETCH(int, retryAfter);
+    QFETCH(bool, asDate);
+    QFETCH(int, budgetSeconds);
+    QFETCH(int, code);
+    QFETCH(int, minRequests);
+    QFETCH(int, maxRequests);
+    QFETCH(int, minGapMs);
+    const QString path = "/api.dropboxapi.com/2/files/list_folder";
+    WebServiceStandIn::Script busy;
+    busy.path = path;
+    busy.status = 429;
+    busy.retryAfter = retryAfter;
+    busy.retryAfterAsDate = asDate;
+    busy.forMs = stormMs; // the body is Dropbox's too_many_requests
+    m_standIn.script(busy);
+    SocialNetwork* n = network("dropboxOAuth");
+    n->setParameter("retryBudgetSeconds", QString::number(budgetSeconds));
+    n->setParameter("timeoutSeconds", "30"); // a loaded machine may take a while for one of many requests
+    const int before = m_standIn.arrivals(path).size();
+    BrowseRecorder recorder;
+    QCOMPARE(n->browseDir(Placeholder, "/", true, 0, nullptr, &recorder), SocialCode::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.log.answers(), 1, stormMs + 10000);
+    n->setParameter("retryBudgetSeconds", "");
+    n->setParameter("timeoutSeconds", "3");
+    QCOMPARE(recorder.log.code, code);
+    const QList<qint64> arrivals = m_standIn.arrivals(path).mid(before);
+    QVERIFY2(arrivals.size() >= minRequests && arrivals.size() <= maxRequests,
+             qPrintable(QString::number(arrivals.size())));
+    if (arrivals.size() >= 2)
+        QVERIFY2(arrivals[1] - arrivals[0] >= minGapMs, qPrintable(QString::number(arrivals[1] - arrivals[0])));
+    m_standIn.clearScripts(); // a storm the budget cut short goes
+}
+
+void TestSocialWeb::lostFinishAnswerIsNotUploadedAgain()
+{
+    SocialNetwork* n = network("dropboxOAuth");
+    n->setParameter("sessionFromKiB", "64");
+    const QByteArray data = patterned(600 * 1024 + 5, 21);
+    const QString finish = "/content.dropboxapi.com/2/files/upload_session/finish";
+    WebServiceStandIn::Script lost;
+    lost.path = finish;
+    lost.dropAnswer = true; // committed, but the answer never comes
+    m_standIn.script(lost);
+    const qint64 before = m_standIn.sessionBytes();
+    const int finishes = m_standIn.requests(finish);
+    UploadRecorder upload;
+    const int code = runUpload([&](UploadRecorder* r) {
+        return n->upload(Placeholder, "Lost", writeFile("lost.bin", data), "lost.bin", "lost.bin", "", "", {}, {},
+                         nullptr, r);
+    }, upload);
+    n->setParameter("sessionFromKiB", "");
+    QCOMPARE(code, 0);
+    QCOMPARE(m_standIn.file("/Lost/lost.bin"), data);
+    QCOMPARE(m_standIn.filesNamed("lost.bin"), 1);
+    // No byte went twice: the service was asked what it holds instead.
+    QCOMPARE(m_standIn.sessionBytes() - before, qint64(data.size()));
+    QVERIFY(m_standIn.requests(finish) > finishes);
+    QVERIFY(m_standIn.requests("/api.dropboxapi.com/2/files/get_metadata") > 0);
+}
+
+void TestSocialWeb::youtubeLimits_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("keywords");
+    QTest::addColumn<QString>("storedTitle");
+    QTest::addColumn<int>("descriptionBytes");
+    QTest::addColumn<int>("tagCount");
+    const QString e101 = QString(101, QChar(0xE9));
+    QTest::newRow("100 characters, not bytes") << e101 << "x" << QStringList{} << QString(100, QChar(0xE9)) << 1 << 0;
+    QTest::newRow("only angle brackets: the file's name") << "<<>>" << "" << QStringList{} << "limits" << 0 << 0;
+    QTest::newRow("5000 bytes of description") << "Long" << QString(3000, QChar(0xE9)) << QStringList{} << "Long"
+                                               << 5000 << 0;
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << QString("tag number %1").arg(i, 2, 10, QChar('0'));
+    // Each costs 13 + 2 quotes, and a comma after the first: 31 fit in 500.
+    QTest::newRow("tags within 500 characters") << "Tags" << "" << QStringList{many.join(",")} << "Tags" << 0 << 31;
+}
+
+void TestSocialWeb::youtubeLimits()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    QFETCH(QStringList, keywords);
+    QFETCH(QString, storedTitle);
+    QFETCH(int, descriptionBytes);
+    QFETCH(int, tagCount);
+    const QString local = writeFile("limits.mp4", patterned(50000, 3));
+    UploadRecorder upload;
+    QCOMPARE(runUpload([&](UploadRecorder* r) {
+                 return network("youtube")->uploadVideoWithAccount(Placeholder, "", local, title, "Ada", description,
+                                                                  keywords, {}, nullptr, r);
+             }, upload),
+             0);
+    const QVariantMap details = m_standIn.uploadDetails("/YouTube/" + storedTitle);
+    QCOMPARE(details.value("title").toString(), storedTitle);
+    QCOMPARE(details.value("description").toString().toUtf8().size(), descriptionBytes);
+    QCOMPARE(details.value("tags").toStringList().size(), tagCount);
+}
+
+void TestSocialWeb::mediaTypes_data()
+{
+    QTest::addColumn<QByteArray>("service");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("Drive, a picture") << QByteArray("googledrive") << "board.png" << "/Types/board.png" << "image/png";
+    QTest::newRow("Drive, a video") << QByteArray("googledrive") << "lesson.mp4" << "/Types/lesson.mp4" << "video/mp4";
+    QTest::newRow("YouTube, a video") << QByteArray("youtube") << "clip.mp4" << "/YouTube/clip" << "video/mp4";
+}
+
+void TestSocialWeb::mediaTypes()
+{
+    QFETCH(QByteArray, service);
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(QString, type);
+    QByteArray data = patterned(20000, 8);
+    if (name.endsWith(".png"))
+        data.replace(0, 8, QByteArray("\x89PNG\r\n\x1a\n", 8));
+    const QString local = writeFile(name, data);
+    UploadRecorder upload;
+    QCOMPARE(runUpload([&](UploadRecorder* r) {
+                 if (service == "youtube")
+                     return network("youtube")->uploadVideoWithAccount(Placeholder, "", local, "clip", "", "", {}, {},
+                                                                      nullptr, r);
+                 return network(service.constData())->upload(Placeholder, "Types", local, name, name, "", "", {}, {},
+                                                             nullptr, r);
+             }, upload),
+             0);
+    const QVariantMap details = m_standIn.uploadDetails(stored);
+    QCOMPARE(details.value("uploadContentType").toString(), type);
+    if (service == "googledrive")
+        QCOMPARE(details.value("mimeType").toString(), type);
+}
+
+void TestSocialWeb::sessionAddressOnAnotherOrigin_data()
+{
+    QTest::addColumn<QString>("location");
+    const QString rest = "/www.googleapis.com/upload/drive/v3/files?uploadType=resumable&upload_id=elsewhere";
+    QTest::newRow("another port") << QString("https://127.0.0.1:{elsewhere}") + rest;
+    QTest::newRow("plain http") << QString("http://127.0.0.1:{service}") + rest;
+    QTest::newRow("another host") << QString("https://localhost:{service}") + rest;
+}
+
+void TestSocialWeb::sessionAddressOnAnotherOrigin()
+{
+    QFETCH(QString, location);
+    // Where the upload's bytes would go: never anywhere but the service.
+    QTcpServer elsewhere;
+    QVERIFY(elsewhere.listen(QHostAddress::LocalHost));
+    WebServiceStandIn::Script open;
+    open.path = "/www.googleapis.com/upload/drive/v3/files";
+    open.method = "POST";
+    open.status = 200;
+    open.body = " ";
+    location.replace("{elsewhere}", QString::number(elsewhere.serverPort()));
+    location.replace("{service}", QString::number(m_standIn.port()));
+    open.headers = {{"Location", location.toUtf8()}};
+    m_standIn.script(open);
+    UploadRecorder upload;
+    const QString local = writeFile("origin.bin", patterned(1000, 2));
+    QCOMPARE(runUpload([&](UploadRecorder* r) {
+                 return network("googledrive")->upload(Placeholder, "Origin", local, "origin.bin", "origin.bin", "", "",
+                                                       {}, {}, nullptr, r);
+             }, upload),
+             SocialCode::ProtocolError);
+    QVERIFY(!elsewhere.hasPendingConnections());
 }
 
 QTEST_MAIN(TestSocialWeb)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,8 +192,9 @@ private slots:
         QVERIFY(QDir(pack).removeRecursively());
     }
 
-    // A module of the build is found along the run path and its entry
-    // resolved; a missing module or entry answers what is missing.
+    // A module of the build is found by its path (this test has no run path
+    // to the build's lib/kiru) and its entry resolved; a missing module or
+    // entry answers what is missing.
     void modulesLoadOrSayWhatIsMissing_data()
     {
         QTest::addColumn<QByteArray>("module");
@@ -203,7 +205,7 @@ private slots:
         QTest::newRow("no such entry") << QByteArray("media") << QByteArray("kiru_media_nothing")
                                        << QStringLiteral("the module libkiru_media.so has no kiru_media_nothing");
         QTest::newRow("no such module") << QByteArray("absent") << QByteArray("kiru_absent_operations")
-                                        << QStringLiteral("the module libkiru_absent.so cannot be loaded");
+                                        << QStringLiteral("the module libkiru_absent.so is missing (looked in ");
     }
     void modulesLoadOrSayWhatIsMissing()
     {
@@ -213,6 +215,33 @@ private slots:
         const SuiteModules::Entry entry = SuiteModules::resolve(module.constData(), symbol.constData());
         QCOMPARE(entry.function != nullptr, error.isEmpty());
         QVERIFY2(entry.error.startsWith(error), qPrintable(entry.error));
+    }
+
+    // SUITE_MODULE_DIR names a folder looked in first; a module there that
+    // cannot be loaded says so with its path.
+    void moduleFolderOfTheEnvironmentComesFirst()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const SuiteModules::Entry media = SuiteModules::resolve("media", "kiru_media_operations");
+        QVERIFY2(media.function, qPrintable(media.error));
+        Dl_info info {};
+        QVERIFY(::dladdr(media.function, &info) && info.dli_fname);
+        QVERIFY2(QFileInfo(QFile::decodeName(info.dli_fname)).isAbsolute(), info.dli_fname);
+        QVERIFY(QFile::copy(QFile::decodeName(info.dli_fname), folder.filePath(QStringLiteral("libkiru_probe.so"))));
+        QFile broken(folder.filePath(QStringLiteral("libkiru_broken.so")));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a library") > 0);
+        broken.close();
+
+        qputenv("SUITE_MODULE_DIR", QFile::encodeName(folder.path()));
+        const SuiteModules::Entry probe = SuiteModules::resolve("probe", "kiru_media_operations");
+        const SuiteModules::Entry bad = SuiteModules::resolve("broken", "kiru_broken_operations");
+        qunsetenv("SUITE_MODULE_DIR");
+        QVERIFY2(probe.function, qPrintable(probe.error));
+        QVERIFY(probe.function != media.function);
+        QVERIFY2(bad.error.startsWith(QStringLiteral("the module %1 cannot be loaded: ")
+                                          .arg(folder.filePath(QStringLiteral("libkiru_broken.so")))),
+                 qPrintable(bad.error));
     }
 
     void freeSpaceOfAMissingFolderIsItsParents()

@@ -6,6 +6,7 @@
 #include "DeviceSettingTestSupport.h"
 #include "DocCamResult.h"
 #include "KiruWirelessDocCam.h"
+#include "MemorySecretStore.h"
 #include "camera/MyFavoriteCheckBox.h"
 #include "RecordingLauncher.h"
 #include "RecordingPrompt.h"
@@ -79,6 +80,8 @@ QString plug(const QString& name)
 class TestDocCamSetting : public QObject
 {
     Q_OBJECT
+    // The desktop keyring of these tests: the page's passwords are kept.
+    MemorySecretStore m_keyring;
 
 private slots:
     void init();
@@ -297,9 +300,13 @@ void TestDocCamSetting::selectorShowsAndSaveApplies()
     QTRY_COMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
     QVERIFY(p.page.usbCamWidget->isVisibleTo(&p.page));
     QVERIFY(!p.page.wifiSettingFrame->isVisibleTo(&p.page));
+    // The anti-flicker choice is beside the connection type, for either kind.
+    QVERIFY(p.page.lowFlickerButton->isVisibleTo(&p.page));
+    QVERIFY(p.page.highFlickerButton->isVisibleTo(&p.page));
 
     p.page.connectionSelector_2->setCurrentIndex(1);
     QVERIFY(p.page.wifiSettingFrame->isVisibleTo(&p.page));
+    QVERIFY(p.page.lowFlickerButton->isVisibleTo(&p.page));
     QVERIFY(!p.page.usbCamWidget->isVisibleTo(&p.page));
     QVERIFY(p.page.msgNoWifiCam->isVisibleTo(&p.page));
     p.page.connectionSelector_2->setCurrentIndex(0);
@@ -307,7 +314,7 @@ void TestDocCamSetting::selectorShowsAndSaveApplies()
     QCOMPARE(storedMain(&id), VDM::VISION_DOCCAM); // switching stores nothing
     QCOMPARE(markedRows(p.page.usbCamTable), QStringList{QStringLiteral("B")});
 
-    // The flicker changed on the wireless page and saved. With a wireless
+    // The flicker changed with the wireless list shown and saved. With a wireless
     // camera chosen before, that camera becomes the main one and the USB
     // mark goes; with none, the USB camera stays the main camera (never
     // "a wireless camera without an id"). Saving again changes nothing.
@@ -385,10 +392,15 @@ void TestDocCamSetting::wirelessConnectAsksForThePassword()
     QCOMPARE(p.broker.getFavotiteDocCams(), QList<QString>{RoomOneMac});
     QVERIFY(p.page.isStillProcessing());
 
-    QTRY_COMPARE_WITH_TIMEOUT(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection sucessful")},
+    QTRY_COMPARE_WITH_TIMEOUT(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection successful")},
                               10000);
     QCOMPARE(prompt.asked.first().message.title, QStringLiteral("Enter Padlens access password"));
-    QCOMPARE(prompt.asked.first().label, QStringLiteral("Please enter your acess password for this Padlens:"));
+    // The first question says that the camera asks; the second that the
+    // typed password was refused.
+    QCOMPARE(prompt.asked.at(0).label,
+             QStringLiteral("This Padlens asks for a password.\nPlease enter your access password for this Padlens:"));
+    QCOMPARE(prompt.asked.at(1).label,
+             QStringLiteral("The password was refused.\nPlease enter your access password for this Padlens:"));
     QCOMPARE(prompt.asked.size(), 3); // two passwords, one success
     QString stored;
     p.broker.getWifiVisionPasscode(RoomOneMac, stored);
@@ -433,7 +445,7 @@ void TestDocCamSetting::takeOverOfACameraHeldElsewhere()
     QVERIFY(m_sim->command(QStringLiteral("press %1").arg(RoomTwo)));
     QTRY_VERIFY_WITH_TIMEOUT(!box->isStealTipStarted(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(rowLook(p.page.padlensTable, 0).status, QStringLiteral("Connected"), 10000);
-    QTRY_COMPARE(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection sucessful")});
+    QTRY_COMPARE(p.texts(QMessageBox::Information, prompt), QStringList{QStringLiteral("Connection successful")});
 }
 
 void TestDocCamSetting::silentCameraFailsAfterTheTimeout()

@@ -13,6 +13,7 @@ struct PipeWireVideoSource::Private
     QSize size;
     QColor colour;
     bool bars = false;
+    bool silent = false;
     int shift = 0;
     pw_thread_loop* loop = nullptr;
     pw_context* context = nullptr;
@@ -117,6 +118,11 @@ PipeWireVideoSource::~PipeWireVideoSource()
     stop();
 }
 
+void PipeWireVideoSource::withholdPictures()
+{
+    d->silent = true;
+}
+
 bool PipeWireVideoSource::start(QString* error)
 {
     d->loop = pw_thread_loop_new("kiru-test-video", nullptr);
@@ -147,10 +153,12 @@ bool PipeWireVideoSource::start(QString* error)
                                             pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS),
                                             params, 1);
     // The driver's clock: a picture every 33 ms.
-    d->timer = pw_loop_add_timer(pw_thread_loop_get_loop(d->loop), &Private::onTimer, d.get());
-    timespec value{0, 33 * 1000 * 1000};
-    timespec interval{0, 33 * 1000 * 1000};
-    pw_loop_update_timer(pw_thread_loop_get_loop(d->loop), d->timer, &value, &interval, false);
+    if (!d->silent) {
+        d->timer = pw_loop_add_timer(pw_thread_loop_get_loop(d->loop), &Private::onTimer, d.get());
+        timespec value{0, 33 * 1000 * 1000};
+        timespec interval{0, 33 * 1000 * 1000};
+        pw_loop_update_timer(pw_thread_loop_get_loop(d->loop), d->timer, &value, &interval, false);
+    }
     pw_thread_loop_unlock(d->loop);
     if (connected < 0) {
         *error = QStringLiteral("PipeWire refused the source: %1").arg(QString::fromUtf8(strerror(-connected)));

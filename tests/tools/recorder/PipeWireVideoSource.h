@@ -17,6 +17,9 @@ public:
     PipeWireVideoSource(QSize size, QColor colour, bool bars = false);
     ~PipeWireVideoSource();
 
+    // Before start(): the stream agrees its format but sends no picture, as
+    // KWin's screen casts do on a machine without a GPU.
+    void withholdPictures();
     // Connects to PipeWire; false with `error` when it cannot.
     bool start(QString* error);
     static constexpr quint32 NoNode = 0xffffffffu;

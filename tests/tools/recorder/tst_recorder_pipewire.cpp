@@ -72,6 +72,36 @@ private slots:
         }
     }
 
+    // KWin here: the cast's stream opens and agrees its format, but no
+    // picture ever comes. Told as such (not as PipeWire missing), nothing written.
+    void castOpenedWithoutPictures()
+    {
+        for (const QString& old : QDir(movies.path()).entryList(QDir::Files))
+            QFile::remove(QDir(movies.path()).filePath(old));
+        PipeWireVideoSource source(QSize(640, 360), QColor(250, 250, 250));
+        source.withholdPictures();
+        QString error;
+        QVERIFY2(source.start(&error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(source.node() != PipeWireVideoSource::NoNode, 10000);
+        portal->castNode = source.node();
+
+        RecorderService service(nullptr, ScreenBackend::Portal);
+        service.setFirstCastFrameWait(1500);
+        QSignalSpy events(&service, &RecorderService::announced);
+        QByteArray reply;
+        quint32 result = 0;
+        QVERIFY(service.handleRequest(nullptr, RecorderProtocol::StartFullScreenRecording, {}, &result, &reply));
+        QTRY_VERIFY_WITH_TIMEOUT(saw(events, RecorderProtocol::ScreenRecordingFailed,
+                                     RecorderProtocol::encodeInt(RecorderProtocol::FailureNoFrame)),
+                                 10000);
+        QVERIFY(!saw(events, RecorderProtocol::ScreenRecordingFailed,
+                     RecorderProtocol::encodeInt(RecorderProtocol::FailureNoPipeWire)));
+        QVERIFY(saw(events, RecorderProtocol::ScreenRecordingStatus, RecorderProtocol::encodeBool(false)));
+        QVERIFY(!service.isBusy());
+        QCOMPARE(source.framesSent(), 0u);
+        QVERIFY(QDir(movies.path()).entryList(QDir::Files).isEmpty());
+    }
+
     void recordsTheCast_data()
     {
         QTest::addColumn<QString>("ending");

@@ -49,6 +49,8 @@ private slots:
         broker.setVisionRecordData(QStringLiteral("Screen"), movies.path(), VelorDataManager::RECORD_QUALITY_LOW,
                                    false, 0, QString(), 0);
         broker.setScreenCastRestoreToken(QString());
+        // The portal's answer is awaited 1 s (the "no answer" row).
+        broker.setDesktopPortalAnswerSeconds(1);
         QVERIFY(broker.flush());
     }
 
@@ -65,6 +67,8 @@ private slots:
                                               << int(RecorderProtocol::FailureNoPipeWire);
         QTest::newRow("stream lost: session closed") << true << PortalStandIn::CastMode::CloseSession
                                                      << int(RecorderProtocol::FailureStreamEnded);
+        QTest::newRow("no answer: the dialog left open") << true << PortalStandIn::CastMode::SilentStart
+                                                         << int(RecorderProtocol::FailureNoAnswer);
         QTest::newRow("no portal") << false << PortalStandIn::CastMode::DeadRemote
                                    << int(RecorderProtocol::FailureNoPortal);
     }
@@ -79,6 +83,7 @@ private slots:
         else
             portal->withdraw();
         const int selectsBefore = portal->selectOptions.size();
+        const int closedBefore = portal->sessionsClosed;
 
         RecorderService service(nullptr, ScreenBackend::Portal);
         QSignalSpy events(&service, &RecorderService::announced);
@@ -107,6 +112,14 @@ private slots:
             QCOMPARE(options.value(QStringLiteral("types")).toUInt(), 1u);              // a monitor
             QCOMPARE(options.value(QStringLiteral("persist_mode")).toUInt(), 2u);       // kept until revoked
             QCOMPARE(options.value(QStringLiteral("cursor_mode")).toUInt(), 2u);        // drawn into the picture
+        }
+        if (mode == PortalStandIn::CastMode::SilentStart) {
+            // The unanswered Start closed, and the session with it (which
+            // takes the portal's dialog away).
+            QTRY_COMPARE(portal->requestsClosed.size(), 1);
+            QVERIFY2(portal->requestsClosed.first().contains(QLatin1String("/request/")),
+                     qPrintable(portal->requestsClosed.first()));
+            QTRY_COMPARE(portal->sessionsClosed, closedBefore + 1);
         }
     }
 

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,9 @@
 class TestUpdaterDialog : public QObject
 {
     Q_OBJECT
+
+    // The version of the packs World offers: newer than the suite's own.
+    static inline const QString NewerPacks = QStringLiteral("2.5.2040.1");
 
     struct World
     {
@@ -42,6 +46,7 @@ class TestUpdaterDialog : public QObject
                 UpdateSigning::writeLanguagePack(pack, code, {{QStringLiteral("VelorUpdater_") + code + QStringLiteral(".qm"), code.toUtf8()}});
                 offer.packs.append({code, QStringLiteral("Language ") + code});
                 offer.packFiles.insert(code, pack);
+                offer.packVersions.insert(code, NewerPacks);
             }
             settings.downloadBase = QUrl(site.baseUrl());
             settings.trustedKey = f.key.publicKey;
@@ -76,13 +81,13 @@ class TestUpdaterDialog : public QObject
 private slots:
     void newerSuiteIsOfferedDownloadedAndInstalled()
     {
-        World w(QStringLiteral("2.5.2039.42"), {QStringLiteral("de")});
+        World w(QStringLiteral("2.5.2039.42"), {QStringLiteral("de_DE")});
         QVERIFY(w.publish());
         UpdateDialog dialog(nullptr, QStringLiteral("KiruVision"), false, w.settings);
         QVERIFY(dialog.isVisible());
         run(dialog);
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
-        // Only the suite row, ticked, even though a pack is new as well.
+        // Only the suite row, ticked: the pack is of a language the suite has not.
         QCOMPARE(table(dialog)->rowCount(), 1);
         QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Checked);
         QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Velor Zadoz 2.5.2039.42"));
@@ -117,53 +122,88 @@ private slots:
         QVERIFY(!dialog.updateOrNot());
     }
 
+    // Packs of the suite's languages newer than the translations in use are
+    // offered; a pack of another language, or one no newer, is not. Installed
+    // packs note their version, so the next run offers nothing.
     void languagePacksWhenTheSuiteIsCurrent()
     {
-        World w(QStringLiteral(SUITE_VERSION_STRING), {"de", "fr", "ja", "es"});
+        World w(QStringLiteral(SUITE_VERSION_STRING), {"en_US", "de_DE", "ja_JP", "ru_RU", "zh_TW"});
+        w.offer.packVersions.insert(QStringLiteral("ru_RU"), QStringLiteral(SUITE_VERSION_STRING)); // the same as the suite's
         QVERIFY(w.publish());
-        QDir().mkpath(w.settings.languagesFolder + "/ja"); // installed already
+        QDir().mkpath(w.settings.languagesFolder + "/zh_TW"); // a pack as new, installed earlier
+        writeFile(w.settings.languagesFolder + "/zh_TW/VERSION", NewerPacks.toLatin1() + "\n");
         UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
         run(dialog);
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
-        QCOMPARE(table(dialog)->rowCount(), 3);
-        QCOMPARE(table(dialog)->item(2, 1)->text(), QStringLiteral("Language es"));
+        QCOMPARE(table(dialog)->rowCount(), 2);
+        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Language en_US"));
+        QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("Language ja_JP"));
         QCOMPARE(table(dialog)->item(0, 2)->text(), QStringLiteral("2026/12/02"));
         // Nothing ticked: Start does nothing.
         button(dialog, "btnDownload")->click();
         QCOMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
         table(dialog)->item(0, 0)->setCheckState(Qt::Checked);
         table(dialog)->item(1, 0)->setCheckState(Qt::Checked);
-        table(dialog)->item(2, 0)->setCheckState(Qt::Checked);
         const qsizetype before = w.site.requests().size();
         button(dialog, "btnDownload")->click();
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::SucceedPage));
         // Fetched from the last ticked to the first.
         QCOMPARE(w.site.requests().mid(before),
-                 QStringList({"/VelorZadoz/langs/es.kilang", "/VelorZadoz/langs/fr.kilang", "/VelorZadoz/langs/de.kilang"}));
-        for (const char* code : {"de", "fr", "es"})
+                 QStringList({"/VelorZadoz/langs/ja_JP.kilang", "/VelorZadoz/langs/en_US.kilang"}));
+        for (const char* code : {"en_US", "ja_JP"}) {
             QVERIFY(QFile::exists(w.settings.languagesFolder + QStringLiteral("/%1/VelorUpdater_%1.qm").arg(code)));
+            QFile mark(w.settings.languagesFolder + QStringLiteral("/%1/VERSION").arg(code));
+            QVERIFY(mark.open(QIODevice::ReadOnly));
+            QCOMPARE(mark.readAll().trimmed(), NewerPacks.toLatin1());
+        }
+        QVERIFY(!QFileInfo::exists(w.settings.languagesFolder + "/de_DE"));
         QVERIFY(!dialog.updateOrNot());
+
+        UpdateDialog again(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(again);
+        QTRY_COMPARE(again.currentPage(), int(UpdateDialog::ConfirmPage));
+    }
+
+    // A pending suite update does not hide the packs: both can be chosen in
+    // one run; the packs are in place when the suite's OK comes.
+    void languagePacksBesideASuiteUpdate()
+    {
+        World w(QStringLiteral("2.5.2039.42"), {"ja_JP"});
+        QVERIFY(w.publish());
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
+        run(dialog);
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
+        QCOMPARE(table(dialog)->rowCount(), 2);
+        QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Checked);
+        QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("Language ja_JP"));
+        QCOMPARE(table(dialog)->item(1, 0)->checkState(), Qt::Unchecked);
+        table(dialog)->item(1, 0)->setCheckState(Qt::Checked);
+        button(dialog, "btnDownload")->click();
+        QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::SucceedPage));
+        QVERIFY(QFile::exists(w.settings.languagesFolder + "/ja_JP/VelorUpdater_ja_JP.qm"));
+        QVERIFY(QFile::exists(w.settings.workFolder + "/suite.zip"));
+        button(dialog, "btnOkay_2")->click();
+        QVERIFY(dialog.updateOrNot());
     }
 
     void languageListEdgeCases()
     {
-        World w(QStringLiteral(SUITE_VERSION_STRING), {"de"});
+        World w(QStringLiteral(SUITE_VERSION_STRING), {"ja_JP"});
         QVERIFY(w.publish());
         // Doubled, leading and trailing blanks, codes that are no plain
-        // names, one that differs from an installed one only in case, and a
-        // code without a name line.
-        const QByteArray list = "AvailableLangs = \" de  ../evil _x fr/x Ja Ab-1 \"\nde = \"Deutsch\"\n";
+        // names, one that differs from a suite language only in case, one
+        // without a version and one whose version is no newer.
+        const QByteArray list = "AvailableLangs = \" ja_JP  ../evil _x fr/x JA_jp ru_RU zh_TW ja_JP \"\n"
+                                "ja_JP = \"Japanese\"\nja_JP_Version = \"9.0\"\nJA_jp_Version = \"9.0\"\n"
+                                "ru_RU = \"Russian\"\nzh_TW = \"Chinese\"\nzh_TW_Version = \"2.5.2039\"\n";
         const QString path = w.siteFile("VelorZadoz/langs/KILangs.lst");
         writeFile(path, list);
         writeFile(path + ".sig", UpdateSigning::sign(w.f.key.privateKey, list));
-        QDir().mkpath(w.settings.languagesFolder + "/ja");
         UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
         run(dialog);
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::UpdateListPage));
-        QCOMPARE(table(dialog)->rowCount(), 3);
-        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Deutsch"));
-        QCOMPARE(table(dialog)->item(1, 1)->text(), QStringLiteral("EOF"));
-        QCOMPARE(table(dialog)->item(2, 1)->text(), QStringLiteral("EOF"));
+        QCOMPARE(table(dialog)->rowCount(), 1);
+        QCOMPARE(table(dialog)->item(0, 1)->text(), QStringLiteral("Japanese"));
         QCOMPARE(table(dialog)->item(0, 0)->checkState(), Qt::Unchecked);
     }
 
@@ -174,7 +214,7 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("newer suite") << "2.5.2039.42" << QStringList() << true;
         QTest::newRow("nothing new") << SUITE_VERSION_STRING << QStringList() << false;
-        QTest::newRow("only language packs") << SUITE_VERSION_STRING << QStringList({"de"}) << false;
+        QTest::newRow("only language packs") << SUITE_VERSION_STRING << QStringList({"ja_JP"}) << false;
     }
     void quietRuns()
     {
@@ -209,6 +249,33 @@ private slots:
         QVERIFY(!broker.getIsOpenCheck4UpdateWhenOpenAP());
     }
 
+    // Every button of every page takes a click anywhere on its face: no
+    // other control of the page (the text-less "Run at startup" boxes) lies
+    // over it.
+    void buttonsTakeClicksOnTheirWholeFace()
+    {
+        World w(QStringLiteral(SUITE_VERSION_STRING));
+        UpdateDialog dialog(nullptr, QStringLiteral("noOne"), true, w.settings);
+        QStackedWidget* pages = dialog.findChild<QStackedWidget*>("stackedWidget");
+        QVERIFY(pages);
+        int buttons = 0;
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            for (QPushButton* b : page->findChildren<QPushButton*>()) {
+                ++buttons;
+                const QRect face = b->geometry();
+                for (const QPoint& at : {face.center(), QPoint(face.left() + 2, face.center().y()),
+                                         QPoint(face.right() - 2, face.center().y())})
+                    QVERIFY2(page->childAt(at) == b, qPrintable(QStringLiteral("%1 at %2,%3 is covered by %4")
+                                                                    .arg(b->objectName())
+                                                                    .arg(at.x())
+                                                                    .arg(at.y())
+                                                                    .arg(page->childAt(at) ? page->childAt(at)->objectName() : QStringLiteral("nothing"))));
+            }
+        }
+        QVERIFY(buttons >= 6);
+    }
+
     // A broker that becomes ready late: until then OK stores nothing; at
     // that moment the boxes take the stored option.
     void lateBroker()
@@ -238,17 +305,25 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("stealth");
+        QTest::addColumn<QString>("said");
+        const QString connection = QStringLiteral("Unable to connect to update server.");
+        const QString unverified = QStringLiteral("The update was refused because it could not be verified.");
+        const QList<std::pair<const char*, QString>> faults {
+            {"stopped server", connection},          {"no signature", connection},
+            {"signed by another key", unverified},   {"changed after signing", unverified},
+            {"10 MB description", unverified},       {"redirect to plain HTTP", unverified},
+            {"language list missing", connection}};
         for (bool stealth : {false, true}) {
             const char* mode = stealth ? "quiet" : "shown";
-            for (const char* fault : {"stopped server", "no signature", "signed by another key", "changed after signing",
-                                      "10 MB description", "redirect to plain HTTP", "language list missing"})
-                QTest::addRow("%s, %s", fault, mode) << QString::fromLatin1(fault) << stealth;
+            for (const auto& [fault, said] : faults)
+                QTest::addRow("%s, %s", fault, mode) << QString::fromLatin1(fault) << stealth << said;
         }
     }
     void badSites()
     {
         QFETCH(QString, fault);
         QFETCH(bool, stealth);
+        QFETCH(QString, said);
         World w(QStringLiteral("2.5.2039.42"));
         QVERIFY(w.publish());
         const QString cfg = w.siteFile("VelorZadoz/check4Update/update.cfg");
@@ -281,6 +356,7 @@ private slots:
         } else {
             QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
             QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.findChild<QLabel*>("label_3")->text(), said);
         }
         QVERIFY(!QFile::exists(w.settings.workFolder + "/update.cfg") || fault == "language list missing");
     }
@@ -304,18 +380,22 @@ private slots:
     void badDownloads_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("installer tampered") << "tampered";
-        QTest::newRow("stall after some data") << "stall";
-        QTest::newRow("installer missing (404)") << "missing";
-        QTest::newRow("installer over plain HTTP elsewhere") << "weaker";
-        QTest::newRow("no hash in the signed list") << "nohash";
-        QTest::newRow("pack tampered") << "pack";
+        QTest::addColumn<QString>("said");
+        const QString connection = QStringLiteral("Unable to connect to update server.");
+        const QString unverified = QStringLiteral("The update was refused because it could not be verified.");
+        QTest::newRow("installer tampered") << "tampered" << unverified;
+        QTest::newRow("stall after some data") << "stall" << connection;
+        QTest::newRow("installer missing (404)") << "missing" << connection;
+        QTest::newRow("installer over plain HTTP elsewhere") << "weaker" << unverified;
+        QTest::newRow("no hash in the signed list") << "nohash" << unverified;
+        QTest::newRow("pack tampered") << "pack" << unverified;
     }
     void badDownloads()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, said);
         const bool pack = fault == "pack";
-        World w(pack ? QStringLiteral(SUITE_VERSION_STRING) : QStringLiteral("2.5.2039.42"), {"de"});
+        World w(pack ? QStringLiteral(SUITE_VERSION_STRING) : QStringLiteral("2.5.2039.42"), {"ja_JP"});
         if (fault == "weaker")
             w.offer.installerUrl = QStringLiteral("http://192.0.2.1/VelorZadoz/suite/suite.zip");
         if (fault == "nohash")
@@ -332,7 +412,7 @@ private slots:
         } else if (fault == "missing") {
             QFile::remove(installer);
         } else if (pack) {
-            writeFile(w.siteFile("VelorZadoz/langs/de.kilang"), "PK tampered");
+            writeFile(w.siteFile("VelorZadoz/langs/ja_JP.kilang"), "PK tampered");
         }
         UpdateDialog dialog(nullptr, QStringLiteral("noOne"), false, w.settings);
         run(dialog);
@@ -341,10 +421,11 @@ private slots:
             table(dialog)->item(0, 0)->setCheckState(Qt::Checked);
         button(dialog, "btnDownload")->click();
         QTRY_COMPARE(dialog.currentPage(), int(UpdateDialog::ErrorPage));
+        QCOMPARE(dialog.findChild<QLabel*>("label_3")->text(), said);
         // Nothing partial is kept, nothing is installed.
         QVERIFY(!QFile::exists(w.settings.workFolder + "/suite.zip"));
-        QVERIFY(!QFile::exists(w.settings.workFolder + "/de.kilang"));
-        QVERIFY(!QFileInfo::exists(w.settings.languagesFolder + "/de"));
+        QVERIFY(!QFile::exists(w.settings.workFolder + "/ja_JP.kilang"));
+        QVERIFY(!QFileInfo::exists(w.settings.languagesFolder + "/ja_JP"));
         button(dialog, "btnCancel_5")->click();
         QVERIFY(!dialog.updateOrNot());
         QCOMPARE(w.f.currentFile("VERSION"), w.f.installed);

@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("teacher cancelled") << true << PortalStandIn::Mode::Cancel << "the screenshot was cancelled";
         QTest::newRow("portal refused") << true << PortalStandIn::Mode::Fail << "portal refused";
         QTest::newRow("unreadable picture") << true << PortalStandIn::Mode::BadFile << "does not allow programs";
+        // Its dialog left open: told after the answer time, and the next Capture works.
+        QTest::newRow("no answer") << true << PortalStandIn::Mode::Silent << "The desktop portal did not answer.";
     }
     void captureThroughThePortal()
     {
@@ -75,6 +77,7 @@ private slots:
             QTRY_VERIFY(broker.isReady());
             broker.setMainVision(VelorDataManager::VISION_DOCCAM, QString());
             broker.setVisionCaptureData(QStringLiteral("Capture"), captures, true, false, QStringLiteral("png"), 0);
+            broker.setDesktopPortalAnswerSeconds(1);
         }
         PortalStandIn portal;
         QVERIFY2(!portal.address().isEmpty(), qPrintable(portal.error()));
@@ -107,6 +110,14 @@ private slots:
             QVERIFY2(prompt.asked.first().message.text.contains(message),
                      qPrintable(prompt.asked.first().message.text));
             QVERIFY(QDir(captures).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+        }
+        if (mode == PortalStandIn::Mode::Silent) {
+            QTRY_COMPARE(portal.requestsClosed.size(), 1);
+            portal.mode = PortalStandIn::Mode::Answer;
+            toolbar->captureBtn->click();
+            QTRY_COMPARE(QDir(captures).entryList(QDir::Files).size(), 1);
+            QCOMPARE(portal.screenshotOptions.size(), 2);
+            QCOMPARE(prompt.asked.size(), 1);
         }
         // The portal's own file is never left behind.
         for (const QString& file : std::as_const(portal.written))

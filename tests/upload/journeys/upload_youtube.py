@@ -89,6 +89,8 @@ def main(j):
         j.check(details.get("description") == DESCRIPTION, f"the description arrived as {details.get('description')!r}")
         j.check(details.get("tags") == [KEYWORDS], f"the keywords arrived as {details.get('tags')!r}")
         j.check(details.get("privacyStatus") == "private", f"the privacy arrived as {details.get('privacyStatus')!r}")
+        j.check(details.get("uploadContentType") == "video/quicktime",
+                f"the video arrived typed {details.get('uploadContentType')!r}")
         j.wait_for(lambda: not journey.is_showing(upload), "the upload window to close after the video")
 
         j.press(app.find(name="Open upload manager"))

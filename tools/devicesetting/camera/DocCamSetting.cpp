@@ -243,8 +243,8 @@ void DocCamSetting::save()
     dataManager->setVisionFlickerHz(lowFlickerButton->isChecked() ? 50 : 60);
     const VDM::VISION_TYPE shown = *shownSourceType;
     const QString id = shown == VDM::VISION_DOCCAM ? currentUsbCamId : currentWifiMac;
-    // The flicker choice lives on the wireless page, so a teacher saves
-    // there who never chose a wireless camera. "A wireless camera, none in
+    // The flicker choice is offered with either list, so a teacher saves
+    // with the wireless list shown who never chose a wireless camera. "A wireless camera, none in
     // particular" is nothing the programs could show: the main camera then
     // stays as it is (a wireless camera becomes the main one by its Connect
     // button, which stores it at once).

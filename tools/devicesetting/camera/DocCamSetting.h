@@ -133,7 +133,11 @@ private:
     void addingCameraIntoTable(int row, KiruWirelessDocCam* camera, unsigned int ownerAddress);
     bool _stealCamera(KiruWirelessDocCam* camera);
     void _disconnectWifiCamera();
-    bool askForPassword(QString* password);
+    // Asks for a camera's password, saying whether one was refused or none
+    // was sent.
+    bool askForPassword(QString* password, bool refused);
+    // Stores a password the teacher typed; says once when no keyring keeps it.
+    void storeTypedPassword(const QString& password);
     void putConnectButton(int row, KiruWirelessDocCam* camera);
     bool isFavorite(const QString& mac) const;
     void foldFavoriteBox(int row, KiruWirelessDocCam* camera);
@@ -162,6 +166,7 @@ private:
     QString currentWifiMac;
     bool stealTipShown = false;
     bool waitingForPassword = false;
+    bool sessionOnlySaid = false;
     bool processing = false;
     QList<KiruDocCam*> removalQueue;
     QList<QString> favoriteMacs;

@@ -159,13 +159,26 @@ void DocCamSetting::wdcNameChanged(KiruWirelessDocCam* camera, QString name)
     padlensTable->setItem(row, 1, item);
 }
 
-bool DocCamSetting::askForPassword(QString* password)
+bool DocCamSetting::askForPassword(QString* password, bool refused)
 {
     bool ok = false;
+    const QString why = refused ? tr("The password was refused.") : tr("This Padlens asks for a password.");
     *password = Prompt::instance()->getText(this, tr("Enter Padlens access password"),
-                                            tr("Please enter your acess password for this Padlens:"),
+                                            why + QLatin1Char('\n') + tr("Please enter your access password for this Padlens:"),
                                             QLineEdit::Password, QString(), &ok);
     return ok;
+}
+
+void DocCamSetting::storeTypedPassword(const QString& password)
+{
+    if (!dataManager)
+        return;
+    dataManager->setWifiVisionPasscode(currentWifiMac, password);
+    if (!dataManager->keepsWifiVisionPasscodes() && !sessionOnlySaid) {
+        sessionOnlySaid = true;
+        showInformation(tr("The password cannot be remembered on this computer: there is no keyring. It serves "
+                           "this session only."));
+    }
 }
 
 void DocCamSetting::connectWirelessCamera(void* pointer)
@@ -231,15 +244,14 @@ bool DocCamSetting::_stealCamera(KiruWirelessDocCam* camera)
         camera->setPassword(password);
     int result = camera->requestTakeOver();
     while (result == PasswordRefused) {
-        if (!askForPassword(&password))
+        if (!askForPassword(&password, !password.isEmpty()))
             return false;
         {
             QMutexLocker lock(&deviceMutex);
             if (!wirelessCameras.contains(camera))
                 return false;
         }
-        if (dataManager)
-            dataManager->setWifiVisionPasscode(currentWifiMac, password);
+        storeTypedPassword(password);
         camera->setPassword(password);
         result = camera->requestTakeOver();
     }
@@ -312,7 +324,7 @@ void DocCamSetting::cameraConnected()
     connectionDialog->hide();
     requestedWifiCamera = nullptr;
     connectTimeoutTimer->stop();
-    showInformation(tr("Connection sucessful"));
+    showInformation(tr("Connection successful"));
 }
 
 void DocCamSetting::requireWifiPassword()
@@ -321,7 +333,9 @@ void DocCamSetting::requireWifiPassword()
         return; // only the teacher's own request asks; others wait for a new password
     connectTimeoutTimer->stop();
     QString password;
-    if (!askForPassword(&password)) {
+    if (dataManager)
+        dataManager->getWifiVisionPasscode(currentWifiMac, password); // the one the camera refused, if any
+    if (!askForPassword(&password, !password.isEmpty())) {
         connectionDialog->done(0);
         requestedWifiCamera = nullptr;
         return;
@@ -329,8 +343,7 @@ void DocCamSetting::requireWifiPassword()
     // Cleared before storing, so that the broker's echo of the new password
     // does not start a second attempt beside the one below.
     waitingForPassword = false;
-    if (dataManager)
-        dataManager->setWifiVisionPasscode(currentWifiMac, password);
+    storeTypedPassword(password);
     emit startConnection();
     connectTimeoutTimer->start();
 }

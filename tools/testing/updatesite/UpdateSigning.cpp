@@ -178,6 +178,8 @@ bool writeSite(const QString& folder, const Site& site, const QByteArray& privat
         langs += code.toUtf8() + "_FileSize = \"" + QByteArray::number(pack.size() / 1024 + 1) + " KB\"\n";
         langs += code.toUtf8() + "_Bytes = \"" + QByteArray::number(pack.size()) + "\"\n";
         langs += code.toUtf8() + "_SHA256 = \"" + sha256Hex(pack) + "\"\n";
+        if (site.packVersions.contains(code))
+            langs += code.toUtf8() + "_Version = \"" + site.packVersions.value(code).toUtf8() + "\"\n";
         if (!writeFile(root.filePath(QStringLiteral("VelorZadoz/langs/") + code + QStringLiteral(".kilang")), pack))
             return false;
     }

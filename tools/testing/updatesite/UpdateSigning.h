@@ -54,6 +54,7 @@ struct Site
     QString installerFile; // the archive written beforehand, or empty
     QList<QPair<QString, QString>> packs;
     QMap<QString, QString> packFiles; // code -> pack archive written beforehand
+    QMap<QString, QString> packVersions; // code -> "<c>_Version" (no line when none)
 };
 bool writeSite(const QString& folder, const Site& site, const QByteArray& privateKey);
 

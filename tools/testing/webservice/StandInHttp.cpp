@@ -157,6 +157,10 @@ void StandInConnection::respond()
     if (m_plan.sink)
         m_plan.sink->flush();
     StandInAnswer answer = m_plan.answer ? m_plan.answer(m_request) : StandInAnswer(404, "{}");
+    if (m_plan.dropAnswer) {
+        m_socket->abort(); // done at the service, but the answer is lost on the way
+        return;
+    }
     if (m_plan.delayMs > 0) {
         QPointer<StandInConnection> guard(this);
         QTimer::singleShot(m_plan.delayMs, this, [guard, answer] {
@@ -171,7 +175,12 @@ void StandInConnection::respond()
 void StandInConnection::sendAnswer(const StandInAnswer& answer)
 {
     qint64 length = answer.body.size();
-    if (!answer.file.isEmpty()) {
+    m_generating = answer.generatedLength >= 0;
+    if (m_generating) {
+        length = answer.generatedLength;
+        m_outLeft = length;
+        m_outSent = 0;
+    } else if (!answer.file.isEmpty()) {
         m_out = std::make_unique<QFile>(answer.file);
         if (!m_out->open(QIODevice::ReadOnly) || !m_out->seek(answer.fileOffset)) {
             m_socket->abort();
@@ -191,7 +200,7 @@ void StandInConnection::sendAnswer(const StandInAnswer& answer)
         head += "Connection: close\r\n";
     head += "\r\n";
     m_socket->write(head);
-    if (answer.file.isEmpty()) {
+    if (answer.file.isEmpty() && !m_generating) {
         m_socket->write(answer.body);
         reset();
         return;
@@ -201,7 +210,7 @@ void StandInConnection::sendAnswer(const StandInAnswer& answer)
 
 void StandInConnection::pump()
 {
-    if (!m_out)
+    if (!m_out && !m_generating)
         return;
     // A TLS socket moves what it encrypted to a buffer of its own: both
     // count, or the whole file would wait in memory for the client.
@@ -213,7 +222,14 @@ void StandInConnection::pump()
             want = qMin(want, m_plan.stallAfterBytes - m_outSent);
         if (want <= 0)
             return; // stalled on purpose: the answer stops here
-        const QByteArray data = m_out->read(want);
+        QByteArray data;
+        if (m_generating) {
+            data = QByteArray(int(want), 'A');
+            if (m_outSent == 0)
+                data.replace(0, qMin<int>(data.size(), 17), QByteArray("{\"access_token\":\"").left(data.size()));
+        } else {
+            data = m_out->read(want);
+        }
         if (data.isEmpty()) {
             m_socket->abort();
             return;
@@ -224,6 +240,7 @@ void StandInConnection::pump()
     }
     if (m_outLeft == 0) {
         m_out.reset();
+        m_generating = false;
         reset();
     }
 }

@@ -44,6 +44,9 @@ struct StandInAnswer
     QString file; // streamed instead of `body` when set
     qint64 fileOffset = 0;
     qint64 fileLength = 0;
+    // Streamed instead of `body` when set: this many bytes of a JSON token
+    // answer whose access token never ends (a hostile endpoint).
+    qint64 generatedLength = -1;
 };
 
 // What the handler wants done with a request's body and its answer.
@@ -54,6 +57,7 @@ struct StandInPlan
     qint64 dropAfterBytes = -1;     // the connection is cut after this many body bytes
     qint64 stallAfterBytes = -1;    // nothing more moves after this many body (or answer) bytes
     int delayMs = 0;                // the answer waits this long
+    bool dropAnswer = false;        // the answer is made, then the connection cut instead of sending it
     std::function<StandInAnswer(StandInRequest&)> answer;
 };
 
@@ -86,6 +90,7 @@ private:
     bool m_closeAfter = false;
     // The answer being streamed from a file.
     std::unique_ptr<QFile> m_out;
+    bool m_generating = false; // the answer is made up as it goes
     qint64 m_outLeft = 0;
     qint64 m_outSent = 0;
     bool m_answering = false;

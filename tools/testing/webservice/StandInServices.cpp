@@ -3,6 +3,7 @@
 // Library API and the Facebook Graph API Page endpoints.
 #include "WebServiceStandIn.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -30,9 +31,60 @@ StandInAnswer googleError(int status, const QString& message)
                                                                  {QStringLiteral("message"), message}}}})};
 }
 
+// A Dropbox union value: {".tag": tag} with the inner value under the tag.
+QJsonObject tagged(const char* tag, const QJsonObject& inner = {})
+{
+    QJsonObject o{{QStringLiteral(".tag"), QLatin1String(tag)}};
+    if (!inner.isEmpty())
+        o.insert(QLatin1String(tag), inner);
+    return o;
+}
+
 StandInAnswer dropboxError(const QString& summary, const QJsonObject& error)
 {
     return {409, json({{QStringLiteral("error_summary"), summary}, {QStringLiteral("error"), error}})};
+}
+
+// videos.insert's refusals of a snippet (400, youtube.video domain).
+StandInAnswer youtubeError(const char* reason, const char* location, const QString& message)
+{
+    return {400, json({{QStringLiteral("error"),
+                        QJsonObject{{QStringLiteral("code"), 400},
+                                    {QStringLiteral("message"), message},
+                                    {QStringLiteral("errors"),
+                                     QJsonArray{QJsonObject{{QStringLiteral("message"), message},
+                                                            {QStringLiteral("domain"), QStringLiteral("youtube.video")},
+                                                            {QStringLiteral("reason"), QLatin1String(reason)},
+                                                            {QStringLiteral("location"), QLatin1String(location)},
+                                                            {QStringLiteral("locationType"), QStringLiteral("other")}}}}}}})};
+}
+
+// YouTube's limits: a title of 1..100 characters and a description of at
+// most 5000 bytes, neither with < or >; at most 500 characters of tags,
+// counting the commas between them and the quotes around a tag with a
+// blank.
+StandInAnswer youtubeRefusal(const QJsonObject& snippet)
+{
+    const QString title = snippet.value(QStringLiteral("title")).toString();
+    if (title.trimmed().isEmpty() || title.toUcs4().size() > 100 || title.contains(QLatin1Char('<'))
+        || title.contains(QLatin1Char('>')))
+        return youtubeError("invalidTitle", "body.snippet.title",
+                            QStringLiteral("The request metadata specifies an invalid or empty video title."));
+    const QString description = snippet.value(QStringLiteral("description")).toString();
+    if (description.toUtf8().size() > 5000 || description.contains(QLatin1Char('<'))
+        || description.contains(QLatin1Char('>')))
+        return youtubeError("invalidDescription", "body.snippet.description",
+                            QStringLiteral("The request metadata specifies an invalid video description."));
+    qsizetype tags = 0;
+    const QJsonArray list = snippet.value(QStringLiteral("tags")).toArray();
+    for (const QJsonValue& tag : list)
+        tags += tag.toString().toUcs4().size() + (tag.toString().contains(QLatin1Char(' ')) ? 2 : 0);
+    if (!list.isEmpty())
+        tags += list.size() - 1;
+    if (tags > 500)
+        return youtubeError("invalidTags", "body.snippet.tags",
+                            QStringLiteral("The request metadata specifies invalid video keywords."));
+    return {200, QByteArray()};
 }
 
 QString unquote(QString text)
@@ -107,7 +159,9 @@ QJsonObject WebServiceStandIn::driveFile(const QString& id) const
     QJsonObject o{{QStringLiteral("kind"), QStringLiteral("drive#file")},
                   {QStringLiteral("id"), id},
                   {QStringLiteral("name"), n.name},
-                  {QStringLiteral("mimeType"), n.folder ? FolderType : QStringLiteral("application/octet-stream")},
+                  {QStringLiteral("mimeType"), n.folder ? FolderType
+                                                        : n.details.value(QStringLiteral("mimeType"),
+                                                                          QStringLiteral("application/octet-stream")).toString()},
                   {QStringLiteral("parents"), QJsonArray{n.parent == m_rootId ? QStringLiteral("root-id") : n.parent}},
                   {QStringLiteral("modifiedTime"), n.modified.toString(Qt::ISODateWithMs)},
                   {QStringLiteral("webViewLink"), QStringLiteral("https://drive.google.com/file/d/%1/view").arg(id)}};
@@ -129,8 +183,32 @@ QJsonObject WebServiceStandIn::dropboxMetadata(const QString& id) const
         o.insert(QStringLiteral("size"), double(n.size));
         o.insert(QStringLiteral("server_modified"), n.modified.toString(Qt::ISODate));
         o.insert(QStringLiteral("rev"), QStringLiteral("015f0000000001"));
+        o.insert(QStringLiteral("content_hash"), hashOfData(n));
     }
     return o;
+}
+
+QString WebServiceStandIn::hashOfData(const Node& n) const
+{
+    // Dropbox's content hash: SHA-256 over the SHA-256s of 4 MiB blocks.
+    const auto known = m_contentHashes.constFind(n.data);
+    if (known != m_contentHashes.cend())
+        return *known;
+    QCryptographicHash whole(QCryptographicHash::Sha256);
+    QFile data(n.data);
+    if (data.open(QIODevice::ReadOnly)) {
+        while (!data.atEnd())
+            whole.addData(QCryptographicHash::hash(data.read(4 * 1024 * 1024), QCryptographicHash::Sha256));
+    }
+    const QString hash = QString::fromLatin1(whole.result().toHex());
+    m_contentHashes.insert(n.data, hash);
+    return hash;
+}
+
+QString WebServiceStandIn::contentHash(const QString& path) const
+{
+    const QString id = idOfPath(path);
+    return id.isEmpty() ? QString() : hashOfData(m_nodes[id]);
 }
 
 StandInAnswer WebServiceStandIn::fileAnswer(const QString& id, const StandInRequest&) const
@@ -147,6 +225,20 @@ StandInAnswer WebServiceStandIn::fileAnswer(const QString& id, const StandInRequ
 
 StandInAnswer WebServiceStandIn::drive(StandInRequest& request, const QString& rest)
 {
+    if (rest == QLatin1String("/about") && request.method == "GET" && request.query.value(QStringLiteral("fields")).isEmpty())
+        // about has no default fields: Drive refuses it without a field mask.
+        return {400, json({{QStringLiteral("error"),
+                            QJsonObject{{QStringLiteral("code"), 400},
+                                        {QStringLiteral("message"),
+                                         QStringLiteral("The 'fields' parameter is required for this method.")},
+                                        {QStringLiteral("errors"),
+                                         QJsonArray{QJsonObject{
+                                             {QStringLiteral("domain"), QStringLiteral("global")},
+                                             {QStringLiteral("reason"), QStringLiteral("required")},
+                                             {QStringLiteral("message"),
+                                              QStringLiteral("The 'fields' parameter is required for this method.")},
+                                             {QStringLiteral("locationType"), QStringLiteral("parameter")},
+                                             {QStringLiteral("location"), QStringLiteral("fields")}}}}}}})};
     if (rest == QLatin1String("/about") && request.method == "GET")
         return {200, json({{QStringLiteral("user"), QJsonObject{{QStringLiteral("displayName"), m_browserAccount},
                                                                  {QStringLiteral("emailAddress"),
@@ -240,9 +332,11 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
             return googleError(400, QStringLiteral("X-Upload-Content-Length missing"));
         const QJsonObject meta = parse(request.body);
         if (kind == QLatin1String("youtube")) {
-            if (request.query.value(QStringLiteral("part")) != QLatin1String("snippet,status")
-                || meta.value(QStringLiteral("snippet")).toObject().value(QStringLiteral("title")).toString().isEmpty())
-                return googleError(400, QStringLiteral("snippet.title is required"));
+            if (request.query.value(QStringLiteral("part")) != QLatin1String("snippet,status"))
+                return googleError(400, QStringLiteral("part is required"));
+            const StandInAnswer refused = youtubeRefusal(meta.value(QStringLiteral("snippet")).toObject());
+            if (refused.status != 200)
+                return refused;
         }
         Session s;
         s.kind = kind;
@@ -250,6 +344,8 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
         QFile(s.data).open(QIODevice::WriteOnly);
         s.size = size;
         s.metadata = meta;
+        s.metadata.insert(QStringLiteral("uploadContentType"),
+                          QString::fromLatin1(request.header("x-upload-content-type")));
         const QString id = QStringLiteral("up%1").arg(m_nextId++);
         m_sessions.insert(id, s);
         StandInAnswer answer(200, QByteArray());
@@ -280,6 +376,8 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
                 details.insert(QStringLiteral("tags"), snippet.value(QStringLiteral("tags")).toVariant());
                 details.insert(QStringLiteral("privacyStatus"), s.metadata.value(QStringLiteral("status")).toObject()
                                                                     .value(QStringLiteral("privacyStatus")).toString());
+                details.insert(QStringLiteral("uploadContentType"),
+                               s.metadata.value(QStringLiteral("uploadContentType")).toString());
                 const QString folder = ensureFolder(QStringLiteral("/YouTube"));
                 s.resultId = storeFile(folder, snippet.value(QStringLiteral("title")).toString(), s.data, s.size, details);
             } else {
@@ -287,6 +385,12 @@ StandInAnswer WebServiceStandIn::googleUpload(StandInRequest& request, const QSt
                 if (parent == QLatin1String("root") || parent == QLatin1String("root-id"))
                     parent = m_rootId;
                 details.insert(QStringLiteral("description"), s.metadata.value(QStringLiteral("description")).toString());
+                // Drive keeps the metadata's mimeType; without one it guesses
+                // nothing better than a binary file.
+                const QString type = s.metadata.value(QStringLiteral("mimeType")).toString();
+                details.insert(QStringLiteral("mimeType"), type.isEmpty() ? QStringLiteral("application/octet-stream") : type);
+                details.insert(QStringLiteral("uploadContentType"),
+                               s.metadata.value(QStringLiteral("uploadContentType")).toString());
                 s.resultId = storeFile(parent, s.metadata.value(QStringLiteral("name")).toString(), s.data, s.size, details);
             }
         }
@@ -339,6 +443,11 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
     if (request.method != "POST")
         return {405, QByteArray()};
     const bool content = request.path.startsWith(QLatin1String("/content.dropboxapi.com/"));
+    const QByteArray type = request.header("content-type");
+    if (content && rest != QLatin1String("/2/files/download") && type != "application/octet-stream"
+        && type != "text/plain; charset=dropbox-cors-hack")
+        return {400, "Error in call to API function \"" + rest.mid(3).toUtf8() + "\": Bad HTTP \"Content-Type\" header: \""
+                         + type + "\".  Expecting one of \"application/octet-stream\", \"text/plain; charset=dropbox-cors-hack\"."};
     const QJsonObject arg = content ? parse(request.header("dropbox-api-arg")) : parse(request.body);
     auto byPath = [this](const QString& path) {
         if (path.startsWith(QLatin1String("id:")))
@@ -407,8 +516,19 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
         }
         if (!byPath(path).isEmpty() && m_nodes.value(byPath(path)).folder)
             return dropboxError(QStringLiteral("path/conflict/folder/.."),
-                                QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}});
+                                QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")},
+                                            {QStringLiteral("path"), tagged("conflict", tagged("folder"))}});
         return {200, json({{QStringLiteral("metadata"), dropboxMetadata(ensureFolder(path, true))}})};
+    }
+    if (rest == QLatin1String("/2/files/get_metadata")) {
+        const QString path = arg.value(QStringLiteral("path")).toString();
+        if (path.isEmpty())
+            return {400, "Error in call to API function \"files/get_metadata\": request body: path: "
+                         "The root folder is unsupported."};
+        const QString id = byPath(path);
+        if (id.isEmpty())
+            return notFound();
+        return {200, json(dropboxMetadata(id))};
     }
     if (rest == QLatin1String("/2/files/delete_v2")) {
         const QString id = byPath(arg.value(QStringLiteral("path")).toString());
@@ -439,7 +559,10 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
         if (request.bodySize > qint64(150) * 1024 * 1024)
             return {400, "Error in call to API function \"files/upload\": the body is over 150 MB"};
         if (arg.value(QStringLiteral("mode")).toString() == QLatin1String("add") && !byPath(arg.value(QStringLiteral("path")).toString()).isEmpty())
-            return dropboxError(QStringLiteral("path/conflict/file/.."), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}});
+            return dropboxError(QStringLiteral("path/conflict/file/.."),
+                                QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")},
+                                            {QStringLiteral("reason"), tagged("conflict", tagged("file"))},
+                                            {QStringLiteral("upload_session_id"), QStringLiteral("")}});
         return commit(arg.value(QStringLiteral("path")).toString(), request.bodyFile, request.bodySize);
     }
     if (rest == QLatin1String("/2/files/upload_session/start")) {
@@ -454,14 +577,24 @@ StandInAnswer WebServiceStandIn::dropbox(StandInRequest& request, const QString&
     }
     const QJsonObject cursor = arg.value(QStringLiteral("cursor")).toObject();
     const QString key = QStringLiteral("dbx-") + cursor.value(QStringLiteral("session_id")).toString();
+    // append_v2 answers the session's lookup error as it is; finish wraps it
+    // in lookup_failed.
+    const bool finishing = rest == QLatin1String("/2/files/upload_session/finish");
+    auto lookupError = [finishing](const QString& summary, const QJsonObject& error) {
+        if (!finishing)
+            return dropboxError(summary, error);
+        return dropboxError(QStringLiteral("lookup_failed/") + summary,
+                            QJsonObject{{QStringLiteral(".tag"), QStringLiteral("lookup_failed")},
+                                        {QStringLiteral("lookup_failed"), error}});
+    };
     if (!m_sessions.contains(key))
-        return dropboxError(QStringLiteral("not_found/.."), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("not_found")}});
+        return lookupError(QStringLiteral("not_found/.."), tagged("not_found"));
     Session& s = m_sessions[key];
     const qint64 offset = qint64(cursor.value(QStringLiteral("offset")).toDouble(-1));
     if (offset != s.received)
-        return dropboxError(QStringLiteral("incorrect_offset/.."),
-                            QJsonObject{{QStringLiteral(".tag"), QStringLiteral("incorrect_offset")},
-                                        {QStringLiteral("correct_offset"), double(s.received)}});
+        return lookupError(QStringLiteral("incorrect_offset/.."),
+                           QJsonObject{{QStringLiteral(".tag"), QStringLiteral("incorrect_offset")},
+                                       {QStringLiteral("correct_offset"), double(s.received)}});
     if (request.cut)
         return {}; // an append that did not arrive whole is not kept
     m_sessionOffsets.append(offset);

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QTcpSocket>
@@ -23,6 +24,12 @@ QString randomToken()
 {
     return QString::number(QRandomGenerator::global()->generate64(), 36)
         + QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// An IMF-fixdate (RFC 9110 5.6.7), as services send Retry-After.
+QByteArray httpDate(const QDateTime& at)
+{
+    return QLocale::c().toString(at.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1();
 }
 
 StandInAnswer oauthError(int status, const char* error)
@@ -262,21 +269,47 @@ StandInPlan WebServiceStandIn::plan(const StandInRequest& request)
             --s.after;
             break;
         }
+        if (s.forMs > 0) {
+            // A storm: every matching request within its time.
+            if (s.firstMatchMs < 0)
+                s.firstMatchMs = m_clock.elapsed();
+            if (m_clock.elapsed() - s.firstMatchMs >= s.forMs) {
+                m_scripts.removeAt(i--);
+                continue;
+            }
+        }
         plan.delayMs = s.delayMs;
         plan.dropAfterBytes = s.dropAfterBytes;
         plan.stallAfterBytes = s.stallAfterBytes;
+        plan.dropAnswer = s.dropAnswer;
         if (s.status != 0) {
             const Script scripted = s;
-            plan.answer = [scripted](StandInRequest&) {
-                StandInAnswer answer(scripted.status, scripted.body.isEmpty()
-                                                          ? json({{QStringLiteral("error"), QStringLiteral("scripted")}})
-                                                          : scripted.body);
-                if (scripted.retryAfter >= 0)
+            const bool dropbox = request.path.contains(QLatin1String("dropboxapi.com/"));
+            plan.answer = [scripted, dropbox](StandInRequest&) {
+                QByteArray body = scripted.body;
+                if (body.isEmpty() && dropbox && scripted.status == 429) {
+                    // Dropbox's rate limit: the wait in the body too.
+                    body = json({{QStringLiteral("error_summary"), QStringLiteral("too_many_requests/..")},
+                                 {QStringLiteral("error"),
+                                  QJsonObject{{QStringLiteral("reason"),
+                                               QJsonObject{{QStringLiteral(".tag"), QStringLiteral("too_many_requests")}}},
+                                              {QStringLiteral("retry_after"), qMax(scripted.retryAfter, 1)}}}});
+                } else if (body.isEmpty()) {
+                    body = json({{QStringLiteral("error"), QStringLiteral("scripted")}});
+                }
+                StandInAnswer answer(scripted.status, body);
+                if (scripted.retryAfter >= 0 && scripted.retryAfterAsDate)
+                    answer.header({"Retry-After", httpDate(QDateTime::currentDateTimeUtc().addSecs(scripted.retryAfter))});
+                else if (scripted.retryAfter >= 0)
                     answer.header({"Retry-After", QByteArray::number(scripted.retryAfter)});
+                for (const auto& header : scripted.headers)
+                    answer.header(header);
+                if (scripted.answerBytes >= 0)
+                    answer.generatedLength = scripted.answerBytes;
                 return answer;
             };
         }
-        if (s.times > 0 && --s.times == 0)
+        if (s.forMs <= 0 && s.times > 0 && --s.times == 0)
             m_scripts.removeAt(i);
         break;
     }
@@ -344,6 +377,7 @@ StandInAnswer WebServiceStandIn::handle(StandInRequest& request)
     if (request.cut)
         return {};
     if (!bearerOk(request)) {
+        m_refusedTokens.append(QString::fromLatin1(request.header("authorization").mid(7)));
         if (host == QLatin1String("api.dropboxapi.com") || host == QLatin1String("content.dropboxapi.com"))
             return {401, json({{QStringLiteral("error_summary"), QStringLiteral("expired_access_token/")},
                                {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"),
@@ -384,23 +418,33 @@ StandInAnswer WebServiceStandIn::authorize(const StandInRequest& request)
         || request.query.value(QStringLiteral("response_type")) != QLatin1String("code")
         || request.query.value(QStringLiteral("state")).isEmpty())
         return oauthError(400, "invalid_request");
-    QUrlQuery back;
     QString state = request.query.value(QStringLiteral("state"));
     if (m_tamperState)
         state += QStringLiteral("x");
+    const bool google = request.path.startsWith(QLatin1String("/accounts.google.com/"));
+    // The redirect's query is form-encoded (RFC 6749 4.1.2), every reserved
+    // character percent-encoded as Google sends them.
+    QList<std::pair<QString, QString>> back;
     if (m_refuseAuthorization) {
-        back.addQueryItem(QStringLiteral("error"), QStringLiteral("access_denied"));
+        back.append({QStringLiteral("error"), QStringLiteral("access_denied")});
     } else {
-        const QString code = randomToken();
+        // Google's codes begin "4/0A" and hold "/" (and, here, the other
+        // characters a careless client would mangle).
+        const QString code = google ? QStringLiteral("4/0A") + randomToken() + QStringLiteral("/+=&%~")
+                                    : randomToken();
         m_grants.insert(code, Grant{request.query.value(QStringLiteral("code_challenge")), redirect.toString(),
                                     request.query.value(QStringLiteral("client_id"))});
-        back.addQueryItem(QStringLiteral("code"), code);
+        back.append({QStringLiteral("code"), code});
     }
-    back.addQueryItem(QStringLiteral("state"), QString::fromLatin1(QUrl::toPercentEncoding(state)));
-    QUrl location = redirect;
-    location.setQuery(back);
+    back.append({QStringLiteral("state"), state});
+    if (google && !m_refuseAuthorization)
+        back.append({QStringLiteral("scope"), request.query.value(QStringLiteral("scope"))});
+    QByteArray query;
+    for (const auto& [key, value] : back)
+        query += (query.isEmpty() ? "" : "&") + key.toLatin1() + '=' + QUrl::toPercentEncoding(value);
+    QByteArray location = redirect.toString(QUrl::RemoveQuery).toUtf8() + '?' + query;
     StandInAnswer answer(302, QByteArray());
-    answer.header({"Location", location.toEncoded()});
+    answer.header({"Location", location});
     answer.contentType = "text/html";
     return answer;
 }

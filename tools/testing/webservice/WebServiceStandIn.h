@@ -43,9 +43,15 @@ public:
         int after = 0;            // this many matching requests pass untouched first
         int delayMs = 0;          // the answer waits
         QByteArray body;          // the scripted answer's body
+        QList<std::pair<QByteArray, QByteArray>> headers; // and its headers
         int retryAfter = -1;      // seconds, sent as Retry-After
+        bool retryAfterAsDate = false; // Retry-After as the HTTP date that many seconds ahead
+        int forMs = 0;            // applies for this long after its first match, however often (a storm)
+        qint64 answerBytes = -1;  // the answer's body is this many bytes of a token answer that never ends
+        bool dropAnswer = false;  // the request is carried out, then the connection is cut before the answer
         qint64 dropAfterBytes = -1;  // the connection is cut after this many body bytes
         qint64 stallAfterBytes = -1; // nothing moves after this many body or answer bytes
+        qint64 firstMatchMs = -1; // when a timed script first matched (kept by the stand-in)
     };
 
     explicit WebServiceStandIn(QObject* parent = nullptr);
@@ -64,6 +70,9 @@ public:
     void setClientSecret(const QString& secret) { m_clientSecret = secret; }
     // The account name the services report.
     void setBrowserAccount(const QString& name) { m_browserAccount = name; }
+    // Google's consent issues codes as Google does ("4/0A..." with "/" and
+    // other reserved characters, percent-encoded in the redirect); the other
+    // services' codes are plain.
     // The next consents are refused by the "user" (error=access_denied).
     void setRefuseAuthorization(bool refuse) { m_refuseAuthorization = refuse; }
     // The redirect carries a state other than the one asked with.
@@ -84,6 +93,7 @@ public:
     // Listings answer this many entries a page (Drive, Dropbox, albums).
     void setPageSize(int entries) { m_pageSize = entries; }
     void script(const Script& script) { m_scripts.append(script); }
+    void clearScripts() { m_scripts.clear(); }
     // Creating a folder at or below `path` is refused with 403.
     void refuseFolder(const QString& path) { m_refusedFolders.insert(path); }
 
@@ -122,6 +132,11 @@ public:
     // How many consents were asked with a code challenge that the exchange
     // then proved with its verifier.
     int verifiedExchanges() const { return m_verifiedExchanges; }
+    // The Bearer tokens requests came with that were no longer (or never)
+    // good, in order.
+    QStringList refusedTokens() const { return m_refusedTokens; }
+    // Dropbox's content hash of `path`'s bytes (4 MiB blocks, SHA-256).
+    QString contentHash(const QString& path) const;
 
 private:
     struct Node
@@ -182,6 +197,7 @@ private:
     QString newDataFile();
     QJsonObject driveFile(const QString& id) const;
     QJsonObject dropboxMetadata(const QString& id) const;
+    QString hashOfData(const Node& n) const;
     StandInAnswer fileAnswer(const QString& id, const StandInRequest& request) const;
 
     QSslServer m_server;
@@ -209,6 +225,8 @@ private:
     QElapsedTimer m_clock;
     qint64 m_sessionBytes = 0;
     int m_verifiedExchanges = 0;
+    QStringList m_refusedTokens;
+    mutable QHash<QString, QString> m_contentHashes; // data file -> Dropbox content hash
     QList<qint64> m_sessionOffsets;
     QString m_pageToken; // the Facebook Page's own token
     int m_nextId = 0;

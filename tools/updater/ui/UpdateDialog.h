@@ -87,6 +87,14 @@ private:
     // path, within `expectation`.
     bool fetchFile(const QUrl& url, const FileDownload::Expectation& expectation);
     void showWriteFailure();
+    // The error page's word for a file that failed its size, SHA-256,
+    // signature or address check (a connection failure keeps the form's).
+    void showUnverified();
+    // The version of the translations of `code` in use: the suite's, or a
+    // newer pack's installed by Freshet.
+    QString installedPackVersion(const QString& code) const;
+    // In a pack's folder: the version of the pack, as the signed list gave it.
+    static inline const QString PackVersionFile = QStringLiteral("VERSION");
 
     bool langPacksOnly = false;
     QList<QUrl> downloadList;
@@ -101,7 +109,7 @@ private:
     QStringList newLangCodes;
     QStringList newLangNames;
     QStringList newLangSizes;
-    QStringList installedLangs;
+    QStringList newLangVersions;
     QList<QTableWidgetItem*> langCheckItems;
     bool installRequested = false;
     int downloadCount = 0;

@@ -10,6 +10,7 @@
 #include "UpdateTrust.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,6 +46,9 @@ bool UpdateDialog::fetchFile(const QUrl& url, const FileDownload::Expectation& e
               FileDownload::describe(result));
     if (result == FileDownload::Result::CannotWrite)
         showWriteFailure();
+    else if (result == FileDownload::Result::Mismatch || result == FileDownload::Result::TooLarge
+             || result == FileDownload::Result::AddressRefused)
+        showUnverified();
     showPage(ErrorPage);
     return false;
 }
@@ -52,6 +56,12 @@ bool UpdateDialog::fetchFile(const QUrl& url, const FileDownload::Expectation& e
 void UpdateDialog::showWriteFailure()
 {
     lastErrorText = tr("Cannot write to hard disk, please check your permission.");
+    ui->label_3->setText(lastErrorText);
+}
+
+void UpdateDialog::showUnverified()
+{
+    lastErrorText = tr("The update was refused because it could not be verified.");
     ui->label_3->setText(lastErrorText);
 }
 
@@ -75,6 +85,7 @@ bool UpdateDialog::fetchSignedFile(const QString& folder, const QString& name)
     if (!UpdateTrust::verifyFile(m_settings.trustedKey, local, MaxDescriptionBytes)) {
         qCWarning(lcUpdater, "%s is not signed by the trusted key: not used", qUtf8Printable(name));
         QFile::remove(local);
+        showUnverified();
         showPage(ErrorPage);
         return false;
     }
@@ -115,13 +126,15 @@ void UpdateDialog::afterDownloads()
 {
     if (!isVisible())
         return;
-    if (!langPacksOnly) {
-        showPage(SucceedPage);
-        // After the store-and-close connection: OK stores the option first.
-        connect(ui->btnOkay_2, &QPushButton::clicked, this, &UpdateDialog::installUpgrade, Qt::UniqueConnection);
+    if (!extractLanguageFile()) {
+        showPage(ErrorPage);
         return;
     }
-    showPage(extractLanguageFile() ? SucceedPage : ErrorPage);
+    showPage(SucceedPage);
+    if (!langPacksOnly) {
+        // After the store-and-close connection: OK stores the option first.
+        connect(ui->btnOkay_2, &QPushButton::clicked, this, &UpdateDialog::installUpgrade, Qt::UniqueConnection);
+    }
 }
 
 void UpdateDialog::downloadUpdateFiles()
@@ -145,7 +158,7 @@ void UpdateDialog::downloadUpdateFiles()
         // describe is never fetched.
         FileDownload::Expectation expectation;
         QString sizeText;
-        if (!langPacksOnly) {
+        if (!langPacksOnly && k == 0) {
             sizeText = showContent(UpdateFile, QStringLiteral("MacInstallerBytes"), 0);
             expectation.sha256 = showContent(UpdateFile, QStringLiteral("MacInstallerSHA256"), 0).toLatin1();
         } else {
@@ -159,6 +172,7 @@ void UpdateDialog::downloadUpdateFiles()
         if (!sizeOk || expectation.size < 0 || !UpdateTrust::isSha256Hex(expectation.sha256)) {
             qCWarning(lcUpdater, "%s has no size or SHA-256 in the signed list: not fetched",
                       qUtf8Printable(currentUrl.toDisplayString()));
+            showUnverified();
             showPage(ErrorPage);
             langPacksOnly = false;
             return;
@@ -197,14 +211,26 @@ bool UpdateDialog::extractLanguageFile()
 {
     QList<LanguagePackInstall::Pack> packs;
     QStringList codes;
-    for (const QUrl& url : downloadList) {
+    // The suite's archive, when chosen, is the first entry.
+    for (const QUrl& url : downloadList.mid(langPacksOnly ? 0 : 1)) {
         const QString code = url.fileName().section(QLatin1Char('.'), 0, 0);
         codes << code;
         packs.append({code, QDir(m_settings.workFolder).filePath(code + QStringLiteral(".kilang"))});
     }
     QString problem;
+    if (packs.isEmpty())
+        return true;
     const QStringList installed = LanguagePackInstall::install(packs, m_settings.languagesFolder, &problem);
     if (!problem.isEmpty())
         qCWarning(lcUpdater, "Language packs: %s", qUtf8Printable(problem));
+    // Each pack in place remembers the signed list's version: a later run
+    // offers the pack again only when a newer one is published.
+    for (const QString& code : installed) {
+        QSaveFile mark(QDir(m_settings.languagesFolder).filePath(code + QLatin1Char('/') + PackVersionFile));
+        const qsizetype at = newLangCodes.indexOf(code);
+        if (at < 0 || !mark.open(QIODevice::WriteOnly) || mark.write(newLangVersions.at(at).toLatin1() + '\n') < 0
+            || !mark.commit())
+            qCWarning(lcUpdater, "The version of language pack %s could not be noted", qUtf8Printable(code));
+    }
     return installed == codes;
 }

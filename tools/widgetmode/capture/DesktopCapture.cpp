@@ -71,7 +71,8 @@ Outcome save(const QImage& picture, const Settings& settings, VelorCheck4Project
         QImageWriter writer(&file, "jpg");
         writer.setQuality(100);
         if (tempFolder.isEmpty() || !file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit()) {
-            outcome.error = text("Cannot save image because the temporary folder cannot be written.");
+            outcome.error = text(QT_TRANSLATE_NOOP(
+                "WidgetModeToolBar", "Cannot save image because the temporary folder cannot be written."));
             return outcome;
         }
         outcome.path = path;
@@ -79,15 +80,17 @@ Outcome save(const QImage& picture, const Settings& settings, VelorCheck4Project
         return outcome;
     }
 
-    const QString accessError = text("Cannot save image because destination directory cannot be accessed.");
+    const QString accessError = text(
+        QT_TRANSLATE_NOOP("WidgetModeToolBar", "Cannot save image because destination directory cannot be accessed."));
     if (!isPlainFolder(settings.folder)) {
         outcome.error = accessError;
         return outcome;
     }
     const QByteArray format = formatOf(settings.fileName);
     if (!isPlainName(settings.fileName) || format.isEmpty()) {
-        outcome.error =
-            text("Cannot save image because \"%1\" is not the name of a picture file.").arg(settings.fileName);
+        outcome.error = text(QT_TRANSLATE_NOOP("WidgetModeToolBar",
+                                 "Cannot save image because \"%1\" is not the name of a picture file."))
+                            .arg(settings.fileName);
         return outcome;
     }
     const QString folder = QDir::cleanPath(settings.folder);
@@ -99,14 +102,15 @@ Outcome save(const QImage& picture, const Settings& settings, VelorCheck4Project
         return outcome;
     }
     if (checker && checker->checkFreeSpace(slashed, RequiredFreeBytes, &result, true) != 0) {
-        outcome.error = text("Cannot save image because disk is full.");
+        outcome.error = text(QT_TRANSLATE_NOOP("WidgetModeToolBar", "Cannot save image because disk is full."));
         return outcome;
     }
     QString written;
     const CaptureFile::WriteResult wrote = CaptureFile::writeExclusive(
         picture, QDir(folder).filePath(settings.fileName), QString::fromLatin1(format), &written);
     if (wrote != CaptureFile::WriteResult::Written) {
-        outcome.error = text("Cannot save image to \"%1\".").arg(QDir::toNativeSeparators(folder));
+        outcome.error = text(QT_TRANSLATE_NOOP("WidgetModeToolBar", "Cannot save image to \"%1\"."))
+                            .arg(QDir::toNativeSeparators(folder));
         return outcome;
     }
     outcome.path = written;

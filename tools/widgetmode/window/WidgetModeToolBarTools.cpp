@@ -6,6 +6,7 @@
 #include "DesktopGrabber.h"
 #include "ModuleLogs.h"
 #include "PlatformUtils.h"
+#include "PortalRequest.h"
 #include "Prompt.h"
 #include "RecorderProtocol.h"
 #include "SuitePaths.h"
@@ -86,6 +87,12 @@ void WidgetModeToolBar::screenRecordingFailed(int reason)
         showWarning(tr("The screen recording stopped: the screen's picture stream ended. What was recorded "
                        "until then was kept."));
         break;
+    case RecorderProtocol::FailureNoFrame:
+        showWarning(tr("The screen could not be recorded. No picture arrived from the screen share."));
+        break;
+    case RecorderProtocol::FailureNoAnswer:
+        showWarning(tr("The desktop portal did not answer."));
+        break;
     default:
         showWarning(tr("The screen could not be recorded. The desktop portal refused the screen cast."));
         break;
@@ -108,10 +115,16 @@ void WidgetModeToolBar::startCapture()
         captureTaken(picture);
         return;
     }
-    if (!m_grabber)
+    if (!m_grabber) {
         m_grabber = m_services.makeGrabber ? m_services.makeGrabber(this)
                                            : new DesktopGrabber(currentScreenBackend(),
                                                                 QDBusConnection::sessionBus(), this);
+        // A portal that never answers (its dialog left open) must not keep
+        // Capture dead: the request is closed after this and told.
+        int answerSeconds = PortalRequest::DefaultAnswerMs / 1000;
+        m_broker->getDesktopPortalAnswerSeconds(answerSeconds);
+        m_grabber->setAnswerTime(answerSeconds * 1000);
+    }
     // On Wayland the portal answers later (after its dialog, where it shows
     // one); a second press meanwhile asks nothing more.
     if (m_grabber->busy())
@@ -133,6 +146,9 @@ void WidgetModeToolBar::captureTaken(const ScreenPicture& taken)
             break;
         case ScreenError::Failed:
             showWarning(tr("The desktop could not be captured. The desktop portal refused the screenshot."));
+            break;
+        case ScreenError::NoAnswer:
+            showWarning(tr("The desktop portal did not answer."));
             break;
         default:
             // A session that lets no program read the screen answers nothing.

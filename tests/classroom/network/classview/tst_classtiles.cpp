@@ -106,14 +106,24 @@ private slots:
         }
         // Online and reset: the pushed picture is dropped.
         QCOMPARE(tile.isPushback(), pushback && !(online && reset));
-        // The orange frame of a covered tile runs through (5, 39).
-        QCOMPARE(cell.pixelColor(5, 39) == QColor(255, 154, 0), cover);
-        // The name in white in its strip.
-        bool white = false;
-        for (int x = 7; x <= 101 && !white; ++x)
-            for (int y = 79; y <= 98 && !white; ++y)
-                white = cell.pixelColor(x, y).lightness() > 200;
-        QVERIFY(white);
+        // A covered (selected) tile is unmistakable: a frame 4 pixels wide
+        // through (5, 39), a check mark on an orange disc in its top right
+        // corner, the name dark on orange.
+        const QColor orange(255, 154, 0);
+        for (const QPoint p : {QPoint(4, 39), QPoint(5, 39), QPoint(6, 39), QPoint(54, 5), QPoint(94, 8)})
+            QVERIFY2((cell.pixelColor(p) == orange) == cover, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        bool checkMark = false;
+        for (int x = 86; x <= 102 && !checkMark; ++x)
+            for (int y = 10; y <= 22 && !checkMark; ++y)
+                checkMark = cell.pixelColor(x, y) == QColor(Qt::white);
+        QCOMPARE(checkMark, cover);
+        QCOMPARE(cell.pixelColor(10, 85) == orange, cover);
+        // The name in white in its strip, dark on the selection's colour.
+        bool written = false;
+        for (int x = 7; x <= 101 && !written; ++x)
+            for (int y = 79; y <= 98 && !written; ++y)
+                written = cover ? cell.pixelColor(x, y).lightness() < 60 : cell.pixelColor(x, y).lightness() > 200;
+        QVERIFY(written);
     }
 
     // Tiles whose ids differ only in letter case are one student.
@@ -270,6 +280,16 @@ private slots:
         QCoreApplication::removeTranslator(&russian);
         QVERIFY2(!tile.caption().contains(QStringLiteral("Pushed")) && tile.caption().contains(QStringLiteral("09:41")),
                  qPrintable(tile.caption()));
+        // Too long for the tile, the caption shortens its words and keeps the
+        // push time whole.
+        const QFontMetrics metrics{QFont()};
+        const QString time = QStringLiteral(" ") + tile.caption().section(QLatin1Char(' '), -1);
+        const int narrow = metrics.horizontalAdvance(tile.caption()) - 5;
+        const QString shown = tile.shownCaption(metrics, narrow);
+        QVERIFY2(shown.endsWith(time) && shown.size() < tile.caption().size()
+                     && metrics.horizontalAdvance(shown) <= narrow,
+                 qPrintable(shown));
+        QCOMPARE(tile.shownCaption(metrics, narrow + 5), tile.caption());
 
         // A folder that cannot be made: the tile stays as it was.
         QFile blocker(m_dir.filePath(QStringLiteral("blocked")));

@@ -239,6 +239,28 @@ private slots:
         QCOMPARE(m_management->openedCalls, (QList<bool>{true, false, true}));
     }
 
+    // A device whose id is no student of the class is refused, and the
+    // teacher is told once for that id while the class is open.
+    void refusedDeviceIsShownOnce()
+    {
+        m_management->pick(storedClass(QStringLiteral("Math")));
+        m_prompt->asked.clear();
+        StudentDevice* stranger = join(QStringLiteral("Nobody7"));
+        QTRY_COMPARE(m_prompt->asked.size(), 1);
+        QVERIFY2(m_prompt->asked.first().message.text.startsWith(
+                     QStringLiteral("A device with the student ID \"nobody7\" was refused")),
+                 qPrintable(m_prompt->asked.first().message.text));
+        QVERIFY(stranger->stage() != StudentDevice::Stage::Admitted);
+        joined(QStringLiteral("s1")); // a member still joins, and its check-in comes after the second refusal's
+        join(QStringLiteral("NOBODY7"));
+        joined(QStringLiteral("s2"));
+        QCOMPARE(m_prompt->asked.size(), 1);
+        // Opened again, the class tells again.
+        m_management->pick(storedClass(QStringLiteral("Math")));
+        join(QStringLiteral("nobody7"));
+        QTRY_COMPARE(m_prompt->asked.size(), 2);
+    }
+
     // A class whose server cannot listen is not shown as open.
     void busyPortLeavesClassClosed()
     {
@@ -346,10 +368,34 @@ private slots:
         StudentDevice* s1 = joined(QStringLiteral("s1"));
         StudentDevice* s2 = joined(QStringLiteral("s2"));
         QTRY_COMPARE(counts(), QStringLiteral("2/7"));
-        select({QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3")});
         auto marker = [this](ClassViewWidget::MarkerKind kind, const QString& id) {
             return canvas()->markers(kind).at(tileIndex(id) - 2);
         };
+        auto praised = [&] {
+            int rows = 0;
+            for (const QString& id : {QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3")}) {
+                QList<KiruVisionEvaluation> found;
+                acquireClassDBManager()->queryEvaluations(math, storedStudent(id), found);
+                rows += int(found.size());
+            }
+            return rows;
+        };
+
+        // Evaluate with nobody selected, or only students offline, says why
+        // nobody was praised, and does not hold the next press back.
+        select({});
+        m_prompt->asked.clear();
+        view()->evaluateStudent();
+        QCOMPARE(m_prompt->asked.size(), 1);
+        QVERIFY(m_prompt->asked.last().message.text.startsWith(QStringLiteral("Select the students to praise first")));
+        select({QStringLiteral("s3")});
+        view()->evaluateStudent();
+        QCOMPARE(m_prompt->asked.size(), 2);
+        QVERIFY(m_prompt->asked.last().message.text.startsWith(QStringLiteral("None of the selected students is online")));
+        QCOMPARE(praised(), 0);
+        QVERIFY(!canvas()->evaluateRunning());
+        m_prompt->asked.clear();
+        select({QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3")});
 
         // Evaluate: online and selected only; a second press inside the
         // interval is ignored.

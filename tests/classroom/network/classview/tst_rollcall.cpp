@@ -239,6 +239,20 @@ private slots:
         QCOMPARE(form()->line->geometry(), QRect(50, 250, size.width() - 100, 3));
         QCOMPARE(m_dialog->studentView()->geometry(), QRect(50, 270, size.width() - 100, size.height() - 300));
         QCOMPARE(form()->textOnlineStudents->y(), 200);
+
+        // A long class name ends in "…" before the IP picture, never cut
+        // mid-word without a mark; the whole name is its tool tip.
+        const QString name = QStringLiteral("Mathematik 7b – Größenordnungen, Brüche und Dezimalzahlen im Alltag");
+        m_dialog->setClassName(name);
+        QLabel* shown = form()->className;
+        QVERIFY2(shown->text().endsWith(QChar(0x2026)), qPrintable(shown->text()));
+        QVERIFY(name.startsWith(shown->text().chopped(1)));
+        QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->contentsRect().width());
+        QVERIFY(shown->geometry().right() < form()->ipImage->x());
+        QVERIFY(form()->classNameLabel->geometry().right() < shown->x());
+        QCOMPARE(shown->toolTip(), name);
+        m_dialog->setClassName(QStringLiteral("Art"));
+        QCOMPARE(shown->text(), QStringLiteral("Art"));
     }
 
     // Pictures for the eye: the roll call of 60 with head shots, the class

@@ -4,6 +4,7 @@ restores the backup ("Import full classes"): the class, every student with
 the photo, and every note are back."""
 
 import os
+import re
 import shutil
 import time
 
@@ -56,11 +57,14 @@ def main(j):
     j.click(app.find("push button", "Export full classes"))
     sc.choose_file(j, app, "Export full classes", backup, "Save")
     j.wait_file(os.path.dirname(backup), r"all-classes\.zvq$")
+    sc.answer_message(j, app, "The classes were exported to " + backup + ".", "OK")
 
     # The teacher disables History and deletes it.
     tile = app.find(name="History", within=classes)
     j.click(app.find("push button", "Menu of History", within=tile))
     cw.choose_from_popup(j, 2)  # Disable
+    # Asked first, told where the class goes.
+    sc.answer_message(j, app, re.compile(r'^Disable the class "History"\?.*Sort > Disabled'), "Yes")
     j.wait_for(lambda: sc.query(j, "SELECT isActive FROM Class WHERE subject = 'History'") == [(0,)],
                "History to be disabled")
     # Disabled classes are listed in the sort menu's "Disabled" view.
@@ -80,6 +84,8 @@ def main(j):
     sc.open_local_page(j, app, classes)
     j.click(app.find("push button", "Import full classes"))
     sc.choose_file(j, app, "Import full classes", backup, "Open")
+    sc.answer_message(j, app, re.compile("^Restoring replaces the classes"), "Yes")
+    sc.answer_message(j, app, "The classes were restored from the backup.", "OK")
     app.find(name="History", within=classes)
     j.screenshot("restored-class-list", classes)
 

@@ -10,6 +10,7 @@ import re
 import classwin_common as cw
 import journey
 import online_services as online
+import storage_common as sc
 
 
 def rows(app, page):
@@ -39,6 +40,7 @@ def main(j):
         j.press(backup)
         j.wait_for(lambda: len(rows(app, page)) == 1, "the new backup in the list", timeout=60)
         name = rows(app, page)[0]
+        sc.answer_message(j, app, f"The classes were backed up as {name}.", "OK")
         j.check(re.match(r"^\d{4}-\d\d-\d\d_\d{6}\.zvq$", name), f"the backup is named {name!r}")
         j.screenshot("cloud-page", page)
 
@@ -52,6 +54,7 @@ def main(j):
         tile = app.find(name="Geography", within=classes)
         j.click(app.find("push button", "Menu of Geography", within=tile))
         cw.choose_from_popup(j, 2)  # Disable
+        sc.answer_message(j, app, re.compile(r'^Disable the class "Geography"\?'), "Yes")
         j.click(app.find("push button", "Sort", within=classes))
         cw.choose_from_popup(j, 5)  # Disabled
         tile = app.find(name="Geography", within=classes)
@@ -73,6 +76,8 @@ def main(j):
         page = app.window("Storage Setting")
         j.click(cell)
         j.click(app.find("push button", "Restore", within=page))
+        sc.answer_message(j, app, re.compile("^Restoring replaces the classes"), "Yes")
+        sc.answer_message(j, app, "The classes were restored from the backup.", "OK")
         j.wait_for(lambda: not journey.is_showing(page), "the page to close after the restore", timeout=60)
         app.find(name="Geography", within=classes)
         app.quit()

@@ -23,3 +23,12 @@ def choose_file(j, app, title, path, button):
     j.press(app.find("push button", button, within=chooser))
     j.wait_for(lambda: not journey.is_showing(chooser), f"the file dialog {title!r} to close")
 
+
+
+def answer_message(j, app, text, button):
+    """Waits for the message box that says `text` (a string or a compiled
+    pattern) and presses its `button`."""
+    label = app.find("label", text)
+    box = label.parent
+    j.click(app.find("push button", button, within=box))
+    j.wait_for(lambda: not journey.is_showing(label), f"the message {getattr(text, 'pattern', text)!r} to close")
