@@ -28,6 +28,8 @@ def main(j):
     for step in range(1, 6):
         pyatspi.Registry.generateMouseEvent(start[0] + step * w // 30, start[1] + step * h // 40, pyatspi.MOUSE_ABS)
     j.screenshot("half-way", window)
+    # Keys go to the active window: Escape is pressed once Corvik2's is.
+    j.wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), "the Corvik2 window to be active")
     j.key("Escape")
     end = (x + w * 60 // 100, y + h * 55 // 100)
     pyatspi.Registry.generateMouseEvent(*end, pyatspi.MOUSE_ABS)

@@ -63,6 +63,9 @@ def main(j):
     # by itself meanwhile.
     effect = app.find("push button", "Effect", showing=False)
     j.check(not journey.is_enabled(effect), "the effect button is usable during the reading")
+    # Keys go to the active window: Escape is pressed once Corvik2's is.
+    import pyatspi
+    j.wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), "the Corvik2 window to be active")
     j.key("Escape")
     j.wait_for(lambda: journey.is_enabled(effect), "Escape to stop the reading")
     j.wait_for(lambda: marked_centre(j.grab(box)) is None, "the mark to fade when the reading stopped")

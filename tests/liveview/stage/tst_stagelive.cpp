@@ -19,6 +19,7 @@
 #include "KiruVisionCameraBase.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -87,6 +88,23 @@ void StageLiveTest::controllerPageCarriesLivePanels()
     QCOMPARE(stage->secondLayer->currentPanelWidget(),
              stage->secondLayer->getWidget(SecondLayerWidget::AnnoColor));
     QCOMPARE(stage->secondLayer->x(), color->mapTo(annotationBar, QPoint(0, 0)).x());
+    // The text popup's Font and Size labels are dark on the light row.
+    QAbstractButton* text = annotationBar->button(QStringLiteral("btnText"));
+    QVERIFY(text);
+    text->click();
+    QTRY_COMPARE(stage->secondLayer->currentPanelWidget(),
+                 stage->secondLayer->getWidget(SecondLayerWidget::AnnoText));
+    const QImage row2 = stage->secondLayer->grab().toImage();
+    for (const char* name : {"labelFont", "labelSize"}) {
+        auto* label = stage->secondLayer->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label && label->isVisible(), name);
+        const QRect r(label->mapTo(stage->secondLayer, QPoint(0, 0)), label->size());
+        int dark = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                dark += qGray(row2.pixel(x, y)) < 90;
+        QVERIFY2(dark > 10, qPrintable(QStringLiteral("%1 is not dark: %2 dark pixels").arg(name).arg(dark)));
+    }
     annotationBar->button(QStringLiteral("btnSelect"))->click();
     QCOMPARE(annotationBar->currentTool(), int(StageAnnotationBar::SelectTool));
     FakeAnnotation::instance().calls.clear();
