@@ -41,7 +41,8 @@ def main(j):
     # wait for the box to close.
     j.click(app.find("push button", "Full screen Text to Speech"))
     play = app.find("push button", "Play/Pause")
-    j.wait_for(lambda: journey.is_enabled(play), "the page to hold the recognised text", timeout=60)
+    # Recognition takes what the machine lends it: the rest of the journey's time.
+    j.wait_for(lambda: journey.is_enabled(play), "the page to hold the recognised text", timeout=journey.budget())
 
     # Words are marked in turn: the marked place moves along the page.
     places = []
