@@ -368,7 +368,7 @@ void TestClassDBTexts::textsStoredExactlyOrRefused_data()
         {"lone low surrogate", u16(u"\xDC00low"), Outcome::Refused},
         {"pair in reverse order", u16(u"x\xDC00\xD800y"), Outcome::Refused},
         // SQLite reads U+FFFE and U+FFFF back as U+FFFD: refused.
-        {"non-characters U+FFFE, U+FFFF", u16(u"a\xFFFE\xFFFFb"), Outcome::Refused},
+        {"non-characters U+FFFE, U+FFFF", u16(u"a\xFFFE\xFFFF" "b"), Outcome::Refused},
         {"non-characters U+FDD0 to U+FDEF", u16(u"\xFDD0-\xFDEF"), Outcome::Stored},
         {"plane-16 non-character", u16(u"\xDBFF\xDFFF!"), Outcome::Stored},
         {"NUL inside", u16(std::u16string_view(u"a\0b", 3)), Outcome::RefusedInKeys},

@@ -1,12 +1,16 @@
 // The folder and file monitor, once woken by inotify and once polled (what
 // inotify cannot watch): new entries, removed and modified files, bursts,
 // registration counts, pause and clear; and the manager's signals it feeds.
+//
+// The monitor emits from its own thread. A QSignalSpy appends there, with no
+// lock, so the test reading it meanwhile (iterating it even detaches it) met
+// a half-grown list and crashed; reports are queued to the test's thread
+// instead, as the monitor's receivers must take them, and only read there.
 
 #include "MEFileManager.h"
 #include "MEFileMonitor.h"
 #include "MediaTestSupport.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,13 +62,16 @@ private slots:
     void managerCarriesTheReports();
 
 private:
+    void makeMonitor();
     void startMonitor(bool native);
-    QList<QPair<int, QString>> reports() const;
+    QList<QPair<int, QString>> reports() const { return received; }
     int reportsOf(int kind) const;
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MEFileMonitor> monitor;
-    std::unique_ptr<QSignalSpy> spy;
+    // Lives in the test's thread: the monitor's reports arrive through it.
+    std::unique_ptr<QObject> receiver;
+    QList<QPair<int, QString>> received;
 };
 
 void TestFileMonitor::init()
@@ -75,24 +82,25 @@ void TestFileMonitor::init()
 
 void TestFileMonitor::cleanup()
 {
-    spy.reset();
+    // The thread ends first; the reports it queued go with their receiver.
     monitor.reset();
+    receiver.reset();
+    received.clear();
+}
+
+void TestFileMonitor::makeMonitor()
+{
+    monitor = std::make_unique<MEFileMonitor>(nullptr);
+    receiver = std::make_unique<QObject>();
+    connect(monitor.get(), &MEFileMonitor::changeReported, receiver.get(),
+            [this](int kind, const QString& path) { received.append({kind, path}); }, Qt::QueuedConnection);
 }
 
 void TestFileMonitor::startMonitor(bool native)
 {
-    monitor = std::make_unique<MEFileMonitor>(nullptr);
+    makeMonitor();
     monitor->setNativeWatching(native);
-    spy = std::make_unique<QSignalSpy>(monitor.get(), &MEFileMonitor::changeReported);
     monitor->start();
-}
-
-QList<QPair<int, QString>> TestFileMonitor::reports() const
-{
-    QList<QPair<int, QString>> result;
-    for (const auto& signal : *spy)
-        result.append({signal.at(0).toInt(), signal.at(1).toString()});
-    return result;
 }
 
 int TestFileMonitor::reportsOf(int kind) const
@@ -123,7 +131,7 @@ void TestFileMonitor::reportsNewEntriesOnce()
     QVERIFY(writeFile(root + "/new.jpg"));
     QVERIFY(QDir(root).mkdir("Sub"));
     QVERIFY(writeFile(root + "/.hidden.jpg"));
-    QTRY_VERIFY_WITH_TIMEOUT(spy->size() >= 2, ReportTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 2, ReportTimeoutMs);
     QTest::qWait(2 * MEFileMonitor::SlowPollMs);
     auto found = reports();
     std::sort(found.begin(), found.end());
@@ -179,14 +187,14 @@ void TestFileMonitor::burstIsReportedOncePerFile()
     QTest::qWait(50);
     for (int i = 0; i < 1000; ++i)
         QVERIFY(writeFile(root + QStringLiteral("/burst%1.jpg").arg(i)));
-    QTRY_VERIFY_WITH_TIMEOUT(spy->size() >= 1000, ReportTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 1000, ReportTimeoutMs);
     QTest::qWait(300);
     QSet<QString> paths;
     for (const auto& report : reports()) {
         QCOMPARE(report.first, int(MEFileMonitor::FileAppeared));
         paths.insert(report.second);
     }
-    QCOMPARE(spy->size(), 1000);
+    QCOMPARE(received.size(), 1000);
     QCOMPARE(paths.size(), 1000);
 }
 
@@ -228,8 +236,7 @@ void TestFileMonitor::pauseHoldsReportsUntilResume()
 {
     QFETCH(bool, beforeStart);
     const QString root = dir->path();
-    monitor = std::make_unique<MEFileMonitor>(nullptr);
-    spy = std::make_unique<QSignalSpy>(monitor.get(), &MEFileMonitor::changeReported);
+    makeMonitor();
     monitor->monitorFolder(root, ListingFilter);
     if (beforeStart) {
         monitor->pauseMonitor();
@@ -242,9 +249,9 @@ void TestFileMonitor::pauseHoldsReportsUntilResume()
         QVERIFY(writeFile(root + "/while-paused.jpg"));
     }
     QTest::qWait(MEFileMonitor::CoalesceMs * 4);
-    QVERIFY(spy->isEmpty());
+    QVERIFY(received.isEmpty());
     monitor->resumeMonitor();
-    QTRY_COMPARE_WITH_TIMEOUT(spy->size(), 1, ReportTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, ReportTimeoutMs);
     QCOMPARE(reports().first().second, root + "/while-paused.jpg");
 }
 
@@ -259,7 +266,7 @@ void TestFileMonitor::clearAllKeepsFileWatches()
     monitor->clearAll();
     QVERIFY(writeFile(root + "/unseen.jpg"));
     QVERIFY(shiftModified(file, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(spy->size(), 1, ReportTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, ReportTimeoutMs);
     QTest::qWait(MEFileMonitor::CoalesceMs * 3);
     QCOMPARE(reports(), (QList<QPair<int, QString>>{{MEFileMonitor::FileModified, file}}));
 }
@@ -289,7 +296,7 @@ void TestFileMonitor::watchesFoldersNotFiles()
     monitor->clearAll();
     QTRY_COMPARE(inotifyWatches(), before);
     QTest::qWait(MEFileMonitor::CoalesceMs * 2);
-    QCOMPARE(spy->size(), 0);
+    QCOMPARE(received.size(), 0);
 }
 
 void TestFileMonitor::registrationComparesWithTheListingsStart_data()
@@ -361,7 +368,7 @@ void TestFileMonitor::reportsChangesToShownFilesOfUnlistedFolders()
     monitor->monitorFile(shown);
     monitor->monitorFile(other);
     QTest::qWait(MEFileMonitor::CoalesceMs * 3);
-    QCOMPARE(spy->size(), 0);
+    QCOMPARE(received.size(), 0);
 
     if (change == QLatin1String("write")) {
         QFile file(shown);
@@ -375,7 +382,7 @@ void TestFileMonitor::reportsChangesToShownFilesOfUnlistedFolders()
         QVERIFY(QFile::remove(shown));
         QVERIFY(QDir(folder).removeRecursively());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!spy->isEmpty(), ReportTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), ReportTimeoutMs);
     QTest::qWait(MEFileMonitor::SlowPollMs + 200);
     auto expected = QList<QPair<int, QString>>{{kind, shown}};
     if (change == QLatin1String("remove folder"))
@@ -391,18 +398,25 @@ void TestFileMonitor::managerCarriesTheReports()
     MEFileManager* manager = MEFileManager::acquireInst();
     const QString root = dir->path();
     QVERIFY(writeFile(root + "/shown.jpg"));
-    QSignalSpy complete(manager, &MEFileManager::browsingComplete);
-    QSignalSpy reached(manager, &MEFileManager::reachFiles);
-    QSignalSpy removed(manager, &MEFileManager::fileRemoved);
+    // The manager's signals come from its threads: taken queued, as above.
+    QObject receiver;
+    int complete = 0;
+    QList<QStringList> reached;
+    QList<QStringList> removed;
+    connect(manager, &MEFileManager::browsingComplete, &receiver, [&] { ++complete; }, Qt::QueuedConnection);
+    connect(manager, &MEFileManager::reachFiles, &receiver,
+            [&](const QStringList& paths) { reached.append(paths); }, Qt::QueuedConnection);
+    connect(manager, &MEFileManager::fileRemoved, &receiver,
+            [&](const QStringList& paths) { removed.append(paths); }, Qt::QueuedConnection);
     QCOMPARE(manager->startBrowseFolder(root, false), 0);
-    QTRY_COMPARE(complete.size(), 1);
+    QTRY_COMPARE(complete, 1);
     manager->monitorFile(root + "/shown.jpg");
     reached.clear();
     QVERIFY(writeFile(root + "/captured.jpg"));
     QVERIFY(QFile::remove(root + "/shown.jpg"));
     QTRY_VERIFY_WITH_TIMEOUT(!reached.isEmpty() && !removed.isEmpty(), ReportTimeoutMs);
-    QCOMPARE(reached.first().first().toStringList(), QStringList{root + "/captured.jpg"});
-    QCOMPARE(removed.first().first().toStringList(), QStringList{root + "/shown.jpg"});
+    QCOMPARE(reached.first(), QStringList{root + "/captured.jpg"});
+    QCOMPARE(removed.first(), QStringList{root + "/shown.jpg"});
     manager->stopBrowseFolder();
 }
 
