@@ -20,95 +20,27 @@ GNOME asks the teacher twice, the first time only: the Screen Share chooser
 with the keyboard through mutter's remote-desktop input, as a hand would).
 """
 
-import glob
 import os
-import shutil
 import subprocess
 import time
 
 import wayland_session
-from wayland_session import (POLL_S, PORTAL, PORTAL_PATH, SessionFailed, WaylandSession,
-                             own_portal_folder)
+# private_system_bus, xwayland_of and remove_x_leftovers lived here first.
+from wayland_session import (POLL_S, PORTAL, PORTAL_PATH, DesktopSession, SessionFailed,  # noqa: F401
+                             own_portal_folder, private_system_bus, remove_x_leftovers, xwayland_of)
 
 # The shell's top bar: windows placed at the top of the screen land below it.
 TOP_BAR_PX = 32
 
-PROGRAMS = [
-    ("gnome-shell", "gnome-shell"),
-    ("gsettings", "libglib2.0-bin"),
-    ("Xwayland", "xwayland"),
-    ("pipewire", "pipewire"),
-    ("wireplumber", "wireplumber"),
-    ("dbus-daemon", "dbus-daemon"),
-    ("dbus-send", "dbus"),
-    ("setpriv", "util-linux"),
-    ("xdotool", "xdotool"),
-]
-FILES = [
-    ("/usr/libexec/xdg-desktop-portal", "xdg-desktop-portal"),
+PROGRAMS = [("gnome-shell", "gnome-shell"), ("gsettings", "libglib2.0-bin")] + wayland_session.DESKTOP_PROGRAMS
+FILES = wayland_session.COMMON_FILES + [
     ("/usr/libexec/xdg-desktop-portal-gnome", "xdg-desktop-portal-gnome"),
     ("/usr/share/xdg-desktop-portal/portals/gnome-shell.portal", "gnome-shell"),
-    ("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so", "qt6-wayland"),
 ]
 
 
 def missing_packages():
     return wayland_session.missing_packages(PROGRAMS, FILES)
-
-
-def private_system_bus(session, name="system-bus"):
-    """An empty bus standing in for the system bus (gnome-shell and KWin end
-    at start without one); calls to logind, polkit and the like just fail on
-    it. Answers its address."""
-    socket = os.path.join(session.runtime, "system_bus_socket")
-    config = os.path.join(session.config, f"{name}.conf")
-    with open(config, "w") as f:
-        f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" '
-                '"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
-                f"<busconfig><type>session</type><listen>unix:path={socket}</listen>"
-                "<auth>EXTERNAL</auth><policy context=\"default\">"
-                "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                "<allow own=\"*\"/></policy></busconfig>\n")
-    bus = session._spawn(name, ["dbus-daemon", "--nofork", f"--config-file={config}"])
-    session._wait(lambda: os.path.exists(socket), "the private system bus's socket", bus)
-    return f"unix:path={socket}"
-
-
-def xwayland_of(compositor):
-    """The display and -auth file (None without one) of the Xwayland that
-    the compositor process started (read from its command line); None before
-    it runs. Other sessions of the same user run their own."""
-    for status in glob.glob("/proc/[0-9]*/status"):
-        try:
-            with open(status) as f:
-                parent = next((int(line.split()[1]) for line in f if line.startswith("PPid:")), None)
-            if parent != compositor:
-                continue
-            with open(status.replace("status", "cmdline"), "rb") as f:
-                args = f.read().split(b"\0")
-        except (OSError, ValueError):
-            continue
-        if not args or not args[0].endswith(b"Xwayland"):
-            continue
-        args = [a.decode(errors="replace") for a in args if a]
-        display = next((a for a in args[1:] if a.startswith(":")), None)
-        auth = args[args.index("-auth") + 1] if "-auth" in args[:-1] else None
-        if display:
-            return display, auth
-    return None
-
-
-def remove_x_leftovers(x_display):
-    """The lock file and socket an ended XWayland may leave in /tmp."""
-    if not x_display:
-        return
-    number = x_display.lstrip(":").split(".")[0]
-    for path in (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"):
-        try:
-            if os.stat(path).st_uid == os.geteuid():
-                os.remove(path)
-        except OSError:
-            pass
 
 
 def portal_screenshot(timeout=20):
@@ -142,52 +74,20 @@ def portal_screenshot(timeout=20):
     return GLib.filename_from_uri(uri)[0] if uri else None
 
 
-class GnomeSession(WaylandSession):
+class GnomeSession(DesktopSession):
     desktop = "GNOME"
     top_inset = TOP_BAR_PX
-
-    def __init__(self, runtime, logs, config, size=(1280, 720)):
-        super().__init__(runtime, logs, config, size)
-        self.system_bus = None
-        self.xauthority = None
-
-    def _env(self):
-        env = super()._env()
-        env.update({
-            "XDG_CURRENT_DESKTOP": "GNOME",
-            "XDG_SESSION_DESKTOP": "gnome",
-            # Settings in a file of the session's own (no dconf service).
-            "GSETTINGS_BACKEND": "keyfile",
-            # The portal's chooser (GTK 4) on the accessibility bus.
-            "NO_AT_BRIDGE": "0",
-            "GTK_A11Y": "atspi",
-        })
-        if self.system_bus:
-            env["DBUS_SYSTEM_BUS_ADDRESS"] = self.system_bus
-        return env
-
-    def client_env(self):
-        env = super().client_env()
-        if self.xauthority:
-            env["XAUTHORITY"] = self.xauthority
-        return env
-
-    def start(self):
-        missing = missing_packages()
-        if missing:
-            raise SessionFailed("the GNOME session needs what this machine lacks: " + ", ".join(missing)
-                                + " (install it with: bash scripts/deps.sh)")
-        if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-            raise SessionFailed("the GNOME session must run inside a private D-Bus session")
-        try:
-            self.system_bus = private_system_bus(self)
-            self._start_media()
-            self._start_compositor()
-            self._start_portals()
-        except BaseException:
-            self.stop()
-            raise
-        return self
+    programs = PROGRAMS
+    files = FILES
+    current_desktop = "GNOME"
+    session_desktop = "gnome"
+    desktop_env = {
+        # Settings in a file of the session's own (no dconf service).
+        "GSETTINGS_BACKEND": "keyfile",
+        # The portal's chooser (GTK 4) on the accessibility bus.
+        "NO_AT_BRIDGE": "0",
+        "GTK_A11Y": "atspi",
+    }
 
     def _start_compositor(self):
         width, height = self.size
@@ -195,28 +95,16 @@ class GnomeSession(WaylandSession):
         # disabled" banner over the top of the screen: no banners.
         subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners", "false"],
                        env=self._env(), capture_output=True, timeout=10)
-        before = set(os.listdir(self.runtime))
-        shell = self._spawn("gnome-shell", ["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
-                                            f"{width}x{height}"])
-
-        def socket():
-            for name in sorted(set(os.listdir(self.runtime)) - before):
-                if name.startswith("wayland-") and not name.endswith(".lock"):
-                    return name
-            return None
-        self.wayland_display = self._wait(socket, "gnome-shell's Wayland socket", shell)
+        shell = self._spawn_compositor("gnome-shell", ["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
+                                                       f"{width}x{height}"], "gnome-shell's Wayland socket")
         self._wait(lambda: self._has_name("org.gnome.Shell") and self._has_name("org.gnome.Mutter.ScreenCast"),
                    "gnome-shell's org.gnome.Shell and org.gnome.Mutter.ScreenCast on the bus", shell)
-        self.x_display, self.xauthority = self._wait(lambda: xwayland_of(shell.pid),
-                                                     "mutter's XWayland (its display and cookie)", shell)
-        pairs = ",".join(f'"{k}","{v}"' for k, v in (
-            ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
-            ("XAUTHORITY", self.xauthority), ("XDG_RUNTIME_DIR", self.runtime),
-            ("XDG_CURRENT_DESKTOP", "GNOME"), ("XDG_SESSION_TYPE", "wayland"),
-            ("DBUS_SYSTEM_BUS_ADDRESS", self.system_bus), ("GSETTINGS_BACKEND", "keyfile")))
-        self._dbus("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                   "org.freedesktop.DBus.UpdateActivationEnvironment", f"dict:string:string:{pairs}")
+        self._wait_xwayland(shell, "mutter's XWayland (its display and cookie)")
+        self._update_activation_env()
         self._close_overview()
+
+    def _activation_env(self):
+        return super()._activation_env() + [("GSETTINGS_BACKEND", "keyfile")]
 
     def _close_overview(self):
         """The shell opens its overview a moment after start; it is closed
@@ -238,15 +126,9 @@ class GnomeSession(WaylandSession):
 
     def _start_portals(self):
         self.portal_dir = own_portal_folder(self, ["gnome.portal", "gnome-shell.portal"])
-        gnome = self._spawn("xdg-desktop-portal-gnome", ["/usr/libexec/xdg-desktop-portal-gnome"])
-        self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.gnome"),
-                   "GNOME's portal backend (xdg-desktop-portal-gnome) on the bus", gnome)
+        self._start_portal_backend("gnome", ["/usr/libexec/xdg-desktop-portal-gnome"],
+                                   "GNOME's portal backend (xdg-desktop-portal-gnome)")
         self._start_desktop_portal()
-
-    def stop(self):
-        super().stop()
-        # The lock file and socket mutter's XWayland may leave.
-        remove_x_leftovers(self.x_display)
 
     # --- reading the screen
     def grab(self, path):

@@ -17,31 +17,21 @@ import shutil
 
 import gnome_session
 import wayland_session
-from wayland_session import SessionFailed, WaylandSession, own_portal_folder
+from wayland_session import DesktopSession, SessionFailed, own_portal_folder
 
 KWIN = "/usr/bin/kwin_wayland"
 KDE_PORTAL = "/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde"
 
-PROGRAMS = [
-    ("Xwayland", "xwayland"),
-    ("pipewire", "pipewire"),
-    ("wireplumber", "wireplumber"),
-    ("dbus-daemon", "dbus-daemon"),
-    ("dbus-send", "dbus"),
-    ("setpriv", "util-linux"),
-    ("xdotool", "xdotool"),
-]
-FILES = [
+PROGRAMS = wayland_session.DESKTOP_PROGRAMS
+FILES = wayland_session.COMMON_FILES + [
     (KWIN, "kwin-wayland"),
     (KDE_PORTAL, "xdg-desktop-portal-kde"),
-    ("/usr/libexec/xdg-desktop-portal", "xdg-desktop-portal"),
     # The portal's screen chooser (QML) loads these, or every cast is "cancelled" at once.
     ("/usr/lib/x86_64-linux-gnu/qt5/qml/QtQuick/Layouts", "qml-module-qtquick-layouts"),
     ("/usr/lib/x86_64-linux-gnu/qt5/qml/QtQuick/Controls.2", "qml-module-qtquick-controls2"),
     ("/usr/lib/x86_64-linux-gnu/qt5/qml/org/kde/kirigami.2", "qml-module-org-kde-kirigami2"),
     ("/usr/lib/x86_64-linux-gnu/qt5/qml/org/kde/pipewire", "qml-module-org-kde-pipewire"),
     ("/usr/lib/x86_64-linux-gnu/qt5/qml/org/kde/taskmanager", "plasma-workspace"),
-    ("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so", "qt6-wayland"),
 ]
 
 
@@ -49,53 +39,21 @@ def missing_packages():
     return wayland_session.missing_packages(PROGRAMS, FILES)
 
 
-class KdeSession(WaylandSession):
+class KdeSession(DesktopSession):
     desktop = "KDE"
     top_inset = 0  # KWin alone: no Plasma panel
-
-    def __init__(self, runtime, logs, config, size=(1280, 720)):
-        super().__init__(runtime, logs, config, size)
-        self.system_bus = None
-        self.xauthority = None
-
-    def _env(self):
-        env = super()._env()
-        env.update({
-            "XDG_CURRENT_DESKTOP": "KDE",
-            "XDG_SESSION_DESKTOP": "KDE",
-            "KDE_FULL_SESSION": "true",
-            "KDE_SESSION_VERSION": "5",
-            "QT_QPA_PLATFORM": "wayland",
-            # The portal's chooser (Qt 5) on the accessibility bus.
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            "QT_ACCESSIBILITY": "1",
-        })
-        if self.system_bus:
-            env["DBUS_SYSTEM_BUS_ADDRESS"] = self.system_bus
-        return env
-
-    def client_env(self):
-        env = super().client_env()
-        if self.xauthority:
-            env["XAUTHORITY"] = self.xauthority
-        return env
-
-    def start(self):
-        missing = missing_packages()
-        if missing:
-            raise SessionFailed("the KDE session needs what this machine lacks: " + ", ".join(missing)
-                                + " (install it with: bash scripts/deps.sh)")
-        if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-            raise SessionFailed("the KDE session must run inside a private D-Bus session")
-        try:
-            self.system_bus = gnome_session.private_system_bus(self)
-            self._start_media()
-            self._start_compositor()
-            self._start_portals()
-        except BaseException:
-            self.stop()
-            raise
-        return self
+    programs = PROGRAMS
+    files = FILES
+    current_desktop = "KDE"
+    session_desktop = "KDE"
+    desktop_env = {
+        "KDE_FULL_SESSION": "true",
+        "KDE_SESSION_VERSION": "5",
+        "QT_QPA_PLATFORM": "wayland",
+        # The portal's chooser (Qt 5) on the accessibility bus.
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        "QT_ACCESSIBILITY": "1",
+    }
 
     def _start_compositor(self):
         width, height = self.size
@@ -104,26 +62,12 @@ class KdeSession(WaylandSession):
         # plain copy runs the same.
         kwin = os.path.join(self.config, "kwin_wayland")
         shutil.copy(KWIN, kwin)
-        before = set(os.listdir(self.runtime))
-        compositor = self._spawn("kwin_wayland", [kwin, "--virtual", "--xwayland", "--width", str(width),
-                                                  "--height", str(height), "--no-lockscreen",
-                                                  "--no-global-shortcuts", "--no-kactivities"])
-
-        def socket():
-            for name in sorted(set(os.listdir(self.runtime)) - before):
-                if name.startswith("wayland-") and not name.endswith(".lock"):
-                    return name
-            return None
-        self.wayland_display = self._wait(socket, "KWin's Wayland socket", compositor)
-        self.x_display, self.xauthority = self._wait(
-            lambda: gnome_session.xwayland_of(compositor.pid), "KWin's XWayland", compositor)
-        pairs = ",".join(f'"{k}","{v}"' for k, v in (
-            ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
-            ("XAUTHORITY", self.xauthority or ""), ("XDG_RUNTIME_DIR", self.runtime),
-            ("XDG_CURRENT_DESKTOP", "KDE"), ("XDG_SESSION_TYPE", "wayland"),
-            ("DBUS_SYSTEM_BUS_ADDRESS", self.system_bus)))
-        self._dbus("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                   "org.freedesktop.DBus.UpdateActivationEnvironment", f"dict:string:string:{pairs}")
+        compositor = self._spawn_compositor(
+            "kwin_wayland", [kwin, "--virtual", "--xwayland", "--width", str(width), "--height", str(height),
+                             "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"],
+            "KWin's Wayland socket")
+        self._wait_xwayland(compositor, "KWin's XWayland")
+        self._update_activation_env()
 
     def _start_portals(self):
         self.portal_dir = own_portal_folder(self, ["kde.portal"])
@@ -132,14 +76,8 @@ class KdeSession(WaylandSession):
         # (its waiting helper outlives the session).
         with open(os.path.join(os.environ.get("XDG_CONFIG_HOME", self.config), "plasmanotifyrc"), "w") as f:
             f.write("[DoNotDisturb]\nWhenScreenSharing=false\n")
-        kde = self._spawn("xdg-desktop-portal-kde", [KDE_PORTAL])
-        self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.kde"),
-                   "KDE's portal backend (xdg-desktop-portal-kde) on the bus", kde)
+        self._start_portal_backend("kde", [KDE_PORTAL], "KDE's portal backend (xdg-desktop-portal-kde)")
         self._start_desktop_portal()
-
-    def stop(self):
-        super().stop()
-        gnome_session.remove_x_leftovers(self.x_display)
 
     def store_screen_choice(self, token="7a1c1f0e-1111-4222-8333-944445555666"):
         """What the teacher's choice of the screen in KDE's chooser, with

@@ -16,6 +16,7 @@ the scratch folders.
     session.stop()
 """
 
+import glob
 import os
 import shutil
 import signal
@@ -26,22 +27,27 @@ UNPRIVILEGED_ID = 65534  # "nobody" on Debian
 START_WAIT_S = 20.0
 POLL_S = 0.05
 
-# What the session needs, with the Debian package that brings it.
-PROGRAMS = [
-    ("sway", "sway"),
+# What every desktop's session needs, with the Debian package that brings it.
+COMMON_PROGRAMS = [
     ("Xwayland", "xwayland"),
-    ("grim", "grim"),
     ("pipewire", "pipewire"),
     ("wireplumber", "wireplumber"),
     ("dbus-send", "dbus"),
     ("setpriv", "util-linux"),
     ("xdotool", "xdotool"),
 ]
-FILES = [
+COMMON_FILES = [
     ("/usr/libexec/xdg-desktop-portal", "xdg-desktop-portal"),
+    ("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so", "qt6-wayland"),
+]
+# A full desktop's (DesktopSession's) also runs a private system bus.
+DESKTOP_PROGRAMS = COMMON_PROGRAMS + [("dbus-daemon", "dbus-daemon")]
+
+# What the sway session needs.
+PROGRAMS = [("sway", "sway"), ("grim", "grim")] + COMMON_PROGRAMS
+FILES = COMMON_FILES + [
     ("/usr/libexec/xdg-desktop-portal-wlr", "xdg-desktop-portal-wlr"),
     ("/usr/libexec/xdg-desktop-portal-gtk", "xdg-desktop-portal-gtk"),
-    ("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so", "qt6-wayland"),
 ]
 
 PORTAL = "org.freedesktop.portal.Desktop"
@@ -202,10 +208,75 @@ def own_portal_folder(session, names):
     return folder
 
 
+def private_system_bus(session, name="system-bus"):
+    """An empty bus standing in for the system bus (gnome-shell and KWin end
+    at start without one); calls to logind, polkit and the like just fail on
+    it. Answers its address."""
+    socket = os.path.join(session.runtime, "system_bus_socket")
+    config = os.path.join(session.config, f"{name}.conf")
+    with open(config, "w") as f:
+        f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" '
+                '"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                f"<busconfig><type>session</type><listen>unix:path={socket}</listen>"
+                "<auth>EXTERNAL</auth><policy context=\"default\">"
+                "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                "<allow own=\"*\"/></policy></busconfig>\n")
+    bus = session._spawn(name, ["dbus-daemon", "--nofork", f"--config-file={config}"])
+    session._wait(lambda: os.path.exists(socket), "the private system bus's socket", bus)
+    return f"unix:path={socket}"
+
+
+def xwayland_of(compositor):
+    """The display and -auth file (None without one) of the Xwayland that
+    the compositor process started (read from its command line); None before
+    it runs. Other sessions of the same user run their own."""
+    for status in glob.glob("/proc/[0-9]*/status"):
+        try:
+            with open(status) as f:
+                parent = next((int(line.split()[1]) for line in f if line.startswith("PPid:")), None)
+            if parent != compositor:
+                continue
+            with open(status.replace("status", "cmdline"), "rb") as f:
+                args = f.read().split(b"\0")
+        except (OSError, ValueError):
+            continue
+        if not args or not args[0].endswith(b"Xwayland"):
+            continue
+        args = [a.decode(errors="replace") for a in args if a]
+        display = next((a for a in args[1:] if a.startswith(":")), None)
+        auth = args[args.index("-auth") + 1] if "-auth" in args[:-1] else None
+        if display:
+            return display, auth
+    return None
+
+
+def remove_x_leftovers(x_display):
+    """The lock file and socket an ended XWayland may leave in /tmp."""
+    if not x_display:
+        return
+    number = x_display.lstrip(":").split(".")[0]
+    for path in (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"):
+        try:
+            if os.stat(path).st_uid == os.geteuid():
+                os.remove(path)
+        except OSError:
+            pass
+
+
 class WaylandSession:
     desktop = "sway"
+    # How failures name the session.
+    title = "Wayland"
     # Rows at the top of the screen the desktop keeps for itself (a top bar).
     top_inset = 0
+    # What the session needs (see missing_packages()).
+    programs = PROGRAMS
+    files = FILES
+    # XDG_CURRENT_DESKTOP and XDG_SESSION_DESKTOP, and the desktop's own
+    # variables, for every part of the session and the programs under test.
+    current_desktop = "sway"
+    session_desktop = "sway"
+    desktop_env = {}
 
     def __init__(self, runtime, logs, config, size=(1280, 720)):
         self.runtime = runtime
@@ -222,10 +293,11 @@ class WaylandSession:
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         env.update({
             "XDG_RUNTIME_DIR": self.runtime,
-            "XDG_CURRENT_DESKTOP": "sway",
+            "XDG_CURRENT_DESKTOP": self.current_desktop,
             "XDG_SESSION_TYPE": "wayland",
-            "XDG_SESSION_DESKTOP": "sway",
+            "XDG_SESSION_DESKTOP": self.session_desktop,
         })
+        env.update(self.desktop_env)
         if self.wayland_display:
             env["WAYLAND_DISPLAY"] = self.wayland_display
         if self.portal_dir:
@@ -257,20 +329,50 @@ class WaylandSession:
         return next((n for n, p in self.procs if p is proc), "?")
 
     def start(self):
-        missing = missing_packages()
+        missing = missing_packages(self.programs, self.files)
         if missing:
-            raise SessionFailed("the Wayland session needs what this machine lacks: " + ", ".join(missing)
+            raise SessionFailed(f"the {self.title} session needs what this machine lacks: " + ", ".join(missing)
                                 + " (install it with: bash scripts/deps.sh)")
         if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-            raise SessionFailed("the Wayland session must run inside a private D-Bus session")
+            raise SessionFailed(f"the {self.title} session must run inside a private D-Bus session")
         try:
-            self._start_compositor()
-            self._start_media()
-            self._start_portals()
+            self._start_parts()
         except BaseException:
             self.stop()
             raise
         return self
+
+    def _start_parts(self):
+        """The session's parts, in the order they start."""
+        self._start_compositor()
+        self._start_media()
+        self._start_portals()
+
+    def _spawn_compositor(self, name, command, what, extra_env=None):
+        """Starts the compositor and waits for the Wayland socket it makes in
+        the runtime folder (`what` names it in a failure)."""
+        before = set(os.listdir(self.runtime))
+        compositor = self._spawn(name, command, extra_env)
+
+        def socket():
+            for entry in sorted(set(os.listdir(self.runtime)) - before):
+                if entry.startswith("wayland-") and not entry.endswith(".lock"):
+                    return entry
+            return None
+        self.wayland_display = self._wait(socket, what, compositor)
+        return compositor
+
+    def _activation_env(self):
+        """What services the bus starts by itself (the accessibility bus,
+        the document portal) take from this desktop."""
+        return [("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
+                ("XDG_RUNTIME_DIR", self.runtime), ("XDG_CURRENT_DESKTOP", self.current_desktop),
+                ("XDG_SESSION_TYPE", "wayland")]
+
+    def _update_activation_env(self):
+        pairs = ",".join(f'"{k}","{v}"' for k, v in self._activation_env())
+        self._dbus("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                   "org.freedesktop.DBus.UpdateActivationEnvironment", f"dict:string:string:{pairs}")
 
     def _start_compositor(self):
         width, height = self.size
@@ -287,20 +389,12 @@ class WaylandSession:
                     # sway hands its children the XWayland display: written down
                     # for the programs that run as X11 clients.
                     f"exec sh -c 'printf %s \"$DISPLAY\" > {xdisplay_file}'\n")
-        before = set(os.listdir(self.runtime))
-        sway = self._spawn("sway", ["sway", "-c", config], {
+        sway = self._spawn_compositor("sway", ["sway", "-c", config], "sway's Wayland socket", {
             "WLR_BACKENDS": "headless",
             "WLR_RENDERER": "pixman",
             "WLR_LIBINPUT_NO_DEVICES": "1",
             "WLR_HEADLESS_OUTPUTS": "1",
         })
-
-        def socket():
-            for name in sorted(set(os.listdir(self.runtime)) - before):
-                if name.startswith("wayland-") and not name.endswith(".lock"):
-                    return name
-            return None
-        self.wayland_display = self._wait(socket, "sway's Wayland socket", sway)
 
         def xdisplay():
             try:
@@ -309,13 +403,7 @@ class WaylandSession:
             except OSError:
                 return None
         self.x_display = self._wait(xdisplay, "sway's XWayland display", sway)
-        # Services the bus starts by itself (the accessibility bus, the
-        # document portal) join this desktop too.
-        pairs = ",".join(f'"{k}","{v}"' for k, v in (
-            ("WAYLAND_DISPLAY", self.wayland_display), ("DISPLAY", self.x_display),
-            ("XDG_RUNTIME_DIR", self.runtime), ("XDG_CURRENT_DESKTOP", "sway"), ("XDG_SESSION_TYPE", "wayland")))
-        self._dbus("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                   "org.freedesktop.DBus.UpdateActivationEnvironment", f"dict:string:string:{pairs}")
+        self._update_activation_env()
 
     def _start_media(self):
         pipewire = self._spawn("pipewire", ["pipewire"])
@@ -329,14 +417,18 @@ class WaylandSession:
             f.write("[screencast]\nchooser_type=none\noutput_name=HEADLESS-1\nmax_fps=30\n")
         # The GTK backend lends the Access interface the Screenshot portal needs.
         self.portal_dir = own_portal_folder(self, ["wlr.portal", "gtk.portal"])
-        wlr = self._spawn("xdg-desktop-portal-wlr", ["/usr/libexec/xdg-desktop-portal-wlr", "-l", "INFO", "-c", config])
-        self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.wlr"),
-                   "the wlroots portal backend on the bus", wlr)
-        gtk = self._spawn("xdg-desktop-portal-gtk", ["/usr/libexec/xdg-desktop-portal-gtk"],
-                          {"GDK_BACKEND": "wayland"})
-        self._wait(lambda: self._has_name("org.freedesktop.impl.portal.desktop.gtk"),
-                   "the GTK portal backend on the bus", gtk)
+        self._start_portal_backend("wlr", ["/usr/libexec/xdg-desktop-portal-wlr", "-l", "INFO", "-c", config],
+                                   "the wlroots portal backend")
+        self._start_portal_backend("gtk", ["/usr/libexec/xdg-desktop-portal-gtk"], "the GTK portal backend",
+                                   {"GDK_BACKEND": "wayland"})
         self._start_desktop_portal()
+
+    def _start_portal_backend(self, name, command, what, extra_env=None):
+        """Starts the portal backend `name` (xdg-desktop-portal-<name>) and
+        waits for its name on the bus (`what` names it in a failure)."""
+        backend = self._spawn(f"xdg-desktop-portal-{name}", command, extra_env)
+        self._wait(lambda: self._has_name(f"org.freedesktop.impl.portal.desktop.{name}"), f"{what} on the bus",
+                   backend)
 
     def _start_desktop_portal(self):
         """xdg-desktop-portal itself, once the desktop's backends are on the
@@ -403,3 +495,50 @@ class WaylandSession:
         if result.returncode != 0:
             raise SessionFailed(f"grim could not grab the screen: {result.stderr.strip()}")
         return path
+
+
+class DesktopSession(WaylandSession):
+    """A full desktop's compositor (gnome-shell, KWin): it needs a system bus
+    (a private one stands in) and starts an XWayland of its own, with a
+    cookie; PipeWire runs before it. Each desktop's module (gnome_session,
+    kde_session) adds its data and its own steps."""
+
+    def __init__(self, runtime, logs, config, size=(1280, 720)):
+        super().__init__(runtime, logs, config, size)
+        self.system_bus = None
+        self.xauthority = None
+
+    @property
+    def title(self):
+        return self.desktop
+
+    def _env(self):
+        env = super()._env()
+        if self.system_bus:
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = self.system_bus
+        return env
+
+    def client_env(self):
+        env = super().client_env()
+        if self.xauthority:
+            env["XAUTHORITY"] = self.xauthority
+        return env
+
+    def _start_parts(self):
+        self.system_bus = private_system_bus(self)
+        self._start_media()
+        self._start_compositor()
+        self._start_portals()
+
+    def _wait_xwayland(self, compositor, what):
+        self.x_display, self.xauthority = self._wait(lambda: xwayland_of(compositor.pid), what, compositor)
+
+    def _activation_env(self):
+        env = super()._activation_env()
+        env.insert(2, ("XAUTHORITY", self.xauthority or ""))
+        return env + [("DBUS_SYSTEM_BUS_ADDRESS", self.system_bus)]
+
+    def stop(self):
+        super().stop()
+        # The lock file and socket the compositor's XWayland may leave.
+        remove_x_leftovers(self.x_display)

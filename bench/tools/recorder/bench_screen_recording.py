@@ -140,11 +140,13 @@ def x11_stage(scratch):
             stop(xvfb)
 
 
-def wayland_stage(scratch, out):
-    """Runs inside the private D-Bus session (as the unprivileged user when root)."""
+def desktop_stage(session_class, title, scratch, out, measure):
+    """Runs inside the private D-Bus session (as the unprivileged user when
+    root): starts the desktop `session_class`, shows the moving pattern on it
+    and writes to `out` what measure(session, client_env) answers, or why the
+    desktop (`title` in the message) did not start."""
     env = dict(os.environ)
-    session = wayland_session.WaylandSession(env["XDG_RUNTIME_DIR"], os.path.join(scratch, "logs"),
-                                             env["XDG_CONFIG_HOME"], SIZE)
+    session = session_class(env["XDG_RUNTIME_DIR"], os.path.join(scratch, "logs"), env["XDG_CONFIG_HOME"], SIZE)
     result = {}
     try:
         session.start()
@@ -153,52 +155,44 @@ def wayland_stage(scratch, out):
         pattern = subprocess.Popen([PATTERN, "--animate", "--size", f"{SIZE[0]}x{SIZE[1]}"], env=client,
                                    start_new_session=True)
         try:
-            time.sleep(1.0)
-            result = record(client, lambda: [p.pid for _, p in session.procs], scratch)
+            result = measure(session, client)
         finally:
             stop(pattern)
     except wayland_session.SessionFailed as failure:
-        result = {"error": f"the Wayland session did not start: {failure}"}
+        result = {"error": f"the {title} session did not start: {failure}"}
     finally:
         session.stop()
     with open(out, "w") as f:
         json.dump(result, f)
+
+
+def wayland_stage(scratch, out):
+    """The Wayland path on sway (see desktop_stage)."""
+    def measure(session, client):
+        time.sleep(1.0)
+        return record(client, lambda: [p.pid for _, p in session.procs], scratch)
+    desktop_stage(wayland_session.WaylandSession, "Wayland", scratch, out, measure)
 
 
 def gnome_stage(scratch, out):
-    """The GNOME path, inside the private D-Bus session (as the unprivileged
-    user when root): a headless GNOME whose portal really casts the screen;
-    its Screen Share chooser is answered as the journeys answer it. The
-    shell (the compositor) is counted apart from the other servers."""
+    """The GNOME path (see desktop_stage): a headless GNOME whose portal
+    really casts the screen; its Screen Share chooser is answered as the
+    journeys answer it. The shell (the compositor) is counted apart from the
+    other servers."""
     import threading
-    env = dict(os.environ)
-    session = gnome_session.GnomeSession(env["XDG_RUNTIME_DIR"], os.path.join(scratch, "logs"),
-                                         env["XDG_CONFIG_HOME"], SIZE)
-    result = {}
-    try:
-        session.start()
-        client = session.client_env()
-        client["QT_QPA_PLATFORM"] = "wayland"
-        pattern = subprocess.Popen([PATTERN, "--animate", "--size", f"{SIZE[0]}x{SIZE[1]}"], env=client,
-                                   start_new_session=True)
+
+    def measure(session, client):
         answered = []
         chooser = threading.Thread(target=lambda: answered.append(session.answer_screen_share() or True),
                                    daemon=True)
-        try:
-            time.sleep(1.0)
-            chooser.start()
-            shell = [p.pid for n, p in session.procs if n == "gnome-shell"]
-            result = record(client, lambda: [p.pid for n, p in session.procs if n != "gnome-shell"], scratch,
-                            lambda: shell)
-            result["compositor"] = "gnome-shell"
-        finally:
-            stop(pattern)
-    except wayland_session.SessionFailed as failure:
-        result = {"error": f"the GNOME session did not start: {failure}"}
-    finally:
-        session.stop()
-    with open(out, "w") as f:
-        json.dump(result, f)
+        time.sleep(1.0)
+        chooser.start()
+        shell = [p.pid for n, p in session.procs if n == "gnome-shell"]
+        result = record(client, lambda: [p.pid for n, p in session.procs if n != "gnome-shell"], scratch,
+                        lambda: shell)
+        result["compositor"] = "gnome-shell"
+        return result
+    desktop_stage(gnome_session.GnomeSession, "GNOME", scratch, out, measure)
 
 
 def standin_stage(scratch):
