@@ -153,7 +153,9 @@ def end_document_portal(runtime, grace=3.0):
     """Ends the document portal the bus started for this session (found by
     its XDG_RUNTIME_DIR) and its FUSE helpers (fusermount3, which would
     outlive the session otherwise): it unmounts on SIGTERM, starting one more
-    helper for that, and the helpers end with it."""
+    helper for that, and the helpers end with it. The permission store the
+    bus started too is ended with them: it leaves only some time after its
+    bus has gone, which a busy machine stretches past the session's end."""
     wanted = f"XDG_RUNTIME_DIR={runtime}".encode()
 
     def ours():
@@ -164,7 +166,7 @@ def end_document_portal(runtime, grace=3.0):
             try:
                 with open(f"/proc/{entry}/cmdline", "rb") as f:
                     command = f.read().split(b"\0")[0]
-                if not command.endswith((b"xdg-document-portal", b"fusermount3")):
+                if not command.endswith((b"xdg-document-portal", b"fusermount3", b"xdg-permission-store")):
                     continue
                 with open(f"/proc/{entry}/environ", "rb") as f:
                     if wanted not in f.read().split(b"\0"):
