@@ -130,6 +130,7 @@ function(suite_add_journey name script)
              KIRU_JOURNEY_BUILD=${CMAKE_BINARY_DIR}
              KIRU_JOURNEY_SCRATCH=${CMAKE_BINARY_DIR}/test-home/journey_${name}
              KIRU_JOURNEY_TIMEOUT=${J_TIMEOUT}
+             KIRU_JOURNEY_TIME_SCALE=${SUITE_TIMEOUT_SCALE}
              PYTHONPATH=${CMAKE_SOURCE_DIR}/tests/journeys
              PYTHONDONTWRITEBYTECODE=1
              ${J_ENV}

@@ -66,6 +66,9 @@ POLL_S = 0.05
 DEADLINE = "KIRU_JOURNEY_DEADLINE"
 # What budget() keeps back for the journey's end (its failure, logs, shots).
 END_MARGIN_S = 15.0
+# How much longer than usual every wait may take: the suite's time scale
+# (SUITE_TIMEOUT_SCALE: 4 under the sanitizers, whose programs run slower).
+TIME_SCALE = float(os.environ.get("KIRU_JOURNEY_TIME_SCALE") or 1)
 SCREEN = "1280x800x24"
 PYTHON = "/usr/bin/python3"  # Debian's, which has python3-pyatspi
 
@@ -394,7 +397,11 @@ def wait_for(condition, what, timeout=DEFAULT_WAIT_S):
     """Polls `condition` until it answers something true and returns that.
     Fails naming `what` when `timeout` seconds pass first. Exceptions that
     the accessibility bus raises while a window is being built count as not
-    yet."""
+    yet. The time is scaled by TIME_SCALE, within the journey's own end."""
+    timeout *= TIME_SCALE
+    end = os.environ.get(DEADLINE)
+    if end:
+        timeout = min(timeout, max(1.0, float(end) - time.time() - END_MARGIN_S))
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
