@@ -35,7 +35,9 @@ def main(j):
 
     tunewell = j.start("tunewell", camera="none",
                        env={"KIRU_PEN_BACKEND": "simulator", "KIRU_PEN_SIMULATION": script,
-                            "KIRU_PEN_SIMULATION_DELAY_MS": "1500"})
+                            # The busy box lasts as long as the dongle's answer:
+                            # long enough to be seen on a machine that is busy.
+                            "KIRU_PEN_SIMULATION_DELAY_MS": str(round(1500 * journey.TIME_SCALE))})
     window = tunewell.window("Device Manager")
     j.press(tunewell.find("radio button", "Teacher pen"))
     tunewell.find("label", "Remove teacher pen:")
