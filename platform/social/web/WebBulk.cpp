@@ -249,8 +249,7 @@ void WebClient::bulkFinished(SNAccessJob* job, const WebCall& call, const QNetwo
     if (isRedirect(answer.http) && !location.isEmpty()) {
         WebCall again = call;
         again.url = call.url.resolved(QUrl::fromEncoded(location));
-        if (again.url.scheme() == call.url.scheme() && again.url.host() == call.url.host()
-            && again.url.port(-1) == call.url.port(-1) && redirects < MaxRedirects) {
+        if (sameOrigin(again.url, call.url) && redirects < MaxRedirects) {
             QNetworkRequest moved(prepared);
             moved.setUrl(again.url);
             if (sendBulk(job, again, moved, done, redirects + 1))
