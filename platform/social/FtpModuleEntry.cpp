@@ -12,6 +12,14 @@
 
 HttpBulkResult performHttpBulk(const HttpBulkRequest& request); // HttpBulkEntry.cpp
 
+// A new libcurl handle, libcurl set up at the first (FTP and HTTP alike).
+void* newHandle()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return curl_easy_init();
+}
+
 namespace {
 
 struct Context
@@ -181,13 +189,6 @@ int codeFor(int curlCode, long reply)
     default:
         return reply == 421 ? SocialCode::TooManyAttempts : SocialCode::NetworkError;
     }
-}
-
-void* newHandle()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return curl_easy_init();
 }
 
 void freeHandle(void* handle)

@@ -13,6 +13,7 @@
 #include <vector>
 
 HttpBulkResult performHttpBulk(const HttpBulkRequest& request);
+void* newHandle(); // FtpModuleEntry.cpp
 
 namespace {
 
@@ -43,9 +44,7 @@ CURL* takeHandle()
             return h;
         }
     }
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return curl_easy_init();
+    return static_cast<CURL*>(newHandle());
 }
 
 void giveHandle(CURL* h, bool clean)

@@ -74,22 +74,17 @@ UploadManager::~UploadManager()
 void UploadManager::connectViews()
 {
     for (UploadManageView* view :
-         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
+         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView}) {
         connect(view, &UploadManageView::onSaveUploadResultToFile, this, &UploadManager::doSaveUploadResultToFile);
-    for (UploadManageView* view :
-         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
         connect(view, &UploadManageView::onResumeSessionChanged, this, [this](int index, const QString& session) {
             if (index < 0 || index >= m_records.size() || m_records[index].resumeSession == session)
                 return;
             m_records[index].resumeSession = session;
             emit recordsMustBeKept(); // a killed program goes on from here
         });
-    for (UploadManageView* view :
-         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
         connect(view, &UploadManageView::onClickIndex, this, &UploadManager::doClickIndex);
-    for (UploadManageView* view :
-         {googledriveMgrView, dropboxMgrView, youtubeMgrView, facebookMgrView, picasaMgrView, ftpMgrView})
         connect(view, &UploadManageView::onProgress, this, &UploadManager::uploadProgress);
+    }
     connect(googledriveClear, &QPushButton::clicked, this, &UploadManager::doGoogledriveClear);
     connect(dropboxClear, &QPushButton::clicked, this, &UploadManager::doDropboxClear);
     connect(youtubeClear, &QPushButton::clicked, this, &UploadManager::doYoutubeClear);

@@ -16,7 +16,6 @@
 #include <QMutex>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
-#include <QSslCertificate>
 #include <QThreadPool>
 
 #include <condition_variable>
@@ -167,7 +166,7 @@ bool WebClient::sendBulk(SNAccessJob* job, const WebCall& call, const QNetworkRe
     request->sink = call.sink;
     request->maxAnswerBytes = BulkAnswerBytes;
     request->stallSeconds = m_options.stallSeconds;
-    if (!m_options.caFile.isEmpty() && !QSslCertificate::fromPath(m_options.caFile, QSsl::Pem).isEmpty())
+    if (m_network.hasExtraAuthorities()) // read once, by setOptions
         request->caFile = QFile::encodeName(m_options.caFile);
     request->caPath = SystemAuthorities;
     useProxy(call.url, m_network.proxy(), request.get());
@@ -250,8 +249,7 @@ void WebClient::bulkFinished(SNAccessJob* job, const WebCall& call, const QNetwo
     if (isRedirect(answer.http) && !location.isEmpty()) {
         WebCall again = call;
         again.url = call.url.resolved(QUrl::fromEncoded(location));
-        if (again.url.scheme() == call.url.scheme() && again.url.host() == call.url.host()
-            && again.url.port(-1) == call.url.port(-1) && redirects < MaxRedirects) {
+        if (sameOrigin(again.url, call.url) && redirects < MaxRedirects) {
             QNetworkRequest moved(prepared);
             moved.setUrl(again.url);
             if (sendBulk(job, again, moved, done, redirects + 1))

@@ -63,6 +63,8 @@ class WebNetworkAccess : public QNetworkAccessManager
 {
 public:
     void setExtraAuthorities(const QString& caFile);
+    // Whether the file given to setExtraAuthorities held any authority.
+    bool hasExtraAuthorities() const { return m_hasExtra; }
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override;

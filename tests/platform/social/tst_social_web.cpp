@@ -13,6 +13,7 @@
 #include "SocialNetworkManager.h"
 #include "SocialUrlOpener.h"
 #include "WebServiceStandIn.h"
+#include "web/WebClient.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -110,6 +111,8 @@ private slots:
     void mediaTypes();
     void sessionAddressOnAnotherOrigin_data();
     void sessionAddressOnAnotherOrigin();
+    void httpDates_data();
+    void httpDates();
 
 private:
     static SocialNetwork* network(const char* service)
@@ -1083,6 +1086,31 @@ void TestSocialWeb::sessionAddressOnAnotherOrigin()
              }, upload),
              SocialCode::ProtocolError);
     QVERIFY(!elsewhere.hasPendingConnections());
+}
+
+void TestSocialWeb::httpDates_data()
+{
+    // Retry-After as a date: the form services send, and the two obsolete
+    // ones a recipient still reads.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QDateTime>("at");
+    const QDateTime at(QDate(1994, 11, 6), QTime(8, 49, 37), Qt::UTC);
+    QTest::newRow("IMF-fixdate") << QByteArray("Sun, 06 Nov 1994 08:49:37 GMT") << at;
+    QTest::newRow("RFC 850, two-digit year") << QByteArray("Sunday, 06-Nov-94 08:49:37 GMT") << at;
+    QTest::newRow("asctime") << QByteArray("Sun Nov  6 08:49:37 1994") << at;
+    QTest::newRow("a numeric zone") << QByteArray("Sun, 06 Nov 1994 08:49:37 +0000") << QDateTime();
+    QTest::newRow("no such day") << QByteArray("Thu, 31 Feb 1994 08:49:37 GMT") << QDateTime();
+    QTest::newRow("no date") << QByteArray("soon") << QDateTime();
+}
+
+void TestSocialWeb::httpDates()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QDateTime, at);
+    const QDateTime parsed = WebClient::httpDate(text);
+    QCOMPARE(parsed.isValid(), at.isValid());
+    if (at.isValid())
+        QCOMPARE(parsed, at);
 }
 
 QTEST_MAIN(TestSocialWeb)
