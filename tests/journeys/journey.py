@@ -742,7 +742,7 @@ class Journey:
 
     _KEYSYMS = {"Escape": 0xff1b, "Return": 0xff0d, "Tab": 0xff09, "BackSpace": 0xff08,
                 "Delete": 0xffff, "Left": 0xff51, "Up": 0xff52, "Right": 0xff53, "Down": 0xff54,
-                "Home": 0xff50, "End": 0xff57, "space": 0x20}
+                "Home": 0xff50, "End": 0xff57, "Page_Down": 0xff56, "space": 0x20}
 
     def key(self, name, ctrl=False):
         """Presses and releases one key named as X names it ("Escape",

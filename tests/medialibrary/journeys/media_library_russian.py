@@ -65,11 +65,6 @@ def wheel(x, y, notches):
         pyatspi.Registry.generateMouseEvent(x, y, "b5c")  # X button 5: the wheel towards the user
 
 
-def page_down():
-    import pyatspi
-    pyatspi.Registry.generateKeyboardEvent(0xff56, None, pyatspi.KEY_SYM)  # Page_Down
-
-
 def rename(j, app, grid, name, typed):
     cell = cell_named(j, grid, name)
     j.press(cell)
@@ -111,7 +106,7 @@ def main(j):
     # Page Down: a screenful, the grid's visible height.
     before = value.currentValue
     j.click((x + 55, y + 50))
-    page_down()
+    j.key("Page_Down")
     j.wait_for(lambda: value.currentValue > before, "Page Down to scroll")
     step = value.currentValue - before
     j.check(abs(step - h) <= 40, f"Page Down scrolled {step} px, the grid shows {h} px")
