@@ -498,6 +498,15 @@ def centre(node):
     return x + w // 2, y + h // 2
 
 
+def do_action(node, wanted):
+    """Runs the node's action named `wanted` ("showmenu", "press"), which it
+    must offer."""
+    action = node.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    check(wanted in names, f'{role_of(node)} "{name_of(node)}" has no {wanted} ({names})')
+    action.doAction(names.index(wanted))
+
+
 def text_of(node):
     """The text a node shows: its text contents where it has them, else its
     name."""

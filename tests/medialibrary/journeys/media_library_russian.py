@@ -42,13 +42,6 @@ def cell_named(j, grid, name):
                       f'the thumbnail "{name}"')
 
 
-def do_action(node, wanted):
-    action = node.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    journey.check(wanted in names, f'"{journey.name_of(node)}" has no {wanted} ({names})')
-    action.doAction(names.index(wanted))
-
-
 def box_saying(j, app, pattern, shot):
     """Waits for a message box whose text matches, looks at it, closes it."""
     text = journey.name_of(app.find("label", re.compile(pattern)))
@@ -68,7 +61,7 @@ def wheel(x, y, notches):
 def rename(j, app, grid, name, typed):
     cell = cell_named(j, grid, name)
     j.press(cell)
-    do_action(cell, "showmenu")
+    journey.do_action(cell, "showmenu")
     j.press(app.find("menu item", "Переименовать"))
     editor = app.find(name="Новое имя")
     j.type_text(editor, typed)
@@ -121,7 +114,7 @@ def main(j):
     text = box_saying(j, app, "Ни одна программа", "no-program-for-picture")
     j.check(CAPTURES[0] in text, f"the box names another file: {text}")
     j.press(first)
-    do_action(first, "showmenu")
+    journey.do_action(first, "showmenu")
     j.click(app.find("menu item", "Просмотр"))
     box_saying(j, app, "Ни одна программа", "no-program-for-preview")
     # The folder button reads the Linux wording and tells the same.
