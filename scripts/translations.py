@@ -218,12 +218,13 @@ def call_arguments(toks, open_at):
     return None, None
 
 
-def translating_wrappers(path):
+def translating_wrappers(path, toks=None):
     """Functions of a source file that look their own text parameter up at run
     time in a fixed context, as in `QString text(const char* s) { return
     QCoreApplication::translate("Ctx", s); }`: {name: (context, parameter index)}.
-    lupdate sees no text in their calls; their literal arguments are texts."""
-    toks = file_tokens(path)
+    lupdate sees no text in their calls; their literal arguments are texts.
+    `toks`: the file's tokens, when the caller has them already."""
+    toks = file_tokens(path) if toks is None else toks
     wrappers = {}
     for i, (kind, value, _, _) in enumerate(toks):
         if kind != "name" or value in TEXT_MARKERS or i + 1 >= len(toks) or toks[i + 1][1] != "(":
@@ -263,13 +264,13 @@ def translating_wrappers(path):
     return wrappers
 
 
-def marker_calls(path, wrappers=None):
+def marker_calls(path, wrappers=None, toks=None):
     """(marker, context or None, text or None, line, in_define, context_literal) for every
     translation marker of a source file, and for every call of the translating
     `wrappers` ({name: (context, text argument index)}); None where the argument is
-    no string literal."""
+    no string literal. `toks` as for translating_wrappers."""
     wrappers = wrappers or {}
-    toks = file_tokens(path)
+    toks = file_tokens(path) if toks is None else toks
     for i, (kind, value, line, in_define) in enumerate(toks):
         if kind != "name" or (value not in TEXT_MARKERS and value not in wrappers):
             continue
@@ -306,18 +307,24 @@ def scan_markers(program):
     ({(context or None, text): "file:line"}, [problem])."""
     found, problems = {}, []
     sources = [rel for rel in listed_sources(program) if rel.endswith(SUFFIXES)]
+    # Each file is tokenized once, for both scans.
+    toks_of = {rel: file_tokens(os.path.join(ROOT, rel)) for rel in sources}
     # A file's translating functions serve the file itself and every file
     # that includes its header.
-    wrappers_of = {rel: translating_wrappers(os.path.join(ROOT, rel)) for rel in sources}
+    wrapping = []  # (file, its header's name, its wrappers), for the files that have any
+    for rel in sources:
+        found_wrappers = translating_wrappers(os.path.join(ROOT, rel), toks_of[rel])
+        if found_wrappers:
+            wrapping.append((rel, os.path.splitext(os.path.basename(rel))[0] + ".h", found_wrappers))
     for rel in sources:
         with open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace") as source:
-            included = set(re.findall(r'#include\s+"([^"]+)"', source.read()))
+            included = {os.path.basename(i) for i in re.findall(r'#include\s+"([^"]+)"', source.read())}
         wrappers = {}
-        for other, found_wrappers in wrappers_of.items():
-            header = os.path.splitext(os.path.basename(other))[0] + ".h"
-            if found_wrappers and (other == rel or header in {os.path.basename(i) for i in included}):
+        for other, header, found_wrappers in wrapping:
+            if other == rel or header in included:
                 wrappers.update(found_wrappers)
-        for marker, context, text, line, in_define, context_ok in marker_calls(os.path.join(ROOT, rel), wrappers):
+        for marker, context, text, line, in_define, context_ok in marker_calls(os.path.join(ROOT, rel), wrappers,
+                                                                               toks_of[rel]):
             where = f"{rel}:{line}"
             if marker in NOOP_MARKERS or in_define:
                 if text is None or not context_ok:

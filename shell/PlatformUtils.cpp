@@ -35,7 +35,7 @@ void encodeTrashInfoPath(const QString& original, const QString& inTrash)
             continue;
         const QByteArray value = line.mid(5);
         if (value == raw || raw.endsWith('/' + value)) {
-            const QByteArray encoded = "Path=" + QUrl::toPercentEncoding(QString::fromUtf8(value), "/");
+            const QByteArray encoded = "Path=" + value.toPercentEncoding("/");
             changed = encoded != line;
             line = encoded;
         }

@@ -498,6 +498,15 @@ def centre(node):
     return x + w // 2, y + h // 2
 
 
+def do_action(node, wanted):
+    """Runs the node's action named `wanted` ("showmenu", "press"), which it
+    must offer."""
+    action = node.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    check(wanted in names, f'{role_of(node)} "{name_of(node)}" has no {wanted} ({names})')
+    action.doAction(names.index(wanted))
+
+
 def text_of(node):
     """The text a node shows: its text contents where it has them, else its
     name."""
@@ -742,7 +751,7 @@ class Journey:
 
     _KEYSYMS = {"Escape": 0xff1b, "Return": 0xff0d, "Tab": 0xff09, "BackSpace": 0xff08,
                 "Delete": 0xffff, "Left": 0xff51, "Up": 0xff52, "Right": 0xff53, "Down": 0xff54,
-                "Home": 0xff50, "End": 0xff57, "space": 0x20}
+                "Home": 0xff50, "End": 0xff57, "Page_Down": 0xff56, "space": 0x20}
 
     def key(self, name, ctrl=False):
         """Presses and releases one key named as X names it ("Escape",

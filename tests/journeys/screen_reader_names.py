@@ -58,10 +58,7 @@ def main(j):
     cell = j.wait_for(lambda: next((c for c in journey.children(grid) if journey.name_of(c) == "Fractions.jpg"), None),
                       "the thumbnail Fractions.jpg")
     j.press(cell)
-    action = cell.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    j.check("showmenu" in names, f"the thumbnail offers {names}")
-    action.doAction(names.index("showmenu"))
+    journey.do_action(cell, "showmenu")
     j.press(app.find("menu item", "Upload"))
     chooser = app.window("Upload")
     found = [journey.name_of(b) for b in app.find_all("push button", within=chooser)]

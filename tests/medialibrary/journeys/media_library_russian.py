@@ -42,13 +42,6 @@ def cell_named(j, grid, name):
                       f'the thumbnail "{name}"')
 
 
-def do_action(node, wanted):
-    action = node.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    journey.check(wanted in names, f'"{journey.name_of(node)}" has no {wanted} ({names})')
-    action.doAction(names.index(wanted))
-
-
 def box_saying(j, app, pattern, shot):
     """Waits for a message box whose text matches, looks at it, closes it."""
     text = journey.name_of(app.find("label", re.compile(pattern)))
@@ -65,15 +58,10 @@ def wheel(x, y, notches):
         pyatspi.Registry.generateMouseEvent(x, y, "b5c")  # X button 5: the wheel towards the user
 
 
-def page_down():
-    import pyatspi
-    pyatspi.Registry.generateKeyboardEvent(0xff56, None, pyatspi.KEY_SYM)  # Page_Down
-
-
 def rename(j, app, grid, name, typed):
     cell = cell_named(j, grid, name)
     j.press(cell)
-    do_action(cell, "showmenu")
+    journey.do_action(cell, "showmenu")
     j.press(app.find("menu item", "Переименовать"))
     editor = app.find(name="Новое имя")
     j.type_text(editor, typed)
@@ -111,7 +99,7 @@ def main(j):
     # Page Down: a screenful, the grid's visible height.
     before = value.currentValue
     j.click((x + 55, y + 50))
-    page_down()
+    j.key("Page_Down")
     j.wait_for(lambda: value.currentValue > before, "Page Down to scroll")
     step = value.currentValue - before
     j.check(abs(step - h) <= 40, f"Page Down scrolled {step} px, the grid shows {h} px")
@@ -126,7 +114,7 @@ def main(j):
     text = box_saying(j, app, "Ни одна программа", "no-program-for-picture")
     j.check(CAPTURES[0] in text, f"the box names another file: {text}")
     j.press(first)
-    do_action(first, "showmenu")
+    journey.do_action(first, "showmenu")
     j.click(app.find("menu item", "Просмотр"))
     box_saying(j, app, "Ни одна программа", "no-program-for-preview")
     # The folder button reads the Linux wording and tells the same.

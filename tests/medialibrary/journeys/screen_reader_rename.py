@@ -27,20 +27,13 @@ def cells(grid):
     return [journey.name_of(c) for c in journey.children(grid) if journey.role_of(c) == "list item"]
 
 
-def do_action(node, wanted):
-    action = node.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    journey.check(wanted in names, f'{journey.role_of(node)} "{journey.name_of(node)}" has no {wanted} ({names})')
-    action.doAction(names.index(wanted))
-
-
 def open_menu_of(j, app, grid, name):
     cell = j.wait_for(lambda: next((c for c in journey.children(grid) if journey.name_of(c) == name), None),
                       f'the thumbnail "{name}" among {cells(grid)}')
     j.press(cell)
     import pyatspi
     j.wait_for(lambda: cell.getState().contains(pyatspi.STATE_SELECTED), f'"{name}" selected')
-    do_action(cell, "showmenu")
+    journey.do_action(cell, "showmenu")
     return cell
 
 
