@@ -382,9 +382,8 @@ QVariantMap::const_iterator findCamera(const QVariantMap& map, const QString& ma
 
 QString VelorDataManager::passcodeStamp(const QString& mac) const
 {
-    const QVariantMap stamps = value(WifiPasscodeStamps).toMap();
-    const auto found = findCamera(stamps, mac);
-    return found == stamps.cend() ? QString() : found->toString();
+    // Stamps are only ever stored under the camera's key.
+    return value(WifiPasscodeStamps).toMap().value(WifiPasscodeVault::cameraKey(mac)).toString();
 }
 
 void VelorDataManager::moveFilePasscodesToKeyring()
@@ -429,7 +428,6 @@ int VelorDataManager::setWifiVisionPasscode(QString mac, QString passcode)
     getWifiVisionPasscode(mac, current);
     if (current == passcode)
         return Ok; // nothing changes, nothing is signalled
-    const QString key = WifiPasscodeVault::cameraKey(mac);
     const QString stamp = passcode.isEmpty() ? QString() : WifiPasscodeVault::newStamp();
     WifiPasscodeVault::write(mac, passcode, stamp);
     // A password in the file is older than this one.
@@ -437,12 +435,9 @@ int VelorDataManager::setWifiVisionPasscode(QString mac, QString passcode)
     for (auto it = inFile.cbegin(); it != inFile.cend(); ++it)
         if (MacAddressText::same(it.key(), mac))
             m_store->writeMapEntry(QString::fromLatin1(WifiPasscodes), it.key(), QString());
-    // The stamp of the other MAC form goes too, so that one stamp names the camera.
-    const QVariantMap stamps = value(WifiPasscodeStamps).toMap();
-    for (auto it = stamps.cbegin(); it != stamps.cend(); ++it)
-        if (it.key() != key && MacAddressText::same(it.key(), mac))
-            m_store->writeMapEntry(QString::fromLatin1(WifiPasscodeStamps), it.key(), QString());
-    return m_store->writeMapEntry(QString::fromLatin1(WifiPasscodeStamps), key, stamp) ? Ok : StoreFailed;
+    return m_store->writeMapEntry(QString::fromLatin1(WifiPasscodeStamps), WifiPasscodeVault::cameraKey(mac), stamp)
+               ? Ok
+               : StoreFailed;
 }
 
 bool VelorDataManager::keepsWifiVisionPasscodes()

@@ -18,12 +18,10 @@ struct Remembered {
 };
 
 QMutex vaultMutex;
-// Answers already had from the keyring, by camera key, with the stamp they
-// were had under.
+// By camera key, with the stamp they belong to: answers already had from the
+// keyring, and passwords that no keyring could take (this session's only
+// copy, given while no other program has stored a newer one, a newer stamp).
 QHash<QString, Remembered> remembered;
-// Passwords that no keyring could take: this session's only copy, given while
-// no other program has stored a newer one (a newer stamp).
-QHash<QString, Remembered> sessionOnly;
 bool sessionOnlySaid = false;
 
 void sayKeptForSession()
@@ -66,8 +64,6 @@ QString read(const QString& mac, const QString& stamp)
     const QString key = cameraKey(mac);
     {
         QMutexLocker locker(&vaultMutex);
-        if (const auto it = sessionOnly.constFind(key); it != sessionOnly.cend() && it->stamp == stamp)
-            return it->passcode;
         if (const auto it = remembered.constFind(key); it != remembered.cend() && it->stamp == stamp)
             return it->passcode;
     }
@@ -98,18 +94,16 @@ Kept write(const QString& mac, const QString& passcode, const QString& stamp)
         = passcode.isEmpty() ? store->remove(keyringKey(mac)) : store->write(keyringKey(mac), passcode);
     QMutexLocker locker(&vaultMutex);
     if (result == SecretStore::Result::Ok) {
-        sessionOnly.remove(key);
         remembered.insert(key, {stamp, passcode});
         return Kept::Keyring;
     }
-    remembered.remove(key);
     if (result == SecretStore::Result::Failed)
         qCWarning(lcPasscodes, "The keyring refused the password of wireless camera %s", qUtf8Printable(key));
     sayKeptForSession();
     if (passcode.isEmpty())
-        sessionOnly.remove(key);
+        remembered.remove(key);
     else
-        sessionOnly.insert(key, {stamp, passcode});
+        remembered.insert(key, {stamp, passcode});
     return Kept::SessionOnly;
 }
 

@@ -580,8 +580,11 @@ void KiruCameraObject::publishFrame(const QImage& raw)
         QMutexLocker lock(&m_frameMutex);
         serial = m_serial.fetch_add(1) + 1;
         if (processed.size() != m_latest.size()) {
+            // Copies made from an earlier frame are of another shape (a
+            // turn, a new format): none is shown, even when no copy of the
+            // new shape will be made.
             m_latestScaled.clear();
-            m_shapeSerial = serial;
+            m_scaledSerial = serial - 1;
         }
         m_latest = processed;
     }
@@ -600,7 +603,7 @@ void KiruCameraObject::commitViewFrames(const QList<QImage>& scaled, quint64 ser
         // nor copies of a frame of another shape than the newest, nor copies
         // at a size no view wants any more (they would be stale
         // when a view of that size comes back).
-        if (stream != m_stream.load() || serial <= m_scaledSerial || serial < m_shapeSerial)
+        if (stream != m_stream.load() || serial <= m_scaledSerial)
             return;
         const QList<QSize> wanted = m_viewScaler->sizes();
         m_latestScaled.clear();

@@ -277,11 +277,7 @@ private:
     mutable QMutex m_frameMutex;
     QImage m_latest;
     QList<QImage> m_latestScaled; // a frame at the views' sizes
-    quint64 m_scaledSerial = 0;   // the number of that frame
-    // The number of the first frame at m_latest's size: copies made from an
-    // earlier frame are of another shape (a turn, a new format) and are not
-    // shown, even when no copy of the new shape will be made.
-    quint64 m_shapeSerial = 0;
+    quint64 m_scaledSerial = 0;   // the number of that frame; copies up to it are stale
     std::atomic<quint64> m_serial{0};
     std::atomic<quint64> m_stream{0}; // counts closed streams; m_frameMutex for writes
     std::atomic<bool> m_viewNoticePending{false};

@@ -51,7 +51,6 @@ class TestUpdaterDialog : public QObject
             settings.downloadBase = QUrl(site.baseUrl());
             settings.trustedKey = f.key.publicKey;
             settings.languagesFolder = f.path(QStringLiteral("languages"));
-            settings.languageFolders = {settings.languagesFolder};
             settings.suiteRoot = f.root();
             settings.workFolder = f.path(QStringLiteral("work"));
             settings.installedVersion = f.installed;

@@ -38,7 +38,6 @@ UpdaterSettings UpdaterSettings::load(QString* source)
     }
     settings.suiteRoot = suiteRoot.isEmpty() ? SuiteInstall::rootOfRunningSuite() : QDir(suiteRoot).absolutePath();
     settings.languagesFolder = SuitePaths::userLanguagesFolder();
-    settings.languageFolders = {settings.languagesFolder, SuitePaths::shareFolder() + QStringLiteral("/languages")};
     settings.workFolder = WorkFolder::workFolder();
     settings.installedVersion = QStringLiteral(SUITE_VERSION_STRING);
     return settings;

@@ -22,9 +22,6 @@ struct UpdaterSettings
     // Where language packs are installed (the per-user languages folder,
     // which the programs read before the installed one).
     QString languagesFolder;
-    // Every folder whose entries count as installed languages, first the
-    // per-user one.
-    QStringList languageFolders;
     // The install tree of the suite; empty when the system's package
     // manager installed it.
     QString suiteRoot;

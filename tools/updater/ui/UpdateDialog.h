@@ -112,7 +112,6 @@ private:
     QStringList newLangVersions;
     QList<QTableWidgetItem*> langCheckItems;
     bool installRequested = false;
-    int downloadCount = 0;
     VelorDataManager* dataManager = nullptr;
     bool stealth = false;
     QString product;

@@ -167,7 +167,6 @@ int UpdateDialog::checkAvailableUpdate()
 int UpdateDialog::makeDownloadList()
 {
     downloadList.clear();
-    downloadCount = 0;
     langPacksOnly = true;
     if (zadozCheckItem && zadozCheckItem->checkState() == Qt::Checked) {
         // The archive is the list's first entry.
@@ -175,14 +174,12 @@ int UpdateDialog::makeDownloadList()
         const QUrl installer(showContent(UpdateFile, QStringLiteral("MacInstallerPath"), 0));
         downloadList << installer;
         installerFileName = installer.fileName();
-        downloadCount = 1;
     }
     for (int i = 0; i < newLangCodes.size() && i < langCheckItems.size(); ++i) {
         if (langCheckItems.at(i)->checkState() != Qt::Checked)
             continue;
         downloadList << m_settings.downloadBase.resolved(
             QUrl(QStringLiteral("VelorZadoz/langs/") + newLangCodes.at(i) + QStringLiteral(".kilang")));
-        ++downloadCount;
     }
-    return downloadCount;
+    return int(downloadList.size());
 }

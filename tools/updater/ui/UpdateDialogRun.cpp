@@ -149,7 +149,7 @@ void UpdateDialog::downloadUpdateFiles()
         return;
     }
     showPage(DownloadPage);
-    for (int k = downloadCount - 1; k >= 0; --k) {
+    for (int k = int(downloadList.size()) - 1; k >= 0; --k) {
         setFixedHeight(164);
         ui->progressBar->setRange(0, 100);
         ui->progressBar->setValue(0);
