@@ -179,10 +179,7 @@ QByteArray codePageFor(const QString& language)
 Result parse(const QByteArray& bytes, const QByteArray& codePage)
 {
     Result result;
-    if (!utf16(bytes) && bytes.contains('\0')) {
-        result.failure = Failure::NotText;
-        return result;
-    }
+    // NUL bytes outside UTF-16 are NUL characters in every code page read.
     const QString text = decode(bytes, codePage.isEmpty() ? codePageFor({}) : codePage, result.codePage);
     if (text.contains(QChar(0))) {
         result.failure = Failure::NotText;
