@@ -2,6 +2,7 @@
 
 #include "ClassInterfaces.h"
 #include "ClassViewResources.h"
+#include "ClassWindowSupport.h"
 #include "RollCallStudentView.h"
 #include "ui_RollCallDialog.h"
 
@@ -120,7 +121,7 @@ void RollCallDialogImpl::relayout()
         caption->setGeometry(50, y, caption->sizeHint().width(), caption->height());
         const int left = caption->geometry().right() + 1 + 20;
         value->setGeometry(left, y, qMax(0, f.ipImage->x() - 20 - left), value->height());
-        value->setText(value->fontMetrics().elidedText(text, Qt::ElideRight, value->contentsRect().width()));
+        value->setText(ClassWindows::elided(value, text));
         value->setToolTip(text);
         value->setAccessibleName(text);
     };

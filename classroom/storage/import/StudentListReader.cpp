@@ -9,11 +9,6 @@ namespace StudentList {
 
 namespace {
 
-bool utf16(const QByteArray& bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
-
 // UTF-16 and UTF-8 by their marks, then UTF-8 when valid, else `codePage`
 // (whose name is kept in `used`). A code page the converter does not know,
 // or bytes it cannot convert either, are read as windows-1252, which maps
@@ -21,9 +16,10 @@ bool utf16(const QByteArray& bytes)
 QString decode(QByteArray bytes, const QByteArray& codePage, QByteArray& used)
 {
     used.clear();
-    if (utf16(bytes)) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return decoder.decode(bytes.mid(2));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // The decoder takes the byte order from the mark and drops it.
+        QStringDecoder decoder(QStringDecoder::Utf16);
+        return decoder.decode(bytes);
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
@@ -179,10 +175,7 @@ QByteArray codePageFor(const QString& language)
 Result parse(const QByteArray& bytes, const QByteArray& codePage)
 {
     Result result;
-    if (!utf16(bytes) && bytes.contains('\0')) {
-        result.failure = Failure::NotText;
-        return result;
-    }
+    // NUL bytes outside UTF-16 are NUL characters in every code page read.
     const QString text = decode(bytes, codePage.isEmpty() ? codePageFor({}) : codePage, result.codePage);
     if (text.contains(QChar(0))) {
         result.failure = Failure::NotText;

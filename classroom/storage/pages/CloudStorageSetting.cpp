@@ -1,6 +1,5 @@
 #include "CloudStorageSetting.h"
 
-#include "ClassWindowSupport.h"
 #include "KiruVisionClassDBManagerIntf.h"
 #include "PackageProgressView.h"
 
@@ -171,9 +170,9 @@ void CloudStorageSetting::btnBackupClicked()
         return;
     }
     m_busy->stop();
-    plainMessage((m_type == Dropbox ? tr("Export full classes to Dropbox failed!")
-                                    : tr("Export full classes to Google Drive failed!"))
-                 + QLatin1Char('\n') + ClassWindows::packageFailureReason(result));
+    failureMessage(m_type == Dropbox ? tr("Export full classes to Dropbox failed!")
+                                     : tr("Export full classes to Google Drive failed!"),
+                   result);
 }
 
 void CloudStorageSetting::btnRestoreClicked()
@@ -187,9 +186,9 @@ void CloudStorageSetting::btnRestoreClicked()
                                          : m_service->loadBackupPackageFromGoogleDrive(path, id);
     if (loaded < 0) {
         m_busy->stop();
-        plainMessage((m_type == Dropbox ? tr("Load backup package from Dropbox failed!")
-                                        : tr("Load backup package from Google Drive failed!"))
-                     + QLatin1Char('\n') + ClassWindows::packageFailureReason(loaded));
+        failureMessage(m_type == Dropbox ? tr("Load backup package from Dropbox failed!")
+                                         : tr("Load backup package from Google Drive failed!"),
+                       loaded);
         return;
     }
     restoreLoadedBackup(tr("Backup does not exist!"),

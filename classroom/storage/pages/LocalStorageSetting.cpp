@@ -142,8 +142,7 @@ void LocalStorageSetting::importClicked()
     m_busy->start(tr("Import..."));
     if (const int loaded = m_service->loadBackupPackageFromLocal(path); loaded < 0) {
         m_busy->stop();
-        plainMessage(tr("Load backup package from local failed!") + QLatin1Char('\n')
-                     + ClassWindows::packageFailureReason(loaded));
+        failureMessage(tr("Load backup package from local failed!"), loaded);
         return;
     }
     restoreLoadedBackup(tr("Backup does not exist!"),
@@ -210,8 +209,7 @@ void LocalStorageSetting::startImport(QString path)
         }
     } else {
         if (const int loaded = m_service->loadBackupPackageFromLocal(path); loaded < 0) {
-            plainMessage(tr("Load backup package from local failed!") + QLatin1Char('\n')
-                         + ClassWindows::packageFailureReason(loaded));
+            failureMessage(tr("Load backup package from local failed!"), loaded);
             return;
         }
         if (!m_service->backupExists()) {

@@ -31,6 +31,11 @@ void StoragePage::plainMessage(const QString& text)
     Prompt::instance()->showMessage(nullptr, message);
 }
 
+void StoragePage::failureMessage(const QString& text, int code)
+{
+    plainMessage(text + QLatin1Char('\n') + ClassWindows::packageFailureReason(code));
+}
+
 bool StoragePage::confirmRestore()
 {
     return Prompt::question(nullptr, QCoreApplication::applicationName(),

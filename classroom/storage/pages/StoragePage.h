@@ -29,6 +29,9 @@ protected:
 
     // A plain message: no title, no icon, one OK.
     void plainMessage(const QString& text);
+    // A plain message for a failed package operation: `text`, then why it
+    // failed with `code` (ClassWindows::packageFailureReason).
+    void failureMessage(const QString& text, int code);
     // Asks before a whole-package restore replaces the class database; true
     // for Yes.
     bool confirmRestore();

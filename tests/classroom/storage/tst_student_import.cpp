@@ -220,6 +220,8 @@ void TestStudentImport::badInput_data()
     const QByteArray header("First,Last,ID,Gender\n");
     QTest::newRow("NUL bytes (UTF-16)") << QByteArray("F\0i\0r\0s\0t\0", 10) << int(StudentList::Failure::NotText)
                                         << 0 << QString();
+    QTest::newRow("NUL bytes, not UTF-8") << header + QByteArray("Ann\xff\0,Lee,U1,female\n", 20)
+                                          << int(StudentList::Failure::NotText) << 0 << QString();
     QTest::newRow("a 10 MB line") << header + "A,B,X1,male\n" + QByteArray(10 << 20, 'x') + ",Y,X2,male\nC,D,X3,male\n"
                                   << int(StudentList::Failure::None) << 2 << QStringLiteral("tooLong:3");
     QTest::newRow("invalid UTF-8") << header + "Ann\xff\xfe,Lee,U1,female\n" << int(StudentList::Failure::None) << 1

@@ -19,16 +19,7 @@ CLASS = "Биология 5Б"
 STUDENTS = [("Анна", "Иванова", "an1"), ("Борис", "Петров", "bo2"), ("Вера", "Соколова", "ve3")]
 TEACHER = ("Ольга", "Смирнова")
 # What the class windows are called in Russian.
-RU = {
-    "Class Management...": "Управление классами...",
-    "Classes": "Классы",
-    "Add class": "Добавить класс",
-    "Class Information": "Сведения о классе",
-    "Title": "Название",
-    "Save": "Сохранить",
-    "Students": "Ученики",
-    "Student Profile": "Профиль ученика",
-}
+RU = cw.RUSSIAN
 # Latin words a Russian window may show: the suite's names, the class and
 # student data typed in Latin letters, and abbreviations kept in Russian.
 KEPT = {"Corvik2", "ID", "an1", "bo2", "ve3", "example", "ru", "mama", "petrova", "csv", "CSV", "zvq"}

@@ -7,22 +7,12 @@ join their class."""
 
 import os
 import re
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "windows", "journeys"))
-
-import classwin_common as cw  # noqa: E402
-import journey  # noqa: E402
+import classwin_common as cw
+import journey
 
 CLASS = "Физика 8А"
-RU = {
-    "Class Management...": "Управление классами...",
-    "Classes": "Классы",
-    "Add class": "Добавить класс",
-    "Class Information": "Сведения о классе",
-    "Title": "Название",
-    "Save": "Сохранить",
-}
+RU = cw.RUSSIAN
 CP1251 = [("Анна", "Смирнова", "r1", "female"), ("Ёжик", "Туманов", "r2", "male")]
 SEMICOLON = [("Глеб", "Орлов-Задунайский", "r3", "male"), ("Дарья", "Лебедева", "r4", "female")]
 
@@ -105,7 +95,7 @@ def main(j):
                       CLASS)
     expected = [(f, l, s, 0 if g == "female" else 1) for f, l, s, g in CP1251 + SEMICOLON]
     j.check(stored == expected, f"the class should hold {expected}, not {stored}")
-    students = cw.open_class(j, app, CLASS, {**RU, "Students": "Ученики"})
+    students = cw.open_class(j, app, CLASS, RU)
     for first, last, _, _ in CP1251 + SEMICOLON:
         app.find(name=f"{first} {last}", within=students)
     j.screenshot("class-students", students)

@@ -11,6 +11,19 @@ import pyatspi
 
 import journey
 
+# The English names the steps look for, as the class windows show them in
+# Russian.
+RUSSIAN = {
+    "Class Management...": "Управление классами...",
+    "Classes": "Классы",
+    "Add class": "Добавить класс",
+    "Class Information": "Сведения о классе",
+    "Title": "Название",
+    "Save": "Сохранить",
+    "Students": "Ученики",
+    "Student Profile": "Профиль ученика",
+}
+
 
 def _shown(words, name):
     return (words or {}).get(name, name)
