@@ -337,6 +337,15 @@ int OverlappedWidget::barBottomHeight() const
     return !fullScreen && majorControlPanel ? majorControlPanel->height() : 0;
 }
 
+void OverlappedWidget::forEachOverlay(const std::function<void(OverlayIntf&, QWidget*)>& f) const
+{
+    const std::pair<OverlayIntf*, QWidget*> overlays[] = {{visor, visorWidget}, {spotlight, spotlightWidget}};
+    for (const auto& [module, overlay] : overlays) {
+        if (module && overlay)
+            f(*module, overlay);
+    }
+}
+
 QRect OverlappedWidget::countAndAdjustVisionRect(QSize area)
 {
     const bool original = originalMode && visionReady;
@@ -386,14 +395,10 @@ void OverlappedWidget::syncChildrenSizes()
         if (w)
             w->setGeometry(inView);
     }
-    if (visor && visorWidget) {
-        visor->updateVisionRect(visorWidget, R, QRect(0, 0, W, H));
-        visorWidget->setGeometry(0, barTop, W, areaH);
-    }
-    if (spotlight && spotlightWidget) {
-        spotlight->updateVisionRect(spotlightWidget, R, QRect(0, 0, W, H));
-        spotlightWidget->setGeometry(0, barTop, W, areaH);
-    }
+    forEachOverlay([&](OverlayIntf& module, QWidget* overlay) {
+        module.updateVisionRect(overlay, R, QRect(0, 0, W, H));
+        overlay->setGeometry(0, barTop, W, areaH);
+    });
     if (firstLayer)
         firstLayer->setGeometry(0, H - majorH - firstLayer->height(), W, firstLayer->height());
     if (secondLayer && !secondLayer->isHidden() && subPanelPage && subPanelButton)
@@ -435,10 +440,7 @@ void OverlappedWidget::setOriginalMode(bool original)
     if (original == originalMode)
         return;
     originalMode = original;
-    if (visor && visorWidget)
-        visor->setResizeMode(visorWidget, original);
-    if (spotlight && spotlightWidget)
-        spotlight->setResizeMode(spotlightWidget, original);
+    forEachOverlay([original](OverlayIntf& module, QWidget* overlay) { module.setResizeMode(overlay, original); });
     dragOffsetX = 0;
     dragOffsetY = 0;
     syncChildrenSizes();
@@ -485,10 +487,7 @@ void OverlappedWidget::setCanvasZoom(double z)
         zoomFactor = z;
         annotation->scaleCanvas(canvasWidget, z);
     }
-    if (visor && visorWidget)
-        visor->zoom(visorWidget, z);
-    if (spotlight && spotlightWidget)
-        spotlight->zoom(spotlightWidget, z);
+    forEachOverlay([z](OverlayIntf& module, QWidget* overlay) { module.zoom(overlay, z); });
 }
 
 void OverlappedWidget::setCanvasMirror(bool m)
@@ -570,10 +569,7 @@ void OverlappedWidget::updateString()
         majorControlPanel->updateString();
     if (viewerBarPanel)
         viewerBarPanel->updateString();
-    if (visor && visorWidget)
-        visor->updateLanguageUI(visorWidget);
-    if (spotlight && spotlightWidget)
-        spotlight->updateLanguageUI(spotlightWidget);
+    forEachOverlay([](OverlayIntf& module, QWidget* overlay) { module.updateLanguageUI(overlay); });
     if (pipWidget)
         pipWidget->updateString();
 }
