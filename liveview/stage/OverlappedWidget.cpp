@@ -380,16 +380,7 @@ void OverlappedWidget::syncChildrenSizes()
         cameraView->setGeometry(visionRect);
     const QRect inView(0, 0, visionRect.width(), visionRect.height());
 
-    if (pipWidget) {
-        // A pinned first row stays over the picture's foot; an unpinned one
-        // hides itself soon, and the inset keeps its corner.
-        const bool pinned = firstLayer && !firstLayer->isHidden() && firstLayer->btnPin->isChecked();
-        const int firstLayerTop = firstLayer ? H - majorH - firstLayer->height() : H;
-        pipWidget->setCoveredBelow(pinned ? visionRect.bottom() + 1 - firstLayerTop : 0);
-        pipWidget->setGeometry(inView);
-        pipWidget->setStartPosition(visionRect);
-        pipWidget->adjustPipView(visionRect);
-    }
+    placePip();
     for (QWidget* w : {canvasWidget.data(), static_cast<QWidget*>(dragWidget.data()),
                        static_cast<QWidget*>(areaCapture.data()), static_cast<QWidget*>(speechView.data())}) {
         if (w)
@@ -416,6 +407,22 @@ void OverlappedWidget::syncChildrenSizes()
     if (timerBase && firstLayer)
         timerBase->move(W - timerBase->width() + 1, firstLayer->y() - 25);
     moveTimeLpc2RightPos();
+}
+
+void OverlappedWidget::placePip()
+{
+    if (!pipWidget)
+        return;
+    QMutexLocker locker(&layoutMutex);
+    // A pinned first row stays over the picture's foot; an unpinned one
+    // hides itself soon, and the inset keeps its corner.
+    const bool pinned = firstLayer && !firstLayer->isHidden() && firstLayer->btnPin->isChecked();
+    const int majorH = majorControlPanel ? majorControlPanel->height() : 0;
+    const int firstLayerTop = firstLayer ? height() - majorH - firstLayer->height() : height();
+    pipWidget->setCoveredBelow(pinned ? visionRect.bottom() + 1 - firstLayerTop : 0);
+    pipWidget->setGeometry(0, 0, visionRect.width(), visionRect.height());
+    pipWidget->setStartPosition(visionRect);
+    pipWidget->adjustPipView(visionRect);
 }
 
 void OverlappedWidget::moveTimeLpc2RightPos()
@@ -578,8 +585,8 @@ void OverlappedWidget::updateString()
 
 bool OverlappedWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == firstLayer && pipWidget && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        syncChildrenSizes();
+    if (watched == firstLayer && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placePip();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -99,6 +99,9 @@ public:
     // Calls `f` with each overlay module over the picture (the visor, then the
     // spotlight) and its overlay, where both were made.
     void forEachOverlay(const std::function<void(OverlayIntf&, QWidget*)>& f) const;
+    // Lays the picture-in-picture widget over the picture, its inset clear
+    // of a pinned first row; the rest of the layout stays as it is.
+    void placePip();
 
 signals:
     void autoHidePanelWidget();
