@@ -293,17 +293,12 @@ void LiveStageFeatures::saveHQOverlayImage(QImage picture, bool inSeries)
         QMutexLocker zoomLock(&stage->zoomMutex);
         if (stage->annotation)
             stage->annotation->scaleCanvas(stage->canvasWidget, 1.0);
-        if (stage->visor && stage->visorWidget)
-            stage->visor->zoom(stage->visorWidget, 1.0);
-        if (stage->spotlight && stage->spotlightWidget)
-            stage->spotlight->zoom(stage->spotlightWidget, 1.0);
+        stage->forEachOverlay([](OverlayIntf& module, QWidget* overlay) { module.zoom(overlay, 1.0); });
         merged = overlayImageWithCanvas(picture, true);
         if (stage->annotation)
             stage->annotation->scaleCanvas(stage->canvasWidget, stage->zoomFactor);
-        if (stage->visor && stage->visorWidget)
-            stage->visor->zoom(stage->visorWidget, stage->zoomFactor);
-        if (stage->spotlight && stage->spotlightWidget)
-            stage->spotlight->zoom(stage->spotlightWidget, stage->zoomFactor);
+        const double zoom = stage->zoomFactor;
+        stage->forEachOverlay([zoom](OverlayIntf& module, QWidget* overlay) { module.zoom(overlay, zoom); });
     }
     if (merged.isNull())
         return;

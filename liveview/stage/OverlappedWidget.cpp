@@ -337,6 +337,15 @@ int OverlappedWidget::barBottomHeight() const
     return !fullScreen && majorControlPanel ? majorControlPanel->height() : 0;
 }
 
+void OverlappedWidget::forEachOverlay(const std::function<void(OverlayIntf&, QWidget*)>& f) const
+{
+    const std::pair<OverlayIntf*, QWidget*> overlays[] = {{visor, visorWidget}, {spotlight, spotlightWidget}};
+    for (const auto& [module, overlay] : overlays) {
+        if (module && overlay)
+            f(*module, overlay);
+    }
+}
+
 QRect OverlappedWidget::countAndAdjustVisionRect(QSize area)
 {
     const bool original = originalMode && visionReady;
@@ -371,29 +380,16 @@ void OverlappedWidget::syncChildrenSizes()
         cameraView->setGeometry(visionRect);
     const QRect inView(0, 0, visionRect.width(), visionRect.height());
 
-    if (pipWidget) {
-        // A pinned first row stays over the picture's foot; an unpinned one
-        // hides itself soon, and the inset keeps its corner.
-        const bool pinned = firstLayer && !firstLayer->isHidden() && firstLayer->btnPin->isChecked();
-        const int firstLayerTop = firstLayer ? H - majorH - firstLayer->height() : H;
-        pipWidget->setCoveredBelow(pinned ? visionRect.bottom() + 1 - firstLayerTop : 0);
-        pipWidget->setGeometry(inView);
-        pipWidget->setStartPosition(visionRect);
-        pipWidget->adjustPipView(visionRect);
-    }
+    placePip();
     for (QWidget* w : {canvasWidget.data(), static_cast<QWidget*>(dragWidget.data()),
                        static_cast<QWidget*>(areaCapture.data()), static_cast<QWidget*>(speechView.data())}) {
         if (w)
             w->setGeometry(inView);
     }
-    if (visor && visorWidget) {
-        visor->updateVisionRect(visorWidget, R, QRect(0, 0, W, H));
-        visorWidget->setGeometry(0, barTop, W, areaH);
-    }
-    if (spotlight && spotlightWidget) {
-        spotlight->updateVisionRect(spotlightWidget, R, QRect(0, 0, W, H));
-        spotlightWidget->setGeometry(0, barTop, W, areaH);
-    }
+    forEachOverlay([&](OverlayIntf& module, QWidget* overlay) {
+        module.updateVisionRect(overlay, R, QRect(0, 0, W, H));
+        overlay->setGeometry(0, barTop, W, areaH);
+    });
     if (firstLayer)
         firstLayer->setGeometry(0, H - majorH - firstLayer->height(), W, firstLayer->height());
     if (secondLayer && !secondLayer->isHidden() && subPanelPage && subPanelButton)
@@ -411,6 +407,22 @@ void OverlappedWidget::syncChildrenSizes()
     if (timerBase && firstLayer)
         timerBase->move(W - timerBase->width() + 1, firstLayer->y() - 25);
     moveTimeLpc2RightPos();
+}
+
+void OverlappedWidget::placePip()
+{
+    if (!pipWidget)
+        return;
+    QMutexLocker locker(&layoutMutex);
+    // A pinned first row stays over the picture's foot; an unpinned one
+    // hides itself soon, and the inset keeps its corner.
+    const bool pinned = firstLayer && !firstLayer->isHidden() && firstLayer->btnPin->isChecked();
+    const int majorH = majorControlPanel ? majorControlPanel->height() : 0;
+    const int firstLayerTop = firstLayer ? height() - majorH - firstLayer->height() : height();
+    pipWidget->setCoveredBelow(pinned ? visionRect.bottom() + 1 - firstLayerTop : 0);
+    pipWidget->setGeometry(0, 0, visionRect.width(), visionRect.height());
+    pipWidget->setStartPosition(visionRect);
+    pipWidget->adjustPipView(visionRect);
 }
 
 void OverlappedWidget::moveTimeLpc2RightPos()
@@ -435,10 +447,7 @@ void OverlappedWidget::setOriginalMode(bool original)
     if (original == originalMode)
         return;
     originalMode = original;
-    if (visor && visorWidget)
-        visor->setResizeMode(visorWidget, original);
-    if (spotlight && spotlightWidget)
-        spotlight->setResizeMode(spotlightWidget, original);
+    forEachOverlay([original](OverlayIntf& module, QWidget* overlay) { module.setResizeMode(overlay, original); });
     dragOffsetX = 0;
     dragOffsetY = 0;
     syncChildrenSizes();
@@ -485,10 +494,7 @@ void OverlappedWidget::setCanvasZoom(double z)
         zoomFactor = z;
         annotation->scaleCanvas(canvasWidget, z);
     }
-    if (visor && visorWidget)
-        visor->zoom(visorWidget, z);
-    if (spotlight && spotlightWidget)
-        spotlight->zoom(spotlightWidget, z);
+    forEachOverlay([z](OverlayIntf& module, QWidget* overlay) { module.zoom(overlay, z); });
 }
 
 void OverlappedWidget::setCanvasMirror(bool m)
@@ -570,10 +576,7 @@ void OverlappedWidget::updateString()
         majorControlPanel->updateString();
     if (viewerBarPanel)
         viewerBarPanel->updateString();
-    if (visor && visorWidget)
-        visor->updateLanguageUI(visorWidget);
-    if (spotlight && spotlightWidget)
-        spotlight->updateLanguageUI(spotlightWidget);
+    forEachOverlay([](OverlayIntf& module, QWidget* overlay) { module.updateLanguageUI(overlay); });
     if (pipWidget)
         pipWidget->updateString();
 }
@@ -582,8 +585,8 @@ void OverlappedWidget::updateString()
 
 bool OverlappedWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == firstLayer && pipWidget && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        syncChildrenSizes();
+    if (watched == firstLayer && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placePip();
     return QWidget::eventFilter(watched, event);
 }
 

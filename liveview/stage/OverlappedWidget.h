@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class AnnotationIntf;
+class OverlayIntf;
 class VisorIntf;
 class SpotlightIntf;
 class ImageComparsionIntf;
@@ -94,6 +96,12 @@ public:
     // Heights above and below the picture area in the current layout.
     int barTopHeight() const;
     int barBottomHeight() const;
+    // Calls `f` with each overlay module over the picture (the visor, then the
+    // spotlight) and its overlay, where both were made.
+    void forEachOverlay(const std::function<void(OverlayIntf&, QWidget*)>& f) const;
+    // Lays the picture-in-picture widget over the picture, its inset clear
+    // of a pinned first row; the rest of the layout stays as it is.
+    void placePip();
 
 signals:
     void autoHidePanelWidget();

@@ -34,8 +34,8 @@ void OverlappedWidget::connectPanels()
         connect(timeLapseStatus, &StageTimeLapseStatus::sizeChanged, this, &OverlappedWidget::moveTimeLpc2RightPos);
     connect(firstLayer, &FirstLayerWidget::mouseLeaveTimeOut, this, &OverlappedWidget::autoHideFirstLayerDetected);
     // The inset keeps clear of the first row while it is pinned (see
-    // syncChildrenSizes): pinning and the row's showing move it.
-    connect(firstLayer->btnPin, &QAbstractButton::toggled, this, &OverlappedWidget::syncChildrenSizes);
+    // placePip): pinning and the row's showing move it.
+    connect(firstLayer->btnPin, &QAbstractButton::toggled, this, &OverlappedWidget::placePip);
     firstLayer->installEventFilter(this);
     connect(secondLayer, &SecondLayerWidget::mouseLeaveTimeOut, this, &OverlappedWidget::autoHideSecondLayerDetected);
 

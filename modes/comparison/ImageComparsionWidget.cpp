@@ -311,14 +311,6 @@ void ImageComparsionWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 // --- drag and drop --------------------------------------------------------------------------------------
 
-void ImageComparsionWidget::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls() && DroppedImages::anyExistingFile(event->mimeData()->urls()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
 void ImageComparsionWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     if (event->mimeData()->urls().size() == 1 && view->getImageNum() == ComparisonGeometry::MaxPanes) {

@@ -1,6 +1,7 @@
 #include "ModeScreen.h"
 
 #include "ClassIntf.h"
+#include "DroppedImages.h"
 #include "MediaLibraryIntf.h"
 #include "ModeCapture.h"
 #include "ModeResources.h"
@@ -13,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 
 ModeScreen::ModeScreen(QWidget* parent)
@@ -313,6 +316,14 @@ void ModeScreen::showPushBar()
     c.pushBar->show();
     c.pushBar->centreOn(rect());
     c.pushBar->raise();
+}
+
+void ModeScreen::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && DroppedImages::anyExistingFile(event->mimeData()->urls()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void ModeScreen::keyPressEvent(QKeyEvent* event)

@@ -171,6 +171,8 @@ protected:
     void warnAboutDrop(const QString& text);
 
     void resizeEvent(QResizeEvent* event) override;
+    // A drag is taken when it brings at least one existing local file.
+    void dragEnterEvent(QDragEnterEvent* event) override;
 
     // The capture saver with the broker and project check it writes
     // through, the class that pictures are pushed to, the media library.

@@ -209,14 +209,6 @@ void WhiteboardWidget::recordStatusChanged(bool recording)
 
 // --- drop ----------------------------------------------------------------------------------------------
 
-void WhiteboardWidget::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls() && DroppedImages::anyExistingFile(event->mimeData()->urls()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
 void WhiteboardWidget::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();

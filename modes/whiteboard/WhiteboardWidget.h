@@ -81,7 +81,6 @@ public slots:
 protected:
     ~WhiteboardWidget() override;
     void placeContent(const QRect& area) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:

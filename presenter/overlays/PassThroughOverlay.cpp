@@ -162,14 +162,34 @@ void PassThroughOverlay::applyRectOutcome(const OverlayGeometry::RectOutcome& ou
         update();
 }
 
-QImage PassThroughOverlay::paintSnapshot(const QRect& region, const std::function<void(QPainter&)>& paintCover)
+void PassThroughOverlay::prepareForPaint()
 {
+    if (size() != seenSize) {
+        removeMask();
+        seenSize = size();
+    }
+    prepareGeometry();
+}
+
+void PassThroughOverlay::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    model.setWidgetSize(size());
+}
+
+QImage PassThroughOverlay::getSnapshot(bool adapt, float ratio)
+{
+    model.setWidgetSize(size());
+    const QRect region = model.snapshotRegion(adapt, ratio);
+    if (region.isEmpty())
+        return QImage();
+    prepareGeometry();
     QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(-region.topLeft());
     painter.save();
-    paintCover(painter);
+    paintSnapshotCover(painter, region, adapt);
     painter.restore();
     // The buttons are the suite's, not the teacher's: a capture holds the
     // picture and the marks only.

@@ -15,8 +15,6 @@
 #include <QTransform>
 #include <QWidget>
 
-#include <functional>
-
 class OverlayModel;
 
 class QAction;
@@ -56,6 +54,10 @@ public:
     void updateVisionRect(QRect picture, QRect stage);
     void zoom(double factor);
     void setResizeMode(bool originalSize);
+    // The overlay as it would be painted over the picture rectangle, or over
+    // the region `adapt` and `ratio` choose (OverlayGeometry), without its
+    // buttons; null when no picture rectangle is known.
+    QImage getSnapshot(bool adapt, float ratio);
 
 signals:
     // false: the teacher closed the overlay with its own button.
@@ -76,6 +78,16 @@ protected:
     virtual bool dragInProgress() const = 0;
     // One of the three transparency entries was chosen.
     virtual void opacityChosen(double opacity) = 0;
+    // Lays out the shape and the buttons as a paint does.
+    virtual void prepareGeometry() = 0;
+    // Paints the cover of a snapshot over `region` (widget coordinates).
+    virtual void paintSnapshotCover(QPainter& painter, const QRect& region, bool adapt) = 0;
+
+    // The start of a paint: the mask goes when the size changed since the
+    // last paint, then the geometry is laid out.
+    void prepareForPaint();
+    // Keeps the model's widget size.
+    void resizeEvent(QResizeEvent* event) override;
 
     // Builds the mask from maskPathForMask() and stops the mask timer.
     void applyMask();
@@ -88,9 +100,6 @@ protected:
     void zoomTaken(bool taken);
     void resizeModeTaken(bool changed);
     void applyRectOutcome(const OverlayGeometry::RectOutcome& outcome);
-    // The overlay over `region` (widget coordinates) as an image:
-    // what `paintCover` paints, without the overlay's own buttons.
-    QImage paintSnapshot(const QRect& region, const std::function<void(QPainter&)>& paintCover);
 
     // A press outside the painted path: passed to the widget underneath
     // (true), or ignored when only the overlay is there (true as well).
@@ -115,4 +124,5 @@ private:
 
     QPointer<QWidget> target;
     OverlayModel& model;
+    QSize seenSize;
 };

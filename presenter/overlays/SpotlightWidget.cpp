@@ -70,19 +70,9 @@ void SpotlightWidget::paintOverlay(QPainter& painter, const QRect& screenCover)
 
 void SpotlightWidget::paintEvent(QPaintEvent*)
 {
-    if (size() != seenSize) {
-        removeMask();
-        seenSize = size();
-    }
-    prepareGeometry();
+    prepareForPaint();
     QPainter painter(this);
     paintOverlay(painter, rect());
-}
-
-void SpotlightWidget::resizeEvent(QResizeEvent* event)
-{
-    PassThroughOverlay::resizeEvent(event);
-    geometry.setWidgetSize(size());
 }
 
 QPainterPath SpotlightWidget::maskPathForMask(QTransform& transform) const
@@ -173,16 +163,7 @@ void SpotlightWidget::setSpotProperty(bool reset, QPointF, SpotlightIntf::SHAPE,
     update();
 }
 
-QImage SpotlightWidget::getSnapshot(bool adapt, float ratio)
+void SpotlightWidget::paintSnapshotCover(QPainter& painter, const QRect& region, bool adapt)
 {
-    geometry.setWidgetSize(size());
-    const QRect region = geometry.snapshotRegion(adapt, ratio);
-    if (region.isEmpty())
-        return QImage();
-    prepareGeometry();
-    return paintSnapshot(region, [&](QPainter& painter) {
-        // Over an adapted region the cover reaches the region's edges, also
-        // where they lie beyond the widget.
-        paintOverlay(painter, adapt ? region : rect());
-    });
+    paintOverlay(painter, adapt ? region : rect());
 }

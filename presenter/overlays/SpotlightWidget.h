@@ -25,10 +25,6 @@ public:
     void setSpotProperty(bool reset, QPointF centre = QPointF(),
                          SpotlightIntf::SHAPE shape = SpotlightIntf::ShapeCircle, double halfWidth = 0,
                          double halfHeight = 0, bool unused = false, int opacityPercent = 0);
-    // The overlay as it would be painted over the picture rectangle, or over
-    // the region `adapt` and `ratio` choose (OverlayGeometry), without its
-    // buttons.
-    QImage getSnapshot(bool adapt, float ratio);
     void updateString();
 
     const SpotlightModel& model() const { return geometry; }
@@ -41,11 +37,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     QPainterPath maskPathForMask(QTransform& transform) const override;
     bool dragInProgress() const override { return geometry.isDragging(); }
     void opacityChosen(double opacity) override;
+    // Initialises when due, checks the menu entries, places the buttons.
+    void prepareGeometry() override;
+    // Over an adapted region the cover reaches the region's edges, also
+    // where they lie beyond the widget.
+    void paintSnapshotCover(QPainter& painter, const QRect& region, bool adapt) override;
 
 private slots:
     void hideWidget();
@@ -55,8 +55,6 @@ private slots:
 
 private:
     void setShape(SpotlightIntf::SHAPE shape);
-    // Initialises when due, checks the menu entries, places the buttons.
-    void prepareGeometry();
     void paintOverlay(QPainter& painter, const QRect& screenCover);
 
     SpotlightModel geometry;
@@ -64,5 +62,4 @@ private:
     QAction* actRectangle;
     QAction* actCircle;
     QActionGroup* shapeGroup;
-    QSize seenSize;
 };

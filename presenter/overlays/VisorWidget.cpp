@@ -42,11 +42,7 @@ void VisorWidget::prepareGeometry()
 
 void VisorWidget::paintEvent(QPaintEvent*)
 {
-    if (size() != seenSize) {
-        removeMask();
-        seenSize = size();
-    }
-    prepareGeometry();
+    prepareForPaint();
     QPainter painter(this);
     painter.setOpacity(geometry.opacity);
     painter.fillRect(sheet, QColor::fromRgb(SheetColor));
@@ -55,7 +51,6 @@ void VisorWidget::paintEvent(QPaintEvent*)
 void VisorWidget::resizeEvent(QResizeEvent* event)
 {
     PassThroughOverlay::resizeEvent(event);
-    geometry.setWidgetSize(size());
     if (!geometry.resizeMode)
         update();
 }
@@ -130,15 +125,8 @@ void VisorWidget::setVisorProperty(bool reset, QPointF, bool, int)
     geometry.reset(cameraZoom);
 }
 
-QImage VisorWidget::getSnapshot(bool adapt, float ratio)
+void VisorWidget::paintSnapshotCover(QPainter& painter, const QRect& region, bool adapt)
 {
-    geometry.setWidgetSize(size());
-    const QRect region = geometry.snapshotRegion(adapt, ratio);
-    if (region.isEmpty())
-        return QImage();
-    prepareGeometry();
-    return paintSnapshot(region, [&](QPainter& painter) {
-        painter.setOpacity(geometry.opacity);
-        painter.fillRect(adapt ? geometry.sheetInRegion(sheet, region) : sheet, QColor::fromRgb(SheetColor));
-    });
+    painter.setOpacity(geometry.opacity);
+    painter.fillRect(adapt ? geometry.sheetInRegion(sheet, region) : sheet, QColor::fromRgb(SheetColor));
 }

@@ -25,7 +25,6 @@ public:
     // Only a reset is asked of it: a whole sheet at the next paint, opaque,
     // at the main camera's zoom. The other arguments are not used.
     void setVisorProperty(bool reset, QPointF corner = QPointF(), bool unused = false, int opacityPercent = 0);
-    QImage getSnapshot(bool adapt, float ratio);
     void updateString();
 
     const VisorModel& model() const { return geometry; }
@@ -50,17 +49,17 @@ protected:
     QPainterPath maskPathForMask(QTransform& transform) const override;
     bool dragInProgress() const override { return geometry.isDragging(); }
     void opacityChosen(double opacity) override;
+    // Lays out sheet and buttons as a paint does.
+    void prepareGeometry() override;
+    void paintSnapshotCover(QPainter& painter, const QRect& region, bool adapt) override;
 
 private slots:
     void hideWidget();
 
 private:
-    // Lays out sheet and buttons as a paint does.
-    void prepareGeometry();
     int opacityPercent() const;
 
     VisorModel geometry;
     HeldService<VisionMainIntf> visionMain;
     QRect sheet;
-    QSize seenSize;
 };

@@ -69,11 +69,8 @@ QImage DocCamFrameSource::getFrame()
     // The live view never waits here: from another thread it answers the
     // picture it merged last.
     QImage picture = visionMain && liveView ? visionMain->getVisionImage(liveView) : QImage();
-    {
-        QMutexLocker lock(&frameLock);
-        busy = false;
-    }
     QMutexLocker lock(&frameLock);
+    busy = false;
     // Nothing new merged yet: the picture before (the first one at the start).
     if (picture.isNull())
         return latest.copy();
