@@ -4,13 +4,14 @@
 // The portal writes the picture to a file of its own; it is read and then
 // removed, since the caller saves the picture where its settings say.
 
-#include "PortalRequest.h"
 #include "ScreenTypes.h"
 
 #include <QDBusConnection>
 #include <QObject>
 
 #include <functional>
+
+class PortalRequest;
 
 class PortalScreenshot : public QObject
 {
