@@ -25,9 +25,7 @@ import subprocess
 import time
 
 import wayland_session
-# private_system_bus, xwayland_of and remove_x_leftovers lived here first.
-from wayland_session import (POLL_S, PORTAL, PORTAL_PATH, DesktopSession, SessionFailed,  # noqa: F401
-                             own_portal_folder, private_system_bus, remove_x_leftovers, xwayland_of)
+from wayland_session import POLL_S, PORTAL, PORTAL_PATH, DesktopSession, SessionFailed, own_portal_folder
 
 # The shell's top bar: windows placed at the top of the screen land below it.
 TOP_BAR_PX = 32

@@ -111,8 +111,8 @@ def _missing_packages():
 
 
 def _display_candidates():
-    spec = os.environ.get("KIRU_JOURNEY_DISPLAYS", "100-199")
-    for part in spec.split(","):
+    ranges = os.environ.get("KIRU_JOURNEY_DISPLAYS", "100-199")
+    for part in ranges.split(","):
         part = part.strip()
         if not part:
             continue
@@ -399,9 +399,8 @@ def wait_for(condition, what, timeout=DEFAULT_WAIT_S):
     the accessibility bus raises while a window is being built count as not
     yet. The time is scaled by TIME_SCALE, within the journey's own end."""
     timeout *= TIME_SCALE
-    end = os.environ.get(DEADLINE)
-    if end:
-        timeout = min(timeout, max(1.0, float(end) - time.time() - END_MARGIN_S))
+    if os.environ.get(DEADLINE):
+        timeout = min(timeout, budget())
     deadline = time.monotonic() + timeout
     last_error = None
     while True:

@@ -6,7 +6,7 @@ import journey
 
 def main(j):
     app = j.start("corvik2")
-    window = app.window("Corvik2")
+    app.window("Corvik2")
     app.find(name="Live picture")
     file_menu = app.find("menu item", "File")
     _, bar_y, _, bar_h = journey.extents(file_menu)

@@ -12,7 +12,6 @@ import subprocess
 import sys
 import urllib.request
 
-import journey
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 FTP_SERVER = os.path.join(SOURCE, "tools", "testing", "ftpserver", "kiru_ftp_server.py")

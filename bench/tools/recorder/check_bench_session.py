@@ -6,14 +6,13 @@ bench_screen_recording_session with the configured bench as argument."""
 import importlib.machinery
 import importlib.util
 import os
-import subprocess
 import sys
 import tempfile
 
 path = sys.argv[1]
 loader = importlib.machinery.SourceFileLoader("bench_screen_recording", path)
-spec = importlib.util.spec_from_loader("bench_screen_recording", loader)
-bench = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader("bench_screen_recording", loader)
+bench = importlib.util.module_from_spec(module_spec)
 loader.exec_module(bench)
 failures = []
 

@@ -29,7 +29,7 @@ def make_media(j):
         image.save(os.path.join(pictures, f"Capture_{i + 1:02d}.jpg"), quality=85)
     for i in range(5):
         subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i",
-                        f"testsrc=duration=1:size=640x360:rate=25", "-c:v", "mpeg4", "-y",
+                        "testsrc=duration=1:size=640x360:rate=25", "-c:v", "mpeg4", "-y",
                         os.path.join(videos, f"Recording_{i + 1:02d}.mov")], check=True)
     return pictures, videos
 

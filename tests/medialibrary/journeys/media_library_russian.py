@@ -7,7 +7,6 @@ refused in Russian; a folder's title shows whole the first time it shows."""
 
 import os
 import re
-import stat
 
 from PIL import Image, ImageDraw
 

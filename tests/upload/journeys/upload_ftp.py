@@ -58,7 +58,7 @@ def main(j):
     server, port = online.start_ftp(j, root, USER, PASSWORD, throttle=64 * 1024)
     try:
         app = j.start("corvik2")
-        window = app.window("Corvik2")
+        app.window("Corvik2")
         options = online.add_ftp_account(j, app, USER, PASSWORD, f"127.0.0.1:{port}")
         j.press(app.find("push button", "OK", within=options))
         j.wait_for(lambda: not journey.is_showing(options), "the options to close")

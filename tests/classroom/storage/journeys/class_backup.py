@@ -5,8 +5,6 @@ the photo, and every note are back."""
 
 import os
 import re
-import shutil
-import time
 
 from PIL import Image, ImageDraw
 
