@@ -8,6 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build-asan}"
 bash scripts/deps.sh
+# A compiler launcher is optional (ccache is not among the suite's packages):
+# one that is named but missing is said at once, not as CMake's failed probe.
+launcher="${CMAKE_CXX_COMPILER_LAUNCHER:-}"
+if [ -n "$launcher" ] && ! command -v "$launcher" >/dev/null; then
+  echo "sanitize.sh: the compiler launcher '$launcher' is not installed" \
+    "(for ccache: sudo apt-get install ccache), or leave CMAKE_CXX_COMPILER_LAUNCHER unset" >&2
+  exit 1
+fi
 # Sanitized code runs several times slower: every test's and journey's limit,
 # and with it Qt Test's limit per test function (half of the test's), are
 # scaled by TIMEOUT_SCALE.
