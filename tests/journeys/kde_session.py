@@ -15,7 +15,6 @@ picture comes through them on a machine without a GPU.
 import os
 import shutil
 
-import gnome_session
 import wayland_session
 from wayland_session import DesktopSession, SessionFailed, own_portal_folder
 
@@ -117,7 +116,7 @@ class KdeSession(DesktopSession):
         made = not os.path.isdir(pictures)
         os.makedirs(pictures, exist_ok=True)
         try:
-            picture = gnome_session.portal_screenshot(timeout=20)
+            picture = wayland_session.portal_screenshot(timeout=20)
             if not picture:
                 raise SessionFailed("KDE's portal took no screenshot")
             shutil.move(picture, os.path.abspath(path))

@@ -265,6 +265,37 @@ def remove_x_leftovers(x_display):
             pass
 
 
+def portal_screenshot(timeout=20):
+    """A non-interactive Screenshot asked of the desktop portal; answers the
+    path of the portal's file, or None when it answered otherwise."""
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    token = f"journey_{os.getpid()}_{int(time.monotonic() * 1000)}"
+    sender = bus.get_unique_name()[1:].replace(".", "_")
+    request = f"{PORTAL_PATH}/request/{sender}/{token}"
+    loop = GLib.MainLoop()
+    answer = {}
+
+    def response(_bus, _sender, _path, _interface, _signal, parameters):
+        code, results = parameters.unpack()
+        answer["uri"] = results.get("uri") if code == 0 else None
+        loop.quit()
+    subscription = bus.signal_subscribe(PORTAL, "org.freedesktop.portal.Request", "Response", request, None,
+                                        Gio.DBusSignalFlags.NONE,
+                                        response)
+    try:
+        bus.call_sync(PORTAL, PORTAL_PATH, "org.freedesktop.portal.Screenshot", "Screenshot",
+                      GLib.Variant("(sa{sv})", ("", {"handle_token": GLib.Variant("s", token),
+                                                     "interactive": GLib.Variant("b", False)})),
+                      None, Gio.DBusCallFlags.NONE, timeout * 1000, None)
+        GLib.timeout_add(timeout * 1000, loop.quit)
+        loop.run()
+    finally:
+        bus.signal_unsubscribe(subscription)
+    uri = answer.get("uri")
+    return GLib.filename_from_uri(uri)[0] if uri else None
+
+
 class WaylandSession:
     desktop = "sway"
     # How failures name the session.
