@@ -252,17 +252,29 @@ def xwayland_of(compositor):
     return None
 
 
-def remove_x_leftovers(x_display):
-    """The lock file and socket an ended XWayland may leave in /tmp."""
-    if not x_display:
-        return
-    number = x_display.lstrip(":").split(".")[0]
-    for path in (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"):
+def remove_x_leftovers():
+    """This user's lock files and sockets in /tmp of X displays whose server
+    has ended: an ended compositor's XWayland leaves them, for every display
+    it held (mutter holds two, one more than the clients' display). A lock
+    whose process still runs (another session of this user) stays."""
+    for lock in glob.glob("/tmp/.X*-lock"):
+        number = os.path.basename(lock)[len(".X"):-len("-lock")]
+        if not number.isdigit():
+            continue
         try:
-            if os.stat(path).st_uid == os.geteuid():
+            if os.stat(lock).st_uid != os.geteuid():
+                continue
+            with open(lock) as f:
+                pid = int(f.read().strip())
+        except (OSError, ValueError):
+            continue
+        if os.path.exists(f"/proc/{pid}"):
+            continue
+        for path in (lock, f"/tmp/.X11-unix/X{number}"):
+            try:
                 os.remove(path)
-        except OSError:
-            pass
+            except OSError:
+                pass
 
 
 def portal_screenshot(timeout=20):
@@ -573,5 +585,5 @@ class DesktopSession(WaylandSession):
 
     def stop(self):
         super().stop()
-        # The lock file and socket the compositor's XWayland may leave.
-        remove_x_leftovers(self.x_display)
+        # The lock files and sockets the compositor's XWayland may leave.
+        remove_x_leftovers()
