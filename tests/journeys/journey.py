@@ -268,7 +268,19 @@ def _attach_logs(scratch):
         print("----- no program output or log was written -----")
 
 
+def _end_on_signal(signum, _frame):
+    """SIGTERM or SIGHUP (ctest, a CI runner or `timeout` ending the journey):
+    Python would stop at once and leave the programs, each in a session of
+    its own, running into the next journey; as a failure the outer stage
+    still ends everything it started. A second signal meanwhile is ignored."""
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, signal.SIG_IGN)
+    raise JourneyFailed(f"the journey was ended from outside ({signal.Signals(signum).name})")
+
+
 def _outer(script):
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, _end_on_signal)
     name = os.path.splitext(os.path.basename(script))[0]
     scratch = os.environ.get("KIRU_JOURNEY_SCRATCH") or os.path.join(
         os.environ.get("KIRU_JOURNEY_BUILD", "build"), "test-home", "journey_" + name)
