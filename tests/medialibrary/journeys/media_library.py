@@ -114,6 +114,16 @@ def main(j):
     j.wait_for(lambda: pictures in handed(), "a capture handed to the viewer")
     j.check(gone not in handed(), f"the trashed {gone} was opened")
 
+    # The Trash's progress box has come and gone: without a window manager
+    # (Xvfb) nothing makes Corvik2's window active again but a click, and a
+    # click into a window that is not yet active may leave the keys with
+    # another widget. Keys reach the grid once the window is active and the
+    # grid, clicked as a teacher would before pressing a key, holds the focus.
+    import pyatspi
+    j.wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), "the Corvik2 window to be active")
+    j.click(first)
+    j.wait_for(lambda: grid.getState().contains(pyatspi.STATE_FOCUSED), "the grid to take the keyboard focus")
+
     # To the end of the grid: the cells shown there for the first time are
     # made with their names and thumbnails.
     # Scrolling there and making those thumbnails take what the machine
